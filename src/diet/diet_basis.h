@@ -1,0 +1,23 @@
+// The basis for a diet: the person's data, its text form on the Diet screen, the field checks
+// and the suggested daily calories.
+#pragma once
+
+#include <cstdint>
+
+// Held exactly as the diet file stores it: 14 bytes, no gaps (see diet_file.h for the bytes).
+struct DietBasis {
+    int16_t age;
+    char sex;
+    char pregnant;
+    char lactating;
+    int16_t weight;
+    int16_t height;
+    char activity;
+    int16_t suggested_calories;
+    int16_t input_calories;
+};
+
+extern DietBasis diet_basis;
+
+// The values of a new diet: age 0, sex NUL, pregnant and lactating 'N', activity 'L', the rest 0.
+void reset_diet_basis();

@@ -1,0 +1,18 @@
+// What a front end does for the PC: presents the displayed buffer and the cursor, delivers keys, sounds the bell.
+// Both front ends (terminal and headless) define these functions; the program is linked with one of them.
+#pragma once
+
+// Extended keys are delivered as this flag plus their scan code; ordinary keys as their byte (1 to 255).
+constexpr int frontend_extended_key = 0x100;
+
+// Takes the terminal; 0, or -1 after saying on standard error why the program cannot run.
+int frontend_open();
+// Gives the terminal back as it was.
+void frontend_close();
+
+// Shows the displayed text buffer and the cursor as they are now.
+void frontend_present();
+// Waits for the next key.
+int frontend_read_key();
+// Sounds the bell once.
+void frontend_beep();

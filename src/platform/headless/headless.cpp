@@ -1,0 +1,205 @@
+// The headless front end: keys from a queue that tests fill, the program run on a thread of its own.
+#include "platform/headless/headless.h"
+
+#include <cctype>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "platform/cp437.h"
+#include "platform/frontend.h"
+#include "platform/pc.h"
+
+namespace {
+
+// Thrown into the program's thread by the key read when a test ends the scenario early.
+struct ScenarioStopped {};
+
+std::mutex lock;
+std::condition_variable key_arrived;
+std::condition_variable program_idle;
+std::deque<int> keys;
+bool waiting_for_key = false;
+bool stopping = false;
+bool finished = true;
+int result = 0;
+int beeps = 0;
+std::thread program_thread;
+
+struct KeyName {
+    const char* name;
+    int code;
+};
+
+constexpr int extended(int scan) { return frontend_extended_key | scan; }
+
+const KeyName key_names[] = {
+    {"ENTER", 13},   {"ESC", 27},          {"TAB", 9},           {"S-TAB", extended(0x0F)},
+    {"BS", 8},       {"SPACE", ' '},       {"F1", extended(0x3B)}, {"F2", extended(0x3C)},
+    {"F3", extended(0x3D)}, {"F4", extended(0x3E)}, {"F5", extended(0x3F)}, {"F6", extended(0x40)},
+    {"F7", extended(0x41)}, {"F8", extended(0x42)}, {"F9", extended(0x43)}, {"F10", extended(0x44)},
+    {"S-F5", extended(0x58)}, {"UP", extended(0x48)}, {"DOWN", extended(0x50)}, {"LEFT", extended(0x4B)},
+    {"RIGHT", extended(0x4D)}, {"HOME", extended(0x47)}, {"END", extended(0x4F)}, {"PGUP", extended(0x49)},
+    {"PGDN", extended(0x51)}, {"INS", extended(0x52)}, {"DEL", extended(0x53)}, {"C-HOME", extended(0x77)},
+    {"C-END", extended(0x75)}, {"C-PGUP", extended(0x84)}, {"C-PGDN", extended(0x76)},
+};
+
+void wait_until_idle(std::unique_lock<std::mutex>& held) {
+    program_idle.wait(held, [] { return finished || (waiting_for_key && keys.empty()); });
+}
+
+const uint8_t* displayed() { return pc_text_buffer(pc_displayed_segment()); }
+
+}  // namespace
+
+int frontend_open() { return 0; }
+void frontend_close() {}
+void frontend_present() {}
+
+int frontend_read_key() {
+    std::unique_lock<std::mutex> held(lock);
+    while (keys.empty() && !stopping) {
+        waiting_for_key = true;
+        program_idle.notify_all();
+        key_arrived.wait(held);
+    }
+    waiting_for_key = false;
+    if (stopping) throw ScenarioStopped{};
+    int key = keys.front();
+    keys.pop_front();
+    return key;
+}
+
+void frontend_beep() {
+    std::lock_guard<std::mutex> held(lock);
+    ++beeps;
+}
+
+void headless_reset(bool monochrome) {
+    scenario_stop();
+    std::lock_guard<std::mutex> held(lock);
+    pc_reset(monochrome);
+    pc_record_port_writes(true);
+    keys.clear();
+    beeps = 0;
+    stopping = false;
+    waiting_for_key = false;
+}
+
+int headless_key_code(const char* name) {
+    for (const KeyName& key : key_names)
+        if (std::strcmp(key.name, name) == 0) return key.code;
+    if (name[0] == 'C' && name[1] == '-' && std::isalpha(static_cast<unsigned char>(name[2])) && name[3] == '\0')
+        return (name[2] & 0x1F);
+    return -1;
+}
+
+void headless_queue_text(const char* text) {
+    std::lock_guard<std::mutex> held(lock);
+    for (const char* p = text; *p; ++p) keys.push_back(static_cast<unsigned char>(*p));
+    waiting_for_key = false;
+    key_arrived.notify_all();
+}
+
+void headless_queue_keys(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        int code = headless_key_code(name);
+        if (code < 0) {
+            headless_queue_text(name);
+            continue;
+        }
+        std::lock_guard<std::mutex> held(lock);
+        keys.push_back(code);
+        waiting_for_key = false;
+        key_arrived.notify_all();
+    }
+}
+
+int headless_beep_count() {
+    std::lock_guard<std::mutex> held(lock);
+    return beeps;
+}
+
+void scenario_start(int (*program)()) {
+    scenario_stop();
+    {
+        std::lock_guard<std::mutex> held(lock);
+        finished = false;
+        stopping = false;
+        result = 0;
+    }
+    program_thread = std::thread([program] {
+        int value = 0;
+        try {
+            value = program();
+        } catch (const ScenarioStopped&) {
+            value = -1;
+        }
+        std::lock_guard<std::mutex> held(lock);
+        result = value;
+        finished = true;
+        program_idle.notify_all();
+    });
+    std::unique_lock<std::mutex> held(lock);
+    wait_until_idle(held);
+}
+
+void scenario_keys(std::initializer_list<const char*> names) {
+    headless_queue_keys(names);
+    std::unique_lock<std::mutex> held(lock);
+    wait_until_idle(held);
+}
+
+void scenario_text(const char* text) {
+    headless_queue_text(text);
+    std::unique_lock<std::mutex> held(lock);
+    wait_until_idle(held);
+}
+
+bool scenario_finished() {
+    std::lock_guard<std::mutex> held(lock);
+    return finished;
+}
+
+int scenario_result() {
+    std::lock_guard<std::mutex> held(lock);
+    return result;
+}
+
+void scenario_stop() {
+    if (!program_thread.joinable()) return;
+    {
+        std::lock_guard<std::mutex> held(lock);
+        stopping = true;
+        key_arrived.notify_all();
+    }
+    program_thread.join();
+    std::lock_guard<std::mutex> held(lock);
+    stopping = false;
+    keys.clear();
+}
+
+std::string screen_text(int row, int column, int length) {
+    std::string text;
+    const uint8_t* buffer = displayed();
+    for (int i = 0; i < length && column + i < screen_columns; ++i) {
+        char encoded[4];
+        size_t n = utf8_encode(cp437_to_unicode[buffer[(row * screen_columns + column + i) * 2]], encoded);
+        text.append(encoded, n);
+    }
+    return text;
+}
+
+std::string screen_row(int row) { return screen_text(row, 0, screen_columns); }
+
+uint8_t screen_char(int row, int column) { return displayed()[(row * screen_columns + column) * 2]; }
+
+uint8_t screen_attribute(int row, int column) { return displayed()[(row * screen_columns + column) * 2 + 1]; }
+
+std::string screen_dump() {
+    std::string dump;
+    for (int row = 0; row < screen_rows; ++row) dump += screen_row(row) + "\n";
+    return dump;
+}

@@ -1,0 +1,18 @@
+// DOS getch over the front end's keys: an extended key is split into 0 and its scan code.
+#include "platform/frontend.h"
+#include "platform/pc_state.h"
+
+uint8_t pc_getch() {
+    if (pc.pending_scan) {
+        pc.pending_scan = false;
+        return pc.pending_scan_code;
+    }
+    frontend_present();
+    int key = frontend_read_key();
+    if (key & frontend_extended_key) {
+        pc.pending_scan = true;
+        pc.pending_scan_code = static_cast<uint8_t>(key & 0xFF);
+        return 0;
+    }
+    return static_cast<uint8_t>(key);
+}

@@ -1,0 +1,56 @@
+// The two text buffers, the BIOS data word of the CRT controller and the interrupt dispatcher.
+#include <cstring>
+
+#include "platform/pc_state.h"
+
+PcState pc;
+
+// A blank cell as the BIOS clears the screen: a space in light grey on black.
+static void clear_buffer(uint8_t* buffer) {
+    for (int i = 0; i < text_buffer_bytes; i += 2) {
+        buffer[i] = ' ';
+        buffer[i + 1] = 0x07;
+    }
+}
+
+void pc_reset(bool monochrome) {
+    std::memset(&pc, 0, sizeof pc);
+    clear_buffer(pc.colour_buffer);
+    clear_buffer(pc.mono_buffer);
+    pc.crt_port = monochrome ? crt_port_mono : crt_port_colour;
+    pc.cursor = CursorState{0, 0, 0x06, 0x07};
+    pc_clear_port_writes();
+}
+
+uint8_t* pc_text_buffer(uint16_t segment) {
+    if (segment == colour_text_segment) return pc.colour_buffer;
+    if (segment == mono_text_segment) return pc.mono_buffer;
+    return nullptr;
+}
+
+uint16_t pc_displayed_segment() {
+    return pc.crt_port == crt_port_mono ? mono_text_segment : colour_text_segment;
+}
+
+uint16_t pc_bios_data_word(uint16_t offset) {
+    if (offset == bios_crt_port_offset) return pc.crt_port;
+    return 0;
+}
+
+void pc_set_bios_data_word(uint16_t offset, uint16_t value) {
+    if (offset == bios_crt_port_offset) pc.crt_port = value;
+}
+
+void pc_interrupt(uint8_t number, Registers& regs) {
+    switch (number) {
+    case interrupt_video:
+        bios_video_service(regs);
+        break;
+    case interrupt_timer:
+        bios_timer_service(regs);
+        break;
+    default:
+        // Services the programs never rely on leave the registers as they were.
+        break;
+    }
+}

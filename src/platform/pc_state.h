@@ -1,0 +1,22 @@
+// The machine state shared by the platform's service files; nothing outside src/platform includes it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/pc.h"
+
+struct PcState {
+    uint8_t colour_buffer[text_buffer_bytes];
+    uint8_t mono_buffer[text_buffer_bytes];
+    uint16_t crt_port;
+    CursorState cursor;
+    uint8_t speaker_control;
+    bool timer2_high_byte_next;
+    bool pending_scan;
+    uint8_t pending_scan_code;
+};
+
+extern PcState pc;
+
+void bios_video_service(Registers& regs);
+void bios_timer_service(Registers& regs);

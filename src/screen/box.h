@@ -1,0 +1,17 @@
+// Pop-up furniture: the prompt and message lines, framed boxes, saving and restoring the cells under a box.
+#pragma once
+
+#include <cstdint>
+
+void clear_message_line();
+void clear_prompt_line();
+
+// Style 0 single lines, style 1 double lines; the edges are the frame's own rows and columns.
+void draw_box(int16_t style, int16_t top, int16_t left, int16_t bottom, int16_t right, uint16_t attribute);
+
+// Copy the cells of a rectangle (inclusive) to and from a buffer of 2 bytes a cell.
+void save_rect(int16_t top, int16_t left, int16_t bottom, int16_t right, uint8_t* buffer);
+void restore_rect(int16_t top, int16_t left, int16_t bottom, int16_t right, const uint8_t* buffer);
+
+// Writes `text` on the message line (row 24, column 1) in the message attribute; returns put_text's result.
+int16_t show_message(const char* text);

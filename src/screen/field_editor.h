@@ -1,0 +1,11 @@
+// The field entry editor and the two routines that lay a text out in a field.
+#pragma once
+
+#include <cstdint>
+
+// Edits `text` in place in a field of `width` cells; returns 9, 13, 27 or the scan code of the
+// extended key that ended the editing.
+int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* text);
+
+void pad_right(int16_t width, const char* source, char* destination);
+int16_t pad_left(int16_t width, const char* source, char* destination);

@@ -1,0 +1,9 @@
+// The frame that every function screen shares: title bar, body, prompt and message rows, function-key bar.
+#pragma once
+
+#include <cstdint>
+
+extern const char* const key_bar_labels[7];
+
+void show_title_bar();
+void show_key_bar(const char* const* labels, int16_t last_index, int16_t current);
