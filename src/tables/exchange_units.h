@@ -1,0 +1,39 @@
+// Exchange units of one food: the six group counts computed from its protein, fat, carbohydrate and calories.
+#pragma once
+
+// The working values the computation draws down as it assigns units to groups.
+struct ExchangeUnitWork {
+    float protein;
+    float fat;
+    float carbohydrate;
+    float calories;
+};
+
+// Result slots, in the order the food table stores them.
+constexpr int exchange_unit_milk = 0;
+constexpr int exchange_unit_vegetable = 1;
+constexpr int exchange_unit_fruit = 2;
+constexpr int exchange_unit_bread = 3;
+constexpr int exchange_unit_meat = 4;
+constexpr int exchange_unit_fat = 5;
+constexpr int exchange_unit_groups = 6;
+
+// Width of one exchange-unit text field in a food record.
+constexpr int exchange_unit_field_width = 4;
+
+// Takes as many units of one group (protein a, fat b, carbohydrate c, calories d per unit)
+// as the working values hold, draws them down, and returns the count. A count under 0.1
+// is no count at all: it and every working value become 0.
+float take_exchange_units(ExchangeUnitWork& work, float a, float b, float c, float d);
+
+// Fills results[6] (milk, vegetable, fruit, bread, meat, fat) from the food's values and
+// the first two characters of its primary group code ("MI", "VE", "FR", "BR", "ME", "FA",
+// case kept), so a pointer into a record's code field will do. Returns false, with every
+// result 0, when the code names no group; the caller then asks for one. A value that is
+// negative or not a number counts as 0.
+bool exchange_units_from_values(ExchangeUnitWork work, const char* primary_code,
+                                float results[exchange_unit_groups]);
+
+// Writes a count as the food record shows it: 4 characters, left-justified, blank-filled,
+// no terminator added beyond field[4] = '\0'.
+void format_exchange_unit(float value, char field[exchange_unit_field_width + 1]);
