@@ -1,0 +1,207 @@
+// Terminal bytes into DOS keys: the table of escape sequences, its matching, and the decoder over it.
+#include "platform/key_decoder.h"
+
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/frontend.h"
+
+namespace {
+
+constexpr uint8_t byte_escape = 0x1B;
+constexpr int key_backspace = 8;
+constexpr int key_enter = 13;
+constexpr int key_escape = 27;
+
+constexpr int extended(int scan) { return frontend_extended_key | scan; }
+
+// Scan codes of the extended keys the programs know.
+constexpr int f1 = extended(0x3B), f2 = extended(0x3C), f3 = extended(0x3D), f4 = extended(0x3E),
+              f5 = extended(0x3F), f6 = extended(0x40), f7 = extended(0x41), f8 = extended(0x42),
+              f9 = extended(0x43), f10 = extended(0x44), shift_f5 = extended(0x58), shift_tab = extended(0x0F),
+              up = extended(0x48), down = extended(0x50), left = extended(0x4B), right = extended(0x4D),
+              home = extended(0x47), end = extended(0x4F), page_up = extended(0x49), page_down = extended(0x51),
+              insert = extended(0x52), del = extended(0x53), ctrl_home = extended(0x77), ctrl_end = extended(0x75),
+              ctrl_page_up = extended(0x84), ctrl_page_down = extended(0x76);
+
+}  // namespace
+
+// What xterm, tmux, screen and the Linux console send, in their normal and application modes, with the
+// modifier forms of xterm for the shifted and control keys. No sequence is a prefix of another.
+const KeySequence key_sequences[] = {
+    // Function keys: SS3 (xterm, tmux, screen), the Linux console's ESC [ [, and the CSI number forms.
+    {"\033OP", f1}, {"\033OQ", f2}, {"\033OR", f3}, {"\033OS", f4},
+    {"\033[[A", f1}, {"\033[[B", f2}, {"\033[[C", f3}, {"\033[[D", f4}, {"\033[[E", f5},
+    {"\033[11~", f1}, {"\033[12~", f2}, {"\033[13~", f3}, {"\033[14~", f4},
+    {"\033[15~", f5}, {"\033[17~", f6}, {"\033[18~", f7}, {"\033[19~", f8}, {"\033[20~", f9}, {"\033[21~", f10},
+    // Shift-F5: xterm's modifier form, the Linux console's own number, and rxvt's.
+    {"\033[15;2~", shift_f5}, {"\033[31~", shift_f5}, {"\033[28~", shift_f5}, {"\033[15$", shift_f5},
+    // Shift-Tab: CSI Z everywhere but the Linux console, which sends ESC TAB.
+    {"\033[Z", shift_tab}, {"\033\t", shift_tab},
+    // Cursor keys, normal (CSI) and application (SS3) mode.
+    {"\033[A", up}, {"\033[B", down}, {"\033[C", right}, {"\033[D", left},
+    {"\033OA", up}, {"\033OB", down}, {"\033OC", right}, {"\033OD", left},
+    // Home and End: CSI and SS3 letters, and the VT220 numbers (1 and 4; rxvt 7 and 8).
+    {"\033[H", home}, {"\033[F", end}, {"\033OH", home}, {"\033OF", end},
+    {"\033[1~", home}, {"\033[4~", end}, {"\033[7~", home}, {"\033[8~", end},
+    // The editing block.
+    {"\033[2~", insert}, {"\033[3~", del}, {"\033[5~", page_up}, {"\033[6~", page_down},
+    // Control forms: xterm's modifier 5, and rxvt's ^ suffix.
+    {"\033[1;5H", ctrl_home}, {"\033[1;5F", ctrl_end}, {"\033[5;5~", ctrl_page_up}, {"\033[6;5~", ctrl_page_down},
+    {"\033[7^", ctrl_home}, {"\033[8^", ctrl_end}, {"\033[5^", ctrl_page_up}, {"\033[6^", ctrl_page_down},
+    {"\033[1;5~", ctrl_home}, {"\033[4;5~", ctrl_end},
+    // The keypad's ENTER in application mode.
+    {"\033OM", key_enter},
+};
+const size_t key_sequence_count = sizeof key_sequences / sizeof key_sequences[0];
+
+namespace {
+
+bool is_csi_parameter(uint8_t byte) { return byte >= 0x30 && byte <= 0x3F; }
+bool is_csi_intermediate(uint8_t byte) { return byte >= 0x20 && byte <= 0x2F; }
+bool is_csi_final(uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
+
+// The shape of an escape sequence the table does not know: how many bytes make it complete, 0 while it
+// is still incomplete, or -1 when ESC is followed by something that starts no sequence.
+int unknown_sequence_length(const uint8_t* bytes, size_t count) {
+    if (count < 2) return 0;
+    if (bytes[1] == 'O') return count < 3 ? 0 : 3;
+    if (bytes[1] != '[') return -1;
+    if (count < 3) return 0;
+    if (bytes[2] == '[') return count < 4 ? 0 : 4;
+    for (size_t i = 2; i < count; ++i) {
+        uint8_t byte = bytes[i];
+        if (is_csi_final(byte)) return static_cast<int>(i + 1);
+        // Anything else inside a CSI sequence ends it where it stands; the bytes so far are dropped.
+        if (!is_csi_parameter(byte) && !is_csi_intermediate(byte)) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void consume(KeyDecoder& decoder, size_t count) {
+    if (count > decoder.input_length) count = decoder.input_length;
+    std::memmove(decoder.input, decoder.input + count, decoder.input_length - count);
+    decoder.input_length -= count;
+}
+
+bool timed_out(const KeyDecoder& decoder, uint64_t now_ms) {
+    return now_ms - decoder.last_input_ms >= key_escape_time_ms;
+}
+
+// How many bytes a UTF-8 character starting with `lead` has; 0 for a byte that cannot start one.
+size_t utf8_length(uint8_t lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+// The ordinary key of a byte below 0x80; -1 for a byte that gives no key.
+int ordinary_key(uint8_t byte) {
+    if (byte == 0x7F) return key_backspace;  // most terminals send DEL for the backspace key
+    if (byte == '\n') return key_enter;
+    if (byte == 0) return -1;  // 0 would read as the start of an extended key
+    return byte;
+}
+
+// The code page 437 key of a character, or -1 when the page has none.
+int character_key(uint32_t code_point) {
+    int byte = cp437_from_unicode(code_point);
+    return byte > 0 ? byte : -1;
+}
+
+}  // namespace
+
+KeySequenceMatch key_sequence_match(const uint8_t* bytes, size_t count) {
+    bool partial = false;
+    for (size_t i = 0; i < key_sequence_count; ++i) {
+        const KeySequence& sequence = key_sequences[i];
+        size_t length = std::strlen(sequence.bytes);
+        size_t compared = count < length ? count : length;
+        if (std::memcmp(bytes, sequence.bytes, compared) != 0) continue;
+        if (count >= length) return KeySequenceMatch{KeyMatch::exact, sequence.key, length};
+        partial = true;
+    }
+    return KeySequenceMatch{partial ? KeyMatch::partial : KeyMatch::none, 0, 0};
+}
+
+void key_decoder_init(KeyDecoder& decoder, bool utf8) {
+    std::memset(&decoder, 0, sizeof decoder);
+    decoder.utf8 = utf8;
+}
+
+size_t key_decoder_feed(KeyDecoder& decoder, const uint8_t* bytes, size_t count, uint64_t now_ms) {
+    size_t room = key_decoder_input_max - decoder.input_length;
+    if (count > room) count = room;
+    std::memcpy(decoder.input + decoder.input_length, bytes, count);
+    decoder.input_length += count;
+    if (count > 0) decoder.last_input_ms = now_ms;
+    return count;
+}
+
+int key_decoder_next(KeyDecoder& decoder, uint64_t now_ms) {
+    while (decoder.input_length > 0) {
+        const uint8_t* bytes = decoder.input;
+        size_t count = decoder.input_length;
+        uint8_t lead = bytes[0];
+
+        if (lead == byte_escape) {
+            KeySequenceMatch match = key_sequence_match(bytes, count);
+            if (match.match == KeyMatch::exact) {
+                consume(decoder, match.length);
+                return match.key;
+            }
+            int unknown = match.match == KeyMatch::partial ? 0 : unknown_sequence_length(bytes, count);
+            if (unknown > 0) {
+                // A complete sequence of a key the programs do not know is dropped whole.
+                consume(decoder, static_cast<size_t>(unknown));
+                continue;
+            }
+            if (unknown == 0 && !timed_out(decoder, now_ms)) return -1;
+            // ESC on its own, or an escape that its bytes did not follow in time: the ESC key, and the
+            // bytes after it are keys of their own.
+            consume(decoder, 1);
+            return key_escape;
+        }
+
+        if (lead < 0x80) {
+            consume(decoder, 1);
+            int key = ordinary_key(lead);
+            if (key >= 0) return key;
+            continue;
+        }
+
+        if (!decoder.utf8) {
+            consume(decoder, 1);
+            int key = character_key(lead);
+            if (key >= 0) return key;
+            continue;
+        }
+
+        size_t length = utf8_length(lead);
+        if (length == 0) {
+            consume(decoder, 1);
+            continue;
+        }
+        size_t have = 1;
+        while (have < length && have < count && (bytes[have] & 0xC0) == 0x80) ++have;
+        if (have < length) {
+            if (have == count && !timed_out(decoder, now_ms)) return -1;
+            consume(decoder, have);  // a broken character is dropped
+            continue;
+        }
+        uint32_t code_point = lead & (0x7F >> length);
+        for (size_t i = 1; i < length; ++i) code_point = (code_point << 6) | (bytes[i] & 0x3Fu);
+        consume(decoder, length);
+        int key = character_key(code_point);
+        if (key >= 0) return key;
+    }
+    return -1;
+}
+
+int key_decoder_wait_ms(const KeyDecoder& decoder, uint64_t now_ms) {
+    if (decoder.input_length == 0) return -1;
+    uint64_t waited = now_ms - decoder.last_input_ms;
+    if (waited >= key_escape_time_ms) return 0;
+    return static_cast<int>(key_escape_time_ms - waited);
+}
