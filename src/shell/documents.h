@@ -25,3 +25,6 @@ int16_t document_menu(int16_t kind);
 
 // Empties the document data of the kind and clears its loaded and changed flags; the name stays.
 void reset_document(int16_t kind);
+
+// Offers to save the changed document of the kind under its name or a new one.
+void changed_prompt(int16_t kind);

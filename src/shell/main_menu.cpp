@@ -1,9 +1,107 @@
-// The main menu loop, the dispatch to the function screens and the program as a whole.
+// The program as a whole: start-up, the main menu's key loop, Execute and the exit sequence.
 #include "shell/main_menu.h"
 
-int16_t active_function = 0;
-int16_t active_document = 0;
+#include <cstdio>
 
-int16_t dispatch(int16_t) { return -1; }
+#include "menu/entry_blocks.h"
+#include "screen/box.h"
+#include "screen/frame.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+#include "shell/document_files.h"
+#include "shell/documents.h"
+#include "shell/switching.h"
+#include "shell/welcome.h"
 
-int korvale_run() { return 0; }
+static constexpr int16_t key_bar_last = 6;
+
+// Runs the document menu (Diet, Menu, Recipe) and the function screens from `choice` on; returns the
+// choice the main menu highlights next: the last one dispatched, or the one whose document menu was left with ESC.
+static int16_t main_menu_execute(int16_t choice) {
+    for (;;) {
+        show_key_bar(key_bar_labels, key_bar_last, choice);
+        if (choice >= choice_tables) break;
+        int16_t next = document_menu(choice);
+        if (next == -2) return choice;
+        if (next == -1) break;
+        choice = next;
+    }
+    for (int16_t next = dispatch(choice); next != -1; next = dispatch(choice)) choice = next;
+    show_title_bar();
+    show_message("Press Fkey to proceed, ESC to EXIT...");
+    return choice;
+}
+
+// Moves the highlight along the key bar; from Print or Help (no position of their own) it enters the bar at an end.
+static int16_t main_menu_next(int16_t choice) {
+    return choice < 0 || choice >= key_bar_last ? 0 : static_cast<int16_t>(choice + 1);
+}
+static int16_t main_menu_previous(int16_t choice) {
+    return choice <= 0 || choice > key_bar_last ? key_bar_last : static_cast<int16_t>(choice - 1);
+}
+
+static void main_menu_loop(int16_t choice) {
+    for (;;) {
+        show_key_bar(key_bar_labels, key_bar_last, choice);
+        int key;
+        for (;;) {
+            key = read_key();
+            if (key >= key_extended || key == key_tab || key == key_backspace || key == key_enter || key == key_escape) {
+                break;
+            }
+            alarm();
+        }
+        if (key == key_escape) return;
+        if (key == key_tab || key == key_extended + scan_right) {
+            choice = main_menu_next(choice);
+        } else if (key == key_backspace || key == key_extended + scan_left || key == key_extended + scan_shift_tab) {
+            choice = main_menu_previous(choice);
+        } else if (key == key_enter) {
+            choice = main_menu_execute(choice);
+        } else {
+            int16_t chosen = function_key_choice(key - key_extended);
+            if (chosen == -1) {
+                alarm();
+                continue;
+            }
+            choice = main_menu_execute(chosen);
+        }
+    }
+}
+
+static void exit_sequence() {
+    for (int16_t kind = kind_diet; kind < document_kinds; ++kind) {
+        const Document& document = documents[kind];
+        if (!document.loaded || !document.changed) continue;
+        clear_message_line();
+        char offer[100];
+        std::snprintf(offer, sizeof offer, "%s %s changed.  Press ENTER to save it, enter new name, or press ESC.",
+                      document.kind_name, document.name);
+        show_message(offer);
+        save_document(kind);
+    }
+    fill_rect(0, 0, 24, 79, attribute_box);
+    underline_cursor();
+}
+
+int korvale_run() {
+    select_display();
+    active_document = -1;
+    active_function = -1;
+    for (Document& document : documents) {
+        document.name[0] = '\0';
+        document.loaded = 0;
+        document.changed = 0;
+    }
+    welcome_screen();
+    if (allocate_entry_blocks() != 0) {
+        show_message("Insufficient Memory, Press any key...");
+        read_key();
+        exit_sequence();
+        return 1;
+    }
+    main_menu_loop(main_menu_execute(choice_diet));
+    exit_sequence();
+    return 0;
+}

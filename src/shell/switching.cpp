@@ -2,6 +2,7 @@
 #include "shell/switching.h"
 
 #include "screen/keys.h"
+#include "screen/sound.h"
 #include "shell/documents.h"
 #include "shell/main_menu.h"
 
@@ -18,10 +19,14 @@ int16_t function_key_choice(int scan) {
 }
 
 int16_t switch_function(int16_t choice) {
-    if (choice <= choice_recipe) {
+    if (choice < 0) {
+        alarm();
+        return -2;
+    }
+    for (;;) {
         int16_t result = document_menu(choice);
         if (result == -2) return -2;
+        if (result == -1) return choice;
+        choice = result;
     }
-    active_function = choice;
-    return dispatch(choice);
 }

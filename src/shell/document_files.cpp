@@ -1,0 +1,111 @@
+// Saving, loading and deleting document files: the name entry, the messages and the document flags.
+#include "shell/document_files.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/dos_files.h"
+#include "screen/box.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+#include "shell/document_layouts.h"
+#include "shell/document_names.h"
+#include "shell/documents.h"
+
+static void document_file_name(const char* name, int16_t kind, char* file_name, size_t size) {
+    std::snprintf(file_name, size, "%s%s", name, documents[kind].extension);
+}
+
+static void show_message_with_name(const char* text, const char* name) {
+    char message[80];
+    std::snprintf(message, sizeof message, "%s%s", text, name);
+    clear_message_line();
+    show_message(message);
+}
+
+int16_t save_document(int16_t kind) {
+    Document& document = documents[kind];
+    if (name_entry(name_mode_save, kind) == -1) {
+        show_message("Not saved...");
+        return -1;
+    }
+    const DocumentLayout& layout = document_layouts[kind];
+    char file_name[32];
+    document_file_name(document.name, kind, file_name, sizeof file_name);
+    // The new content goes beside the old file and replaces it only once all of it is on disk, so a
+    // failed save leaves the old file whole; the changed flag is cleared only by a save that succeeded.
+    DosSafeFile file;
+    if (!layout.write || dos_safe_create(file_name, &file) != 0) {
+        show_message_with_name("Can't save ", document.name);
+        return -1;
+    }
+    layout.write(&file);
+    if (dos_safe_commit(&file) != 0) {
+        show_message_with_name("Can't save ", document.name);
+        return -1;
+    }
+    document.changed = 0;
+    if (layout.after_save && layout.after_save() == -1) return 0;
+    clear_message_line();
+    show_message("Saved...");
+    return 0;
+}
+
+int16_t load_document(int16_t kind) {
+    Document& document = documents[kind];
+    const DocumentLayout& layout = document_layouts[kind];
+    char file_name[32];
+    document_file_name(document.name, kind, file_name, sizeof file_name);
+    FILE* stream = dos_open(file_name, "rb");
+    if (!stream) {
+        show_message_with_name("Can't find ", document.name);
+        return -1;
+    }
+    // The whole file is read before the document is touched: a file that cannot be read leaves the
+    // document as it was, while a short one loads as far as it goes.
+    static uint8_t bytes[document_file_max_bytes];
+    size_t count = std::fread(bytes, 1, sizeof bytes, stream);
+    bool unreadable = std::ferror(stream) != 0;
+    std::fclose(stream);
+    if (unreadable) {
+        show_message_with_name("Can't read ", document.name);
+        return -1;
+    }
+    reset_document(kind);
+    document.loaded = 1;
+    document.changed = 0;
+    if (layout.read) layout.read(bytes, static_cast<int>(count));
+    if (layout.rebuild) layout.rebuild();
+    return 0;
+}
+
+void delete_document(int16_t kind) {
+    char file_name[32];
+    document_file_name(delete_name, kind, file_name, sizeof file_name);
+    hide_cursor();
+    static uint8_t under_question[4 * 41 * 2];
+    save_rect(10, 13, 13, 53, under_question);
+    fill_rect(11, 14, 13, 53, attribute_box);
+    draw_box(1, 11, 14, 13, 53, attribute_box);
+    char question[40];
+    int length = std::snprintf(question, sizeof question, "Delete %s(Y/N/ESC)?", delete_name);
+    put_text(question, 12, 16, 0, attribute_box, 79);
+    underline_cursor();
+    place_cursor(12, static_cast<int16_t>(16 + length + 1));
+    for (;;) {
+        int key = read_key();
+        clear_message_line();
+        if (key == 'Y' || key == 'y') {
+            if (dos_remove(file_name) != 0) show_message_with_name("Can't find ", delete_name);
+            break;
+        }
+        if (key == 'N' || key == 'n' || key == key_escape) {
+            show_message("NOT deleted...");
+            break;
+        }
+        alarm();
+    }
+    restore_rect(10, 13, 13, 53, under_question);
+    hide_cursor();
+}

@@ -1,0 +1,21 @@
+// Naming documents: the name entry box with its existence checks, and typing a name.
+#pragma once
+
+#include <cstdint>
+
+// Name entry modes.
+constexpr char name_mode_new = 'n';     // the name must not exist
+constexpr char name_mode_old = 'o';     // the name must exist
+constexpr char name_mode_delete = 'd';  // the name must exist
+constexpr char name_mode_save = 's';    // an existing name needs confirmation
+
+constexpr int document_name_max = 8;
+
+// The name last accepted for deletion.
+extern char delete_name[16];
+
+// 0 when a name was accepted (stored in delete_name for mode d, else in the document's name), -1 on ESC.
+int16_t name_entry(char mode, int16_t kind);
+
+// Edits `name` (room for 9 bytes) in place at (row, column); 0 on ENTER, -1 on ESC.
+int16_t type_name(int16_t row, int16_t column, char* name);

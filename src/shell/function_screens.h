@@ -1,0 +1,12 @@
+// The function screens that the main menu dispatches to, by MainChoice.
+#pragma once
+
+#include <cstdint>
+
+constexpr int16_t main_choices = 10;
+
+// A function screen takes no arguments and returns -1 (back to the main menu) or the next MainChoice.
+using FunctionScreen = int16_t (*)();
+
+// Null where a choice has no function (4 to 7) or where its screen is not built yet.
+extern const FunctionScreen function_screens[main_choices];

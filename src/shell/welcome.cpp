@@ -1,0 +1,39 @@
+// The welcome screen and its two display switches.
+#include "shell/welcome.h"
+
+#include "screen/box.h"
+#include "screen/frame.h"
+#include "screen/keys.h"
+#include "screen/video.h"
+
+static void welcome_draw() {
+    hide_cursor();
+    show_title_bar();
+    // The key line is always written through BIOS, so it can be read whatever the switches make of direct writes.
+    int16_t way = direct_video;
+    direct_video = 0;
+    put_text("Screen Display, Press: F5-BIOS/DIRECT   F6-Hercules", message_row, 1, 0, attribute_message, 79);
+    direct_video = way;
+    put_text("W E L C O M E   T O", 6, 28, 0, attribute_body, 79);
+    put_text("K O R V A L E", 8, 31, 0, attribute_body, 79);
+    put_text("Version 2.1", 10, 32, 0, attribute_body, 79);
+    put_text(cp437("╔═══════════════════════════╗"), 16, 24, 0, attribute_body, 79);
+    put_text(cp437("║ Press Any Key to Continue ║"), 17, 24, 0, attribute_body, 79);
+    put_text(cp437("╚═══════════════════════════╝"), 18, 24, 0, attribute_body, 79);
+}
+
+void welcome_screen() {
+    for (;;) {
+        welcome_draw();
+        int key = read_key();
+        if (key == key_extended + scan_f5) {
+            toggle_direct_video();
+        } else if (key == key_extended + scan_f6) {
+            toggle_video_buffer();
+        } else {
+            break;
+        }
+    }
+    clear_message_line();
+    fill_rect(2, 1, 22, 78, attribute_body);
+}
