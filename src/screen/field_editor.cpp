@@ -1,0 +1,171 @@
+// The field entry editor: one line of typing in a field of fixed width, and the two field layouts.
+#include "screen/field_editor.h"
+
+#include <cstring>
+
+#include "screen/box.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+
+namespace {
+
+constexpr int16_t field_widest = 255;
+
+bool field_left_justified(char type) { return type == 'a' || type == 'i' || type == 'd'; }
+
+bool field_accepts(char type, int key) {
+    if (key <= 0 || key > 0x7F) return false;
+    const bool digit = key >= '0' && key <= '9';
+    switch (type) {
+    case 'a':
+        return digit || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || key == '/' || key == '%' ||
+               key == ' ' || key == '-';
+    case 'i':
+    case 'n':
+        return digit || key == ' ';
+    case 'd':
+    case 'f':
+        return digit || key == ' ' || key == '.';
+    default:
+        return false;
+    }
+}
+
+void field_delete_at(char* text, int16_t position) {
+    std::memmove(text + position, text + position + 1, std::strlen(text + position + 1) + 1);
+}
+
+// Shows the field and returns the cell offset at which the text starts. A right-justified field loses
+// its leading zeros here, so a lone 0 shows as an empty field.
+int16_t field_show(int16_t row, int16_t column, int16_t width, char type, char* text, int16_t& cursor) {
+    char shown[field_widest + 1];
+    int16_t start = 0;
+    if (field_left_justified(type)) {
+        pad_right(width, text, shown);
+    } else {
+        while (text[0] == '0') {
+            field_delete_at(text, 0);
+            cursor = 0;
+        }
+        start = pad_left(width, text, shown);
+    }
+    put_text(shown, row, column, 0, attribute_field, 79);
+    return start;
+}
+
+}  // namespace
+
+void pad_right(int16_t width, const char* source, char* destination) {
+    int16_t i = 0;
+    for (; i < width && source[i] != 0; ++i) destination[i] = source[i];
+    for (; i < width; ++i) destination[i] = ' ';
+    destination[width < 0 ? 0 : width] = 0;
+}
+
+int16_t pad_left(int16_t width, const char* source, char* destination) {
+    if (width < 0) width = 0;
+    size_t length = std::strlen(source);
+    if (length > static_cast<size_t>(width)) length = static_cast<size_t>(width);
+    int16_t blanks = static_cast<int16_t>(width - static_cast<int16_t>(length));
+    std::memset(destination, ' ', static_cast<size_t>(blanks));
+    std::memcpy(destination + blanks, source, length);
+    destination[width] = 0;
+    return blanks;
+}
+
+int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* text) {
+    // Widths outside 1 to 255 are held to that range; the display copy has room for 255 cells.
+    if (width < 1) width = 1;
+    if (width > field_widest) width = field_widest;
+    if (std::strlen(text) > static_cast<size_t>(width)) text[width] = 0;
+
+    underline_cursor();
+    bool inserting = false;
+    int16_t cursor = 0;
+    if (!field_left_justified(type)) {
+        int16_t length = static_cast<int16_t>(std::strlen(text));
+        cursor = length > 0 ? static_cast<int16_t>(length - 1) : 0;
+    }
+
+    bool redraw = true;
+    int16_t start = 0;
+    for (;;) {
+        if (redraw) start = field_show(row, column, width, type, text, cursor);
+        redraw = false;
+        place_cursor(row, static_cast<int16_t>(column + start + cursor));
+        int key = read_key();
+        clear_message_line();
+        const int16_t length = static_cast<int16_t>(std::strlen(text));
+
+        if (key < key_extended && field_accepts(type, key)) {
+            if (cursor >= width) {
+                alarm();
+                continue;
+            }
+            if (inserting) {
+                int16_t end = length < width ? length : static_cast<int16_t>(width - 1);
+                for (int16_t i = end; i > cursor; --i) text[i] = text[i - 1];
+                text[cursor] = static_cast<char>(key);
+                text[length < width ? length + 1 : width] = 0;
+                ++cursor;
+            } else {
+                text[cursor] = static_cast<char>(key);
+                ++cursor;
+                if (cursor > length) text[cursor] = 0;
+            }
+            redraw = true;
+            continue;
+        }
+
+        switch (key) {
+        case key_backspace:
+            if (cursor == 0) {
+                alarm();
+                break;
+            }
+            --cursor;
+            field_delete_at(text, cursor);
+            redraw = true;
+            break;
+        case key_extended | scan_delete:
+            if (cursor >= length) {
+                alarm();
+                break;
+            }
+            field_delete_at(text, cursor);
+            redraw = true;
+            break;
+        case key_extended | scan_left:
+            if (cursor == 0)
+                alarm();
+            else
+                --cursor;
+            break;
+        case key_extended | scan_right:
+            if (cursor >= length || cursor >= width)
+                alarm();
+            else
+                ++cursor;
+            break;
+        case key_extended | scan_home:
+            cursor = 0;
+            break;
+        case key_extended | scan_insert:
+            inserting = !inserting;
+            if (inserting)
+                insert_cursor();
+            else
+                underline_cursor();
+            break;
+        case key_tab:
+        case key_enter:
+        case key_escape:
+            return static_cast<int16_t>(key);
+        default:
+            if (key >= key_extended) return static_cast<int16_t>(key & 0xFF);
+            alarm();
+            break;
+        }
+    }
+}
