@@ -1,7 +1,102 @@
-// The current diet's plan and the switch between showing it as exchange units or as PFC grams.
+// The current diet's plan: computed from a calorie figure, converted between its two forms, edited by cells.
 #include "diet/diet_plan.h"
+
+#include <cstring>
+
+#include "fooditems/exchange_groups.h"
+#include "screen/field_editor.h"
+#include "screen/number_text.h"
+#include "tables/allocation_tables.h"
 
 DietPlan diet_plan;
 int16_t pfc_display = 0;
 
+namespace {
+
+// The plan's products are taken in 32 bits; a result beyond them wraps as 32-bit arithmetic does.
+int32_t wrap32(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value))); }
+
+uint16_t units16(int32_t value) { return static_cast<uint16_t>(static_cast<uint32_t>(value)); }
+
+}  // namespace
+
 void clear_diet_plan() { diet_plan = DietPlan{}; }
+
+void compute_diet_plan(int16_t kcal) {
+    load_allocation_tables();
+    clear_diet_plan();
+    for (int meal = 0; meal < meals; ++meal) {
+        for (int nutrient = 0; nutrient < 3; ++nutrient) {
+            int32_t grams = wrap32(int64_t{kcal} * allocation_pfc_percent(meal, nutrient)) / calories_per_gram[nutrient];
+            diet_plan.pfc_grams[meal][nutrient] = grams;
+            diet_plan.pfc_grams[plan_total_row][nutrient] =
+                wrap32(int64_t{diet_plan.pfc_grams[plan_total_row][nutrient]} + grams);
+        }
+        for (int group = 0; group < exchange_groups; ++group) {
+            uint16_t units = units16(wrap32(int64_t{kcal} * allocation_eu_percent(meal, group)) / calories_per_exchange[group]);
+            diet_plan.exchange_units[meal][group] = units;
+            diet_plan.exchange_units[plan_total_row][group] =
+                static_cast<uint16_t>(diet_plan.exchange_units[plan_total_row][group] + units);
+        }
+    }
+}
+
+void convert_eu_to_pfc() {
+    for (int row = 0; row < plan_rows; ++row) {
+        for (int nutrient = 0; nutrient < 3; ++nutrient) {
+            int64_t grams = 0;
+            for (int group = 0; group < exchange_groups; ++group)
+                grams += int64_t{diet_plan.exchange_units[row][group]} * exchange_grams[group][nutrient];
+            diet_plan.pfc_grams[row][nutrient] = wrap32(grams);
+        }
+    }
+}
+
+void convert_pfc_to_eu() {
+    int32_t share[exchange_groups];
+    for (int group = 0; group < exchange_groups; ++group) {
+        int64_t sum = 0;
+        for (int meal = 0; meal < meals; ++meal) sum += allocation_eu_percent(meal, group);
+        share[group] = wrap32(sum);
+    }
+    for (int row = 0; row < plan_rows; ++row) {
+        const int32_t* grams = diet_plan.pfc_grams[row];
+        int32_t calories = wrap32(int64_t{grams[0]} * calories_per_gram[0] + int64_t{grams[1]} * calories_per_gram[1] +
+                                  int64_t{grams[2]} * calories_per_gram[2]);
+        for (int group = 0; group < exchange_groups; ++group)
+            diet_plan.exchange_units[row][group] =
+                units16(wrap32(int64_t{calories} * share[group]) / (calories_per_exchange[group] * 100));
+    }
+}
+
+void plan_cell_text(int16_t row, int16_t column, char* text) {
+    uint32_t value = pfc_display ? static_cast<uint32_t>(diet_plan.pfc_grams[row][column])
+                                 : diet_plan.exchange_units[row][column];
+    char number[16];
+    format_number(value, number);
+    // A figure too wide for the cell (only a foreign file holds one) keeps its leading characters.
+    number[8] = '\0';
+    pad_left(8, number, text);
+}
+
+void store_plan_cell(int16_t row, int16_t column, const char* text) {
+    int32_t value = parse_number(text);
+    if (pfc_display)
+        diet_plan.pfc_grams[row][column] = value;
+    else
+        diet_plan.exchange_units[row][column] = units16(value);
+}
+
+int32_t plan_total_calories() {
+    int64_t calories = 0;
+    if (pfc_display) {
+        const int32_t* grams = diet_plan.pfc_grams[plan_total_row];
+        calories = wrap32(int64_t{grams[0]} * calories_per_gram[0] + int64_t{grams[1]} * calories_per_gram[1] +
+                          int64_t{grams[2]} * calories_per_gram[2]);
+    } else {
+        for (int group = 0; group < exchange_groups; ++group)
+            calories += int64_t{diet_plan.exchange_units[plan_total_row][group]} * calories_per_exchange[group];
+        calories = wrap32(calories);
+    }
+    return static_cast<int32_t>(calories / 100);
+}

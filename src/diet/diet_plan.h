@@ -18,3 +18,18 @@ extern int16_t pfc_display;
 
 // Sets every element of both tables to 0.
 void clear_diet_plan();
+
+// Fills both tables from a daily calorie figure and the allocation tables as saved.
+void compute_diet_plan(int16_t kcal);
+// Every row of pfc_grams from exchange_units, and the reverse by the day's shares of the EU allocation.
+void convert_eu_to_pfc();
+void convert_pfc_to_eu();
+
+// The 8-character text of a cell of the shown table (blank for 0), right-justified, into `text` (9 bytes).
+void plan_cell_text(int16_t row, int16_t column, char* text);
+// Stores a typed cell text into the shown table.
+void store_plan_cell(int16_t row, int16_t column, const char* text);
+// The plan's daily calories from the Total row of the shown table.
+int32_t plan_total_calories();
+// After a cell of `column` was stored: remakes its Total, the plan's calories as Your Input, and shows them.
+void recompute_plan_column(int16_t column);

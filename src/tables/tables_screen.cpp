@@ -1,4 +1,60 @@
 // The Tables function screen: a small menu leading to the allocation and food item table editors.
 #include "tables/tables_screen.h"
 
-int16_t tables_screen() { return -1; }
+#include "screen/frame.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+#include "shell/main_menu.h"
+#include "shell/switching.h"
+#include "tables/allocation_tables.h"
+
+namespace {
+
+const char* const tables_menu_box[10] = {
+    "╔═══════════════════════════════════════════════════╗",
+    "║   PRESS:                                          ║",
+    "║                                                   ║",
+    "║        F5 - To View/Modify Diet Allocation        ║",
+    "║             TABLE                                 ║",
+    "║                                                   ║",
+    "║        F6 - To View/Modify Food Item TABLE        ║",
+    "║                                                   ║",
+    "║        ESC - To exit                              ║",
+    "╚═══════════════════════════════════════════════════╝",
+};
+
+// The food item table editor's way in; until it is there, F6 is refused like any unbound key.
+int16_t tables_item_editor() {
+    alarm();
+    return -2;
+}
+
+}  // namespace
+
+int16_t tables_screen() {
+    show_title_bar();
+    current_attribute = attribute_body;
+    show_key_bar(key_bar_labels, 6, choice_tables);
+    hide_cursor();
+    for (int16_t line = 0; line < 10; ++line)
+        put_text(cp437(tables_menu_box[line]), static_cast<int16_t>(8 + line), 13, 0, attribute_box, 79);
+
+    for (;;) {
+        int key = read_key();
+        if (key == key_escape) return -1;
+        if (key == key_extended + scan_f5) return allocation_table_editor();
+        if (key == key_extended + scan_f6) {
+            int16_t result = tables_item_editor();
+            if (result != -2) return result;
+            continue;
+        }
+        int16_t choice = key >= key_extended ? function_key_choice(key - key_extended) : -1;
+        if (choice >= choice_diet && choice <= choice_recipe) {
+            int16_t switched = switch_function(choice);
+            if (switched != -2) return switched;
+            continue;
+        }
+        alarm();
+    }
+}

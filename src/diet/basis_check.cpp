@@ -1,0 +1,115 @@
+// The check that follows every edit of a basis field, and the suggested calories shown beside it.
+#include <cstdio>
+#include <cstring>
+
+#include "diet/diet_basis.h"
+#include "screen/box.h"
+#include "screen/field_editor.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+
+namespace {
+
+void basis_report(const char* message) {
+    alarm();
+    show_message(message);
+}
+
+// Yes only for a woman; anything but y, Y, n, N, or yes for anyone else, is reported and taken as no.
+void check_yes_no(int16_t field, char* value, const char* message) {
+    char typed = basis_text[field][0];
+    if ((typed == 'y' || typed == 'Y') && diet_basis.sex == 'F') {
+        *value = 'Y';
+    } else if (typed == 'n' || typed == 'N') {
+        *value = 'N';
+    } else {
+        basis_report(message);
+        *value = 'N';
+    }
+    basis_text[field][0] = *value;
+    basis_text[field][1] = '\0';
+}
+
+void check_number(int16_t field, int16_t* value, int16_t low, int16_t high, const char* message) {
+    *value = basis_text_number(basis_text[field]);
+    if (*value < low || *value > high) basis_report(message);
+}
+
+}  // namespace
+
+void check_basis_field(int16_t field) {
+    char typed = basis_text[field][0];
+    switch (field) {
+        case basis_age:
+            check_number(field, &diet_basis.age, -32768, 120, "Age greater than 120...?");
+            break;
+        case basis_sex:
+            if (typed == 'm' || typed == 'M') {
+                diet_basis.sex = 'M';
+            } else if (typed == 'f' || typed == 'F') {
+                diet_basis.sex = 'F';
+            } else {
+                basis_report("Sex must be M or F...");
+                diet_basis.sex = ' ';
+            }
+            basis_text[field][0] = diet_basis.sex;
+            basis_text[field][1] = '\0';
+            break;
+        case basis_pregnant:
+            check_yes_no(field, &diet_basis.pregnant, "Pregnant Y only for sex F, else must be N...");
+            break;
+        case basis_lactating:
+            check_yes_no(field, &diet_basis.lactating, "Lactating Y only for sex F, else must be N...");
+            break;
+        case basis_weight:
+            check_number(field, &diet_basis.weight, 75, 500, "Weight seems out of range...");
+            break;
+        case basis_height:
+            check_number(field, &diet_basis.height, 30, 96, "Height seems out or range...");
+            break;
+        case basis_activity:
+            if (typed == 'm' || typed == 'M') {
+                diet_basis.activity = 'M';
+            } else if (typed == 'l' || typed == 'L') {
+                diet_basis.activity = 'L';
+            } else if (typed == 'a' || typed == 'A') {
+                diet_basis.activity = 'A';
+            } else {
+                basis_report("Activity must be L, M or A...");
+                diet_basis.activity = 'L';
+            }
+            basis_text[field][0] = diet_basis.activity;
+            basis_text[field][1] = '\0';
+            break;
+        case basis_calories:
+            // A five-digit text beyond 32767 is held as 32767 (and reported, being above 5000).
+            diet_basis.input_calories = basis_text_number(basis_text[field]);
+            if (diet_basis.input_calories != 0 && (diet_basis.input_calories < 300 || diet_basis.input_calories > 5000))
+                basis_report("Calories seem out of range...");
+            break;
+        default:
+            break;
+    }
+}
+
+void show_basis_field(int16_t field) {
+    const BasisFieldPlace& place = basis_field_places[field];
+    const char* text = basis_text[field];
+    int16_t length = static_cast<int16_t>(std::strlen(text));
+    if (place.type == 'n' && length <= place.width) {
+        char shown[basis_text_size];
+        pad_left(place.width, text, shown);
+        put_text(shown, place.row, place.column, 0, attribute_body, 79);
+    } else if (place.type == 'n') {
+        // A figure wider than its field (a negative suggestion) reaches to the left of it.
+        put_text(text, place.row, static_cast<int16_t>(place.column + place.width - length), 0, attribute_body, 79);
+    } else {
+        put_text(text, place.row, place.column, 0, attribute_body, static_cast<int16_t>(place.column + place.width - 1));
+    }
+}
+
+void compute_suggested_calories() {
+    diet_basis.suggested_calories = suggested_calories_of(diet_basis);
+    std::snprintf(basis_text[basis_suggested], basis_text_size, "%d", diet_basis.suggested_calories);
+    show_basis_field(basis_suggested);
+}

@@ -1,0 +1,203 @@
+// The allocation table editor: the EU and PFC allocation tables edited cell by cell, saved on leaving.
+#include <cstring>
+
+#include "diet/diet_plan.h"
+#include "screen/box.h"
+#include "screen/field_editor.h"
+#include "screen/frame.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+#include "shell/main_menu.h"
+#include "shell/switching.h"
+#include "tables/allocation_tables.h"
+
+namespace {
+
+constexpr int16_t editor_top_row = 4;
+constexpr int16_t editor_column = 3;
+constexpr int16_t editor_other_table_row = 20;
+constexpr int16_t editor_last_row = 5;
+const int16_t editor_cell_rows[6] = {7, 9, 11, 13, 15, 17};
+const int16_t editor_cell_columns[6] = {17, 26, 35, 44, 53, 62};
+
+const char* const allocation_eu_frame[15] = {
+    "┌────────────┬────────┬────────┬────────┬────────┬────────┬────────┐",
+    "│            │  Milk  │Vegetabl│ Fruit  │ Bread  │  Meat  │  Fat   │",
+    "├────────────┼────────┼────────┼────────┼────────┼────────┼────────┤",
+    "│ Breakfast  │        │        │        │        │        │        │",
+    "│            │        │        │        │        │        │        │",
+    "│ AM Snack   │        │        │        │        │        │        │",
+    "│            │        │        │        │        │        │        │",
+    "│ Lunch      │        │        │        │        │        │        │",
+    "│            │        │        │        │        │        │        │",
+    "│ PM Snack   │        │        │        │        │        │        │",
+    "│            │        │        │        │        │        │        │",
+    "│ Supper     │        │        │        │        │        │        │",
+    "│            │        │        │        │        │        │        │",
+    "│ Bedtime    │        │        │        │        │        │        │",
+    "└────────────┴────────┴────────┴────────┴────────┴────────┴────────┘",
+};
+const char* const allocation_pfc_frame[15] = {
+    "┌────────────┬────────┬────────┬────────┐                           ",
+    "│            │Protein │  Fat   │Carbohyd│                           ",
+    "├────────────┼────────┼────────┼────────┤                           ",
+    "│ Breakfast  │        │        │        │                           ",
+    "│            │        │        │        │                           ",
+    "│ AM Snack   │        │        │        │                           ",
+    "│            │        │        │        │                           ",
+    "│ Lunch      │        │        │        │                           ",
+    "│            │        │        │        │                           ",
+    "│ PM Snack   │        │        │        │                           ",
+    "│            │        │        │        │                           ",
+    "│ Supper     │        │        │        │                           ",
+    "│            │        │        │        │                           ",
+    "│ Bedtime    │        │        │        │                           ",
+    "└────────────┴────────┴────────┴────────┘                           ",
+};
+
+const char* const allocation_help_lines[8] = {
+    "  Use TAB/Cursor keys to move around      ",
+    "  table.  Enter the % of calories to      ",
+    "  allocate to each Exchange Unit at each  ",
+    "  meal.                                   ",
+    "  All entries should total to 100%.       ",
+    "  Press F5 to do PFC allocation table.    ",
+    "                                          ",
+    "      PRESS any key to continue...        ",
+};
+
+bool allocation_help_shown = false;
+
+char* editor_cell(int16_t row, int16_t column) {
+    return pfc_display ? allocation_tables.pfc[row][column] : allocation_tables.eu[row][column];
+}
+
+// A cell shows no more than its 8 positions, so a 9-character text never covers the rule beside it.
+void editor_show_cell(int16_t row, int16_t column, uint16_t attribute) {
+    int16_t screen_column = editor_cell_columns[column];
+    put_text(editor_cell(row, column), editor_cell_rows[row], screen_column, 0, attribute,
+             static_cast<int16_t>(screen_column + allocation_field_bytes - 1));
+}
+
+void editor_draw() {
+    hide_cursor();
+    show_title_bar();
+    show_key_bar(key_bar_labels, 6, choice_tables);
+    const char* const* frame = pfc_display ? allocation_pfc_frame : allocation_eu_frame;
+    for (int16_t line = 0; line < 15; ++line)
+        put_text(cp437(frame[line]), static_cast<int16_t>(editor_top_row + line), editor_column, 0, attribute_body, 79);
+    put_text(pfc_display ? "   F5 - Exchange Unit Allocation Table" : "   F5 - PFC Allocation Table          ",
+             editor_other_table_row, editor_column, 0, attribute_body, 79);
+}
+
+void editor_show_help() {
+    draw_box(1, 8, 13, 17, 56, attribute_box);
+    for (int16_t line = 0; line < 8; ++line)
+        put_text(allocation_help_lines[line], static_cast<int16_t>(9 + line), 14, 0, attribute_box, 79);
+    read_key();
+}
+
+}  // namespace
+
+int16_t allocation_table_editor() {
+    int16_t saved_display = pfc_display;
+    pfc_display = 0;
+    load_allocation_tables();
+    editor_draw();
+    if (!allocation_help_shown) {
+        allocation_help_shown = true;
+        editor_show_help();
+        editor_draw();
+    }
+
+    int16_t result = -1;
+    int16_t row = 0;
+    int16_t column = 0;
+    bool leaving = false;
+    while (!leaving) {
+        int16_t last_column = pfc_display ? 2 : 5;
+        int16_t columns = static_cast<int16_t>(last_column + 1);
+        for (int16_t r = 0; r <= editor_last_row; ++r)
+            for (int16_t c = 0; c < columns; ++c) editor_show_cell(r, c, attribute_body);
+
+        editor_show_cell(row, column, attribute_field);
+        char edited[allocation_field_bytes + 1];
+        std::strncpy(edited, editor_cell(row, column), allocation_field_bytes);
+        edited[allocation_field_bytes] = '\0';
+        int16_t key = edit_field(editor_cell_rows[row], editor_cell_columns[column], allocation_field_bytes, 'i', edited);
+        std::strcpy(editor_cell(row, column), edited);
+        fill_rect(editor_cell_rows[row], editor_cell_columns[column], editor_cell_rows[row],
+                  static_cast<int16_t>(editor_cell_columns[column] + allocation_field_bytes - 1), attribute_body);
+        editor_show_cell(row, column, attribute_body);
+        check_allocation_sum();
+
+        switch (key) {
+            case key_tab:
+                if (column < last_column) {
+                    ++column;
+                } else {
+                    column = 0;
+                    row = row < editor_last_row ? static_cast<int16_t>(row + 1) : 0;
+                }
+                break;
+            case scan_shift_tab:
+                if (column > 0) {
+                    --column;
+                } else {
+                    column = last_column;
+                    row = row > 0 ? static_cast<int16_t>(row - 1) : editor_last_row;
+                }
+                break;
+            case scan_down:
+                if (row < editor_last_row) {
+                    ++row;
+                } else {
+                    row = 0;
+                    column = column < last_column ? static_cast<int16_t>(column + 1) : 0;
+                }
+                break;
+            case scan_up:
+                if (row > 0) {
+                    --row;
+                } else {
+                    row = editor_last_row;
+                    column = column > 0 ? static_cast<int16_t>(column - 1) : last_column;
+                }
+                break;
+            case scan_ctrl_home:
+                row = 0;
+                column = 0;
+                break;
+            case scan_ctrl_end:
+                row = editor_last_row;
+                column = last_column;
+                break;
+            case key_enter: break;
+            case scan_f5:
+                pfc_display = pfc_display ? 0 : 1;
+                editor_draw();
+                row = 0;
+                column = 0;
+                break;
+            case key_escape: leaving = true; break;
+            default: {
+                int16_t choice = function_key_choice(key);
+                if (choice < 0) {
+                    alarm();
+                    break;
+                }
+                int16_t switched = switch_function(choice);
+                if (switched != -2) {
+                    result = switched;
+                    leaving = true;
+                }
+                break;
+            }
+        }
+    }
+    save_allocation_tables();
+    hide_cursor();
+    pfc_display = saved_display;
+    return result;
+}
