@@ -1,0 +1,237 @@
+// Tests the diet basis: the suggested calories, the field checks and their messages, the text form.
+#include "diet/diet_basis.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/headless/headless.h"
+
+namespace {
+
+DietBasis adult(char sex, int16_t age, int16_t height, char activity, char pregnant = 'N', char lactating = 'N') {
+    DietBasis basis{};
+    basis.sex = sex;
+    basis.age = age;
+    basis.height = height;
+    basis.activity = activity;
+    basis.pregnant = pregnant;
+    basis.lactating = lactating;
+    basis.weight = 150;
+    return basis;
+}
+
+struct SuggestedCase {
+    DietBasis basis;
+    int16_t suggested;
+};
+
+TEST(SuggestedCalories, BandsAndFormula) {
+    const SuggestedCase cases[] = {
+        // Children by band; pregnancy adds nothing under 19.
+        {adult('M', 0, 0, 'L'), 1300},
+        {adult('F', 3, 40, 'A'), 1300},
+        {adult('M', 4, 40, 'L'), 1800},
+        {adult('F', 6, 40, 'L'), 1800},
+        {adult('M', 7, 50, 'L'), 2400},
+        {adult('F', 10, 50, 'L'), 2400},
+        {adult('M', 11, 60, 'L'), 2800},
+        {adult('F', 14, 60, 'L'), 2400},
+        {adult('M', 18, 60, 'A'), 3000},
+        {adult('F', 18, 64, 'M', 'Y', 'Y'), 2100},
+        // From 19 on: ideal weight x 13, 15 or 20.
+        {adult('M', 19, 60, 'L'), 1378},
+        {adult('M', 40, 60, 'M'), 1590},
+        {adult('M', 40, 60, 'A'), 2120},
+        {adult('M', 40, 60, '\0'), 1378},
+        {adult('F', 30, 64, 'M'), 1800},
+        {adult('F', 30, 64, 'M', 'Y'), 2100},
+        {adult('F', 30, 64, 'M', 'Y', 'Y'), 2600},
+        {adult('F', 30, 64, 'M', 'N', 'Y'), 2300},
+        // Pregnancy and lactation count only for a woman; a blank or NUL sex counts as female.
+        {adult('M', 30, 64, 'M', 'Y', 'Y'), 1950},
+        {adult(' ', 30, 64, 'M'), 1800},
+        {adult('\0', 30, 64, 'M', 'Y'), 2100},
+        // No height: no ideal weight.
+        {adult('M', 30, 0, 'A'), 0},
+        {adult('F', 30, 0, 'L', 'Y'), 300},
+        {adult('F', 30, 0, 'L', 'N', 'Y'), 500},
+        {adult('F', 30, -5, 'L', 'Y', 'Y'), 800},
+        // Small heights pass the check but give a negative figure.
+        {adult('M', 30, 30, 'L'), -962},
+        {adult('F', 30, 40, 'L'), 0},
+        {adult('F', 30, 30, 'L'), -650},
+        // Kept in 16 bits: 999 inches wraps as the 16-bit arithmetic does.
+        {adult('M', 30, 999, 'A'), -16272},
+    };
+    for (const SuggestedCase& test : cases) {
+        SCOPED_TRACE(std::string("sex ") + test.basis.sex + " age " + std::to_string(test.basis.age) + " height " +
+                     std::to_string(test.basis.height) + " activity " + test.basis.activity);
+        EXPECT_EQ(suggested_calories_of(test.basis), test.suggested);
+    }
+}
+
+TEST(SuggestedCalories, WeightPlaysNoPart) {
+    DietBasis light = adult('F', 30, 64, 'M');
+    DietBasis heavy = light;
+    heavy.weight = 400;
+    EXPECT_EQ(suggested_calories_of(light), suggested_calories_of(heavy));
+}
+
+class BasisCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless_reset();
+        reset_diet_basis();
+        basis_to_text();
+    }
+    std::string message() { return screen_text(24, 1, 50); }
+};
+
+struct CheckCase {
+    int16_t field;
+    char sex_before;
+    const char* typed;
+    const char* message;  // empty when accepted silently
+    const char* text_after;
+};
+
+TEST_F(BasisCheck, FieldsAndMessages) {
+    const CheckCase cases[] = {
+        {basis_age, 'F', "0", "", "0"},
+        {basis_age, 'F', "99", "", "99"},
+        {basis_age, 'F', "120", "", "120"},
+        {basis_age, 'F', "121", "Age greater than 120...?", "121"},
+        {basis_sex, 'F', "m", "", "M"},
+        {basis_sex, 'M', "f", "", "F"},
+        {basis_sex, 'F', "M", "", "M"},
+        {basis_sex, 'F', "x", "Sex must be M or F...", " "},
+        {basis_sex, 'F', "", "Sex must be M or F...", " "},
+        {basis_pregnant, 'F', "y", "", "Y"},
+        {basis_pregnant, 'F', "n", "", "N"},
+        {basis_pregnant, 'M', "Y", "Pregnant Y only for sex F, else must be N...", "N"},
+        {basis_pregnant, ' ', "Y", "Pregnant Y only for sex F, else must be N...", "N"},
+        {basis_pregnant, 'F', "q", "Pregnant Y only for sex F, else must be N...", "N"},
+        {basis_lactating, 'F', "Y", "", "Y"},
+        {basis_lactating, 'M', "y", "Lactating Y only for sex F, else must be N...", "N"},
+        {basis_lactating, 'F', "", "Lactating Y only for sex F, else must be N...", "N"},
+        {basis_weight, 'F', "75", "", "75"},
+        {basis_weight, 'F', "500", "", "500"},
+        {basis_weight, 'F', "74", "Weight seems out of range...", "74"},
+        {basis_weight, 'F', "501", "Weight seems out of range...", "501"},
+        {basis_weight, 'F', "", "Weight seems out of range...", ""},
+        {basis_height, 'F', "30", "", "30"},
+        {basis_height, 'F', "96", "", "96"},
+        {basis_height, 'F', "29", "Height seems out or range...", "29"},
+        {basis_height, 'F', "97", "Height seems out or range...", "97"},
+        {basis_activity, 'F', "m", "", "M"},
+        {basis_activity, 'F', "l", "", "L"},
+        {basis_activity, 'F', "a", "", "A"},
+        {basis_activity, 'F', "x", "Activity must be L, M or A...", "L"},
+        {basis_calories, 'F', "", "", ""},
+        {basis_calories, 'F', "0", "", "0"},
+        {basis_calories, 'F', "300", "", "300"},
+        {basis_calories, 'F', "5000", "", "5000"},
+        {basis_calories, 'F', "299", "Calories seem out of range...", "299"},
+        {basis_calories, 'F', "5001", "Calories seem out of range...", "5001"},
+        {basis_calories, 'F', "99999", "Calories seem out of range...", "99999"},
+    };
+    for (const CheckCase& test : cases) {
+        SCOPED_TRACE(std::string("field ") + std::to_string(test.field) + " typed '" + test.typed + "'");
+        headless_reset();
+        diet_basis.sex = test.sex_before;
+        std::strcpy(basis_text[test.field], test.typed);
+        int beeps = headless_beep_count();
+        check_basis_field(test.field);
+        std::string expected = test.message;
+        EXPECT_EQ(message(), expected + std::string(50 - expected.size(), ' '));
+        EXPECT_EQ(headless_beep_count() - beeps, expected.empty() ? 0 : 1);
+        EXPECT_STREQ(basis_text[test.field], test.text_after);
+    }
+}
+
+TEST_F(BasisCheck, StoresTheValueAtOnce) {
+    struct {
+        int16_t field;
+        const char* typed;
+        int16_t DietBasis::*number;
+        int16_t value;
+    } const numbers[] = {
+        {basis_age, "121", &DietBasis::age, 121},
+        {basis_weight, "", &DietBasis::weight, 0},
+        {basis_height, "64", &DietBasis::height, 64},
+        {basis_calories, "2000", &DietBasis::input_calories, 2000},
+        // A calorie figure the 16-bit field cannot hold is held at its top, never negative.
+        {basis_calories, "40000", &DietBasis::input_calories, 32767},
+        {basis_calories, "99999", &DietBasis::input_calories, 32767},
+    };
+    for (const auto& test : numbers) {
+        SCOPED_TRACE(test.typed);
+        std::strcpy(basis_text[test.field], test.typed);
+        check_basis_field(test.field);
+        EXPECT_EQ(diet_basis.*test.number, test.value);
+    }
+    std::strcpy(basis_text[basis_sex], "x");
+    check_basis_field(basis_sex);
+    EXPECT_EQ(diet_basis.sex, ' ');
+}
+
+TEST_F(BasisCheck, SuggestionIsWrittenAndShown) {
+    diet_basis.sex = 'F';
+    diet_basis.age = 30;
+    diet_basis.height = 64;
+    diet_basis.activity = 'M';
+    compute_suggested_calories();
+    EXPECT_EQ(diet_basis.suggested_calories, 1800);
+    EXPECT_STREQ(basis_text[basis_suggested], "1800");
+    EXPECT_EQ(screen_text(8, 70, 5), " 1800");
+    EXPECT_EQ(screen_attribute(8, 70), 0x1E);
+
+    diet_basis.height = 30;
+    diet_basis.sex = 'M';
+    diet_basis.activity = 'L';
+    compute_suggested_calories();
+    EXPECT_EQ(screen_text(8, 70, 5), " -962");
+}
+
+TEST(BasisText, NewDietAndRoundTrip) {
+    reset_diet_basis();
+    EXPECT_EQ(diet_basis.age, 0);
+    EXPECT_EQ(diet_basis.sex, '\0');
+    EXPECT_EQ(diet_basis.pregnant, 'N');
+    EXPECT_EQ(diet_basis.lactating, 'N');
+    EXPECT_EQ(diet_basis.activity, 'L');
+    basis_to_text();
+    const char* const fresh[basis_fields] = {"0", "", "N", "N", "0", "0", "L", "0", "0"};
+    for (int field = 0; field < basis_fields; ++field) EXPECT_STREQ(basis_text[field], fresh[field]) << field;
+
+    diet_basis = DietBasis{42, 'F', 'Y', 'N', 130, 64, 'A', -962, 2100};
+    basis_to_text();
+    const char* const texts[basis_fields] = {"42", "F", "Y", "N", "130", "64", "A", "-962", "2100"};
+    for (int field = 0; field < basis_fields; ++field) EXPECT_STREQ(basis_text[field], texts[field]) << field;
+    DietBasis before = diet_basis;
+    diet_basis = DietBasis{};
+    text_to_basis();
+    EXPECT_EQ(std::memcmp(&diet_basis, &before, sizeof before), 0);
+}
+
+TEST(BasisText, NumbersReadUpToTheFirstOtherCharacter) {
+    const struct {
+        const char* text;
+        int16_t value;
+    } cases[] = {{"", 0}, {"  12", 12}, {"12a", 12}, {"abc", 0}, {"-962", -962}, {"32767", 32767},
+                 {"32768", 32767}, {"99999", 32767}, {"-32768", -32768}, {"-99999", -32768}};
+    for (const auto& test : cases) EXPECT_EQ(basis_text_number(test.text), test.value) << test.text;
+}
+
+TEST(BasisText, TooLongForItsFieldFromAForeignFile) {
+    // An age of 150 cannot be typed in the two-character field; the field editor gets no more than it holds.
+    diet_basis = DietBasis{150, 'M', 'N', 'N', 1000, 64, 'L', -16272, 0};
+    basis_to_text();
+    EXPECT_STREQ(basis_text[basis_age], "15");
+    EXPECT_STREQ(basis_text[basis_weight], "100");
+    EXPECT_STREQ(basis_text[basis_suggested], "-16272");
+}
+
+}  // namespace
