@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "diet/diet_file.h"
 #include "platform/headless/headless.h"
 
 namespace {
@@ -210,10 +211,13 @@ TEST(BasisText, NewDietAndRoundTrip) {
     basis_to_text();
     const char* const texts[basis_fields] = {"42", "F", "Y", "N", "130", "64", "A", "-962", "2100"};
     for (int field = 0; field < basis_fields; ++field) EXPECT_STREQ(basis_text[field], texts[field]) << field;
-    DietBasis before = diet_basis;
+    uint8_t before[diet_file_bytes];
+    diet_to_bytes(before);
     diet_basis = DietBasis{};
     text_to_basis();
-    EXPECT_EQ(std::memcmp(&diet_basis, &before, sizeof before), 0);
+    uint8_t after[diet_file_bytes];
+    diet_to_bytes(after);
+    EXPECT_EQ(std::memcmp(before, after, 14), 0);
 }
 
 TEST(BasisText, NumbersReadUpToTheFirstOtherCharacter) {
