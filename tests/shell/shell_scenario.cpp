@@ -1,0 +1,50 @@
+// Helpers of the shell scenarios.
+#include "shell_scenario.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/headless/headless.h"
+#include "platform/pc.h"
+#include "screen/video.h"
+#include "shell/documents.h"
+#include "shell/main_menu.h"
+#include "support/workdir.h"
+
+void shell_fresh() {
+    headless_reset();
+    direct_video = 1;
+    video_segment = colour_text_segment;
+    for (Document& document : documents) {
+        document.name[0] = '\0';
+        document.loaded = 0;
+        document.changed = 0;
+    }
+    make_work_dir();
+}
+
+void ShellTest::TearDown() { scenario_stop(); }
+
+void start_at_main_menu() {
+    scenario_start(korvale_run);
+    scenario_keys({"ENTER", "ESC"});
+}
+
+int highlighted_key_bar_position() {
+    for (int position = 0; position <= 6; ++position) {
+        if (screen_attribute(1, 11 * position) == 0x70) return position;
+    }
+    return -1;
+}
+
+void set_document(int16_t kind, const char* name, bool changed) {
+    std::snprintf(documents[kind].name, sizeof documents[kind].name, "%s", name);
+    documents[kind].loaded = 1;
+    documents[kind].changed = changed ? 1 : 0;
+}
+
+void write_bytes_file(const std::string& name, size_t size, unsigned char fill) {
+    write_file(name, std::vector<unsigned char>(size, fill));
+}
+
+std::string row_text(int row) { return screen_row(row); }
