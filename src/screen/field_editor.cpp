@@ -75,10 +75,9 @@ int16_t pad_left(int16_t width, const char* source, char* destination) {
 }
 
 int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* text) {
-    // Widths outside 1 to 255 are held to that range; the display copy has room for 255 cells.
-    if (width < 1) width = 1;
+    // A width beyond 255 is held to 255, the room of the display copy.
+    if (width < 0) width = 0;
     if (width > field_widest) width = field_widest;
-    if (std::strlen(text) > static_cast<size_t>(width)) text[width] = 0;
 
     underline_cursor();
     bool inserting = false;
