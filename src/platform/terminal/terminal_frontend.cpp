@@ -1,0 +1,180 @@
+// The front end for a real terminal: takes it in raw mode through ncursesw, reads and decodes its key bytes,
+// rings its bell, and gives it back as it was on every way out.
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/frontend.h"
+#include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminal_state.h"
+
+TerminalState terminal;
+
+namespace {
+
+SCREEN* terminal_screen = nullptr;
+std::string restore_bytes;
+std::string resume_bytes;
+bool exit_hook_installed = false;
+
+uint64_t now_ms() {
+    struct timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+}
+
+// A terminal capability's bytes, or nothing when the terminal lacks it.
+std::string capability(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return std::string();
+    return std::string(value);
+}
+
+void close_at_exit() { frontend_close(); }
+
+// The terminal went away under the program: nothing can be shown or asked any more.
+[[noreturn]] void terminal_lost() {
+    frontend_close();
+    std::exit(1);
+}
+
+void arm_signal_handlers(const termios& original_modes) {
+    // What a signal handler writes to give the screen back, and to take it again after a stop.
+    restore_bytes = capability("Se") + capability("sgr0") + capability("cnorm") + capability("rmcup");
+    resume_bytes = capability("smcup");
+    TerminalSignalSetup setup{};
+    setup.original_modes = original_modes;
+    tcgetattr(STDIN_FILENO, &setup.program_modes);
+    setup.restore = restore_bytes.c_str();
+    setup.restore_length = restore_bytes.size();
+    setup.resume = resume_bytes.c_str();
+    setup.resume_length = resume_bytes.size();
+    terminal_signals_arm(setup);
+}
+
+// Reads what the terminal has sent; false when it is gone.
+bool read_terminal_bytes() {
+    uint8_t bytes[128];
+    size_t room = key_decoder_input_max - terminal.decoder.input_length;
+    if (room == 0) return true;
+    if (room > sizeof bytes) room = sizeof bytes;
+    ssize_t count = read(STDIN_FILENO, bytes, room);
+    if (count > 0) {
+        key_decoder_feed(terminal.decoder, bytes, static_cast<size_t>(count), now_ms());
+        return true;
+    }
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+    return false;
+}
+
+}  // namespace
+
+int frontend_open() {
+    if (terminal.open) return 0;
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::fprintf(stderr, "korvale needs a terminal: its standard input and output must both be a terminal.\n");
+        return -1;
+    }
+    std::memset(&terminal, 0, sizeof terminal);
+    std::setlocale(LC_CTYPE, "");
+    terminal.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+
+    termios original_modes{};
+    tcgetattr(STDIN_FILENO, &original_modes);
+    // Handlers go in before ncurses starts, so that it leaves resizes and stops to them.
+    terminal.wake_fd = terminal_signals_install();
+    terminal_screen = newterm(nullptr, stdout, stdin);
+    if (terminal_screen == nullptr) {
+        const char* name = std::getenv("TERM");
+        std::fprintf(stderr, "korvale needs a terminal that it knows: TERM=%s is not one.\n", name ? name : "(not set)");
+        terminal_signals_remove();
+        return -1;
+    }
+    set_term(terminal_screen);
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, FALSE);  // the key bytes are decoded here, not by ncurses
+    typeahead(-1);          // draw the whole screen even when keys are waiting
+    terminal.open = true;
+
+    if (has_colors()) {
+        start_color();
+        terminal.colours = terminal_colours_from_count(true, COLORS);
+    } else {
+        terminal.colours = TerminalColours::none;
+    }
+    terminal.has_cursor_style = !capability("Ss").empty();
+    key_decoder_init(terminal.decoder, terminal.utf8);
+    terminal.cursor_mode = -1;
+    pc_reset(terminal.colours == TerminalColours::none);
+
+    arm_signal_handlers(original_modes);
+    if (!exit_hook_installed) {
+        std::atexit(close_at_exit);
+        exit_hook_installed = true;
+    }
+    terminal_resized();
+    return 0;
+}
+
+void frontend_close() {
+    if (!terminal.open) return;
+    terminal.open = false;
+    std::string reset_style = capability("Se");
+    if (!reset_style.empty()) putp(reset_style.c_str());
+    curs_set(1);
+    endwin();
+    std::fflush(stdout);
+    terminal_signals_remove();
+    delscreen(terminal_screen);
+    terminal_screen = nullptr;
+}
+
+void frontend_present() {
+    if (!terminal.open) return;
+    if (terminal_signals_redraw_pending()) {
+        terminal_resized();
+        return;
+    }
+    terminal_present(false);
+}
+
+int frontend_read_key() {
+    if (!terminal.open) return 27;
+    for (;;) {
+        if (terminal_signals_redraw_pending()) terminal_resized();
+        int key = key_decoder_next(terminal.decoder, now_ms());
+        if (key >= 0) {
+            // Keys typed while the screen cannot be seen are not acted on.
+            if (terminal.too_small) continue;
+            return key;
+        }
+        struct pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {terminal.wake_fd, POLLIN, 0}};
+        int ready = poll(waits, terminal.wake_fd >= 0 ? 2 : 1, key_decoder_wait_ms(terminal.decoder, now_ms()));
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            terminal_lost();
+        }
+        if (waits[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+            if (!read_terminal_bytes()) terminal_lost();
+        }
+    }
+}
+
+void frontend_beep() {
+    if (!terminal.open) return;
+    beep();
+}
