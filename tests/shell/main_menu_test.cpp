@@ -1,0 +1,240 @@
+// The main menu: moving along the key bar, Execute and dispatch, function keys, and the exit sequence.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "menu/entry_blocks.h"
+#include "platform/headless/headless.h"
+#include "platform/pc.h"
+#include "shell/documents.h"
+#include "shell/main_menu.h"
+#include "shell/switching.h"
+#include "shell_scenario.h"
+#include "support/workdir.h"
+
+namespace {
+
+class MainMenu : public ShellTest {};
+
+TEST_F(MainMenu, KeyBarMovesAndWrapsAroundItsSevenPositions) {
+    struct Case {
+        std::initializer_list<const char*> keys;
+        int position;
+    };
+    const Case cases[] = {
+        {{"TAB"}, 1},
+        {{"RIGHT", "RIGHT"}, 2},
+        {{"S-TAB"}, 6},
+        {{"BS"}, 6},
+        {{"LEFT", "LEFT"}, 5},
+        {{"S-TAB", "TAB"}, 0},
+        {{"TAB", "TAB", "TAB", "TAB", "TAB", "TAB", "TAB"}, 0},
+        {{"TAB", "TAB", "TAB", "BS"}, 2},
+    };
+    for (const Case& c : cases) {
+        shell_fresh();
+        start_at_main_menu();
+        ASSERT_EQ(highlighted_key_bar_position(), 0);
+        scenario_keys(c.keys);
+        EXPECT_EQ(highlighted_key_bar_position(), c.position) << "after " << *c.keys.begin() << " x" << c.keys.size();
+        EXPECT_EQ(headless_beep_count(), 0);
+        scenario_stop();
+    }
+}
+
+TEST_F(MainMenu, KeysWithoutMeaningSoundTheAlarmAndKeepTheChoice) {
+    start_at_main_menu();
+    scenario_keys({"TAB", "x", "F7", "UP", "SPACE"});
+    EXPECT_EQ(headless_beep_count(), 4);
+    EXPECT_EQ(highlighted_key_bar_position(), 1);
+    EXPECT_FALSE(scenario_finished());
+}
+
+TEST_F(MainMenu, EnterOnAPositionWithoutAFunctionSoundsTheAlarmAndStays) {
+    const int tabs[] = {4, 5, 6};
+    for (int count : tabs) {
+        shell_fresh();
+        start_at_main_menu();
+        for (int i = 0; i < count; ++i) scenario_keys({"TAB"});
+        scenario_keys({"ENTER"});
+        EXPECT_EQ(headless_beep_count(), 1) << count;
+        EXPECT_SHOWN(24, 1, "Press Fkey to proceed, ESC to EXIT...");
+        EXPECT_EQ(screen_attribute(24, 1), 0x74);
+        EXPECT_EQ(highlighted_key_bar_position(), count);
+        EXPECT_FALSE(scenario_finished()) << count;
+        scenario_stop();
+    }
+}
+
+TEST_F(MainMenu, EscEndsTheProgramOnAClearedScreen) {
+    start_at_main_menu();
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 0);
+    for (int row = 0; row < 25; ++row) {
+        EXPECT_EQ(screen_row(row), std::string(80, ' ')) << row;
+        for (int column = 0; column < 80; ++column) ASSERT_EQ(screen_attribute(row, column), 0x02);
+    }
+    EXPECT_TRUE(pc_cursor_visible());
+    EXPECT_EQ(pc_cursor().start_line, 6);
+    EXPECT_EQ(pc_cursor().end_line, 7);
+}
+
+TEST_F(MainMenu, DocumentMenuEscKeepsTheChoiceAndMovesGoToTheNeighbour) {
+    start_at_main_menu();
+    scenario_keys({"F3"});
+    EXPECT_EQ(screen_text(8, 5, 25), "N - to begin a New Recipe");
+    EXPECT_EQ(highlighted_key_bar_position(), 2);
+    // LEFT in the Recipe document menu goes to the Menu document menu.
+    scenario_keys({"LEFT"});
+    EXPECT_EQ(screen_text(8, 5, 23), "N - to begin a New Menu");
+    EXPECT_EQ(highlighted_key_bar_position(), 1);
+    scenario_keys({"ESC"});
+    EXPECT_EQ(highlighted_key_bar_position(), 1);
+    EXPECT_EQ(screen_text(8, 5, 23), std::string(23, ' '));
+    EXPECT_FALSE(scenario_finished());
+}
+
+TEST_F(MainMenu, RightFromTheRecipeDocumentMenuEntersTablesDirectly) {
+    start_at_main_menu();
+    scenario_keys({"F3", "RIGHT"});
+    // Tables has no document menu: the main loop goes straight into its screen.
+    EXPECT_EQ(active_function, choice_tables);
+    EXPECT_NE(screen_text(8, 5, 25), "N - to begin a New Recipe");
+}
+
+TEST_F(MainMenu, ExitOffersEachChangedDocumentInTurn) {
+    start_at_main_menu();
+    set_document(kind_diet, "ABC", true);
+    set_document(kind_menu, "MEALS", false);
+    set_document(kind_recipe, "SOUP", true);
+    scenario_keys({"ESC"});
+    EXPECT_SHOWN(24, 1, "Diet ABC changed.  Press ENTER to save it, enter new name, or press ESC.");
+    EXPECT_SHOWN(12, 16, "Type name of Diet: ABC");
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(read_file("ABC.dt").size(), 182u);
+    EXPECT_SHOWN(24, 1, "Recipe SOUP changed.  Press ENTER to save it, enter new name, or press ESC.");
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(documents[kind_diet].changed, 0);
+    EXPECT_EQ(documents[kind_recipe].changed, 1);
+    EXPECT_FALSE(file_exists("SOUP.rc"));
+    EXPECT_FALSE(file_exists("MEALS.mn"));
+}
+
+TEST_F(MainMenu, ExitSavesUnderANewNameTyped) {
+    start_at_main_menu();
+    set_document(kind_diet, "ABC", true);
+    scenario_keys({"ESC", "TAB", "other", "ENTER"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_TRUE(file_exists("OTHER.dt"));
+    EXPECT_FALSE(file_exists("ABC.dt"));
+    EXPECT_STREQ(documents[kind_diet].name, "OTHER");
+}
+
+int blocks_given = 0;
+void* allocator_that_runs_out(size_t size) { return ++blocks_given > 100 ? nullptr : std::malloc(size); }
+
+TEST_F(MainMenu, RunningOutOfMemoryForTheMenuLinesEndsTheProgram) {
+    for (auto& line : entry_blocks) {
+        for (MealEntry*& block : line) {
+            std::free(block);
+            block = nullptr;
+        }
+    }
+    blocks_given = 0;
+    entry_block_allocator = allocator_that_runs_out;
+    scenario_start(korvale_run);
+    scenario_keys({"ENTER"});
+    EXPECT_SHOWN(24, 1, "Insufficient Memory, Press any key...");
+    EXPECT_FALSE(scenario_finished());
+    // The blocks allocated so far stay; the one that failed is the 101st, line 14 column 2.
+    EXPECT_NE(entry_blocks[14][1], nullptr);
+    EXPECT_EQ(entry_blocks[14][2], nullptr);
+    scenario_keys({"x"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(screen_attribute(10, 10), 0x02);
+    entry_block_allocator = std::malloc;
+}
+
+TEST(FunctionKeys, GiveTheirChoices) {
+    struct Case {
+        int scan;
+        int16_t choice;
+    };
+    const Case cases[] = {{0x3B, 0}, {0x3C, 1}, {0x3D, 2}, {0x3E, 3}, {0x3F, -1}, {0x42, -1},
+                          {0x43, 8}, {0x44, 9}, {0x4D, -1}, {0x85, -1}};
+    for (const Case& c : cases) EXPECT_EQ(function_key_choice(c.scan), c.choice) << std::hex << c.scan;
+}
+
+class Dispatch : public ShellTest {};
+
+TEST_F(Dispatch, SetsTheActiveFunctionAndDocumentOnlyForItsOwnChoices) {
+    struct Case {
+        int16_t choice;
+        int16_t function;
+        int16_t document;
+    };
+    // Starting from function 0 and document 0 each time; the screen entered may wait for keys.
+    const Case cases[] = {{1, 1, 1}, {2, 2, 2}, {3, 3, 0}};
+    for (const Case& c : cases) {
+        shell_fresh();
+        active_function = 0;
+        active_document = 0;
+        static int16_t choice;
+        choice = c.choice;
+        scenario_start([] { return static_cast<int>(dispatch(choice)); });
+        EXPECT_EQ(active_function, c.function) << c.choice;
+        EXPECT_EQ(active_document, c.document) << c.choice;
+        EXPECT_EQ(headless_beep_count(), 0) << c.choice;
+        scenario_stop();
+    }
+}
+
+TEST_F(Dispatch, AChoiceWithoutAFunctionSoundsTheAlarmAndReturnsToTheMainMenu) {
+    const int16_t choices[] = {4, 5, 6, 7, -1, 10, 12};
+    for (int16_t value : choices) {
+        shell_fresh();
+        active_function = 0;
+        active_document = 0;
+        static int16_t choice;
+        choice = value;
+        scenario_start([] { return static_cast<int>(dispatch(choice)); });
+        ASSERT_TRUE(scenario_finished()) << value;
+        EXPECT_EQ(scenario_result(), -1) << value;
+        EXPECT_EQ(active_function, 0) << value;
+        EXPECT_EQ(active_document, 0) << value;
+        EXPECT_EQ(headless_beep_count(), 1) << value;
+    }
+}
+
+class Switching : public ShellTest {};
+
+TEST_F(Switching, RunsDocumentMenusUntilTheUserSettles) {
+    struct Case {
+        int16_t choice;
+        std::initializer_list<const char*> keys;
+        int result;
+    };
+    const Case cases[] = {
+        {3, {}, 3},                 // no document menu for Tables
+        {8, {}, 8},
+        {0, {"ESC"}, -2},           // the screen stays
+        {0, {"TAB", "ESC"}, -2},
+        {0, {"F4"}, 3},
+        {2, {"RIGHT"}, 3},
+        {1, {"S-TAB", "F10"}, 9},
+    };
+    for (const Case& c : cases) {
+        shell_fresh();
+        static int16_t choice;
+        choice = c.choice;
+        scenario_start([] { return static_cast<int>(switch_function(choice)); });
+        if (c.keys.size() > 0) scenario_keys(c.keys);
+        ASSERT_TRUE(scenario_finished()) << c.choice;
+        EXPECT_EQ(scenario_result(), c.result) << c.choice;
+        scenario_stop();
+    }
+}
+
+}  // namespace
