@@ -1,0 +1,70 @@
+"""Picks each food's primary exchange group from its kind and, for mixed kinds, its macronutrients."""
+import re
+
+GROUP_BY_KIND = {
+    "fats": "FA", "poultry": "ME", "sausages": "ME", "pork": "ME", "beef": "ME", "fish": "ME",
+    "legumes": "ME", "lamb_veal": "ME", "cereals": "BR", "grains": "BR", "baked": "BR",
+    "fruits": "FR", "vegetables": "VE",
+}
+# Vegetables that exchange lists count as starches.
+STARCHY_VEGETABLES = re.compile(
+    r"^(potato|sweet potato|yam|corn|peas, green|peas and carrots|lima beans|beans, lima|"
+    r"succotash|plantain|parsnip|squash, winter|taro|hominy|potato|french fr)", re.IGNORECASE)
+
+
+def calorie_shares(food):
+    """Shares of protein, fat and carbohydrate in the calories the three give (4, 9, 4 per gram)."""
+    protein, fat, carbohydrate = 4.0 * food.protein, 9.0 * food.fat, 4.0 * food.carbohydrate
+    total = protein + fat + carbohydrate
+    if total <= 0:
+        return 0.0, 0.0, 0.0
+    return protein / total, fat / total, carbohydrate / total
+
+
+def group_by_macronutrients(food):
+    """Mixed foods: bread when carbohydrate gives at least 30% of the calories (sandwiches, pizza,
+    desserts, chips); otherwise meat when protein leads or gives at least a quarter, else fat."""
+    protein, fat, carbohydrate = calorie_shares(food)
+    if carbohydrate >= 0.30 or protein + fat + carbohydrate == 0:
+        return "BR"
+    if protein >= fat or protein >= 0.25:
+        return "ME"
+    return "FA"
+
+
+def beverage_group(food):
+    """Drinks with next to no protein, fat or carbohydrate, and sweet drinks, count from fruit;
+    fatty drinks from fat; drinks with real protein (milk drinks) from milk."""
+    protein, fat, _ = calorie_shares(food)
+    if 4.0 * food.protein + 9.0 * food.fat + 4.0 * food.carbohydrate < 10.0:
+        return "FR"
+    if fat >= 0.5:
+        return "FA"
+    return "MI" if protein >= 0.15 else "FR"
+
+
+def dairy_group(food):
+    """Eggs are meat; milks, yogurts and other dairy with carbohydrate are milk unless nearly all
+    fat (cream, sour cream); cheeses are meat, butter-like dairy fat."""
+    if re.match(r"^eggs?\b", food.description, re.IGNORECASE):
+        return "ME"
+    protein, fat, _ = calorie_shares(food)
+    if food.carbohydrate >= food.protein / 2.0:
+        return "FA" if fat >= 0.70 else "MI"
+    return "ME" if protein >= 0.20 else "FA"
+
+
+def primary_group(food, kind):
+    if kind == "dairy":
+        return dairy_group(food)
+    if kind in ("fruits", "vegetables"):
+        _, fat, _ = calorie_shares(food)
+        if fat >= 0.5:
+            return "FA"
+        if kind == "vegetables" and STARCHY_VEGETABLES.match(food.description):
+            return "BR"
+    if kind in GROUP_BY_KIND:
+        return GROUP_BY_KIND[kind]
+    if kind == "beverages":
+        return beverage_group(food)
+    return group_by_macronutrients(food)
