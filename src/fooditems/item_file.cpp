@@ -1,0 +1,91 @@
+// items.asc for the Menu and Recipe functions and document loading: open, search by name, read names.
+#include "fooditems/item_file.h"
+
+#include <cstring>
+
+#include "fooditems/food_item.h"
+#include "fooditems/item_index.h"
+#include "fooditems/item_messages.h"
+#include "platform/dos_files.h"
+#include "screen/number_text.h"
+
+FILE* item_file = nullptr;
+MealEntry current_item;
+
+namespace {
+
+// A field copied out of the record as a text of its own.
+void copy_field(const char* record_text, int column, int width, char* out) {
+    std::memcpy(out, record_text + column, static_cast<size_t>(width));
+    out[width] = '\0';
+}
+
+// A whole number as the grams column holds it: leading blanks, an optional sign, digits.
+int16_t parse_whole(const char* text) {
+    while (*text == ' ') ++text;
+    bool negative = *text == '-';
+    if (*text == '-' || *text == '+') ++text;
+    uint16_t value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) value = static_cast<uint16_t>(value * 10u + static_cast<unsigned>(*text - '0'));
+    if (negative) value = static_cast<uint16_t>(0u - value);
+    return static_cast<int16_t>(value);
+}
+
+}  // namespace
+
+int open_item_file() {
+    close_item_file();
+    item_file = dos_open(item_file_name, "r+");
+    if (!item_file) {
+        item_report(item_message_cant_open_item_file);
+        return -1;
+    }
+    return 0;
+}
+
+void close_item_file() {
+    if (item_file) std::fclose(item_file);
+    item_file = nullptr;
+}
+
+void item_record_to_entry(const char* record_text, MealEntry* entry) {
+    char field[item_width_number_read + 1];
+    copy_field(record_text, item_column_name, item_name_length, entry->name);
+    entry->quantity = 0;
+    copy_field(record_text, item_column_measure, static_cast<int>(sizeof entry->measure) - 1, entry->measure);
+    copy_field(record_text, item_column_typical_serving, item_width_typical_serving, entry->typical_serving);
+    copy_field(record_text, item_column_grams, item_width_number_read, field);
+    entry->grams = parse_whole(field);
+    copy_field(record_text, item_column_calories, item_width_number_read, field);
+    entry->calories = static_cast<uint16_t>(parse_short(field));
+    for (int group = 0; group < 6; ++group) {
+        copy_field(record_text, item_column_eu + 5 * group, item_width_number_read, field);
+        entry->eu[group] = static_cast<uint16_t>(parse_short(field));
+    }
+    copy_field(record_text, item_column_protein, item_width_number_read, field);
+    entry->protein = parse_number(field);
+    copy_field(record_text, item_column_fat, item_width_number_read, field);
+    entry->fat = parse_number(field);
+    copy_field(record_text, item_column_carbohydrate, item_width_number_read, field);
+    entry->carbohydrate = parse_number(field);
+}
+
+int find_item(const char* name, int16_t position) {
+    size_t length = std::strlen(name);
+    // The record text holds columns 0-98: a longer name matches nothing.
+    if (length >= static_cast<size_t>(item_record_length)) return -1;
+    char record_text[item_record_length + 1];
+    if (index_search(item_file, name, static_cast<int>(length), position, record_text) < 0) return -1;
+    item_record_to_entry(record_text, &current_item);
+    return 0;
+}
+
+int read_item_name(char* buffer, int16_t position) {
+    buffer[0] = '\0';
+    if (position < 0 || position >= index_capacity) return 0;
+    char record_text[item_record_length + 1];
+    if (read_item_record(item_file, index_records[position], record_text) != 0) return 0;
+    std::memcpy(buffer, record_text, static_cast<size_t>(item_name_length));
+    buffer[item_name_length] = '\0';
+    return 0;
+}

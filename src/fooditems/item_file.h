@@ -1,0 +1,27 @@
+// korvale's access to items.asc: the one open stream, the name search that fills current_item, and
+// the names read for the similar-names list.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "fooditems/meal_entry.h"
+
+// The open items.asc, from open_item_file to close_item_file; nullptr while closed.
+extern FILE* item_file;
+// The food that the last successful find_item read.
+extern MealEntry current_item;
+
+// Opens items.asc for reading and writing; 0, or -1 after "Can't open item file...".
+int open_item_file();
+void close_item_file();
+
+// Finds the first record from `position` on, in index order, whose name begins with `name` (letters
+// a-z taken as A-Z), and fills current_item from it; 0, or -1 when there is none.
+int find_item(const char* name, int16_t position);
+// The 19 characters of the name of the record at `position`, trailing blanks kept, and a NUL (so
+// `buffer` needs 20 bytes); empty when the record cannot be read.
+int read_item_name(char* buffer, int16_t position);
+
+// Fills `entry` from a record's text as the Menu and Recipe functions take it (quantity 0).
+void item_record_to_entry(const char* record_text, MealEntry* entry);

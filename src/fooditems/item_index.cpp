@@ -1,0 +1,190 @@
+// The item index: loading itemsptr.dat, the key lookup, keeping entries sorted, and writing it back.
+#include "fooditems/item_index.h"
+
+#include <cstring>
+
+#include "fooditems/food_item.h"
+#include "fooditems/item_messages.h"
+#include "platform/dos_files.h"
+
+char index_keys[index_capacity][4];
+uint16_t index_records[index_capacity];
+int16_t index_count = 0;
+bool index_loaded = false;
+
+namespace {
+
+unsigned char key_fold(char c) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
+}
+
+int text_key_length(const char* text) {
+    size_t length = std::strlen(text);
+    if (length > 4) return 4;
+    return length < 1 ? 1 : static_cast<int>(length);
+}
+
+// The position before the first key not below `name`, as the lookup finds it in the index as it is.
+int16_t index_scan(const char* name) {
+    int length = text_key_length(name);
+    for (int i = 0; i <= index_count; ++i) {
+        int order = index_key_compare(index_keys[i], name, length);
+        if (order < 0) continue;
+        if (i == 0) return order == 0 ? 0 : -1;
+        return static_cast<int16_t>(i - 1);
+    }
+    return -1;
+}
+
+}  // namespace
+
+int index_key_compare(const char* key, const char* text, int length) {
+    for (int i = 0; i < length; ++i) {
+        unsigned char a = key_fold(key[i]);
+        unsigned char b = key_fold(text[i]);
+        if (a != b) return a < b ? -1 : 1;
+    }
+    return 0;
+}
+
+bool item_text_equal(const char* a, const char* b, int length) { return index_key_compare(a, b, length) == 0; }
+
+int load_index() {
+    FILE* file = dos_open(index_file_name, "r+b");
+    if (!file) {
+        item_report(item_message_cant_open_index_lookup);
+        return -1;
+    }
+    int entries = 0;
+    unsigned char entry[index_entry_bytes];
+    // A last entry cut short by the end of the file is left out.
+    while (entries < index_capacity && std::fread(entry, 1, sizeof entry, file) == sizeof entry) {
+        std::memcpy(index_keys[entries], entry, 4);
+        index_records[entries] = static_cast<uint16_t>(entry[4] | (entry[5] << 8));
+        ++entries;
+    }
+    std::fclose(file);
+    index_count = static_cast<int16_t>(entries - 1);
+    index_loaded = true;
+    return 0;
+}
+
+int16_t index_lookup(const char* name) {
+    if (index_count == 0 && load_index() != 0) return -1;
+    return index_scan(name);
+}
+
+void reposition_index_entry(int16_t position, const char* key) {
+    if (position < 0 || position > index_count) return;
+    char moved_key[4];
+    std::memcpy(moved_key, key, 4);
+    uint16_t moved_record = index_records[position];
+
+    // The place comes from the lookup of the new key over the index as it stands.
+    int16_t place;
+    int16_t before = index_scan(moved_key);
+    if (before >= 0)
+        place = position > before ? static_cast<int16_t>(before + 1) : before;
+    else if (index_count >= 0 && index_key_compare(index_keys[0], moved_key, 4) > 0)
+        place = 0;
+    else
+        place = index_count;
+
+    if (place > position) {
+        std::memmove(index_keys[position], index_keys[position + 1], static_cast<size_t>(place - position) * 4);
+        std::memmove(&index_records[position], &index_records[position + 1],
+                     static_cast<size_t>(place - position) * sizeof index_records[0]);
+    } else if (place < position) {
+        std::memmove(index_keys[place + 1], index_keys[place], static_cast<size_t>(position - place) * 4);
+        std::memmove(&index_records[place + 1], &index_records[place],
+                     static_cast<size_t>(position - place) * sizeof index_records[0]);
+    }
+    std::memcpy(index_keys[place], moved_key, 4);
+    index_records[place] = moved_record;
+}
+
+int write_index() {
+    // The index is only ever written where one already is.
+    FILE* existing = dos_open(index_file_name, "r+b");
+    if (!existing) {
+        item_report(item_message_cant_open_index_write);
+        return -1;
+    }
+    std::fclose(existing);
+    item_report(item_message_writing_index);
+
+    unsigned char bytes[index_capacity * index_entry_bytes];
+    for (int i = 0; i < index_capacity; ++i) {
+        unsigned char* entry = bytes + i * index_entry_bytes;
+        std::memcpy(entry, index_keys[i], 4);
+        entry[4] = static_cast<unsigned char>(index_records[i] & 0xFF);
+        entry[5] = static_cast<unsigned char>(index_records[i] >> 8);
+    }
+    DosSafeFile file;
+    if (dos_safe_create(index_file_name, &file) != 0) {
+        item_report(item_message_index_not_written);
+        return -1;
+    }
+    dos_safe_write(&file, bytes, sizeof bytes);
+    if (dos_safe_commit(&file) != 0) {
+        item_report(item_message_index_not_written);
+        return -1;
+    }
+    return 0;
+}
+
+int16_t index_first_free() {
+    if (!index_loaded) return -1;
+    for (int i = 0; i <= index_count; ++i)
+        if (std::memcmp(index_keys[i], item_free_key, 4) == 0) return static_cast<int16_t>(i);
+    return -1;
+}
+
+int read_item_record(FILE* file, uint16_t record, char* text) {
+    text[0] = '\0';
+    if (!file) return -1;
+    if (std::fseek(file, item_record_offset(record), SEEK_SET) != 0) return -1;
+    size_t got = std::fread(text, 1, item_record_length, file);
+    if (got != static_cast<size_t>(item_record_length)) {
+        // Beyond the end of the file, or cut short: nothing of it is kept.
+        std::memset(text, 0, item_record_length + 1);
+        std::clearerr(file);
+        return -1;
+    }
+    text[item_record_length - 1] = '\0';
+    text[item_record_length] = '\0';
+    return 0;
+}
+
+int write_item_record(FILE* file, uint16_t record, const char* text) {
+    bool written = false;
+    if (file && std::fseek(file, 0, SEEK_END) == 0) {
+        long size = std::ftell(file);
+        long offset = item_record_offset(record);
+        written = size >= offset + item_record_length && std::fseek(file, offset, SEEK_SET) == 0 &&
+                  std::fwrite(text, 1, item_record_length, file) == static_cast<size_t>(item_record_length) &&
+                  std::fflush(file) == 0;
+    }
+    if (!written) {
+        if (file) std::clearerr(file);
+        item_report(item_message_record_not_written);
+        return -1;
+    }
+    return 0;
+}
+
+int16_t index_search(FILE* file, const char* text, int length, int16_t position, char* record_text) {
+    if (position < 0) return -1;
+    int key_length = length < 4 ? (length < 1 ? 1 : length) : 4;
+    while (position <= index_count) {
+        if (read_item_record(file, index_records[position], record_text) == 0 &&
+            item_text_equal(record_text, text, length))
+            return position;
+        if (position >= index_count) return -1;
+        if (index_key_compare(index_keys[position + 1], text, key_length) > 0) return -1;
+        ++position;
+    }
+    record_text[0] = '\0';
+    return -1;
+}

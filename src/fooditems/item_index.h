@@ -1,0 +1,49 @@
+// The item index itemsptr.dat in memory: four-character keys with their record numbers, sorted by key,
+// loaded by the first lookup and kept for the rest of the run.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+constexpr int index_capacity = 3000;  // entries held in memory, and written by write_index
+constexpr int index_entry_bytes = 6;  // four key characters, record number low byte, high byte
+constexpr const char* index_file_name = "itemsptr.dat";
+
+// The index: both arrays are zero at program start.
+extern char index_keys[index_capacity][4];
+extern uint16_t index_records[index_capacity];
+// The highest valid position (entries loaded - 1); 0 until the index is loaded, and while it is 0 the
+// next lookup loads the index again.
+extern int16_t index_count;
+// Whether any load found itemsptr.dat.
+extern bool index_loaded;
+
+// Compares the first `length` characters of two keys as unsigned bytes, letters a-z taken as A-Z:
+// below 0, 0 or above 0.
+int index_key_compare(const char* key, const char* text, int length);
+// Whether the two texts agree on their first `length` characters, letters a-z taken as A-Z.
+bool item_text_equal(const char* a, const char* b, int length);
+
+// Reads itemsptr.dat into memory (at most 3000 entries); 0, or -1 when it cannot be opened.
+int load_index();
+// The position from which a scan for `name` starts: just before the first key not below its first
+// four characters; -1 when there is none, or when the index cannot be loaded.
+int16_t index_lookup(const char* name);
+// Moves the entry at `position`, now carrying `key` (4 characters), to its sorted place.
+void reposition_index_entry(int16_t position, const char* key);
+// Writes all 3000 entries to itemsptr.dat, whole or not at all; 0, or -1 when nothing was written.
+int write_index();
+// The first position whose key is "~~~~" (a free record), or -1.
+int16_t index_first_free();
+
+// Reads the 100 characters of `record` into `text` (and a NUL over column 99, so `text` needs 101
+// bytes); 0, or -1 (and `text` empty) when the file is not open or the record is not whole.
+int read_item_record(FILE* file, uint16_t record, char* text);
+// Writes the 100 characters of `text` over `record`, leaving its line end; a record is only ever
+// written over an existing one. 0, or -1 after reporting the failure.
+int write_item_record(FILE* file, uint16_t record, const char* text);
+
+// The record search from `position` on: the first record, in index order, whose first `length`
+// characters equal `text` (letters a-z taken as A-Z), looking no further than the run of keys equal to
+// the first four characters of `text`. Its position, with the record in `record_text` (101 bytes), or -1.
+int16_t index_search(FILE* file, const char* text, int length, int16_t position, char* record_text);

@@ -1,0 +1,10 @@
+// Reporting the messages of the item operations through whatever the program installed.
+#include "fooditems/item_messages.h"
+
+const ItemMessages* item_messages = nullptr;
+
+void item_report(ItemMessage message) {
+    if (!item_messages || !item_messages->report) return;
+    const char* text = item_messages->texts[message];
+    if (text) item_messages->report(text);
+}

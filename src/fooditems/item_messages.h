@@ -1,0 +1,27 @@
+// The messages of the item index and item file operations, which differ between korvale (the message
+// line) and additems (console output): the program installs its texts and the way to report them.
+#pragma once
+
+enum ItemMessage {
+    item_message_cant_open_index_lookup,  // a lookup could not load itemsptr.dat
+    item_message_cant_open_index_write,   // write_index found no itemsptr.dat
+    item_message_writing_index,           // write_index begins
+    item_message_index_not_written,       // the new itemsptr.dat could not be written whole
+    item_message_cant_open_item_file,     // open_item_file failed
+    item_message_record_not_written,      // a record could not be written over its place
+    item_message_kinds
+};
+
+struct ItemMessages {
+    const char* texts[item_message_kinds];
+    void (*report)(const char* text);
+};
+
+// The installed messages; none are shown while it is nullptr.
+extern const ItemMessages* item_messages;
+
+void item_report(ItemMessage message);
+
+// korvale's messages on the message line (row 24, column 1); installed once at start-up.
+extern const ItemMessages item_messages_on_screen;
+void item_messages_use_screen();
