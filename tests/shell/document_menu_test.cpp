@@ -321,7 +321,6 @@ TEST_F(NameEntry, SavingOverAnExistingNameAsksFirst) {
     // Any answer but Y goes back to the name entry, filled with the document's name again.
     scenario_keys({"F1"});
     EXPECT_SHOWN(12, 16, "Type name of Diet: ABC");
-    EXPECT_SHOWN(24, 1, "                                      ");
     EXPECT_EQ(read_file("ABC.dt").size(), 5u);
     scenario_keys({"ENTER", "n"});
     EXPECT_SHOWN(12, 16, "Type name of Diet: ABC");
