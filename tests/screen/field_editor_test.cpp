@@ -1,0 +1,277 @@
+// The field entry editor typed through the headless front end, read_key, and the two field layouts.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "screen/box.h"
+#include "screen/field_editor.h"
+#include "screen/keys.h"
+#include "screen_setup.h"
+
+namespace {
+
+constexpr int16_t field_row = 5;
+constexpr int16_t field_column = 10;
+
+// What the program thread edits; set by the test before the scenario starts.
+char field_text[300];
+int16_t field_width = 5;
+char field_type = 'a';
+
+int run_field() { return edit_field(field_row, field_column, field_width, field_type, field_text); }
+
+void start_field(const char* text, char type, int16_t width) {
+    screen_fresh();
+    std::strcpy(field_text, text);
+    field_type = type;
+    field_width = width;
+    scenario_start(run_field);
+}
+
+void type_keys(const std::vector<const char*>& keys) {
+    for (const char* key : keys) {
+        ASSERT_FALSE(scenario_finished()) << "the editor ended before " << key;
+        scenario_keys({key});
+    }
+}
+
+struct EditCase {
+    const char* name;
+    const char* initial;
+    char type;
+    int16_t width;
+    std::vector<const char*> keys;
+    const char* text;
+    int result;
+    int beeps;
+};
+
+void run_cases(const std::vector<EditCase>& cases) {
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_field(c.initial, c.type, c.width);
+        type_keys(c.keys);
+        ASSERT_TRUE(scenario_finished());
+        EXPECT_EQ(scenario_result(), c.result);
+        EXPECT_STREQ(field_text, c.text);
+        EXPECT_EQ(headless_beep_count(), c.beeps);
+        scenario_stop();
+    }
+}
+
+TEST(FieldEditor, RightJustifiedFieldsLoseLeadingZerosAndTypeAtTheEnd) {
+    run_cases({
+        {"lone zero then 5", "0", 'n', 5, {"5", "ENTER"}, "5", 13, 0},
+        {"f field 0.5 shows .5", "0.5", 'f', 5, {"ENTER"}, ".5", 13, 0},
+        {"n field 007", "007", 'n', 5, {"TAB"}, "7", 9, 0},
+        {"overtype the last digit, then append", "120", 'n', 5, {"5", "6", "ENTER"}, "1256", 13, 0},
+        {"append beyond the width", "120", 'n', 3, {"5", "6", "ENTER"}, "125", 13, 1},
+        {"fill to the width exactly", "120", 'n', 4, {"5", "6", "7", "ENTER"}, "1256", 13, 1},
+        {"a typed leading zero goes at once", "", 'n', 5, {"0", "0", "4", "ENTER"}, "4", 13, 0},
+        {"zero typed over the first digit", "12", 'n', 5, {"HOME", "0", "ENTER"}, "2", 13, 0},
+        {"zero inserted before the digits", "12", 'n', 5, {"HOME", "INS", "0", "ENTER"}, "12", 13, 0},
+        {"f field takes a point", "", 'f', 5, {"1", ".", "5", "ENTER"}, "1.5", 13, 0},
+        {"n field refuses a point", "", 'n', 5, {"1", ".", "ENTER"}, "1", 13, 1},
+        {"n field refuses letters", "1", 'n', 5, {"A", "ENTER"}, "1", 13, 1},
+        {"backspace from the end", "125", 'n', 5, {"RIGHT", "BS", "BS", "ENTER"}, "1", 13, 0},
+        {"deleting the first digit exposes a zero", "105", 'n', 5, {"HOME", "DEL", "ENTER"}, "5", 13, 0},
+    });
+}
+
+TEST(FieldEditor, LeftJustifiedFieldsByType) {
+    run_cases({
+        {"a field refuses # and . and takes % / -", "", 'a', 8, {"#", ".", "%", "/", "-", "ENTER"}, "%/-", 13, 2},
+        {"a field takes letters, digits and blanks", "", 'a', 8, {"Ab 9", "ENTER"}, "Ab 9", 13, 0},
+        {"a field keeps leading zeros", "", 'a', 5, {"007", "ENTER"}, "007", 13, 0},
+        {"i field refuses a point", "", 'i', 5, {".", "1", " ", "2", "ENTER"}, "1 2", 13, 1},
+        {"i field refuses letters", "", 'i', 5, {"x", "ENTER"}, "", 13, 1},
+        {"d field takes a point", "", 'd', 5, {"0", ".", "5", "ENTER"}, "0.5", 13, 0},
+        {"overtype from the start", "ABC", 'a', 5, {"XY", "ENTER"}, "XYC", 13, 0},
+        {"overtype past the end extends", "AB", 'a', 5, {"RIGHT", "RIGHT", "C", "ENTER"}, "ABC", 13, 0},
+        {"typing at the width sounds", "ABCDE", 'a', 5,
+         {"RIGHT", "RIGHT", "RIGHT", "RIGHT", "RIGHT", "X", "ENTER"}, "ABCDE", 13, 1},
+        {"insert into a full field drops the last", "ABCDE", 'a', 5, {"INS", "X", "ENTER"}, "XABCD", 13, 0},
+        {"insert in the middle", "AC", 'a', 5, {"RIGHT", "INS", "B", "ENTER"}, "ABC", 13, 0},
+        {"insert at the end of a full field drops the typed one", "ABCDE", 'a', 5,
+         {"RIGHT", "RIGHT", "RIGHT", "RIGHT", "INS", "X", "ENTER"}, "ABCDX", 13, 0},
+        {"insert toggled back to overtype", "AB", 'a', 5, {"INS", "INS", "X", "ENTER"}, "XB", 13, 0},
+    });
+}
+
+TEST(FieldEditor, OtherTypeLettersAcceptNoCharacter) {
+    run_cases({
+        {"digit refused", "12", 'x', 5, {"3", "ENTER"}, "12", 13, 1},
+        {"blank type loses leading zeros", "012", ' ', 5, {"TAB"}, "12", 9, 0},
+        {"editing keys still work", "123", 'q', 5, {"BS", "ESC"}, "13", 27, 0},
+        {"extended keys still end it", "1", 'z', 5, {"F7"}, "1", 0x41, 0},
+    });
+}
+
+TEST(FieldEditor, EditingKeysAtTheirLimitsSound) {
+    run_cases({
+        {"backspace at position 0", "AB", 'a', 5, {"BS", "ENTER"}, "AB", 13, 1},
+        {"backspace in the middle", "ABC", 'a', 5, {"RIGHT", "RIGHT", "BS", "ENTER"}, "AC", 13, 0},
+        {"delete under the cursor", "ABC", 'a', 5, {"RIGHT", "DEL", "ENTER"}, "AC", 13, 0},
+        {"delete at the end", "AB", 'a', 5, {"RIGHT", "RIGHT", "DEL", "ENTER"}, "AB", 13, 1},
+        {"delete in an empty field", "", 'a', 5, {"DEL", "ENTER"}, "", 13, 1},
+        {"left at position 0", "AB", 'a', 5, {"LEFT", "ENTER"}, "AB", 13, 1},
+        {"right at the end", "AB", 'a', 5, {"RIGHT", "RIGHT", "RIGHT", "ENTER"}, "AB", 13, 1},
+        {"right at the end of an n field", "12", 'n', 5, {"RIGHT", "RIGHT", "ENTER"}, "12", 13, 1},
+        {"left then overtype", "12", 'n', 5, {"LEFT", "9", "ENTER"}, "92", 13, 0},
+        {"home then overtype", "ABC", 'a', 5, {"RIGHT", "RIGHT", "HOME", "X", "ENTER"}, "XBC", 13, 0},
+        {"ordinary keys that are no character", "AB", 'a', 5, {"C-C", "C-A", "ENTER"}, "AB", 13, 2},
+        {"a code page 437 byte", "AB", 'a', 5, {"\x82", "ENTER"}, "AB", 13, 1},
+    });
+}
+
+TEST(FieldEditor, EveryEndingKeyReturnsItsCodeAndKeepsTheChange) {
+    const struct {
+        const char* key;
+        int result;
+    } endings[] = {
+        {"TAB", 9},      {"ENTER", 13},    {"ESC", 27},      {"S-TAB", 0x0F},  {"F1", 0x3B},
+        {"F5", 0x3F},    {"F10", 0x44},    {"UP", 0x48},     {"DOWN", 0x50},   {"PGUP", 0x49},
+        {"PGDN", 0x51},  {"END", 0x4F},    {"S-F5", 0x58},   {"C-HOME", 0x77}, {"C-END", 0x75},
+        {"C-PGUP", 0x84}, {"C-PGDN", 0x76},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.key);
+        start_field("ABC", 'a', 5);
+        type_keys({"X", ending.key});
+        ASSERT_TRUE(scenario_finished());
+        EXPECT_EQ(scenario_result(), ending.result);
+        EXPECT_STREQ(field_text, "XBC");
+        EXPECT_TRUE(pc_cursor_visible());
+        scenario_stop();
+    }
+}
+
+struct ShowCase {
+    const char* name;
+    const char* initial;
+    char type;
+    int16_t width;
+    std::vector<const char*> keys;
+    const char* shown;
+    int cursor_column;
+};
+
+TEST(FieldEditor, FieldLayoutAndCursorPlace) {
+    const ShowCase cases[] = {
+        {"a field starts at its first cell", "AB", 'a', 5, {}, "AB   ", 10},
+        {"n field cursor on the last digit", "120", 'n', 5, {}, "  120", 14},
+        {"n field zero is blank, cursor right of the field", "0", 'n', 5, {}, "     ", 15},
+        {"after typing the cursor is right of the field", "0", 'n', 5, {"5"}, "    5", 15},
+        {"f field 0.5: the cursor goes to the first character", "0.5", 'f', 5, {}, "   .5", 13},
+        {"leading zeros removed put the cursor on the first", "007", 'n', 5, {}, "    7", 14},
+        {"empty n field", "", 'n', 3, {}, "   ", 13},
+        {"home in an n field", "120", 'n', 5, {"HOME"}, "  120", 12},
+        {"a field after typing", "", 'a', 5, {"AB"}, "AB   ", 12},
+        {"d field left-justified", "1.5", 'd', 6, {"RIGHT"}, "1.5   ", 11},
+        {"full a field at its end", "ABCDE", 'a', 5, {"RIGHT", "RIGHT", "RIGHT", "RIGHT", "RIGHT"}, "ABCDE", 15},
+    };
+    for (const ShowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_field(c.initial, c.type, c.width);
+        type_keys(c.keys);
+        EXPECT_EQ(screen_text(field_row, field_column, c.width), c.shown);
+        for (int column = field_column; column < field_column + c.width; ++column)
+            EXPECT_EQ(screen_attribute(field_row, column), attribute_field);
+        EXPECT_EQ(screen_attribute(field_row, field_column + c.width), 0x07);
+        EXPECT_EQ(pc_cursor().row, field_row);
+        EXPECT_EQ(pc_cursor().column, c.cursor_column);
+        EXPECT_TRUE(pc_cursor_visible());
+        scenario_stop();
+    }
+}
+
+TEST(FieldEditor, InsertKeyChangesTheCursorShape) {
+    start_field("AB", 'a', 5);
+    EXPECT_EQ(pc_cursor().start_line, 0x06);
+    scenario_keys({"INS"});
+    EXPECT_EQ(pc_cursor().start_line, 0x04);
+    EXPECT_EQ(pc_cursor().end_line, 0x07);
+    scenario_keys({"INS"});
+    EXPECT_EQ(pc_cursor().start_line, 0x06);
+    scenario_keys({"INS", "ENTER"});
+    EXPECT_EQ(pc_cursor().start_line, 0x04) << "the shape of the last mode stays on return";
+}
+
+TEST(FieldEditor, EveryCallStartsInOvertype) {
+    start_field("AB", 'a', 5);
+    scenario_keys({"INS", "X", "ENTER"});
+    EXPECT_STREQ(field_text, "XAB");
+    scenario_start(run_field);
+    EXPECT_EQ(pc_cursor().start_line, 0x06);
+    scenario_keys({"Y", "ENTER"});
+    EXPECT_STREQ(field_text, "YAB");
+}
+
+int run_field_after_message() {
+    show_message("Not found");
+    return run_field();
+}
+
+TEST(FieldEditor, EveryKeyClearsTheMessageLine) {
+    screen_fresh();
+    std::strcpy(field_text, "AB");
+    field_type = 'a';
+    field_width = 5;
+    scenario_start(run_field_after_message);
+    EXPECT_EQ(screen_text(24, 1, 9), "Not found");
+    scenario_keys({"RIGHT"});
+    EXPECT_EQ(screen_row(24), std::string(80, ' '));
+    EXPECT_EQ(screen_attribute(24, 1), attribute_message);
+}
+
+TEST(FieldEditor, WideFieldsStopAtTheScreenEdge) {
+    start_field("", 'a', 255);
+    scenario_text("HELLO");
+    EXPECT_EQ(screen_text(field_row, field_column, 5), "HELLO");
+    EXPECT_EQ(pc_cursor().column, field_column + 5);
+    scenario_keys({"ENTER"});
+    EXPECT_STREQ(field_text, "HELLO");
+}
+
+int run_read_key() { return read_key(); }
+
+TEST(ReadKey, OrdinaryAndExtendedKeys) {
+    const struct {
+        const char* key;
+        int code;
+    } keys[] = {{"A", 'A'}, {"ENTER", 13}, {"BS", 8}, {"\x82", 0x82}, {"F2", key_extended | scan_f2},
+                {"DEL", key_extended | scan_delete}, {"S-TAB", key_extended | scan_shift_tab},
+                {"C-PGUP", key_extended | scan_ctrl_page_up}};
+    for (const auto& k : keys) {
+        screen_fresh();
+        scenario_start(run_read_key);
+        scenario_keys({k.key});
+        ASSERT_TRUE(scenario_finished()) << k.key;
+        EXPECT_EQ(scenario_result(), k.code) << k.key;
+    }
+}
+
+TEST(FieldLayout, PadRightAndPadLeft) {
+    const struct {
+        int16_t width;
+        const char* source;
+        const char* right;
+        const char* left;
+        int16_t blanks;
+    } cases[] = {
+        {5, "AB", "AB   ", "   AB", 3}, {3, "ABC", "ABC", "ABC", 0}, {4, "", "    ", "    ", 4}, {0, "", "", "", 0},
+    };
+    for (const auto& c : cases) {
+        char text[16];
+        std::memset(text, '#', sizeof text);
+        pad_right(c.width, c.source, text);
+        EXPECT_STREQ(text, c.right);
+        std::memset(text, '#', sizeof text);
+        EXPECT_EQ(pad_left(c.width, c.source, text), c.blanks);
+        EXPECT_STREQ(text, c.left);
+    }
+}
+
+}  // namespace
