@@ -16,6 +16,7 @@
 #include "shell/switching.h"
 
 int16_t diet_screen_result = -1;
+bool diet_help_shown = false;
 
 namespace {
 
@@ -75,8 +76,6 @@ const char* const diet_help_lines[] = {
     "   Press F6 to convert EU entries to PFC equivalent.   ",
     "               Press any key to continue               ",
 };
-
-bool diet_help_shown = false;
 
 // A frame line in the body attribute, blanks after it to the screen's last column.
 void show_frame_line(const char* utf8, int16_t row) {

@@ -21,6 +21,8 @@ int16_t plan_cell_column(int16_t column);
 // basis field to go on with (Age or Calories), or -1 when the screen is to end with diet_screen_result.
 int16_t plan_grid_editor(int16_t start);
 extern int16_t diet_screen_result;
+// Set once the help box has been shown; it stays set for the run.
+extern bool diet_help_shown;
 
 void show_basis();
 void show_plan_frame();
