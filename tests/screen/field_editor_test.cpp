@@ -37,6 +37,13 @@ void type_keys(const std::vector<const char*>& keys) {
     }
 }
 
+// Every scenario's program thread is joined at the end of its test.
+class FieldEditor : public ::testing::Test {
+protected:
+    void TearDown() override { scenario_stop(); }
+};
+using ReadKey = FieldEditor;
+
 struct EditCase {
     const char* name;
     const char* initial;
@@ -61,7 +68,7 @@ void run_cases(const std::vector<EditCase>& cases) {
     }
 }
 
-TEST(FieldEditor, RightJustifiedFieldsLoseLeadingZerosAndTypeAtTheEnd) {
+TEST_F(FieldEditor, RightJustifiedFieldsLoseLeadingZerosAndTypeAtTheEnd) {
     run_cases({
         {"lone zero then 5", "0", 'n', 5, {"5", "ENTER"}, "5", 13, 0},
         {"f field 0.5 shows .5", "0.5", 'f', 5, {"ENTER"}, ".5", 13, 0},
@@ -80,7 +87,7 @@ TEST(FieldEditor, RightJustifiedFieldsLoseLeadingZerosAndTypeAtTheEnd) {
     });
 }
 
-TEST(FieldEditor, LeftJustifiedFieldsByType) {
+TEST_F(FieldEditor, LeftJustifiedFieldsByType) {
     run_cases({
         {"a field refuses # and . and takes % / -", "", 'a', 8, {"#", ".", "%", "/", "-", "ENTER"}, "%/-", 13, 2},
         {"a field takes letters, digits and blanks", "", 'a', 8, {"Ab 9", "ENTER"}, "Ab 9", 13, 0},
@@ -100,7 +107,7 @@ TEST(FieldEditor, LeftJustifiedFieldsByType) {
     });
 }
 
-TEST(FieldEditor, OtherTypeLettersAcceptNoCharacter) {
+TEST_F(FieldEditor, OtherTypeLettersAcceptNoCharacter) {
     run_cases({
         {"digit refused", "12", 'x', 5, {"3", "ENTER"}, "12", 13, 1},
         {"blank type loses leading zeros", "012", ' ', 5, {"TAB"}, "12", 9, 0},
@@ -109,7 +116,7 @@ TEST(FieldEditor, OtherTypeLettersAcceptNoCharacter) {
     });
 }
 
-TEST(FieldEditor, EditingKeysAtTheirLimitsSound) {
+TEST_F(FieldEditor, EditingKeysAtTheirLimitsSound) {
     run_cases({
         {"backspace at position 0", "AB", 'a', 5, {"BS", "ENTER"}, "AB", 13, 1},
         {"backspace in the middle", "ABC", 'a', 5, {"RIGHT", "RIGHT", "BS", "ENTER"}, "AC", 13, 0},
@@ -126,7 +133,7 @@ TEST(FieldEditor, EditingKeysAtTheirLimitsSound) {
     });
 }
 
-TEST(FieldEditor, EveryEndingKeyReturnsItsCodeAndKeepsTheChange) {
+TEST_F(FieldEditor, EveryEndingKeyReturnsItsCodeAndKeepsTheChange) {
     const struct {
         const char* key;
         int result;
@@ -158,7 +165,7 @@ struct ShowCase {
     int cursor_column;
 };
 
-TEST(FieldEditor, FieldLayoutAndCursorPlace) {
+TEST_F(FieldEditor, FieldLayoutAndCursorPlace) {
     const ShowCase cases[] = {
         {"a field starts at its first cell", "AB", 'a', 5, {}, "AB   ", 10},
         {"n field cursor on the last digit", "120", 'n', 5, {}, "  120", 14},
@@ -187,7 +194,7 @@ TEST(FieldEditor, FieldLayoutAndCursorPlace) {
     }
 }
 
-TEST(FieldEditor, InsertKeyChangesTheCursorShape) {
+TEST_F(FieldEditor, InsertKeyChangesTheCursorShape) {
     start_field("AB", 'a', 5);
     EXPECT_EQ(pc_cursor().start_line, 0x06);
     scenario_keys({"INS"});
@@ -199,7 +206,7 @@ TEST(FieldEditor, InsertKeyChangesTheCursorShape) {
     EXPECT_EQ(pc_cursor().start_line, 0x04) << "the shape of the last mode stays on return";
 }
 
-TEST(FieldEditor, EveryCallStartsInOvertype) {
+TEST_F(FieldEditor, EveryCallStartsInOvertype) {
     start_field("AB", 'a', 5);
     scenario_keys({"INS", "X", "ENTER"});
     EXPECT_STREQ(field_text, "XAB");
@@ -214,7 +221,7 @@ int run_field_after_message() {
     return run_field();
 }
 
-TEST(FieldEditor, EveryKeyClearsTheMessageLine) {
+TEST_F(FieldEditor, EveryKeyClearsTheMessageLine) {
     screen_fresh();
     std::strcpy(field_text, "AB");
     field_type = 'a';
@@ -226,7 +233,7 @@ TEST(FieldEditor, EveryKeyClearsTheMessageLine) {
     EXPECT_EQ(screen_attribute(24, 1), attribute_message);
 }
 
-TEST(FieldEditor, WideFieldsStopAtTheScreenEdge) {
+TEST_F(FieldEditor, WideFieldsStopAtTheScreenEdge) {
     start_field("", 'a', 255);
     scenario_text("HELLO");
     EXPECT_EQ(screen_text(field_row, field_column, 5), "HELLO");
@@ -237,7 +244,7 @@ TEST(FieldEditor, WideFieldsStopAtTheScreenEdge) {
 
 int run_read_key() { return read_key(); }
 
-TEST(ReadKey, OrdinaryAndExtendedKeys) {
+TEST_F(ReadKey, OrdinaryAndExtendedKeys) {
     const struct {
         const char* key;
         int code;
