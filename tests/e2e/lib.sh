@@ -1,0 +1,337 @@
+# End-to-end harness: runs a built Korvale program in a private tmux server, types at it and reads its screen.
+#
+# A test script is run as `bash script BUILD_DIR SOURCE_DIR` and does:
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_init "$@"                          # private tmux server, fresh working directory, cleanup on exit
+#   e2e_seed_shipped items.asc itemsptr.dat # files of data/ (or e2e_seed PATH [NAME] for any file)
+#   e2e_start korvale                      # BUILD_DIR/korvale in an 80 x 25 pane (E2E_TERM=... for another TERM)
+#   e2e_wait_for "Press Any Key"           # polls the screen until the text is there (fails after a timeout)
+#   e2e_keys Enter                         # tmux key names: F1..F12 S-F5 BTab C-Home C-End C-PPage C-NPage
+#                                          # PPage NPage IC DC BSpace Escape Enter Tab Up Down Left Right C-c ...
+#   e2e_type "APPLE"                       # literal text
+#   e2e_expect_text 8 31 "K O R V A L E"   # text at row, column
+#   e2e_expect_colours 0 0 80 0 4          # row, column, length, PC foreground, PC background
+#   e2e_expect_bells 1                     # bells rung so far (waits for them)
+#   e2e_expect_exit 0                      # the program ended with this status
+#   e2e_expect_terminal_restored           # the pane's terminal modes are as before the program
+#   e2e_pass
+#
+# Every failure prints what it expected and the captured screen. Rows and columns count from 0.
+# Bells rung in the same instant (one write) reach tmux as one; a program's bells, one per refused key, do not.
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}
+
+e2e_init() {
+    E2E_BUILD=$(cd "${1:?build directory}" && pwd)
+    E2E_SOURCE=$(cd "${2:?source directory}" && pwd)
+    E2E_NAME=$(basename "${0%.sh}")
+    E2E_SOCKET="korvale-e2e-$E2E_NAME-$$-$RANDOM"
+    E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/korvale-$E2E_NAME.XXXXXX")
+    E2E_PRIVATE="$E2E_WORK/.e2e"
+    mkdir -p "$E2E_PRIVATE"
+    E2E_SESSION=e2e
+    E2E_STARTED=0
+    command -v tmux >/dev/null || { echo "e2e: tmux is not installed" >&2; exit 1; }
+    command -v python3 >/dev/null || { echo "e2e: python3 is needed to read the screen's colours" >&2; exit 1; }
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM HUP
+}
+
+e2e_tmux() {
+    tmux -L "$E2E_SOCKET" "$@"
+}
+
+e2e_cleanup() {
+    local status=$?
+    if [ "$E2E_STARTED" = 1 ]; then
+        e2e_tmux kill-server 2>/dev/null
+        # The server leaves its socket behind.
+        [ -n "$E2E_SOCKET_PATH" ] && rm -f "$E2E_SOCKET_PATH"
+    fi
+    if [ "$status" = 0 ]; then rm -rf "$E2E_WORK"; else echo "e2e: working directory kept: $E2E_WORK" >&2; fi
+}
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    if [ "$E2E_STARTED" = 1 ]; then
+        echo "---- screen ----" >&2
+        e2e_tmux capture-pane -p -t "$E2E_SESSION" 2>/dev/null | awk '{ printf "%2d|%s\n", NR - 1, $0 }' >&2
+        echo "---- cursor (x y visible): $(e2e_cursor 2>/dev/null)" >&2
+    fi
+    exit 1
+}
+
+e2e_pass() {
+    echo "PASS: $E2E_NAME"
+    exit 0
+}
+
+# Copies a file into the working directory, as NAME or under its own name.
+e2e_seed() {
+    local source=$1 name=${2:-$(basename "$1")}
+    cp "$source" "$E2E_WORK/$name" || e2e_fail "cannot seed $source"
+}
+
+# Copies shipped data files (data/NAME of the source tree) into the working directory.
+e2e_seed_shipped() {
+    local name
+    for name in "$@"; do e2e_seed "$E2E_SOURCE/data/$name" "$name"; done
+}
+
+# Starts PROGRAM (a program of BUILD_DIR, or a path) with ARGS in an 80 x 25 pane, in the working directory,
+# with LANG=C.UTF-8 and the TERM tmux gives (tmux-256color) or E2E_TERM. The pane's terminal modes are
+# recorded before and after the program; the pane stays when the program ends.
+e2e_start() {
+    local program=$1
+    shift
+    case "$program" in /*) ;; *) program="$E2E_BUILD/$program" ;; esac
+    [ -x "$program" ] || e2e_fail "$program is not built"
+    local runner="$E2E_PRIVATE/run.sh"
+    {
+        echo "cd '$E2E_WORK' || exit 1"
+        [ -n "$E2E_TERM" ] && echo "export TERM='$E2E_TERM'"
+        echo "export LANG=C.UTF-8"
+        echo "unset LC_ALL"
+        echo "stty -a > '$E2E_PRIVATE/stty.before'"
+        printf '%q' "$program"
+        for argument in "$@"; do printf ' %q' "$argument"; done
+        echo
+        echo "echo \"EXIT:\$?\" > '$E2E_PRIVATE/exit'"
+        echo "stty -a > '$E2E_PRIVATE/stty.after'"
+        echo "echo EXIT"
+        echo "exec sleep 100000"
+    } > "$runner"
+    : > "$E2E_PRIVATE/bells"
+    E2E_STARTED=1
+    e2e_tmux -f /dev/null new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$E2E_WORK" "sh '$runner'" \; \
+        set -g escape-time 10 \; set -g status off \; set -g bell-action any \; set -g visual-bell off \; \
+        set -g monitor-bell on \; set -g remain-on-exit on \; \
+        set-hook -g alert-bell "run-shell 'echo bell >> $E2E_PRIVATE/bells'" ||
+        e2e_fail "tmux did not start"
+    E2E_SOCKET_PATH=$(e2e_tmux display -p '#{socket_path}')
+}
+
+# Sends keys by their tmux names, one send-keys each so that every key reaches the program on its own.
+e2e_keys() {
+    local key
+    for key in "$@"; do e2e_tmux send-keys -t "$E2E_SESSION" "$key" || e2e_fail "cannot send key $key"; done
+}
+
+# Types TEXT literally.
+e2e_type() {
+    e2e_tmux send-keys -t "$E2E_SESSION" -l "$1" || e2e_fail "cannot type $1"
+}
+
+# The screen as text, one line per row (trailing blanks kept).
+e2e_screen() {
+    e2e_tmux capture-pane -p -N -t "$E2E_SESSION"
+}
+
+# Row ROW of the screen.
+e2e_row() {
+    e2e_screen | sed -n "$(($1 + 1))p"
+}
+
+# LENGTH characters of the screen from ROW, COLUMN.
+e2e_text_at() {
+    e2e_row "$1" | python3 -c 'import sys; line = sys.stdin.read().rstrip("\n"); print(line[int(sys.argv[1]):int(sys.argv[1]) + int(sys.argv[2])])' "$2" "$3"
+}
+
+# Waits until TEXT is on the screen (at ROW when given).
+e2e_wait_for() {
+    local text=$1 row=$2 deadline=$((SECONDS + E2E_TIMEOUT))
+    while [ $SECONDS -le $deadline ]; do
+        if [ -n "$row" ]; then
+            e2e_row "$row" | grep -qF -- "$text" && return 0
+        else
+            e2e_screen | grep -qF -- "$text" && return 0
+        fi
+        sleep 0.05
+    done
+    e2e_fail "\"$text\" did not appear${row:+ on row $row} within $E2E_TIMEOUT s"
+}
+
+# Waits until TEXT is no longer on the screen.
+e2e_wait_gone() {
+    local text=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+    while [ $SECONDS -le $deadline ]; do
+        e2e_screen | grep -qF -- "$text" || return 0
+        sleep 0.05
+    done
+    e2e_fail "\"$text\" did not go within $E2E_TIMEOUT s"
+}
+
+# Fails unless TEXT stands at ROW, COLUMN.
+e2e_expect_text() {
+    local row=$1 column=$2 text=$3
+    local found
+    found=$(e2e_text_at "$row" "$column" "${#text}")
+    [ "$found" = "$text" ] || e2e_fail "row $row column $column: expected \"$text\", found \"$found\""
+}
+
+# The colours of each cell as the pane shows them, one line per cell: "ROW COLUMN FG BG FLAGS", where FG and
+# BG are PC colours (0-15; "d" for the terminal's default) and FLAGS holds b (bold), r (reverse),
+# u (underline) or "-". The pane's SGR sequences are emitted only where they change, so the whole pane is read.
+e2e_cell_colours() {
+    e2e_tmux capture-pane -p -e -N -t "$E2E_SESSION" | python3 -c "$E2E_COLOUR_READER"
+}
+
+# Reads capture-pane -e output: SGR state carried from cell to cell and row to row.
+E2E_COLOUR_READER='
+import re, signal, sys
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+vga = [(0,0,0),(0,0,170),(0,170,0),(0,170,170),(170,0,0),(170,0,170),(170,85,0),(170,170,170),
+       (85,85,85),(85,85,255),(85,255,85),(85,255,255),(255,85,85),(255,85,255),(255,255,85),(255,255,255)]
+def xterm(index):
+    if index >= 232:
+        g = 8 + (index - 232) * 10
+        return (g, g, g)
+    levels = [0, 95, 135, 175, 215, 255]
+    c = index - 16
+    return (levels[c // 36], levels[(c // 6) % 6], levels[c % 6])
+def nearest(rgb, candidates):
+    return min(candidates, key=lambda i: sum((a - b) ** 2 for a, b in zip(rgb, candidates[i])))
+# The 256-colour entry each PC colour is shown with, and back.
+shown = {pc: nearest(vga[pc], {i: xterm(i) for i in range(16, 256)}) for pc in range(16)}
+pc_of_entry = {entry: pc for pc, entry in shown.items()}
+def ansi_to_pc(n):
+    return ((n & 1) << 2) | (n & 2) | ((n & 4) >> 2) | (n & 8)
+def colour(params, i):
+    if params[i + 1] == 5:
+        n = params[i + 2]
+        return (str(ansi_to_pc(n)) if n < 16 else str(pc_of_entry.get(n, "x%d" % n))), i + 3
+    if params[i + 1] == 2:
+        rgb = tuple(params[i + 2:i + 5])
+        return str(nearest(rgb, dict(enumerate(vga)))), i + 5
+    return "d", i + 2
+state = {"fg": "d", "bg": "d", "b": False, "r": False, "u": False}
+def apply(params):
+    if not params:
+        params = [0]
+    i = 0
+    while i < len(params):
+        p = params[i]
+        if p == 0:
+            state.update(fg="d", bg="d", b=False, r=False, u=False)
+        elif p == 1: state["b"] = True
+        elif p == 22: state["b"] = False
+        elif p == 4: state["u"] = True
+        elif p == 24: state["u"] = False
+        elif p == 7: state["r"] = True
+        elif p == 27: state["r"] = False
+        elif 30 <= p <= 37: state["fg"] = str(ansi_to_pc(p - 30))
+        elif 90 <= p <= 97: state["fg"] = str(ansi_to_pc(p - 90 + 8))
+        elif 40 <= p <= 47: state["bg"] = str(ansi_to_pc(p - 40))
+        elif 100 <= p <= 107: state["bg"] = str(ansi_to_pc(p - 100 + 8))
+        elif p == 39: state["fg"] = "d"
+        elif p == 49: state["bg"] = "d"
+        elif p in (38, 48):
+            value, next_i = colour(params, i)
+            state["fg" if p == 38 else "bg"] = value
+            i = next_i
+            continue
+        i += 1
+sgr = re.compile(r"\x1b\[([0-9;:]*)m")
+other = re.compile(r"\x1b(\[[0-9;:?]*[@-~]|.)")
+for row, line in enumerate(sys.stdin.read().split("\n")):
+    column = 0
+    i = 0
+    while i < len(line):
+        m = sgr.match(line, i)
+        if m:
+            apply([int(x) if x else 0 for x in re.split("[;:]", m.group(1))] if m.group(1) else [])
+            i = m.end()
+            continue
+        m = other.match(line, i)
+        if m:
+            i = m.end()
+            continue
+        flags = "".join(f for f in "bru" if state[f]) or "-"
+        print(row, column, state["fg"], state["bg"], flags)
+        column += 1
+        i += 1
+'
+
+
+# The colours of one cell: "FG BG FLAGS".
+e2e_colours_at() {
+    e2e_cell_colours | awk -v r="$1" -v c="$2" '$1 == r && $2 == c { print $3, $4, $5; exit }'
+}
+
+# Fails unless LENGTH cells from ROW, COLUMN show PC foreground FG on PC background BG.
+e2e_expect_colours() {
+    local row=$1 column=$2 length=$3 fg=$4 bg=$5
+    local wrong
+    wrong=$(e2e_cell_colours | awk -v r="$row" -v c="$column" -v n="$length" -v fg="$fg" -v bg="$bg" '
+        $1 == r && $2 >= c && $2 < c + n && ($3 != fg || $4 != bg) { print "column " $2 ": " $3 " on " $4 " " $5; exit }')
+    [ -z "$wrong" ] || e2e_fail "row $row columns $column-$((column + length - 1)): expected colour $fg on $bg, $wrong"
+}
+
+# The cursor: "X Y VISIBLE" (VISIBLE 1 or 0).
+e2e_cursor() {
+    e2e_tmux display -p -t "$E2E_SESSION" '#{cursor_x} #{cursor_y} #{cursor_flag}'
+}
+
+# Fails unless the cursor is visible at ROW, COLUMN (or hidden, for "hidden").
+e2e_expect_cursor() {
+    local cursor
+    cursor=$(e2e_cursor)
+    if [ "$1" = hidden ]; then
+        [ "${cursor##* }" = 0 ] || e2e_fail "the cursor should be hidden: $cursor"
+        return
+    fi
+    [ "$cursor" = "$2 $1 1" ] || e2e_fail "the cursor should be at row $1 column $2, visible: found x y visible = $cursor"
+}
+
+# Bells rung so far.
+e2e_bells() {
+    grep -c bell "$E2E_PRIVATE/bells" 2>/dev/null || true
+}
+
+# Waits until COUNT bells have rung, and fails when there are more (or they do not come).
+e2e_expect_bells() {
+    local count=$1 deadline=$((SECONDS + E2E_TIMEOUT)) rung
+    while [ $SECONDS -le $deadline ]; do
+        rung=$(e2e_bells)
+        [ "$rung" -gt "$count" ] && e2e_fail "expected $count bells, $rung rang"
+        [ "$rung" = "$count" ] && break
+        sleep 0.05
+    done
+    # A bell still on its way through tmux would come within this settling time.
+    sleep 0.2
+    rung=$(e2e_bells)
+    [ "$rung" = "$count" ] || e2e_fail "expected $count bells, $rung rang"
+}
+
+# Waits until the program has ended; fails unless its exit status is STATUS (when given).
+e2e_expect_exit() {
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while [ ! -s "$E2E_PRIVATE/stty.after" ] && [ $SECONDS -le $deadline ]; do sleep 0.05; done
+    [ -s "$E2E_PRIVATE/exit" ] || e2e_fail "the program did not end within $E2E_TIMEOUT s"
+    local status
+    status=$(sed 's/^EXIT://' "$E2E_PRIVATE/exit")
+    [ -z "$1" ] || [ "$status" = "$1" ] || e2e_fail "the program ended with status $status, expected $1"
+}
+
+# Whether the program is still running.
+e2e_running() {
+    [ ! -s "$E2E_PRIVATE/exit" ]
+}
+
+# Fails unless the pane's terminal modes after the program are those from before it.
+e2e_expect_terminal_restored() {
+    e2e_expect_exit
+    diff "$E2E_PRIVATE/stty.before" "$E2E_PRIVATE/stty.after" >&2 ||
+        e2e_fail "the terminal's modes were not restored (before < > after)"
+}
+
+# Resizes the pane's window.
+e2e_resize() {
+    e2e_tmux resize-window -t "$E2E_SESSION" -x "$1" -y "$2" || e2e_fail "cannot resize to $1 x $2"
+}
+
+# The path of a file in the program's working directory.
+e2e_file() {
+    echo "$E2E_WORK/$1"
+}

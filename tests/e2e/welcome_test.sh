@@ -1,0 +1,61 @@
+# korvale in a real terminal: the welcome screen as the user sees it, the Diet document menu after a key,
+# refused keys ringing the bell, ESC closing the menu and then ending the program, the terminal given back.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+e2e_start korvale
+
+e2e_wait_for "Press Any Key to Continue"
+e2e_expect_text 0 33 "K O R V A L E"
+e2e_expect_text 6 28 "W E L C O M E   T O"
+e2e_expect_text 8 31 "K O R V A L E"
+e2e_expect_text 10 32 "Version 2.1"
+e2e_expect_text 16 24 "╔═══════════════════════════╗"
+e2e_expect_text 17 24 "║ Press Any Key to Continue ║"
+e2e_expect_text 18 24 "╚═══════════════════════════╝"
+e2e_expect_text 24 1 "Screen Display, Press: F5-BIOS/DIRECT   F6-Hercules"
+e2e_expect_cursor hidden
+
+# Colours: black on red title rows, yellow on blue body, red on light grey prompt and message rows.
+e2e_expect_colours 0 0 80 0 4
+e2e_expect_colours 1 0 80 0 4
+for row in 2 6 8 10 16 17 18 22; do e2e_expect_colours $row 0 80 14 1; done
+e2e_expect_colours 23 0 80 4 7
+e2e_expect_colours 24 0 80 4 7
+
+# Any key goes on to the Diet document menu under the key bar.
+e2e_type "x"
+e2e_wait_for "N - to begin a New Diet"
+e2e_expect_text 1 0 "F1-Diet    F2-Menu    F3-Recipe  F4-Tables│ ESC-Exit   F9-Print   F10-Help"
+e2e_expect_text 6 5 "Press:"
+e2e_expect_text 10 5 "O - to retrieve an Old Diet"
+e2e_expect_text 16 5 "ESC - to do nothing"
+e2e_expect_colours 1 0 11 0 7     # the current choice, F1-Diet
+e2e_expect_colours 1 11 31 14 1   # the other labels up to the separator
+e2e_expect_colours 1 42 1 7 1     # the separator
+e2e_expect_colours 1 77 3 0 4     # the end of the row keeps the title bar's colours
+e2e_expect_colours 6 4 38 2 0     # the box: green on black
+e2e_expect_bells 0
+
+# Keys the menu refuses ring the bell and change nothing: Ctrl-C (a key like any other), an arrow, ENTER
+# with no Diet loaded.
+e2e_keys C-c
+e2e_expect_bells 1
+e2e_keys Down
+e2e_expect_bells 2
+e2e_keys Enter
+e2e_expect_bells 3
+e2e_expect_text 8 5 "N - to begin a New Diet"
+
+# ESC closes the menu, leaving the main menu; a letter there is refused; ESC ends the program.
+e2e_keys Escape
+e2e_wait_gone "N - to begin a New Diet"
+e2e_expect_text 1 0 "F1-Diet"
+e2e_running || e2e_fail "ESC in the document menu ended the program"
+e2e_type "q"
+e2e_expect_bells 4
+e2e_running || e2e_fail "a letter in the main menu ended the program"
+e2e_keys Escape
+e2e_expect_exit 0
+e2e_expect_terminal_restored
+e2e_wait_for "EXIT"
+e2e_pass
