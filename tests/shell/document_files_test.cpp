@@ -1,0 +1,419 @@
+// Document files: the diet and menu layouts, saving whole or not at all, loading, and deleting.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "diet/diet_basis.h"
+#include "diet/diet_file.h"
+#include "diet/diet_plan.h"
+#include "menu/entry_blocks.h"
+#include "platform/headless/headless.h"
+#include "platform/pc.h"
+#include "shell/document_files.h"
+#include "shell/documents.h"
+#include "shell_scenario.h"
+#include "support/workdir.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes current_diet_bytes() {
+    Bytes bytes(diet_file_bytes);
+    diet_to_bytes(bytes.data());
+    return bytes;
+}
+
+// A diet whose every byte differs from a new one, with values that use the sign bits.
+void set_stand_in_diet() {
+    diet_basis = DietBasis{-2, 'F', 'Y', 'Y', 1234, -300, 'H', 2150, 0x7FFF};
+    for (int row = 0; row < plan_rows; ++row) {
+        for (int group = 0; group < 6; ++group) {
+            diet_plan.exchange_units[row][group] = static_cast<uint16_t>(0xF000 + row * 16 + group);
+        }
+        for (int part = 0; part < 3; ++part) {
+            diet_plan.pfc_grams[row][part] = -123456 - row * 1000 - part;
+        }
+    }
+}
+
+std::vector<std::string> directory_names() {
+    std::vector<std::string> names;
+    DIR* directory = opendir(".");
+    while (dirent* entry = directory ? readdir(directory) : nullptr) {
+        if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+    }
+    if (directory) closedir(directory);
+    return names;
+}
+
+int save_diet() { return save_document(kind_diet); }
+int load_diet() { return load_document(kind_diet); }
+int save_menu() { return save_document(kind_menu); }
+int load_menu() { return load_document(kind_menu); }
+
+class DietFile : public ShellTest {};
+
+TEST_F(DietFile, SavedAndLoadedGivesBackAllItsBytes) {
+    set_document(kind_diet, "ROUND", true);
+    set_stand_in_diet();
+    Bytes original = current_diet_bytes();
+    scenario_start(save_diet);
+    EXPECT_SHOWN(12, 16, "Type name of Diet: ROUND");
+    scenario_keys({"ENTER"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 0);
+    EXPECT_SHOWN(24, 1, "Saved...");
+    EXPECT_EQ(documents[kind_diet].changed, 0);
+    EXPECT_EQ(read_file("ROUND.dt"), original);
+    EXPECT_EQ(directory_names(), std::vector<std::string>{"ROUND.dt"});
+
+    reset_diet_basis();
+    clear_diet_plan();
+    documents[kind_diet].loaded = 0;
+    documents[kind_diet].changed = 1;
+    headless_reset();
+    scenario_start(load_diet);
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 0);
+    EXPECT_EQ(current_diet_bytes(), original);
+    EXPECT_EQ(documents[kind_diet].loaded, 1);
+    EXPECT_EQ(documents[kind_diet].changed, 0);
+    EXPECT_EQ(screen_row(24), std::string(80, ' '));
+}
+
+TEST_F(DietFile, AShortFileLoadsAsFarAsItGoes) {
+    set_stand_in_diet();
+    Bytes full = current_diet_bytes();
+    reset_diet_basis();
+    clear_diet_plan();
+    Bytes fresh = current_diet_bytes();
+    const size_t sizes[] = {0, 1, 3, 14, 15, 100, 181};
+    for (size_t size : sizes) {
+        SCOPED_TRACE(size);
+        shell_fresh();
+        set_stand_in_diet();
+        set_document(kind_diet, "SHORT", true);
+        write_file("SHORT.dt", Bytes(full.begin(), full.begin() + static_cast<long>(size)));
+        scenario_start(load_diet);
+        ASSERT_TRUE(scenario_finished());
+        EXPECT_EQ(scenario_result(), 0);
+        Bytes loaded = current_diet_bytes();
+        EXPECT_TRUE(std::equal(full.begin(), full.begin() + static_cast<long>(size), loaded.begin()));
+        EXPECT_TRUE(std::equal(fresh.begin() + static_cast<long>(size), fresh.end(), loaded.begin() + static_cast<long>(size)));
+        EXPECT_EQ(documents[kind_diet].loaded, 1);
+        EXPECT_EQ(documents[kind_diet].changed, 0);
+    }
+}
+
+class SaveFailure : public ShellTest {};
+
+// The old file must stay whole, the user must hear of the failure, and the document stays changed.
+void expect_failed_save(const char* old_name, const Bytes& old_content) {
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_SHOWN(24, 1, "Can't save BAD ");
+    EXPECT_NE(screen_text(24, 1, 8), "Saved...");
+    EXPECT_EQ(documents[kind_diet].changed, 1);
+    EXPECT_EQ(read_file(old_name), old_content);
+    EXPECT_EQ(directory_names(), std::vector<std::string>{old_name});
+}
+
+TEST_F(SaveFailure, ADirectoryInTheWayIsReportedAndLeftAlone) {
+    ASSERT_EQ(mkdir("BAD.dt", 0755), 0);
+    set_document(kind_diet, "BAD", true);
+    scenario_start(save_diet);
+    scenario_keys({"ENTER"});
+    // The directory is listed by no search for documents, so no replace question comes.
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_SHOWN(24, 1, "Can't save BAD ");
+    EXPECT_EQ(documents[kind_diet].changed, 1);
+    struct stat status;
+    ASSERT_EQ(stat("BAD.dt", &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(directory_names(), std::vector<std::string>{"BAD.dt"});
+}
+
+TEST_F(SaveFailure, AFullDiskLeavesThePreviousFileWhole) {
+    Bytes old_content(150, 0xAB);
+    write_file("BAD.dt", old_content);
+    set_document(kind_diet, "BAD", true);
+    set_stand_in_diet();
+    // Files of this process may grow to 100 bytes only, as on a disk with 100 bytes left.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    scenario_start(save_diet);
+    scenario_keys({"ENTER", "Y"});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    expect_failed_save("BAD.dt", old_content);
+}
+
+TEST_F(SaveFailure, EscInTheNameEntrySavesNothing) {
+    set_document(kind_diet, "KEEP", true);
+    scenario_start(save_diet);
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_SHOWN(24, 1, "Not saved...");
+    EXPECT_EQ(documents[kind_diet].changed, 1);
+    EXPECT_TRUE(directory_names().empty());
+}
+
+class LoadFailure : public ShellTest {};
+
+TEST_F(LoadFailure, AFileThatCannotBeOpenedOrReadLeavesTheDocumentAsItWas) {
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"GONE", "Can't find GONE"},
+        {"DIR", "Can't read DIR"},  // a directory opens but cannot be read
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell_fresh();
+        ASSERT_EQ(mkdir("DIR.dt", 0755), 0);
+        set_stand_in_diet();
+        Bytes before = current_diet_bytes();
+        set_document(kind_diet, c.name, true);
+        scenario_start(load_diet);
+        ASSERT_TRUE(scenario_finished());
+        EXPECT_EQ(scenario_result(), -1);
+        EXPECT_SHOWN(24, 1, c.message);
+        EXPECT_EQ(current_diet_bytes(), before);
+        EXPECT_EQ(documents[kind_diet].loaded, 1);
+        EXPECT_EQ(documents[kind_diet].changed, 1);
+        EXPECT_STREQ(documents[kind_diet].name, c.name);
+    }
+}
+
+class MenuFile : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_EQ(allocate_entry_blocks(), 0);
+        clear_entry_blocks();
+    }
+};
+
+void fill_line(int line, int column, const char* name, int16_t quantity) {
+    MealEntry* entry = entry_blocks[line][column];
+    std::snprintf(entry->name, sizeof entry->name, "%s", name);
+    entry->quantity = quantity;
+    entry->grams = 100;
+    entry->calories = 8000;
+    entry->eu[0] = 125;
+    entry->protein = 800;
+    std::snprintf(entry->measure, sizeof entry->measure, "cup");
+}
+
+std::string line_name(int line, int column) { return entry_blocks[line][column]->name; }
+
+TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
+    for (int line = 0; line <= 3; ++line) {
+        fill_line(line, 0, ("BREAKFAST " + std::to_string(line)).c_str(), static_cast<int16_t>(100 + line));
+        fill_line(line, 5, ("BEDTIME " + std::to_string(line)).c_str(), static_cast<int16_t>(-1 - line));
+    }
+    last_line[0] = 3;
+    last_line[5] = 3;
+    // A column whose last line is 0 is not saved, even with an item in its line 0.
+    fill_line(0, 2, "LUNCH ALONE", 250);
+    set_document(kind_menu, "TWOMEALS", true);
+    scenario_start(save_menu);
+    scenario_keys({"ENTER"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_SHOWN(24, 1, "Saved...");
+    Bytes bytes = read_file("TWOMEALS.mn");
+    ASSERT_EQ(bytes.size(), 184u);
+    const Bytes block_head = {0, 0, 3, 0};
+    EXPECT_TRUE(std::equal(block_head.begin(), block_head.end(), bytes.begin()));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[4])), "BREAKFAST 0");
+    EXPECT_EQ(bytes[24], 100);
+    EXPECT_EQ(bytes[25], 0);
+    const Bytes second_head = {5, 0, 3, 0};
+    EXPECT_TRUE(std::equal(second_head.begin(), second_head.end(), bytes.begin() + 92));
+    EXPECT_EQ(bytes[183], 0xFF);  // the high byte of quantity -4
+
+    clear_entry_blocks();
+    fill_line(10, 6, "LEFT OVER", 5);
+    last_line[6] = 10;
+    headless_reset();
+    scenario_start(load_menu);
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 0);
+    const int16_t expected_last[entry_columns] = {3, 0, 0, 0, 0, 3, 0};
+    for (int column = 0; column < entry_columns; ++column) EXPECT_EQ(last_line[column], expected_last[column]) << column;
+    for (int line = 0; line <= 3; ++line) {
+        EXPECT_EQ(line_name(line, 0), "BREAKFAST " + std::to_string(line));
+        EXPECT_EQ(entry_blocks[line][0]->quantity, 100 + line);
+        EXPECT_EQ(line_name(line, 5), "BEDTIME " + std::to_string(line));
+        EXPECT_EQ(entry_blocks[line][5]->quantity, -1 - line);
+        // Until the food table refills them, loaded lines count as foods not found.
+        EXPECT_EQ(entry_blocks[line][0]->grams, 0);
+        EXPECT_EQ(entry_blocks[line][0]->calories, 0);
+        EXPECT_EQ(entry_blocks[line][0]->eu[0], 0);
+        EXPECT_EQ(entry_blocks[line][0]->protein, 0);
+        EXPECT_STREQ(entry_blocks[line][0]->measure, "");
+    }
+    EXPECT_EQ(line_name(0, 2), "");
+    EXPECT_EQ(line_name(10, 6), "");
+    EXPECT_EQ(documents[kind_menu].loaded, 1);
+    EXPECT_EQ(documents[kind_menu].changed, 0);
+}
+
+TEST_F(MenuFile, AnEmptyMenuGivesAnEmptyFileThatLoadsAsAnEmptyMenu) {
+    fill_line(0, 1, "ONLY LINE 0", 100);
+    set_document(kind_menu, "EMPTY", true);
+    scenario_start(save_menu);
+    scenario_keys({"ENTER"});
+    ASSERT_TRUE(scenario_finished());
+    ASSERT_TRUE(file_exists("EMPTY.mn"));
+    EXPECT_TRUE(read_file("EMPTY.mn").empty());
+
+    last_line[3] = 2;
+    headless_reset();
+    scenario_start(load_menu);
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 0);
+    EXPECT_EQ(screen_row(24), std::string(80, ' '));
+    EXPECT_EQ(last_line[3], 0);
+    EXPECT_EQ(line_name(0, 1), "");
+    EXPECT_EQ(documents[kind_menu].loaded, 1);
+}
+
+// Builds menu file bytes: words and name fields.
+struct MenuBytes {
+    Bytes bytes;
+    MenuBytes& word(int value) {
+        bytes.push_back(static_cast<unsigned char>(value & 0xFF));
+        bytes.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
+        return *this;
+    }
+    MenuBytes& name(const char* text, size_t size = 20) {
+        Bytes field(20, 0);
+        std::memcpy(field.data(), text, std::min(std::strlen(text), size_t{20}));
+        bytes.insert(bytes.end(), field.begin(), field.begin() + static_cast<long>(size));
+        return *this;
+    }
+};
+
+TEST_F(MenuFile, ReadingStopsAtTheFirstValueOutOfRangeOrTheEndOfTheFile) {
+    struct Case {
+        const char* what;
+        Bytes file;
+        int column;
+        int16_t last;
+        const char* line0;
+        int16_t quantity0;
+        const char* line1;
+    };
+    const Case cases[] = {
+        {"a column out of range ends it", MenuBytes().word(1).word(0).name("EGG").word(150).word(9).word(0).name("X").word(1).bytes,
+         1, 0, "EGG", 150, ""},
+        {"a last line out of range ends it", MenuBytes().word(2).word(60).name("EGG").word(150).bytes, 2, 0, "", 0, ""},
+        {"a name without its end is cut to 19 characters",
+         MenuBytes().word(3).word(1).name("XXXXXXXXXXXXXXXXXXXXXXXX").word(100).name("ABCDEFGHIJ", 10).bytes, 3, 1,
+         "XXXXXXXXXXXXXXXXXXX", 100, "ABCDEFGHIJ"},
+        {"a file ending inside a quantity keeps its low byte", MenuBytes().word(4).word(0).name("TEA").word(0x0507).bytes, 4, 0,
+         "TEA", 0x0507, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell_fresh();
+        clear_entry_blocks();
+        set_document(kind_menu, "ODD", false);
+        Bytes file = c.file;
+        if (std::string(c.what).find("inside a quantity") != std::string::npos) file.pop_back();
+        write_file("ODD.mn", file);
+        scenario_start(load_menu);
+        ASSERT_TRUE(scenario_finished());
+        EXPECT_EQ(scenario_result(), 0);
+        for (int column = 0; column < entry_columns; ++column) {
+            EXPECT_EQ(last_line[column], column == c.column ? c.last : 0) << column;
+        }
+        EXPECT_EQ(line_name(0, c.column), c.line0);
+        int16_t quantity = c.quantity0;
+        if (std::string(c.what).find("inside a quantity") != std::string::npos) quantity = 0x07;
+        EXPECT_EQ(entry_blocks[0][c.column]->quantity, quantity);
+        EXPECT_EQ(line_name(1, c.column), c.line1);
+        for (int column = 0; column < entry_columns; ++column) {
+            if (column != c.column) {
+                EXPECT_EQ(line_name(0, column), "") << column;
+            }
+        }
+    }
+}
+
+class DeleteDocument : public ShellTest {};
+
+int diet_document_menu() { return document_menu(kind_diet); }
+
+TEST_F(DeleteDocument, AsksBeforeDeletingAndAnswersOtherKeysWithTheAlarm) {
+    struct Case {
+        std::initializer_list<const char*> answer;
+        bool deleted;
+        const char* message;
+        int beeps;
+    };
+    const Case cases[] = {
+        {{"y"}, true, "              ", 0},
+        {{"Y"}, true, "              ", 0},
+        {{"n"}, false, "NOT deleted...", 0},
+        {{"N"}, false, "NOT deleted...", 0},
+        {{"ESC"}, false, "NOT deleted...", 0},
+        {{"F1", "UP", "x", "ENTER", "y"}, true, "              ", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.answer.begin());
+        shell_fresh();
+        write_bytes_file("old1.dt", 182, 0);
+        set_document(kind_diet, "OLD1", true);
+        scenario_start(diet_document_menu);
+        scenario_keys({"D"});
+        EXPECT_SHOWN(12, 16, "Type name of Diet to Delete: ");
+        scenario_keys({"old1", "ENTER"});
+        EXPECT_SHOWN(12, 16, "Delete OLD1(Y/N/ESC)?");
+        EXPECT_SHOWN(11, 14, "╔");
+        EXPECT_TRUE(pc_cursor_visible());
+        EXPECT_EQ(pc_cursor().row, 12);
+        EXPECT_EQ(pc_cursor().column, 16 + 21 + 1);
+        scenario_keys(c.answer);
+        EXPECT_EQ(file_exists("old1.dt"), !c.deleted);
+        EXPECT_SHOWN(24, 1, c.message);
+        EXPECT_EQ(headless_beep_count(), c.beeps);
+        EXPECT_FALSE(pc_cursor_visible());
+        // Back in the document menu; the open document's state is untouched.
+        EXPECT_SHOWN(11, 5, "S - to Save Diet (OLD1)");
+        EXPECT_SHOWN(12, 16, "                     ");
+        EXPECT_FALSE(scenario_finished());
+        EXPECT_STREQ(documents[kind_diet].name, "OLD1");
+        EXPECT_EQ(documents[kind_diet].loaded, 1);
+        EXPECT_EQ(documents[kind_diet].changed, 1);
+        scenario_stop();
+    }
+}
+
+TEST_F(DeleteDocument, AFileGoneBeforeTheAnswerIsReported) {
+    write_bytes_file("old1.dt", 182, 0);
+    scenario_start(diet_document_menu);
+    scenario_keys({"D", "OLD1", "ENTER"});
+    ASSERT_EQ(std::remove("old1.dt"), 0);
+    scenario_keys({"y"});
+    EXPECT_SHOWN(24, 1, "Can't find OLD1");
+    EXPECT_FALSE(scenario_finished());
+}
+
+}  // namespace
