@@ -56,6 +56,7 @@ int16_t field_show(int16_t row, int16_t column, int16_t width, char type, char* 
 
 }  // namespace
 
+// A source longer than the width is cut at the width, here and in pad_left.
 void pad_right(int16_t width, const char* source, char* destination) {
     int16_t i = 0;
     for (; i < width && source[i] != 0; ++i) destination[i] = source[i];

@@ -22,8 +22,9 @@ char field_type = 'a';
 
 int run_field() { return edit_field(field_row, field_column, field_width, field_type, field_text); }
 
-void start_field(const char* text, char type, int16_t width) {
+void start_field(const char* text, char type, int16_t width, int16_t direct = 1) {
     screen_fresh();
+    direct_video = direct;
     std::strcpy(field_text, text);
     field_type = type;
     field_width = width;
@@ -192,6 +193,17 @@ TEST_F(FieldEditor, FieldLayoutAndCursorPlace) {
         EXPECT_TRUE(pc_cursor_visible());
         scenario_stop();
     }
+}
+
+TEST_F(FieldEditor, ThroughBiosTheFieldAndCursorAreTheSame) {
+    start_field("120", 'n', 5, 0);
+    EXPECT_EQ(screen_text(field_row, field_column, 5), "  120");
+    EXPECT_EQ(pc_cursor().column, 14);
+    scenario_keys({"5", "6"});
+    EXPECT_EQ(screen_text(field_row, field_column, 5), " 1256");
+    EXPECT_EQ(pc_cursor().column, 15);
+    scenario_keys({"ENTER"});
+    EXPECT_STREQ(field_text, "1256");
 }
 
 TEST_F(FieldEditor, InsertKeyChangesTheCursorShape) {

@@ -38,6 +38,8 @@ TEST(PutText, HorizontalEdgesDifferBetweenDirectAndBiosWriting) {
         {"ends in column 79", "ABCDE", 3, 75, 0, 79, 80, ".....ABCDE", 79, ".....ABCDE"},
         {"ten characters at 75", "ABCDEFGHIJ", 3, 75, 0, 79, 80, ".....ABCDE", 79, ".....ABCDJ"},
         {"stops at an inner last", "ABCDEF", 3, 70, 0, 73, 74, "ABCD......", 73, "ABCF......"},
+        // The BIOS way compares positions as signed bytes: 200 counts as negative and is not held.
+        {"start far beyond last", "AB", 3, 200, 0, 79, 200, "..........", 202, ".........."},
     };
     for (int direct = 1; direct >= 0; --direct)
         for (const PutTextCase& c : cases) {
