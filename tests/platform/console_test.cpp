@@ -1,0 +1,115 @@
+// Keys of the console utilities: one byte per key from a pipe, decoded keys from a terminal in raw mode,
+// and the terminal's modes given back by console_end and by an ending signal.
+#include <gtest/gtest.h>
+
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/frontend.h"
+
+namespace {
+
+// Standard input replaced by `fd` for the life of the object.
+struct StdinFrom {
+    int saved;
+    explicit StdinFrom(int fd) : saved(dup(STDIN_FILENO)) { dup2(fd, STDIN_FILENO); }
+    ~StdinFrom() {
+        dup2(saved, STDIN_FILENO);
+        close(saved);
+    }
+};
+
+void write_text(int fd, const std::string& text) {
+    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+}
+
+bool same_modes(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag && a.c_cflag == b.c_cflag &&
+           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+TEST(ConsoleKeys, PipeGivesOneBytePerKeyAndEscapeAtTheEnd) {
+    int pipe_fds[2];
+    ASSERT_EQ(pipe(pipe_fds), 0);
+    write_text(pipe_fds[1], "y\r\033[A\x7F");
+    close(pipe_fds[1]);
+    StdinFrom input(pipe_fds[0]);
+    EXPECT_EQ(console_begin(), 0);
+    std::vector<int> keys;
+    for (int i = 0; i < 9; ++i) keys.push_back(console_read_key());
+    EXPECT_EQ(keys, (std::vector<int>{'y', '\r', 27, '[', 'A', 0x7F, 27, 27, 27}));
+    console_end();
+    close(pipe_fds[0]);
+}
+
+struct Pty {
+    int master = -1, slave = -1;
+    Pty() { EXPECT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0); }
+    ~Pty() {
+        close(master);
+        close(slave);
+    }
+};
+
+TEST(ConsoleKeys, TerminalIsRawWithoutEchoKeepsNewLinesAndDecodesSequences) {
+    Pty pty;
+    termios before{};
+    ASSERT_EQ(tcgetattr(pty.slave, &before), 0);
+    StdinFrom input(pty.slave);
+    ASSERT_EQ(console_begin(), 0);
+
+    termios during{};
+    ASSERT_EQ(tcgetattr(pty.slave, &during), 0);
+    EXPECT_EQ(during.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    EXPECT_NE(during.c_oflag & OPOST, 0u) << "\"\\n\" must still start a new line";
+    EXPECT_EQ(during.c_iflag & ICRNL, 0u) << "ENTER arrives as 13";
+
+    write_text(pty.master, "\033[A\033OP\033[15;2~\r\x7F\x03n");
+    std::vector<int> keys;
+    for (int i = 0; i < 7; ++i) keys.push_back(console_read_key());
+    EXPECT_EQ(keys, (std::vector<int>{frontend_extended_key | 0x48, frontend_extended_key | 0x3B,
+                                      frontend_extended_key | 0x58, 13, 8, 3, 'n'}));
+    write_text(pty.master, "\033");
+    EXPECT_EQ(console_read_key(), 27) << "a lone ESC after the escape time";
+
+    console_end();
+    termios after{};
+    ASSERT_EQ(tcgetattr(pty.slave, &after), 0);
+    EXPECT_TRUE(same_modes(before, after));
+    console_end();  // a second call changes nothing
+    ASSERT_EQ(tcgetattr(pty.slave, &after), 0);
+    EXPECT_TRUE(same_modes(before, after));
+}
+
+TEST(ConsoleKeys, EndingSignalGivesTheTerminalBackAndStillEndsTheUtility) {
+    for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
+        Pty pty;
+        termios before{};
+        ASSERT_EQ(tcgetattr(pty.slave, &before), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            dup2(pty.slave, STDIN_FILENO);
+            if (console_begin() != 0) _exit(3);
+            raise(signal_number);
+            _exit(4);  // not reached: the signal ends the utility
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << signal_number << " status " << status;
+        EXPECT_EQ(WTERMSIG(status), signal_number);
+        termios after{};
+        ASSERT_EQ(tcgetattr(pty.slave, &after), 0);
+        EXPECT_TRUE(same_modes(before, after)) << "signal " << signal_number;
+    }
+}
+
+}  // namespace
