@@ -357,6 +357,47 @@ TEST_F(MenuFile, ReadingStopsAtTheFirstValueOutOfRangeOrTheEndOfTheFile) {
     }
 }
 
+TEST_F(MenuFile, ResetEmptiesEveryLineAndKeepsTheName) {
+    fill_line(0, 0, "TOAST", 100);
+    fill_line(49, 6, "LAST", 200);
+    fill_line(20, 3, "BEYOND THE LAST LINE", 300);
+    last_line[0] = 4;
+    last_line[6] = 49;
+    set_document(kind_menu, "KEEPNAME", true);
+    reset_document(kind_menu);
+    for (int line = 0; line < entry_lines; ++line) {
+        for (int column = 0; column < entry_columns; ++column) {
+            const MealEntry& entry = *entry_blocks[line][column];
+            ASSERT_EQ(entry.name[0], '\0') << line << " " << column;
+            ASSERT_EQ(entry.quantity, 0);
+            ASSERT_EQ(entry.grams, 0);
+            ASSERT_EQ(entry.calories, 0);
+            ASSERT_EQ(entry.eu[0], 0);
+            ASSERT_EQ(entry.protein, 0);
+            ASSERT_EQ(entry.measure[0], '\0');
+        }
+    }
+    for (int column = 0; column < entry_columns; ++column) EXPECT_EQ(last_line[column], 0);
+    EXPECT_STREQ(documents[kind_menu].name, "KEEPNAME");
+    EXPECT_EQ(documents[kind_menu].loaded, 0);
+    EXPECT_EQ(documents[kind_menu].changed, 0);
+}
+
+TEST_F(DietFile, ResetGivesANewDietAndKeepsTheName) {
+    set_stand_in_diet();
+    set_document(kind_diet, "KEEPNAME", true);
+    reset_document(kind_diet);
+    Bytes bytes = current_diet_bytes();
+    reset_diet_basis();
+    clear_diet_plan();
+    EXPECT_EQ(bytes, current_diet_bytes());
+    EXPECT_EQ(diet_basis.pregnant, 'N');
+    EXPECT_EQ(diet_plan.pfc_grams[6][2], 0);
+    EXPECT_STREQ(documents[kind_diet].name, "KEEPNAME");
+    EXPECT_EQ(documents[kind_diet].loaded, 0);
+    EXPECT_EQ(documents[kind_diet].changed, 0);
+}
+
 class DeleteDocument : public ShellTest {};
 
 int diet_document_menu() { return document_menu(kind_diet); }

@@ -66,6 +66,28 @@ TEST_F(MainMenu, EnterOnAPositionWithoutAFunctionSoundsTheAlarmAndStays) {
     }
 }
 
+TEST_F(MainMenu, PrintAndHelpHighlightNothingAndTheBarIsEnteredAgainAtAnEnd) {
+    struct Case {
+        const char* function_key;
+        const char* move;
+        int position;
+    };
+    const Case cases[] = {{"F9", "TAB", 0}, {"F9", "BS", 6}, {"F10", "RIGHT", 0}, {"F10", "S-TAB", 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function_key);
+        shell_fresh();
+        start_at_main_menu();
+        scenario_keys({c.function_key});
+        EXPECT_EQ(highlighted_key_bar_position(), -1);
+        EXPECT_SHOWN(24, 1, "Press Fkey to proceed, ESC to EXIT...");
+        EXPECT_EQ(active_function, -1);
+        EXPECT_EQ(active_document, -1);
+        scenario_keys({c.move});
+        EXPECT_EQ(highlighted_key_bar_position(), c.position) << c.move;
+        scenario_stop();
+    }
+}
+
 TEST_F(MainMenu, EscEndsTheProgramOnAClearedScreen) {
     start_at_main_menu();
     scenario_keys({"ESC"});
