@@ -77,8 +77,8 @@ int16_t index_lookup(const char* name) {
 
 void reposition_index_entry(int16_t position, const char* key) {
     if (position < 0 || position > index_count) return;
-    char moved_key[4];
-    std::memcpy(moved_key, key, 4);
+    char moved_key[5] = {};
+    for (int i = 0; i < 4 && key[i] != '\0'; ++i) moved_key[i] = key[i];
     uint16_t moved_record = index_records[position];
 
     // The place comes from the lookup of the new key over the index as it stands.

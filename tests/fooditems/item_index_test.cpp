@@ -1,0 +1,257 @@
+// The item index: lookup, the record search behind find_item, repositioning and writing the index.
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fooditems/food_item.h"
+#include "fooditems/item_file.h"
+#include "fooditems/item_index.h"
+#include "fooditems/item_fixture.h"
+#include "support/workdir.h"
+
+namespace {
+
+// Writes items.asc and an index in record order, and opens the table.
+void make_table(const std::vector<std::string>& records) {
+    forget_index();
+    ASSERT_FALSE(make_work_dir().empty());
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    ASSERT_EQ(open_item_file(), 0);
+}
+
+std::string trimmed(const char* text) {
+    std::string value = text;
+    while (!value.empty() && value.back() == ' ') value.pop_back();
+    return value;
+}
+
+// The in-memory index as "KEY:record" items, for comparing whole orders.
+std::vector<std::string> index_order() {
+    std::vector<std::string> order;
+    for (int i = 0; i <= index_count; ++i)
+        order.push_back(std::string(index_keys[i], 4) + ":" + std::to_string(index_records[i]));
+    return order;
+}
+
+// The names in the working directory, sorted.
+std::vector<std::string> directory_names() {
+    std::vector<std::string> names;
+    if (DIR* directory = opendir(".")) {
+        while (dirent* entry = readdir(directory))
+            if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+        closedir(directory);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::vector<std::string> small_foods = {"Apple", "Apple pie", "Banana", "Bread, white", "Butter", "Carrot"};
+
+struct LookupCase {
+    const char* name;
+    int position;       // what index_lookup returns
+    const char* found;  // the food find_item then finds, or nullptr
+};
+
+TEST(ItemLookup, FindsTheScanStartAndTheFoodItBegins) {
+    const LookupCase cases[] = {
+        {"AAA", -1, nullptr},            // below every key: nothing to read
+        {"Apple", 0, "Apple"},           // the key of position 0
+        {"apple", 0, "Apple"},           // letters in any case
+        {"APPLE P", 0, "Apple pie"},     // the longer name of the same run
+        {"Ban", 1, "Banana"},            // fewer than four characters
+        {"bread, w", 2, "Bread, white"},
+        {"Butter", 3, "Butter"},
+        {"Carrot", 4, "Carrot"},         // the last food
+        {"Bx", 4, nullptr},              // between keys: the next key is above, nothing found
+        {"Zucchini", 5, nullptr},        // above every food, below the free records
+        {"~~~~", 5, "~~~~"},             // the first free record
+        {"", -1, nullptr},               // an empty name compares its NUL
+    };
+    make_table(item_records(small_foods, 2));
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        int16_t position = index_lookup(c.name);
+        EXPECT_EQ(position, c.position);
+        int found = position < 0 ? -1 : find_item(c.name, position);
+        if (c.found) {
+            ASSERT_EQ(found, 0);
+            EXPECT_EQ(trimmed(current_item.name), c.found);
+        } else {
+            EXPECT_EQ(found, -1);
+        }
+    }
+    EXPECT_EQ(index_count, 7);
+}
+
+TEST(ItemLookup, FullIndexWithoutFreeEntries) {
+    std::vector<std::string> names;
+    for (int i = 0; i < index_capacity; ++i) names.push_back(item_code(i) + " food " + std::to_string(i));
+    make_table(item_records(names, 0));
+
+    EXPECT_EQ(index_lookup("~~~~"), -1);
+    EXPECT_EQ(index_first_free(), -1);
+
+    const std::string last = names.back();
+    int16_t position = index_lookup(last.c_str());
+    EXPECT_EQ(position, index_capacity - 2);
+    ASSERT_EQ(find_item(last.c_str(), position), 0);
+    EXPECT_EQ(trimmed(current_item.name), last);
+    EXPECT_EQ(index_count, index_capacity - 1);
+}
+
+TEST(ItemLookup, MissingIndexFindsNothingAndLoadsOnALaterLookup) {
+    make_table(item_records(small_foods, 0));
+    ASSERT_EQ(std::remove("itemsptr.dat"), 0);
+    EXPECT_EQ(index_lookup("Apple"), -1);
+    EXPECT_FALSE(index_loaded);
+    EXPECT_EQ(index_count, 0);
+
+    ASSERT_TRUE(write_file("ITEMSPTR.DAT", index_in_record_order(item_records(small_foods, 0))));
+    EXPECT_EQ(index_lookup("Banana"), 1);
+    EXPECT_TRUE(index_loaded);
+}
+
+TEST(ItemLookup, LoadKeepsAtMost3000EntriesAndDropsAPartialOne) {
+    forget_index();
+    ASSERT_FALSE(make_work_dir().empty());
+    std::vector<std::pair<std::string, uint16_t>> entries;
+    for (int i = 0; i < index_capacity + 5; ++i) entries.emplace_back(item_code(i), static_cast<uint16_t>(i));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_bytes(entries)));
+    ASSERT_EQ(load_index(), 0);
+    EXPECT_EQ(index_count, index_capacity - 1);
+    EXPECT_EQ(index_records[index_capacity - 1], index_capacity - 1);
+
+    forget_index();
+    std::string bytes = index_bytes({{"APPL", 0}, {"BANA", 0x0102}}) + "CARR";
+    ASSERT_TRUE(write_file("itemsptr.dat", bytes));
+    ASSERT_EQ(load_index(), 0);
+    EXPECT_EQ(index_count, 1);
+    EXPECT_EQ(index_records[1], 0x0102);
+}
+
+TEST(ItemRecords, RecordBeyondTheEndOrCutShortIsNotFound) {
+    // Entry 2 names record 9 of a 4-record table; the last record lost its second half.
+    std::vector<std::string> records = item_records({"Apple", "Banana", "Cherry", "Date"}, 0);
+    std::string table = item_table(records);
+    table.resize(3 * item_line_length + 40);
+    forget_index();
+    ASSERT_FALSE(make_work_dir().empty());
+    ASSERT_TRUE(write_file("items.asc", table));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_bytes({{"APPL", 0}, {"BANA", 1}, {"CHER", 9}, {"DATE", 3}})));
+    ASSERT_EQ(open_item_file(), 0);
+
+    ASSERT_EQ(find_item("Banana", index_lookup("Banana")), 0);
+    EXPECT_EQ(find_item("Cherry", index_lookup("Cherry")), -1);
+    EXPECT_EQ(find_item("Date", index_lookup("Date")), -1);
+    EXPECT_EQ(trimmed(current_item.name), "Banana");
+
+    char name[20];
+    std::memset(name, 'x', sizeof name);
+    EXPECT_EQ(read_item_name(name, 1), 0);
+    EXPECT_STREQ(name, "Banana             ");
+    for (int16_t position : {2, 3}) {
+        std::memset(name, 'x', sizeof name);
+        read_item_name(name, position);
+        EXPECT_STREQ(name, "") << position;
+    }
+
+    // A record's name is never written where no record is.
+    EXPECT_EQ(write_item_record(item_file, 9, item_record("Fig").c_str()), -1);
+    EXPECT_EQ(write_item_record(item_file, 3, item_record("Fig").c_str()), -1);
+    close_item_file();
+    std::vector<unsigned char> after = read_file("items.asc");
+    EXPECT_EQ(std::string(after.begin(), after.end()), table);
+}
+
+TEST(ItemRecords, ClosedTableReadsNothing) {
+    make_table(item_records(small_foods, 0));
+    close_item_file();
+    EXPECT_EQ(find_item("Apple", index_lookup("Apple")), -1);
+    char name[20] = "left over";
+    read_item_name(name, 0);
+    EXPECT_STREQ(name, "");
+    EXPECT_EQ(find_item("Apple", -1), -1);
+}
+
+struct RepositionCase {
+    const char* what;
+    int position;
+    const char* key;
+    std::vector<std::string> order;
+};
+
+TEST(IndexReposition, MovesTheEntryToItsSortedPlace) {
+    const RepositionCase cases[] = {
+        {"a free record named: moves up", 4, "BEAN",
+         {"Appl:0", "Bana:1", "BEAN:4", "Carr:2", "Date:3", "~~~~:5"}},
+        {"the first food renamed: moves down", 0, "EGGS",
+         {"Bana:1", "Carr:2", "Date:3", "EGGS:0", "~~~~:4", "~~~~:5"}},
+        {"to the top end", 3, "AAAA", {"AAAA:3", "Appl:0", "Bana:1", "Carr:2", "~~~~:4", "~~~~:5"}},
+        {"the last free record to the top", 5, "AAAA",
+         {"AAAA:5", "Appl:0", "Bana:1", "Carr:2", "Date:3", "~~~~:4"}},
+        {"to the bottom end", 1, "~~~~", {"Appl:0", "Carr:2", "Date:3", "~~~~:1", "~~~~:4", "~~~~:5"}},
+        {"deleted: among the free records", 0, "~~~~",
+         {"Bana:1", "Carr:2", "Date:3", "~~~~:0", "~~~~:4", "~~~~:5"}},
+        {"same key: nothing moves", 2, "carr", {"Appl:0", "Bana:1", "carr:2", "Date:3", "~~~~:4", "~~~~:5"}},
+        {"equal to the first key", 3, "APPL", {"Appl:0", "APPL:3", "Bana:1", "Carr:2", "~~~~:4", "~~~~:5"}},
+    };
+    for (const RepositionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        make_table(item_records({"Apple", "Banana", "Carrot", "Date"}, 2));
+        ASSERT_EQ(index_lookup("Apple"), 0);  // loads the index
+        reposition_index_entry(static_cast<int16_t>(c.position), c.key);
+        EXPECT_EQ(index_order(), c.order);
+    }
+}
+
+TEST(IndexReposition, FullIndexRenamedPastEveryKeyGoesLast) {
+    make_table(item_records({"Apple", "Banana", "Carrot"}, 0));
+    ASSERT_EQ(index_lookup("Banana"), 0);
+    reposition_index_entry(0, "ZUCC");
+    EXPECT_EQ(index_order(), (std::vector<std::string>{"Bana:1", "Carr:2", "ZUCC:0"}));
+    reposition_index_entry(2, "AAAA");
+    EXPECT_EQ(index_order(), (std::vector<std::string>{"AAAA:0", "Bana:1", "Carr:2"}));
+    reposition_index_entry(3, "ZZZZ");  // no such position: nothing changes
+    reposition_index_entry(-1, "ZZZZ");
+    EXPECT_EQ(index_order(), (std::vector<std::string>{"AAAA:0", "Bana:1", "Carr:2"}));
+}
+
+TEST(IndexWrite, WritesAll3000EntriesWholeOrNotAtAll) {
+    make_table(item_records({"Apple", "Banana"}, 2));
+    ASSERT_EQ(index_lookup("Banana"), 0);
+    reposition_index_entry(2, "CARR");
+    ASSERT_EQ(write_index(), 0);
+
+    std::vector<unsigned char> bytes = read_file("itemsptr.dat");
+    ASSERT_EQ(bytes.size(), 18000u);
+    auto entries = index_entries(bytes);
+    EXPECT_EQ(entries[0], (std::pair<std::string, uint16_t>("Appl", 0)));
+    EXPECT_EQ(entries[2], (std::pair<std::string, uint16_t>("CARR", 2)));
+    EXPECT_EQ(entries[3], (std::pair<std::string, uint16_t>("~~~~", 3)));
+    for (size_t i = 4 * 6; i < bytes.size(); ++i) ASSERT_EQ(bytes[i], 0) << i;
+
+    // Nothing but the two tables is left in the directory.
+    EXPECT_EQ(directory_names(), (std::vector<std::string>{"items.asc", "itemsptr.dat"}));
+
+    // Without an itemsptr.dat none is made.
+    ASSERT_EQ(std::remove("itemsptr.dat"), 0);
+    EXPECT_EQ(write_index(), -1);
+    EXPECT_EQ(directory_names(), (std::vector<std::string>{"items.asc"}));
+}
+
+TEST(IndexWrite, ReplacesAnIndexWhoseNameDiffersInCase) {
+    make_table(item_records({"Apple"}, 1));
+    ASSERT_EQ(std::rename("itemsptr.dat", "ITEMSPTR.DAT"), 0);
+    ASSERT_EQ(index_lookup("~~~~"), 0);
+    ASSERT_EQ(write_index(), 0);
+    EXPECT_EQ(read_file("ITEMSPTR.DAT").size(), 18000u);
+    EXPECT_FALSE(file_exists("itemsptr.dat"));
+}
+
+}  // namespace
