@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -123,6 +124,12 @@ int headless_beep_count() {
 }
 
 void scenario_start(int (*program)()) {
+    // A program thread still waiting for keys when the test process ends is stopped and joined first.
+    static bool stop_registered = false;
+    if (!stop_registered) {
+        std::atexit(scenario_stop);
+        stop_registered = true;
+    }
     scenario_stop();
     {
         std::lock_guard<std::mutex> held(lock);
