@@ -81,7 +81,8 @@ e2e_seed_shipped() {
 
 # Starts PROGRAM (a program of BUILD_DIR, or a path) with ARGS in an 80 x 25 pane, in the working directory,
 # with LANG=C.UTF-8 and the TERM tmux gives (tmux-256color) or E2E_TERM. The pane's terminal modes are
-# recorded before and after the program; the pane stays when the program ends.
+# recorded before and after the program; the pane stays when the program ends. Starting again ends the
+# program before (the working directory stays as it is).
 e2e_start() {
     local program=$1
     shift
@@ -102,6 +103,8 @@ e2e_start() {
         echo "echo EXIT"
         echo "exec sleep 100000"
     } > "$runner"
+    if [ "$E2E_STARTED" = 1 ]; then e2e_tmux kill-server 2>/dev/null; fi
+    rm -f "$E2E_PRIVATE/exit" "$E2E_PRIVATE/stty.before" "$E2E_PRIVATE/stty.after"
     : > "$E2E_PRIVATE/bells"
     E2E_STARTED=1
     e2e_tmux -f /dev/null new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$E2E_WORK" "sh '$runner'" \; \
@@ -264,7 +267,14 @@ e2e_expect_colours() {
     local row=$1 column=$2 length=$3 fg=$4 bg=$5
     local wrong
     wrong=$(e2e_cell_colours | awk -v r="$row" -v c="$column" -v n="$length" -v fg="$fg" -v bg="$bg" '
-        $1 == r && $2 >= c && $2 < c + n && ($3 != fg || $4 != bg) { print "column " $2 ": " $3 " on " $4 " " $5; exit }')
+        $1 == r && $2 >= c && $2 < c + n {
+            seen++
+            if (($3 != fg || $4 != bg) && wrong == "") wrong = "column " $2 ": " $3 " on " $4 " " $5
+        }
+        END {
+            if (wrong != "") print wrong
+            else if (seen < n) print "only " seen + 0 " of the cells are on the screen"
+        }')
     [ -z "$wrong" ] || e2e_fail "row $row columns $column-$((column + length - 1)): expected colour $fg on $bg, $wrong"
 }
 
@@ -324,6 +334,21 @@ e2e_expect_terminal_restored() {
     e2e_expect_exit
     diff "$E2E_PRIVATE/stty.before" "$E2E_PRIVATE/stty.after" >&2 ||
         e2e_fail "the terminal's modes were not restored (before < > after)"
+}
+
+# The process id of the running program (the child of the pane's shell).
+e2e_program_pid() {
+    local shell_pid
+    shell_pid=$(e2e_tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
+    pgrep -P "$shell_pid" | head -n 1
+}
+
+# Sends signal SIGNAL (a name such as TERM) to the running program.
+e2e_signal() {
+    local pid
+    pid=$(e2e_program_pid)
+    [ -n "$pid" ] || e2e_fail "no program is running to signal"
+    kill -s "$1" "$pid" || e2e_fail "cannot send $1 to $pid"
 }
 
 # Resizes the pane's window.

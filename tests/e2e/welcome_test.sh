@@ -58,4 +58,26 @@ e2e_keys Escape
 e2e_expect_exit 0
 e2e_expect_terminal_restored
 e2e_wait_for "EXIT"
+[ "$(e2e_cursor | cut -d' ' -f3)" = 1 ] || e2e_fail "the cursor stays hidden after the program"
+
+# A pane smaller than 80 x 25 shows a notice instead of the screen, and keys typed meanwhile are not acted
+# on; back at 80 x 25 the screen is drawn again whole.
+e2e_start korvale
+e2e_wait_for "Press Any Key to Continue"
+e2e_resize 70 20
+e2e_wait_for "Korvale needs a terminal of at least 80 x 25; this one is 70 x 20"
+e2e_type "x"
+e2e_resize 80 25
+e2e_wait_for "Press Any Key to Continue"
+e2e_expect_text 0 33 "K O R V A L E"
+e2e_expect_text 24 1 "Screen Display, Press: F5-BIOS/DIRECT   F6-Hercules"
+e2e_expect_colours 17 0 80 14 1
+e2e_expect_colours 24 0 80 4 7
+e2e_wait_gone "Korvale needs a terminal"
+
+# Ended by a signal, the program still gives the terminal back, and dies of that signal.
+e2e_signal TERM
+e2e_expect_exit 143
+e2e_expect_terminal_restored
+e2e_wait_for "EXIT"
 e2e_pass
