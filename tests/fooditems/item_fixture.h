@@ -96,3 +96,14 @@ inline void forget_index() {
     index_loaded = false;
     current_item = MealEntry{};
 }
+
+// A MealEntry's fields as one text, for comparing entries field by field.
+inline std::string entry_fields(const MealEntry& entry) {
+    std::string text = std::string(entry.name) + "|" + entry.measure + "|" + entry.typical_serving;
+    text += "|" + std::to_string(entry.quantity) + "|" + std::to_string(entry.grams) + "|" +
+            std::to_string(entry.calories);
+    for (uint16_t eu : entry.eu) text += "|" + std::to_string(eu);
+    text += "|" + std::to_string(entry.protein) + "|" + std::to_string(entry.fat) + "|" +
+            std::to_string(entry.carbohydrate);
+    return text;
+}
