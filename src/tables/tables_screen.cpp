@@ -5,6 +5,7 @@
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
+#include "shell/documents.h"
 #include "shell/main_menu.h"
 #include "shell/switching.h"
 #include "tables/allocation_tables.h"
@@ -50,11 +51,17 @@ int16_t tables_screen() {
             continue;
         }
         int16_t choice = key >= key_extended ? function_key_choice(key - key_extended) : -1;
-        if (choice >= choice_diet && choice <= choice_recipe) {
-            int16_t switched = switch_function(choice);
-            if (switched != -2) return switched;
+        if (choice < choice_diet || choice > choice_recipe) {
+            alarm();
             continue;
         }
-        alarm();
+        // The key bar follows the choice from one document menu to the next.
+        for (;;) {
+            show_key_bar(key_bar_labels, 6, choice);
+            int16_t result = document_menu(choice);
+            if (result == -2) break;
+            if (result == -1) return choice;
+            choice = result;
+        }
     }
 }

@@ -256,8 +256,13 @@ TEST_F(TablesScreen, MenuAndItsKeys) {
 
     scenario_keys({"F2"});
     EXPECT_NE(screen_dump().find("N - to begin a New Menu"), std::string::npos);
+    EXPECT_EQ(screen_attribute(1, 11), 0x70);  // F2-Menu highlighted while its document menu is shown
+    scenario_keys({"TAB"});
+    EXPECT_NE(screen_dump().find("N - to begin a New Recipe"), std::string::npos);
+    EXPECT_EQ(screen_attribute(1, 22), 0x70);
     scenario_keys({"ESC"});
     EXPECT_FALSE(scenario_finished());
+    EXPECT_EQ(screen_dump().find("N - to begin a New"), std::string::npos);
 
     scenario_keys({"F5", "SPACE"});
     EXPECT_EQ(screen_text(5, 17, 8), "  Milk  ");
