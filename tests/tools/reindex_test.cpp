@@ -1,0 +1,163 @@
+// reindex as a process: its texts, the index it writes, and the files it leaves alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fooditems/item_fixture.h"
+#include "tools/directory_files.h"
+#include "tools/tool_run.h"
+
+namespace {
+
+const std::string intro =
+    "\n\n\nThis program will re-make the INDEX to the \n"
+    "FOOD ITEM TABLE.  It won't hurt to run it but it can\n"
+    "take from 3 to 30 minutes depending on the drive type\n"
+    "and number of items you've added.  It is not necessary\n"
+    "to run it unless the INDEX is corrupted.\n\n"
+    "Press the  ESC  key to quit, any other key to continue...\n";
+const std::string press_any = "\n\n\nPress Any Key when FOOD ITEM TABLE is in default drive\n";
+const std::string reading = "\nReading FIT record:\n";
+const std::string not_run = "\n\n NOT Run \n";
+const std::string all_done = "\n\nAlldone...";
+
+using Entries = std::vector<std::pair<std::string, uint16_t>>;
+
+// "\r0\r1..." as the counters print them, from `from` to `to`.
+std::string counters(int from, int to, const char* trailer = "") {
+    std::string text;
+    for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1)
+        text += "\r" + std::to_string(i) + trailer;
+    return text;
+}
+
+Entries written_index() { return index_entries(read_file("itemsptr.dat")); }
+
+void make_dir_with(const std::vector<std::string>& records) {
+    ASSERT_FALSE(make_work_dir().empty());
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", std::string("old index")));
+}
+
+TEST(Reindex, EscapeOrNoKeysChangeNoFile) {
+    make_dir_with(item_records({"Banana", "Apple"}, 1));
+    auto before = directory_files();
+    for (const char* keys : {"\x1b", ""}) {
+        ToolRun run = run_tool("reindex", keys);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.output, intro + not_run + all_done);
+        EXPECT_EQ(directory_files(), before);
+    }
+}
+
+TEST(Reindex, SortsTheFoodsAndKeepsTrailingFreeRecordsInFileOrder) {
+    make_dir_with(item_records({"Banana", "apple"}, 2));
+    ToolRun run = run_tool("reindex", "  ");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, intro + press_any + reading + counters(0, 4) + "\nAnalyzing...\n" + counters(3, 1, "  ") +
+                              "\nSorting...\n" + counters(0, 0) + "\n\nWriting index record:\n" + counters(1, 4) +
+                              all_done);
+    EXPECT_EQ(written_index(), (Entries{{"appl", 1}, {"Bana", 0}, {"~~~~", 2}, {"~~~~", 3}}));
+    EXPECT_EQ(directory_files().size(), 2u);
+}
+
+TEST(Reindex, OrdersOfTables) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        Entries index;
+    };
+    const Case cases[] = {
+        {"records after the first all free: nothing is sorted",
+         {"Zucchini", "~~~~", "~~~~", "~~~~"},
+         {{"Zucc", 0}, {"~~~~", 1}, {"~~~~", 2}, {"~~~~", 3}}},
+        {"a food deleted in the middle sorts after the foods",
+         {"Carrot", "~~~~", "Apple", "banana", "~~~~", "~~~~"},
+         {{"Appl", 2}, {"bana", 3}, {"Carr", 0}, {"~~~~", 1}, {"~~~~", 4}, {"~~~~", 5}}},
+        {"keys differing in case only stand together",
+         {"butter", "Apple", "BUTTERMILK", "Almond"},
+         {{"Almo", 3}, {"Appl", 1}, {"BUTT", 2}, {"butt", 0}}},  // the swaps may turn equal keys round
+        {"one record", {"Apple"}, {{"Appl", 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> records;
+        for (const std::string& name : c.names) records.push_back(item_record(name));
+        make_dir_with(records);
+        ToolRun run = run_tool("reindex", "xx");
+        EXPECT_EQ(run.output.substr(run.output.size() - all_done.size()), all_done);
+        EXPECT_EQ(written_index(), c.index);
+    }
+}
+
+TEST(Reindex, ThreeThousandRecordsGive18000Bytes) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 2900; ++i) names.push_back(item_code(2899 - i) + " food");
+    make_dir_with(item_records(names, 100));
+    ToolRun run = run_tool("reindex", "  ");
+    EXPECT_EQ(run.status, 0);
+    std::vector<unsigned char> bytes = read_file("itemsptr.dat");
+    ASSERT_EQ(bytes.size(), 18000u);
+    Entries index = index_entries(bytes);
+    for (int i = 0; i < 2900; ++i) ASSERT_EQ(index[i], (std::pair<std::string, uint16_t>(item_code(i) + " ", 2899 - i))) << i;
+    for (int i = 2900; i < 3000; ++i) ASSERT_EQ(index[i], (std::pair<std::string, uint16_t>("~~~~", i))) << i;
+    EXPECT_NE(run.output.find("\r3000\n\nAlldone..."), std::string::npos);
+}
+
+TEST(Reindex, NothingToIndexLeavesTheOldIndex) {
+    struct Case {
+        const char* what;
+        const char* table;  // nullptr: no items.asc
+        std::string output;
+    };
+    const Case cases[] = {
+        {"no items.asc", nullptr, intro + press_any + reading + "Can't open item file\n" + not_run + all_done},
+        {"an empty items.asc", "", intro + press_any + reading + "\r0" + not_run + all_done},
+        {"a line shorter than a key", "Ap\r\n", intro + press_any + reading + "\r0" + not_run + all_done},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(make_work_dir().empty());
+        ASSERT_TRUE(write_file("itemsptr.dat", std::string("old index")));
+        if (c.table) {
+            ASSERT_TRUE(write_file("items.asc", std::string(c.table)));
+        }
+        auto before = directory_files();
+        ToolRun run = run_tool("reindex", "  ");
+        EXPECT_EQ(run.output, c.output);
+        EXPECT_EQ(directory_files(), before);
+    }
+}
+
+TEST(Reindex, MoreThan5000RecordsLeaveTheOldIndex) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 5001; ++i) names.push_back(item_code(i));
+    make_dir_with(item_records(names, 0));
+    auto before = directory_files();
+    ToolRun run = run_tool("reindex", "  ");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("\r5000\n\nThe FOOD ITEM TABLE has more than 5000 records; the INDEX was not changed.\n" +
+                              not_run + all_done),
+              std::string::npos);
+    EXPECT_EQ(run.output.find("Writing"), std::string::npos);
+    EXPECT_EQ(directory_files(), before);
+
+    // Exactly 5000 is still indexed.
+    names.pop_back();
+    make_dir_with(item_records(names, 0));
+    run_tool("reindex", "  ");
+    EXPECT_EQ(read_file("itemsptr.dat").size(), 5000u * 6);
+}
+
+TEST(Reindex, ReadsTheTableWhateverTheLineEnds) {
+    // Names in any case of file name, lines ending in LF only, the last line without a line end.
+    ASSERT_FALSE(make_work_dir().empty());
+    ASSERT_TRUE(write_file("ITEMS.ASC", item_record("Carrot") + "\n" + item_record("Beet") + "\r\n" + item_record("Apple")));
+    ToolRun run = run_tool("reindex", "  ");
+    EXPECT_NE(run.output.find(reading + counters(0, 2) + "\nAnalyzing"), std::string::npos);
+    EXPECT_EQ(written_index(), (Entries{{"Appl", 2}, {"Beet", 1}, {"Carr", 0}}));
+}
+
+}  // namespace
