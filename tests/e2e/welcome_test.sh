@@ -2,6 +2,17 @@
 # refused keys ringing the bell, ESC closing the menu and then ending the program, the terminal given back.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
+
+# Without a terminal the program says why it cannot run, and ends.
+message=$(cd "$E2E_WORK" && "$E2E_BUILD/korvale" 2>&1 < /dev/null)
+status=$?
+[ $status != 0 ] || e2e_fail "korvale without a terminal ended with status 0"
+case "$message" in "korvale needs a terminal"*) ;; *) e2e_fail "korvale without a terminal said: $message" ;; esac
+E2E_TERM=no-such-terminal e2e_start korvale
+e2e_wait_for "korvale needs a terminal that it knows: TERM=no-such-terminal"
+e2e_expect_exit 1
+e2e_expect_terminal_restored
+
 e2e_start korvale
 
 e2e_wait_for "Press Any Key to Continue"
