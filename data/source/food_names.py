@@ -10,7 +10,7 @@ OPENING_RENAMES = [
     (r"^Fish, ", ""), (r"^Mollusks, ", ""), (r"^Crustaceans, ", ""), (r"^Nuts, ", ""),
     (r"^Seeds, ", ""), (r"^Alcoholic beverages?, ", ""), (r"^Game meat, ", ""),
     (r"^Restaurant, ", ""), (r"^Cereals ready[- ]to[- ]eat, ", ""),
-    (r"^Cereals, ", "Cereal, "), (r"^Candies, ", "Candy, "), (r"^Salad dressing, ", "Dressing, "),
+    (r"^Cereals, ", "Cereal, "), (r"^Candies, ", "Candy, "), (r"^Salad dressing, mayonnaise", "Mayonnaise"), (r"^Salad dressing, ", "Dressing, "),
     (r"^Cowpeas, common \(blackeyes, crowder, southern\)", "Blackeye peas"),
     (r"^Cowpeas \(blackeyes\)", "Blackeye peas"), (r"^Chickpeas \(garbanzo beans, bengal gram\)", "Chickpeas"),
     (r"^Broadbeans \(fava beans\)", "Fava beans"), (r"^Coriander \(cilantro\) leaves", "Cilantro"),
@@ -38,11 +38,12 @@ OPENING_RENAMES = [
     (r"^Cereals?, CREAM OF WHEAT", "Cream of wheat"), (r"^Cereals?, farina", "Farina"),
     (r"^Cereals?, (QUAKER, )?corn grits", "Grits"), (r"^Catsup", "Ketchup"),
     (r"^Carbonated beverages?, cola", "Cola"), (r"^Soda, cola", "Cola"),
-    (r"^Chicken, broilers or fryers, dark meat, (drumstick|thigh)", r"Chicken, \1"),
+    (r"^Chicken, (broilers or fryers, )?dark meat, (drumstick|thigh)", r"Chicken, \2"),
     (r"^Pork, cured, bacon", "Bacon"), (r"^Pork, cured, ham", "Ham"), (r"^Corn, (white|yellow)$", r"Corn grain, \1"),
     (r"^Rice beverage", "Rice drink"),
 ]
-OPENING_PATTERNS = [(re.compile(pattern), replacement) for pattern, replacement in OPENING_RENAMES]
+OPENING_PATTERNS = [(re.compile(pattern, re.IGNORECASE), replacement)
+                    for pattern, replacement in OPENING_RENAMES]
 
 # Makers whose name stands as a part of its own before the product.
 MAKERS = [
@@ -56,6 +57,13 @@ MAKERS = [
     "NISSIN", "HEINZ", "CAMPBELL'S", "PROGRESSO",
 ]
 MAKER_PARTS = {maker.upper() for maker in MAKERS}
+# Restaurant chains: the product names the food, the chain follows it, shortened.
+CHAINS = {
+    "MCDONALD'S": "MCD", "MCDOANLD'S": "MCD", "BURGER KING": "BK", "WENDY'S": "WENDYS",
+    "TACO BELL": "TACO BELL", "KENTUCKY FRIED CHICKEN": "KFC", "POPEYES": "POPEYES",
+    "APPLEBEE'S": "APPLEBEES", "T.G.I. FRIDAY'S": "TGIF", "CRACKER BARREL": "CRKR BARREL",
+    "DENNY'S": "DENNYS",
+}
 
 # Parts and phrases that tell nothing about the food's energy or macronutrients.
 LOW_VALUE_PARTS = [
@@ -72,7 +80,7 @@ LOW_VALUE_PARTS = [
     r"single brand", r"bagged cereal", r"all types", r"all varieties", r"all styles",
     r"all areas", r"all flavors", r"any flavor", r"unspecified type", r"fluid", r"cultured",
     r"large or small curd", r"year round average", r"ripe", r"mixed varieties",
-    r"broilers or fryers", r"3.25% milkfat", r"3.25% fat", r"prepared with tap water", r"with tap water", r'trimmed to (0|1/8|1/4|1/2)" fat', r"(usda )?(choice|select)",
+    r"broilers or fryers", r"table", r"composite of .*", r"extruded", r"brewed from grounds", r"3.25% milkfat", r"3.25% fat", r"prepared with tap water", r"with tap water", r'trimmed to (0|1/8|1/4|1/2)" fat', r"(usda )?(choice|select)",
     r"fresh", r"boneless", r"bone-in",
 ]
 LOW_VALUE_PATTERN = re.compile(r"^(" + "|".join(LOW_VALUE_PARTS) + r")$", re.IGNORECASE)
@@ -137,6 +145,20 @@ SHORTER_FORMS = [
     ("extra crispy", "X-CRISPY"), ("chocolate", "CHOC"), ("french", "FRENCH"),
     ("water pk", "WTR PK"), ("juice pk", "JUICE"), ("hvy syrup", "HVY SYR"), ("lt syrup", "LT SYR"),
     ("immature seeds", "FRESH"), ("shiitake", "SHIITAKE"), ("japanese", "JAPAN"),
+    ("butternut", "BTRNUT"), ("white", "WHT"), ("dried", "DRD"), ("yellow", "YEL"), ("european", "EURO"),
+    ("frz entree", "FRZ"), ("cnd entree", "CND"), ("prep w/water", "W/WATER"),
+    ("ckd w/water", "W/WATER"), ("reduced-calorie", "RED CAL"), ("microwave", "MICRO"),
+    ("bottled", "BTLD"), ("atlantic", "ATL"), ("cornish game hens", "CORNISH"),
+    ("enhanced", "ENH"), ("wo/added sugar", "UNSWT"), ("cnd or bottled", "CND"),
+    ("composite of trimmed retail cuts", "ALL CUTS"), ("crookneck & straightneck", "CROOKNECK"),
+    ("short loin", "SHRT LOIN"), ("refrigerated dough", "DOUGH"), ("barbecue-flavor", "BBQ"),
+    ("confectioner's coating", "COATING"), ("brown", "BRN"), ("single", "SGL"),
+    ("thousand island", "1000 ISLAND"), ("honey mustard", "HONEY MUST"), ("homemade", "HOME"),
+    ("edible-podded", "PODDED"), ("shank crosscuts", "SHANK"), ("cnd in oil", "IN OIL"),
+    ("cnd in water", "IN WATER"), ("great northern", "GRT NORTHRN"), ("soft-type", "SOFT"),
+    ("yeast-leavened", "YEAST"), ("hamburger or hotdog", "BUN"), ("whole-grain", "WHL GRAIN"),
+    ("regular patty", "REG"), ("light", "LT"), ("plain", "PLN"), ("mashed", "MASHD"),
+    ("sections", "SECT"), ("kidney", "KIDNEY"), ("pepperoni", "PEPPERONI"),
     ("mozzarella", "MOZZ"), ("parmesan", "PARM"), ("whl milk", "WHL"), ("part skim", "PT SKIM"),
     ("creamed", "CRMD"), ("past proc", "PROC"), ("half & half", "HALF&HALF"),
     ("light whipping", "LT WHIP"), ("heavy whipping", "HVY WHIP"), ("simmered", "CKD"),
@@ -195,7 +217,9 @@ def description_parts(description):
             continue
         parts.append(upper)
     if len(parts) > 1 and parts[0] in MAKER_PARTS:
-        parts = parts[1:] + [parts[0]]
+        parts = parts[1:]
+    if len(parts) > 1 and parts[0] in CHAINS:
+        parts = parts[1:] + [CHAINS[parts[0]]]
     return merged_cooking_parts(parts)
 
 
@@ -272,7 +296,7 @@ def fitted_name(parts, telling=()):
         parts = [parts[0]] + [part.replace(" & ", "&").replace(" / ", "/") for part in parts[1:]]
     if len(parts[0]) > NAME_WIDTH:
         parts[0] = words_replaced(parts[0], SHORTER_FORMS)[:NAME_WIDTH].rstrip(" ,&/-")
-    # Drop what says least, then what only says how it is prepared, then clip what is left,
+    # Drop what says least, clip what is left, then drop what only says how it is prepared,
     # then clip what tells it from its namesakes, then drop that.
     protected = set(telling) | {i for i in range(2, len(parts)) if KEY_PART.search(parts[i])}
     kept = list(range(len(parts)))
@@ -280,16 +304,19 @@ def fitted_name(parts, telling=()):
         if len(joined(parts[i] for i in kept)) <= NAME_WIDTH or index in protected:
             break
         kept.remove(index)
+    shown = [parts[i] for i in kept]
+    plain = [position for position, i in enumerate(kept) if position > 0 and i not in protected]
+    clipped_plain = clipped(shown, plain, 4)
+    if len(joined(clipped_plain)) <= NAME_WIDTH:
+        shown = clipped_plain
     for index in drop_order(parts, telling):
-        if len(joined(parts[i] for i in kept)) <= NAME_WIDTH:
+        if len(joined(shown)) <= NAME_WIDTH:
             break
         if index in kept and index not in telling:
-            kept.remove(index)
-    shown = [parts[i] for i in kept]
+            position = kept.index(index)
+            del shown[position]
+            del kept[position]
     plain = [position for position, i in enumerate(kept) if position > 0 and i not in telling]
-    shown = clipped(shown, plain, 4)
-    guarded = [position for position, i in enumerate(kept) if position > 0 and i in protected]
-    plain = [position for position, i in enumerate(kept) if position > 0 and i not in protected]
     guarded = [position for position, i in enumerate(kept) if position > 0 and i in telling]
     shown = clipped(shown, guarded + plain, 3)
     while len(joined(shown)) > NAME_WIDTH and len(shown) > 2:
@@ -304,7 +331,9 @@ def unique_names(parts_by_key, order):
     that survives that gets a number at the end.
     """
     names = {key: fitted_name(parts_by_key[key]) for key in order}
-    for _ in range(3):
+    # What once told a food from a namesake keeps telling, so renaming cannot go round in circles.
+    telling_by_key = {key: set() for key in order}
+    for _ in range(6):
         clashes = {}
         for key in order:
             clashes.setdefault(names[key], []).append(key)
@@ -315,8 +344,9 @@ def unique_names(parts_by_key, order):
             shared = set.intersection(*(set(parts_by_key[key]) for key in keys))
             for key in keys:
                 parts = parts_by_key[key]
-                telling = {index for index, part in enumerate(parts) if index > 0 and part not in shared}
-                names[key] = fitted_name(parts, telling)
+                telling_by_key[key] |= {index for index, part in enumerate(parts)
+                                        if index > 0 and part not in shared}
+                names[key] = fitted_name(parts, telling_by_key[key])
     taken = set()
     for key in order:
         name = names[key]
@@ -346,17 +376,20 @@ def short_heads_split(parts_by_key):
     return split
 
 
-def plural_heads_unified(parts_by_key):
-    """'CARROT,DEHYD' and 'CARROTS,RAW' are one food's names: the plural the data uses most wins."""
+def plural_heads_unified(parts_by_key, kind_by_key):
+    """'CARROT,DEHYD' and 'CARROTS,RAW' are one food's names: within a kind, the plural the
+    data uses at least as often wins (black pepper stays apart from sweet peppers)."""
     counts = {}
-    for parts in parts_by_key.values():
+    for key, parts in parts_by_key.items():
         if parts:
-            counts[parts[0]] = counts.get(parts[0], 0) + 1
+            counted = (kind_by_key[key], parts[0])
+            counts[counted] = counts.get(counted, 0) + 1
     unified = {}
     for key, parts in parts_by_key.items():
         head = parts[0] if parts else ""
+        kind = kind_by_key[key]
         for plural in (head + "S", head + "ES"):
-            if head and plural in counts and counts[plural] >= counts[head]:
+            if head and (kind, plural) in counts and counts[(kind, plural)] >= counts[(kind, head)]:
                 head = plural
                 break
         unified[key] = [head] + list(parts[1:]) if parts else []

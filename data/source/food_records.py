@@ -103,9 +103,10 @@ def index_order_key(key_bytes):
 
 
 def head_length(name):
-    """Length of the name's first part: the food itself ('APPLES') before foods made of it
-    ('APPLESAUCE', 'APPLE JUICE')."""
-    return len(name.rstrip(" ").split(",")[0])
+    """Length of the name's first part, a plural's S not counted: the food itself ('APPLES',
+    'BAGEL') before foods made of it ('APPLESAUCE', 'APPLE JUICE')."""
+    head = name.rstrip(" ").split(",")[0]
+    return len(head[:-1] if head.endswith("S") else head)
 
 
 def table_bytes(records, plainness_by_record):

@@ -89,7 +89,7 @@ LEFT_OUT = [
     r"and skin, raw", r"(chicken|turkey).*(breast|leg|thigh|wing|drumstick|dark meat|light meat).*"
     r"stewed", r"(chicken|turkey).*, meat only, cooked, fried", r"mechanically deboned",
     r"^potatoes,[^(]*, skin(,|$)", r"\bcarcass\b", r"prepared with tap water, decaffeinated",
-    r"distilled water", r"extra heavy syrup", r"extra light syrup",
+    r"distilled water", r"wine, table, (red|white), ", r"extra heavy syrup", r"extra light syrup",
     r"low.moisture", r"undiluted", r"\bdry, mix\b|\bdry mix\b", r"\bpowder, unprepared\b",
     r"nfs\b", r"rennin", r"nuts, formulated", r"seeds, (breadfruit|breadnut|cottonseed|"
     r"lotus|safflower|sisymbrium|watermelon|chia)", r"flour, partially defatted",
@@ -107,7 +107,7 @@ TRIM_PREFERENCE = {"0": 0, "": 1, "1/8": 2, "1/4": 3, "1/2": 4}
 
 # How many foods of each kind the table keeps.
 KIND_QUOTAS = {
-    "dairy": 140, "spices": 45, "fats": 80, "poultry": 95, "soups": 105, "sausages": 90,
+    "dairy": 140, "spices": 61, "fats": 80, "poultry": 95, "soups": 105, "sausages": 90,
     "cereals": 130, "fruits": 215, "pork": 70, "vegetables": 340, "nuts": 70, "beef": 90,
     "beverages": 110, "fish": 130, "legumes": 125, "lamb_veal": 35, "baked": 205,
     "sweets": 180, "grains": 100, "fast_foods": 145, "mixed_dishes": 75, "snacks": 45,
@@ -135,7 +135,10 @@ PLAINER_WORDS = [
     (r"\bcheddar\b", -0.5), (r"\bwhite\b", -0.3), (r"\bbrewed\b", -0.6), (r"\bherb", 0.3),
     (r"\bgranulated\b", -0.5), (r"^oil, (olive|canola|soybean|corn|vegetable)", -0.5),
     (r"cake", 0.5), (r"\bskin\b", 0.2), (r"\bmuscadine\b|\bamerican type\b", 0.5),
-    (r"long-grain", -0.3), (r"\bmeatless\b", 1.5),
+    (r"long-grain", -0.3), (r"\bmeatless\b", 1.5), (r"\bcooking\b", 1.0), (r"\bpuffed\b", 0.5),
+    (r"\bloin\b", -0.3), (r"\bbelly\b", 0.5), (r"\bferment", 0.8),
+    (r"\bmade with\b", 0.5), (r"^cereals ready", 1.0),
+    (r"\bglutinous\b", 1.0),
 ]
 # Dry beans, peas, grains and pasta are 'raw' only in the sense of dry: cooked is the plain food.
 DRY_FORM_KINDS = ("legumes", "grains")
@@ -163,11 +166,14 @@ def plainness(food, kind=None):
     the USDA description, where brands stand in capitals.
     """
     parts = food_names.description_parts(food.description)
-    description = ", ".join(parts)
+    description = ", ".join(parts) + ("" if not food.description.lower().startswith("cereals ready")
+                                      else ", cereals ready")
     score = 1.0 * (len(parts) - 1) + 0.02 * len(description)
     score += 1.5 * (len(parts[0].split()) - 1) if parts else 0.0
     if BRAND_PATTERN.search(food.description):
         score += 3.0
+    if parts and parts[-1] in food_names.CHAINS.values():
+        score += 2.0
     if re.search(r"variety meats", food.description, re.IGNORECASE):
         score += 2.5
     if not food.measures:

@@ -54,6 +54,9 @@ DAIRY_MEASURES = [
     (re.compile(r"^(butter|cream|sour cream|dessert topping)", re.I), ["tbsp", "cup", "pat", "tsp"]),
 ]
 SUGARS = re.compile(r"^(sugars?|sweeteners?)\b", re.IGNORECASE)
+CONDIMENTS = re.compile(r"^(catsup|ketchup|mustard, prepared|pickle relish|horseradish|vinegar|"
+                        r"soy sauce|sauce, (hot|pepper|worcestershire|teriyaki|barbecue)|salsa)",
+                        re.IGNORECASE)
 
 
 @dataclass
@@ -79,7 +82,8 @@ def measure_name(data_name):
     return word.group(0) if len(word.group(0)) <= MEASURE_WIDTH else "each"
 
 
-MEAT_KINDS = ("beef", "pork", "lamb_veal", "poultry", "fish", "sausages")
+# Meat, poultry and fish are counted in ounces whatever pieces the data weighs.
+MEAT_KINDS = ("beef", "pork", "lamb_veal", "poultry", "fish")
 SMALL_FRUITS = re.compile(r"berries|grapes|cherries|raisins|currants|juice|cocktail|salad|"
                           r"canned|frozen|sauce|dried", re.IGNORECASE)
 
@@ -89,6 +93,8 @@ def preferred_names(food, kind):
         return ["cup", "medium", "each", "large", "small", "piece", "serving", "oz"]
     if SUGARS.match(food.description):
         return ["tsp", "tbsp", "packet", "cup"]
+    if CONDIMENTS.match(food.description):
+        return ["tbsp", "tsp", "packet", "cup"]
     if kind == "dairy":
         for pattern, names in DAIRY_MEASURES:
             if pattern.match(food.description):
@@ -124,6 +130,6 @@ def chosen_measure(food, kind):
 
     if candidates:
         best = min(enumerate(candidates), key=rank)[1]
-        if best.name in preferred or kind not in MEAT_KINDS:
+        if kind not in MEAT_KINDS or best.name == "oz":
             return best
     return HouseholdMeasure("oz", GRAMS_PER_OUNCE, 1.0)

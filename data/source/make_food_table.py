@@ -8,12 +8,14 @@ import subprocess
 import sys
 import tempfile
 
-import food_names
-import food_records
-import food_selection
-import household_measures
-import primary_groups
-import usda_source
+sys.dont_write_bytecode = True
+
+import food_names  # noqa: E402 (the modules beside this one, without leaving caches behind)
+import food_records  # noqa: E402
+import food_selection  # noqa: E402
+import household_measures  # noqa: E402
+import primary_groups  # noqa: E402
+import usda_source  # noqa: E402
 
 SOURCE_DIR = os.path.dirname(os.path.abspath(__file__))
 REPOSITORY = os.path.dirname(os.path.dirname(SOURCE_DIR))
@@ -87,11 +89,12 @@ def main():
     if not FEWEST_FOODS <= len(chosen) <= food_records.RECORDS - FEWEST_FREE_RECORDS:
         raise SystemExit("%d foods chosen" % len(chosen))
     plainness = {food.food_id: food_selection.plainness(food) for food, _ in chosen}
+    kinds = {food.food_id: kind for food, kind in chosen}
     by_plainness = sorted((food.food_id for food, _ in chosen), key=lambda i: (plainness[i], i))
     parts = {food.food_id: food_names.abbreviated_parts(food_names.description_parts(food.description))
              for food, _ in chosen}
     names = food_names.unique_names(
-        food_names.short_heads_split(food_names.plural_heads_unified(parts)), by_plainness)
+        food_names.short_heads_split(food_names.plural_heads_unified(parts, kinds)), by_plainness)
 
     lines = [food_line(food, kind, names[food.food_id]) for food, kind in chosen]
     for line, (food, _) in zip(lines, chosen):

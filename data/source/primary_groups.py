@@ -44,17 +44,31 @@ def beverage_group(food):
 
 
 def dairy_group(food):
-    """Eggs are meat; milks, yogurts and other dairy with carbohydrate are milk unless nearly all
+    """Eggs are meat; milks, yogurts and other dairy with carbohydrate are milk unless mostly
     fat (cream, sour cream); cheeses are meat, butter-like dairy fat."""
     if re.match(r"^eggs?\b", food.description, re.IGNORECASE):
         return "ME"
     protein, fat, _ = calorie_shares(food)
     if food.carbohydrate >= food.protein / 2.0:
-        return "FA" if fat >= 0.70 else "MI"
+        return "FA" if fat >= 0.60 else "MI"
     return "ME" if protein >= 0.20 else "FA"
 
 
 def primary_group(food, kind):
+    """The group by kind, then two corrections where the computation would find no units at
+    all: a 'fat' with little fat (fat-free dressings) goes by its macronutrients, and a
+    carbohydrate food with next to no protein (jams, candy, sugars) counts from fruit, whose
+    unit holds carbohydrate alone, rather than from bread, which needs 2 g of protein a unit."""
+    group = group_by_kind(food, kind)
+    _, fat, carbohydrate = calorie_shares(food)
+    if group == "FA" and fat < 0.30:
+        group = group_by_macronutrients(food)
+    if group == "BR" and food.protein < 1.0 and food.carbohydrate > 0 and carbohydrate >= fat:
+        group = "FR"
+    return group
+
+
+def group_by_kind(food, kind):
     if kind == "dairy":
         return dairy_group(food)
     if kind in ("fruits", "vegetables"):

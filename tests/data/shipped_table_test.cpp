@@ -210,7 +210,8 @@ TEST(ShippedTable, EverydayWordsFindThePlainFood) {
     } lookups[] = {
         {"APPLE", "APPLES,RAW,W/SKIN"}, {"MILK", "MILK,WHOLE"}, {"EGG", "EGG,WHOLE,RAW"},
         {"BANANA", "BANANAS,RAW"}, {"BUTTER", "BUTTER"}, {"CHEESE", "CHEESE,CHEDDAR"},
-        {"CARROT", "CARROTS,RAW"}, {"TEA", "TEA,BLACK,BREWED"},
+        {"CARROT", "CARROTS,RAW"}, {"TEA", "TEA,BLACK,BREWED"}, {"BREAD", "BREAD,WHITE"},
+        {"BAGEL", "BAGELS,PLAIN"}, {"OIL", "OIL,CANOLA"}, {"SUGAR", "SUGAR,GRANULATED"},
     };
     for (const auto& lookup : lookups) {
         std::string found = looked_up(lookup.typed);
