@@ -125,7 +125,7 @@ void diet_toggle_display(bool convert) {
 
 int16_t diet_switch_key(int16_t key) {
     int16_t choice = function_key_choice(key);
-    if (choice < 0) return -3;
+    if (choice < 0) return diet_key_unbound;
     return switch_function(choice);
 }
 
@@ -187,7 +187,7 @@ int16_t diet_screen() {
                 break;
             default: {
                 int16_t switched = diet_switch_key(key);
-                if (switched == -3) {
+                if (switched == diet_key_unbound) {
                     alarm();
                     mark_diet_changed();
                 } else if (switched != -2) {

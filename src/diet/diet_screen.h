@@ -35,5 +35,7 @@ void mark_diet_changed();
 void diet_compute_plan();
 // F5, and F6 (`convert`) after its conversion: the other form of the plan, drawn.
 void diet_toggle_display(bool convert);
-// A function key's switch: -2 to stay, else the choice the screen ends with; -3 for a key of no function.
+// A function key's switch: -2 to stay, else the choice the screen ends with; diet_key_unbound for a key
+// that is no function key.
+constexpr int16_t diet_key_unbound = -3;
 int16_t diet_switch_key(int16_t key);

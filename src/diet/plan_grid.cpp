@@ -127,7 +127,7 @@ int16_t plan_grid_editor(int16_t start) {
                 return -1;
             default: {
                 int16_t switched = diet_switch_key(key);
-                if (switched == -3) {
+                if (switched == diet_key_unbound) {
                     alarm();
                 } else if (switched != -2) {
                     diet_screen_result = switched;

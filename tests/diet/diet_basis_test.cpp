@@ -148,6 +148,9 @@ TEST_F(BasisCheck, FieldsAndMessages) {
         std::string expected = test.message;
         EXPECT_EQ(message(), expected + std::string(50 - expected.size(), ' '));
         EXPECT_EQ(headless_beep_count() - beeps, expected.empty() ? 0 : 1);
+        if (!expected.empty()) {
+            EXPECT_EQ(screen_attribute(24, 1), 0x74);
+        }
         EXPECT_STREQ(basis_text[test.field], test.text_after);
     }
 }
