@@ -1,0 +1,212 @@
+// additems as a process: its prompts and texts, foods replaced and added, and the files it leaves alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fooditems/item_fixture.h"
+#include "tools/directory_files.h"
+#include "tools/tool_run.h"
+
+namespace {
+
+const std::string intro =
+    "\n\n\nThis program add the new food items (located\n"
+    "in the file ITEMS.NEW) to an existing FOOD ITEM TABLE\n"
+    "(FIT) without disturbing any additions you have made.\n"
+    "If you have not made any additions, you do not need to\n"
+    "run this program, as the FIT distributed with this disk\n"
+    "has all these items in it.\n\n"
+    "Press the  ESC  key to quit, any other key to continue...\n";
+const std::string remove_disk = "\n\nYou may remove the PROGRAM disk now if necessary.\n\n";
+const std::string new_prompt =
+    "Enter the drive letter where the ITEMS.NEW file is\n"
+    "located (A, B, C, etc).  Just the single letter, or ESC  to quit.\n\n";
+const std::string table_prompt =
+    "Enter the drive letter where the FIT (ITEMS.ASC) is\n"
+    "located (A, B, C, etc).  Just the single letter, or ESC  to quit.\n\n";
+const std::string opened = "New Items opened...\n";
+const std::string writing = "\n\nWriting new item index...please wait\n";
+const std::string no_room = "\nNo room for additional items, rest skipped \n";
+const std::string not_run = "\n\n NOT Run \n";
+const std::string all_done = "\n\nAlldone...";
+const std::string start = intro + remove_disk + new_prompt + table_prompt + opened;
+
+using Entries = std::vector<std::pair<std::string, uint16_t>>;
+
+// "\rAdding: " with the first 24 characters of a record.
+std::string adding(const std::string& record) { return "\rAdding: " + record.substr(0, 24); }
+
+// A record of items.new: the name and a measure of its own, so that a replaced record shows.
+std::string new_record(const std::string& name, const std::string& measure = "slice") {
+    std::string record = item_record(name);
+    item_place(record, item_column_measure, "         ");
+    item_place(record, item_column_measure, measure);
+    return record;
+}
+
+// The table Apple, Banana, Carrot and `free_records` free records, with an index of 3000 entries as
+// korvale writes it.
+void make_table(int free_records) {
+    ASSERT_FALSE(make_work_dir().empty());
+    std::vector<std::string> records = item_records({"Apple", "Banana", "Carrot"}, free_records);
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    std::string index = index_in_record_order(records);
+    index.resize(18000, '\0');
+    ASSERT_TRUE(write_file("itemsptr.dat", index));
+}
+
+std::string table_record(int number) {
+    std::vector<unsigned char> bytes = read_file("items.asc");
+    std::string table(bytes.begin(), bytes.end());
+    return table.substr(static_cast<size_t>(number) * item_line_length, item_record_length);
+}
+
+Entries index_head(size_t entries) {
+    Entries index = index_entries(read_file("itemsptr.dat"));
+    index.resize(entries);
+    return index;
+}
+
+TEST(AddItems, EscapeAtAnyPromptChangesNoFile) {
+    struct Case {
+        const char* keys;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"\x1b", intro + not_run + all_done},
+        {" \x1b", intro + remove_disk + new_prompt + not_run + all_done},
+        {" a\x1b", intro + remove_disk + new_prompt + table_prompt + not_run + all_done},
+        {"", intro + not_run + all_done},  // the end of the input reads as ESC
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        make_table(2);
+        ASSERT_TRUE(write_file("items.new", item_table({new_record("Beet")})));
+        auto before = directory_files();
+        ToolRun run = run_tool("additems", c.keys);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.output, c.output);
+        EXPECT_EQ(directory_files(), before);
+    }
+}
+
+TEST(AddItems, ReplacesAFoodOfTheSameNameAndAddsANewOneIntoAFreeRecord) {
+    make_table(2);
+    std::string banana = new_record("BANANA");
+    std::string beet = new_record("Beet", "bunch");
+    ASSERT_TRUE(write_file("items.new", item_table({banana, beet})));
+    ToolRun run = run_tool("additems", " aA");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, start + adding(banana) + adding(beet) + writing + all_done);
+
+    EXPECT_EQ(table_record(1), banana);
+    EXPECT_EQ(table_record(3), beet);
+    EXPECT_EQ(table_record(4), item_record("~~~~"));
+    EXPECT_EQ(read_file("itemsptr.dat").size(), 18000u);
+    // The replaced food's entry takes the new record's key; entries never loaded are zero.
+    EXPECT_EQ(index_head(6), (Entries{{"Appl", 0}, {"BANA", 1}, {"Beet", 3}, {"Carr", 2}, {"~~~~", 4},
+                                      {std::string(4, '\0'), 0}}));
+    std::vector<unsigned char> bytes = read_file("items.asc");
+    EXPECT_EQ(bytes.size(), 5u * item_line_length);
+    EXPECT_EQ(directory_files().size(), 3u);
+}
+
+TEST(AddItems, NoFreeRecordLeftKeepsWhatWasAddedAndSkipsTheRest) {
+    make_table(1);
+    std::string beet = new_record("Beet");
+    std::string date = new_record("Date");
+    std::string fig = new_record("Fig");
+    ASSERT_TRUE(write_file("items.new", item_table({beet, date, fig})));
+    ToolRun run = run_tool("additems", " aa");
+    EXPECT_EQ(run.output, start + adding(beet) + adding(date) + no_room + writing + all_done);
+    EXPECT_EQ(table_record(3), beet);
+    EXPECT_EQ(index_head(4), (Entries{{"Appl", 0}, {"Bana", 1}, {"Beet", 3}, {"Carr", 2}}));
+}
+
+TEST(AddItems, MissingIndexPlacesNothingAndWritesNothing) {
+    make_table(2);
+    ASSERT_EQ(std::remove("itemsptr.dat"), 0);
+    std::string beet = new_record("Beet");
+    ASSERT_TRUE(write_file("items.new", item_table({beet, new_record("Date")})));
+    auto before = directory_files();
+    ToolRun run = run_tool("additems", " aa");
+    EXPECT_EQ(run.output, start + adding(beet) + "\n\n Can't open item index...\n" + no_room + all_done);
+    EXPECT_EQ(directory_files(), before);
+}
+
+TEST(AddItems, MissingFilesAreNamedWithTheDriveAsTyped) {
+    // No items.new: asked again; the drive letters are shown as typed.
+    make_table(2);
+    auto before = directory_files();
+    ToolRun run = run_tool("additems", " bc\x1b");
+    EXPECT_EQ(run.output, intro + remove_disk + new_prompt + table_prompt + "Can't open new items (b:items.new) ...\n\n" +
+                              new_prompt + not_run + all_done);
+    EXPECT_EQ(directory_files(), before);
+
+    // items.new found (its name in another case); no items.asc.
+    ASSERT_FALSE(make_work_dir().empty());
+    ASSERT_TRUE(write_file("itemsptr.dat", std::string(18000, '\0')));
+    ASSERT_TRUE(write_file("ITEMS.NEW", item_table({new_record("Beet")})));
+    before = directory_files();
+    run = run_tool("additems", " Bc");
+    EXPECT_EQ(run.output, intro + remove_disk + new_prompt + table_prompt + opened +
+                              "\n\nCan't open item file (c:items.asc)..." + all_done);
+    EXPECT_EQ(directory_files(), before);
+}
+
+TEST(AddItems, ReadsItemsNewWhateverItsLineEnds) {
+    struct Case {
+        const char* what;
+        std::string items_new;
+        std::vector<std::string> added;  // the records written into records 3, 4, ...
+    };
+    std::string beet = new_record("Beet");
+    std::string date = new_record("Date");
+    const Case cases[] = {
+        {"the last line without a line end", beet + "\r\n" + date, {beet, date}},
+        {"lines ending in LF, a longer line cut", beet + "extra\n" + date + "\n", {beet, date}},
+        {"a short line continues on the next", beet.substr(0, 60) + "\r\n" + beet.substr(60) + "\r\n", {beet}},
+        {"a record cut short at the end is dropped", beet + "\r\n" + date.substr(0, 50), {beet}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make_table(3);
+        ASSERT_TRUE(write_file("items.new", c.items_new));
+        ToolRun run = run_tool("additems", " aa");
+        EXPECT_EQ(run.output.substr(run.output.size() - writing.size() - all_done.size()), writing + all_done);
+        for (size_t i = 0; i < c.added.size(); ++i) EXPECT_EQ(table_record(3 + static_cast<int>(i)), c.added[i]);
+        EXPECT_EQ(table_record(3 + static_cast<int>(c.added.size())), item_record("~~~~"));
+    }
+}
+
+TEST(AddItems, NamesMatchOnTheirFirst24Columns) {
+    make_table(3);
+    std::string first = new_record("Beet", "bunch");
+    std::string second = new_record("beet", "cup");    // the same name: overwrites the first
+    std::string spelling = new_record("Beets", "oz");  // a new spelling: a food of its own
+    ASSERT_TRUE(write_file("items.new", item_table({first, second, spelling})));
+    ToolRun run = run_tool("additems", " aa");
+    EXPECT_EQ(run.output, start + adding(first) + adding(second) + adding(spelling) + writing + all_done);
+    EXPECT_EQ(table_record(3), second);
+    EXPECT_EQ(table_record(4), spelling);
+    // The new spelling's entry goes just after the entry before the first equal key.
+    EXPECT_EQ(index_head(6), (Entries{{"Appl", 0}, {"Bana", 1}, {"Beet", 4}, {"beet", 3}, {"Carr", 2}, {"~~~~", 5}}));
+}
+
+TEST(AddItems, AnIndexEntryBeyondTheTableIsReportedNotWritten) {
+    make_table(1);
+    std::string index = index_bytes({{"Appl", 0}, {"Bana", 1}, {"Carr", 2}, {"~~~~", 40}});
+    index.resize(18000, '\0');
+    ASSERT_TRUE(write_file("itemsptr.dat", index));
+    std::vector<unsigned char> table_before = read_file("items.asc");
+    std::string beet = new_record("Beet");
+    ASSERT_TRUE(write_file("items.new", item_table({beet})));
+    ToolRun run = run_tool("additems", " aa");
+    EXPECT_EQ(run.output, start + adding(beet) + "\n\nCan't write item file...\n" + writing + all_done);
+    EXPECT_EQ(read_file("items.asc"), table_before);
+    EXPECT_EQ(index_head(4), (Entries{{"Appl", 0}, {"Bana", 1}, {"Carr", 2}, {"~~~~", 40}}));
+}
+
+}  // namespace
