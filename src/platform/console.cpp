@@ -53,13 +53,14 @@ void restore_modes() {
     tcsetattr(STDIN_FILENO, TCSADRAIN, &original_modes);
 }
 
-void on_ending_signal(int signal_number) {
+void on_ending_signal(int signal_number, siginfo_t* info, void*) {
     int saved_errno = errno;
     restore_modes();
     for (size_t i = 0; i < sizeof ending_signals / sizeof ending_signals[0]; ++i)
         if (ending_signals[i] == signal_number) sigaction(signal_number, &earlier_actions[i], nullptr);
-    bool fault = signal_number == SIGSEGV || signal_number == SIGBUS || signal_number == SIGFPE ||
-                 signal_number == SIGILL;
+    bool fault = (signal_number == SIGSEGV || signal_number == SIGBUS || signal_number == SIGFPE ||
+                  signal_number == SIGILL) &&
+                 info != nullptr && info->si_code > 0;  // raised by the processor, not sent
     if (!fault) {
         sigset_t unblock;
         sigemptyset(&unblock);
@@ -73,7 +74,8 @@ void on_ending_signal(int signal_number) {
 void install_signal_handlers() {
     for (size_t i = 0; i < sizeof ending_signals / sizeof ending_signals[0]; ++i) {
         struct sigaction action {};
-        action.sa_handler = on_ending_signal;
+        action.sa_sigaction = on_ending_signal;
+        action.sa_flags = SA_SIGINFO;
         sigemptyset(&action.sa_mask);
         sigaction(ending_signals[i], nullptr, &earlier_actions[i]);
         if (earlier_actions[i].sa_handler == SIG_IGN) continue;  // ignored from the start (nohup): stays so

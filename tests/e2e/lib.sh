@@ -324,6 +324,11 @@ e2e_expect_exit() {
     [ -z "$1" ] || [ "$status" = "$1" ] || e2e_fail "the program ended with status $status, expected $1"
 }
 
+# The exit status of the program that has ended (empty while it runs).
+e2e_exit_status() {
+    [ -s "$E2E_PRIVATE/exit" ] && sed 's/^EXIT://' "$E2E_PRIVATE/exit"
+}
+
 # Whether the program is still running.
 e2e_running() {
     [ ! -s "$E2E_PRIVATE/exit" ]

@@ -86,9 +86,21 @@ e2e_expect_colours 17 0 80 14 1
 e2e_expect_colours 24 0 80 4 7
 e2e_wait_gone "Korvale needs a terminal"
 
-# Ended by a signal, the program still gives the terminal back, and dies of that signal.
+# Ended by a signal, the program still gives the terminal back, and dies of that signal (a fault signal
+# may end in the sanitizer's report instead).
 e2e_signal TERM
 e2e_expect_exit 143
 e2e_expect_terminal_restored
 e2e_wait_for "EXIT"
+for signal in HUP:129 INT:130 QUIT:131 SEGV:any; do
+    e2e_start korvale
+    e2e_wait_for "Press Any Key to Continue"
+    e2e_signal "${signal%%:*}"
+    status=${signal##*:}
+    [ "$status" = any ] && status=
+    e2e_expect_exit $status
+    e2e_expect_terminal_restored
+    [ "$(e2e_exit_status)" != 0 ] || e2e_fail "korvale ended well after SIG${signal%%:*}"
+    e2e_wait_for "EXIT"
+done
 e2e_pass

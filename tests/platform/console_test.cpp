@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -89,8 +90,17 @@ TEST(ConsoleKeys, TerminalIsRawWithoutEchoKeepsNewLinesAndDecodesSequences) {
     EXPECT_TRUE(same_modes(before, after));
 }
 
+// How the child of a signal test ends itself.
+enum class Ending { sent_signal, processor_fault };
+
 TEST(ConsoleKeys, EndingSignalGivesTheTerminalBackAndStillEndsTheUtility) {
-    for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
+    struct Case {
+        int signal_number;
+        Ending ending;
+    } cases[] = {{SIGTERM, Ending::sent_signal}, {SIGHUP, Ending::sent_signal},    {SIGINT, Ending::sent_signal},
+                 {SIGQUIT, Ending::sent_signal}, {SIGSEGV, Ending::sent_signal},   {SIGSEGV, Ending::processor_fault}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "signal " << c.signal_number << (c.ending == Ending::processor_fault ? " (fault)" : ""));
         Pty pty;
         termios before{};
         ASSERT_EQ(tcgetattr(pty.slave, &before), 0);
@@ -99,16 +109,20 @@ TEST(ConsoleKeys, EndingSignalGivesTheTerminalBackAndStillEndsTheUtility) {
         if (child == 0) {
             dup2(pty.slave, STDIN_FILENO);
             if (console_begin() != 0) _exit(3);
-            raise(signal_number);
+            if (c.ending == Ending::sent_signal) raise(c.signal_number);
+            else *reinterpret_cast<volatile int*>(static_cast<uintptr_t>(8)) = 1;
             _exit(4);  // not reached: the signal ends the utility
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << signal_number << " status " << status;
-        EXPECT_EQ(WTERMSIG(status), signal_number);
+        // A fault may end in the sanitizer's report, which exits with a status of its own.
+        bool ended_by_signal = WIFSIGNALED(status) && WTERMSIG(status) == c.signal_number;
+        bool ended_by_report = c.signal_number == SIGSEGV && WIFEXITED(status) && WEXITSTATUS(status) != 4 &&
+                               WEXITSTATUS(status) != 0;
+        EXPECT_TRUE(ended_by_signal || ended_by_report) << "status " << status;
         termios after{};
         ASSERT_EQ(tcgetattr(pty.slave, &after), 0);
-        EXPECT_TRUE(same_modes(before, after)) << "signal " << signal_number;
+        EXPECT_TRUE(same_modes(before, after));
     }
 }
 

@@ -56,18 +56,19 @@ const struct sigaction* earlier_action(int signal_number) {
     return nullptr;
 }
 
-void on_ending_signal(int signal_number) {
+void on_ending_signal(int signal_number, siginfo_t* info, void*) {
     int saved_errno = errno;
     give_terminal_back();
     armed = 0;
     // The signal's earlier disposition (the default, or a sanitizer's report) now runs as it would have.
     const struct sigaction* earlier = earlier_action(signal_number);
-    if (earlier && earlier->sa_handler != SIG_IGN) sigaction(signal_number, earlier, nullptr);
+    if (earlier) sigaction(signal_number, earlier, nullptr);
     else signal(signal_number, SIG_DFL);
     // A fault comes back by itself when the instruction runs again, now to the earlier handler with its
     // true details; any other signal is sent again.
-    bool fault = signal_number == SIGSEGV || signal_number == SIGBUS || signal_number == SIGFPE ||
-                 signal_number == SIGILL;
+    bool fault = (signal_number == SIGSEGV || signal_number == SIGBUS || signal_number == SIGFPE ||
+                  signal_number == SIGILL) &&
+                 info != nullptr && info->si_code > 0;  // raised by the processor, not sent
     if (!fault) {
         sigset_t unblock;
         sigemptyset(&unblock);
@@ -107,14 +108,25 @@ void on_wake(int) {
     errno = saved_errno;
 }
 
-void install(int signal_number, void (*handler)(int), int flags) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    action.sa_flags = flags;
+void install_action(int signal_number, struct sigaction& action) {
     sigemptyset(&action.sa_mask);
     SavedAction& saved = saved_actions[saved_action_count++];
     saved.signal = signal_number;
     sigaction(signal_number, &action, &saved.action);
+}
+
+void install(int signal_number, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    install_action(signal_number, action);
+}
+
+void install_ending(int signal_number) {
+    struct sigaction action {};
+    action.sa_sigaction = on_ending_signal;
+    action.sa_flags = SA_SIGINFO;
+    install_action(signal_number, action);
 }
 
 }  // namespace
@@ -132,7 +144,7 @@ int terminal_signals_install() {
         sigaction(signal_number, nullptr, &current);
         // A signal ignored when the program started (nohup) stays ignored.
         if (current.sa_handler == SIG_IGN) continue;
-        install(signal_number, on_ending_signal, 0);
+        install_ending(signal_number);
     }
     install(SIGWINCH, on_wake, SA_RESTART);
     install(SIGTSTP, on_stop, SA_RESTART);
