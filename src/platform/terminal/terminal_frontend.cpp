@@ -87,8 +87,11 @@ int frontend_open() {
         return -1;
     }
     std::memset(&terminal, 0, sizeof terminal);
+    // Only a UTF-8 locale is taken from the environment; any other leaves the C locale, so that the
+    // character classes of bytes from 0x80 up stay those of the C locale for the whole program.
     std::setlocale(LC_CTYPE, "");
     terminal.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    if (!terminal.utf8) std::setlocale(LC_CTYPE, "C");
 
     termios original_modes{};
     tcgetattr(STDIN_FILENO, &original_modes);
