@@ -22,6 +22,17 @@ int read_key() {
     return console_read_key();
 }
 
+// The four key characters, letters a-z taken as A-Z, as one number: the first character highest.
+uint32_t key_folded(const char* key) {
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+        unsigned char c = static_cast<unsigned char>(key[i]);
+        if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+        value = (value << 8) | c;
+    }
+    return value;
+}
+
 enum ReadResult { read_done, read_no_file, read_too_many };
 
 // Reads the four key characters of every line; CR and LF met before the fourth are skipped.
@@ -38,7 +49,7 @@ ReadResult read_keys(int& count) {
         char key[4];
         int have = 0;
         int c = 0;
-        while (have < 4 && (c = std::fgetc(file)) != EOF)
+        while (have < 4 && (c = getc_unlocked(file)) != EOF)
             if (c != '\r' && c != '\n') key[have++] = static_cast<char>(c);
         if (have < 4) break;
         if (count == reindex_capacity) {
@@ -48,7 +59,7 @@ ReadResult read_keys(int& count) {
         std::memcpy(key_table[count].key, key, 4);
         key_table[count].record = static_cast<uint16_t>(record);
         ++count;
-        while ((c = std::fgetc(file)) != EOF && c != '\r' && c != '\n') {
+        while ((c = getc_unlocked(file)) != EOF && c != '\r' && c != '\n') {
         }
         if (c == EOF) break;
     }
@@ -69,16 +80,27 @@ int reindex_sorted_count(const ReindexEntry* entries, int count) {
 
 void reindex_sort(ReindexEntry* entries, int count) {
     say("\nSorting...\n");
+    // The sort swaps 64-bit items: the key folded into a number that orders as index_key_compare
+    // orders keys, above the entry's place. Only the key part is compared, so equal keys move as the
+    // exchange sort moves them.
+    static uint64_t items[reindex_capacity];
+    static ReindexEntry unsorted[reindex_capacity];
+    for (int i = 0; i < count; ++i) {
+        items[i] = static_cast<uint64_t>(key_folded(entries[i].key)) << 32 | static_cast<uint32_t>(i);
+        unsorted[i] = entries[i];
+    }
     for (int i = 0; i + 1 < count; ++i) {
         std::printf("\r%d", i);
+        uint64_t smallest = items[i];
         for (int j = i + 1; j < count; ++j) {
-            if (index_key_compare(entries[i].key, entries[j].key, 4) > 0) {
-                ReindexEntry held = entries[i];
-                entries[i] = entries[j];
-                entries[j] = held;
+            if ((smallest >> 32) > (items[j] >> 32)) {
+                items[i] = items[j];
+                items[j] = smallest;
+                smallest = items[i];
             }
         }
     }
+    for (int i = 0; i < count; ++i) entries[i] = unsorted[items[i] & 0xFFFFFFFFu];
 }
 
 void reindex_run() {

@@ -1,0 +1,65 @@
+// The rebuild's exchange sort orders keys exactly as the index lookup compares them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fooditems/item_index.h"
+#include "tools/reindex/reindex.h"
+
+namespace {
+
+TEST(ReindexSort, OrdersAsTheLookupCompares) {
+    // Bytes around the case fold and the tilde: lower and upper letters, the characters between them,
+    // the tilde and what lies above it in code page 437.
+    const std::string alphabet = std::string("aAzZ`{@[~ 09") + "\x7f\x80\xe1\xff";
+    std::mt19937 random(7);
+    std::vector<ReindexEntry> entries(400);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        for (char& c : entries[i].key) c = alphabet[random() % alphabet.size()];
+        entries[i].record = static_cast<uint16_t>(i);
+    }
+    std::vector<ReindexEntry> sorted = entries;
+    reindex_sort(sorted.data(), static_cast<int>(sorted.size()));
+
+    std::vector<bool> seen(entries.size());
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const ReindexEntry& entry = sorted[i];
+        ASSERT_EQ(std::memcmp(entry.key, entries[entry.record].key, 4), 0);  // whole entries move
+        seen[entry.record] = true;
+        if (i > 0) {
+            ASSERT_LE(index_key_compare(sorted[i - 1].key, entry.key, 4), 0) << i;
+        }
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), static_cast<long>(entries.size()));
+}
+
+TEST(ReindexSort, SortedCountStopsAtTheLastFood) {
+    struct Case {
+        std::vector<std::string> keys;
+        int sorted;
+    };
+    const Case cases[] = {
+        {{"Appl", "Bana", "~~~~", "~~~~"}, 2},
+        {{"Appl", "~~~~", "Carr", "~~~~"}, 3},
+        {{"Zucc", "~~~~", "~~~~"}, 0},  // position 0 is never looked at
+        {{"~~~~", "~~~~"}, 0},
+        {{"Appl"}, 0},
+        {{"Appl", "Bana"}, 2},
+        {{"~~~~", "Bana"}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<ReindexEntry> entries;
+        for (const std::string& key : c.keys) {
+            ReindexEntry entry{};
+            std::memcpy(entry.key, key.data(), 4);
+            entries.push_back(entry);
+        }
+        EXPECT_EQ(reindex_sorted_count(entries.data(), static_cast<int>(entries.size())), c.sorted) << c.keys[0];
+    }
+}
+
+}  // namespace
