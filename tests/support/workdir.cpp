@@ -1,6 +1,7 @@
 // Working directories and file helpers for tests.
 #include "support/workdir.h"
 
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,12 +14,27 @@
 #define KORVALE_SOURCE_DIR "."
 #endif
 
+namespace {
+
+std::vector<std::string> made_dirs;
+
+int remove_entry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }
+
+// The test's directories go when its process ends.
+void remove_made_dirs() {
+    for (const std::string& dir : made_dirs) nftw(dir.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+}  // namespace
+
 std::string make_work_dir() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/korvale-test-XXXXXX";
     std::vector<char> path(pattern.begin(), pattern.end());
     path.push_back('\0');
     if (!mkdtemp(path.data())) return "";
+    if (made_dirs.empty()) std::atexit(remove_made_dirs);
+    made_dirs.push_back(path.data());
     if (chdir(path.data()) != 0) return "";
     return path.data();
 }

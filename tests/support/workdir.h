@@ -5,7 +5,7 @@
 #include <vector>
 
 // Makes a new empty directory under the system's temporary directory and makes it current;
-// returns its path. The directory is left behind for inspection; the system cleans its temp.
+// returns its path. The directory and all in it are removed when the test process ends.
 std::string make_work_dir();
 
 // Copies `source` (a path) into the current directory as `name` (or its own file name); false on failure.
