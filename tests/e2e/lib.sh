@@ -11,7 +11,7 @@
 #                                          # PPage NPage IC DC BSpace Escape Enter Tab Up Down Left Right C-c ...
 #   e2e_type "APPLE"                       # literal text
 #   e2e_expect_text 8 31 "K O R V A L E"   # text at row, column
-#   e2e_expect_colours 0 0 80 0 4          # row, column, length, PC foreground, PC background
+#   e2e_expect_colours 0 0 80 0 4          # row, column, length, PC foreground, PC background [, flags]
 #   e2e_expect_bells 1                     # bells rung so far (waits for them)
 #   e2e_expect_exit 0                      # the program ended with this status
 #   e2e_expect_terminal_restored           # the pane's terminal modes are as before the program
@@ -26,7 +26,9 @@ e2e_init() {
     E2E_BUILD=$(cd "${1:?build directory}" && pwd)
     E2E_SOURCE=$(cd "${2:?source directory}" && pwd)
     E2E_NAME=$(basename "${0%.sh}")
-    E2E_SOCKET="korvale-e2e-$E2E_NAME-$$-$RANDOM"
+    E2E_SOCKET_BASE="korvale-e2e-$E2E_NAME-$$-$RANDOM"
+    E2E_SOCKET=$E2E_SOCKET_BASE
+    E2E_STARTS=0
     E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/korvale-$E2E_NAME.XXXXXX")
     E2E_PRIVATE="$E2E_WORK/.e2e"
     mkdir -p "$E2E_PRIVATE"
@@ -103,7 +105,13 @@ e2e_start() {
         echo "echo EXIT"
         echo "exec sleep 100000"
     } > "$runner"
-    if [ "$E2E_STARTED" = 1 ]; then e2e_tmux kill-server 2>/dev/null; fi
+    # Each start has a server of its own: one that is still going away cannot be mistaken for the new one.
+    if [ "$E2E_STARTED" = 1 ]; then
+        e2e_tmux kill-server 2>/dev/null
+        [ -n "$E2E_SOCKET_PATH" ] && rm -f "$E2E_SOCKET_PATH"
+    fi
+    E2E_STARTS=$((E2E_STARTS + 1))
+    E2E_SOCKET="$E2E_SOCKET_BASE-$E2E_STARTS"
     rm -f "$E2E_PRIVATE/exit" "$E2E_PRIVATE/stty.before" "$E2E_PRIVATE/stty.after"
     : > "$E2E_PRIVATE/bells"
     E2E_STARTED=1
@@ -262,20 +270,22 @@ e2e_colours_at() {
     e2e_cell_colours | awk -v r="$1" -v c="$2" '$1 == r && $2 == c { print $3, $4, $5; exit }'
 }
 
-# Fails unless LENGTH cells from ROW, COLUMN show PC foreground FG on PC background BG.
+# Fails unless LENGTH cells from ROW, COLUMN show PC foreground FG on PC background BG ("d": the terminal's
+# default), and when FLAGS is given, those video attributes ("b", "r", "u" in that order, or "-").
 e2e_expect_colours() {
-    local row=$1 column=$2 length=$3 fg=$4 bg=$5
+    local row=$1 column=$2 length=$3 fg=$4 bg=$5 flags=$6
     local wrong
-    wrong=$(e2e_cell_colours | awk -v r="$row" -v c="$column" -v n="$length" -v fg="$fg" -v bg="$bg" '
+    wrong=$(e2e_cell_colours | awk -v r="$row" -v c="$column" -v n="$length" -v fg="$fg" -v bg="$bg" -v flags="$flags" '
         $1 == r && $2 >= c && $2 < c + n {
             seen++
-            if (($3 != fg || $4 != bg) && wrong == "") wrong = "column " $2 ": " $3 " on " $4 " " $5
+            if (($3 != fg || $4 != bg || (flags != "" && $5 != flags)) && wrong == "")
+                wrong = "column " $2 ": " $3 " on " $4 " " $5
         }
         END {
             if (wrong != "") print wrong
             else if (seen < n) print "only " seen + 0 " of the cells are on the screen"
         }')
-    [ -z "$wrong" ] || e2e_fail "row $row columns $column-$((column + length - 1)): expected colour $fg on $bg, $wrong"
+    [ -z "$wrong" ] || e2e_fail "row $row columns $column-$((column + length - 1)): expected colour $fg on $bg ${flags}, $wrong"
 }
 
 # The cursor: "X Y VISIBLE" (VISIBLE 1 or 0).

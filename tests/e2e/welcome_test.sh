@@ -71,6 +71,32 @@ e2e_expect_terminal_restored
 e2e_wait_for "EXIT"
 [ "$(e2e_cursor | cut -d' ' -f3)" = 1 ] || e2e_fail "the cursor stays hidden after the program"
 
+# Other terminals: the 16 colours as the terminal has them (8 colours and bold for intense foregrounds),
+# and without colours the looks of a monochrome adapter (light backgrounds reversed, intense bold).
+# These terminals clear the ends of rows in their background colour, cells that capture-pane leaves out,
+# so only written cells are looked at.
+for case in "xterm-256color 14 1 -" "screen 6 1 b" "linux 6 1 b" "xterm-mono d d b"; do
+    set -- $case
+    E2E_TERM=$1 e2e_start korvale
+    e2e_wait_for "Press Any Key to Continue"
+    e2e_expect_text 17 24 "║ Press Any Key to Continue ║"
+    e2e_expect_colours 17 24 29 "$2" "$3" "$4"
+    if [ "$1" = xterm-mono ]; then
+        e2e_expect_colours 24 1 51 d d r
+        e2e_expect_colours 0 33 13 d d -
+    else
+        e2e_expect_colours 24 1 51 4 7 -
+        e2e_expect_colours 0 33 13 0 4 -
+    fi
+    e2e_keys F1
+    e2e_wait_for "N - to begin a New Diet"
+    e2e_keys Escape
+    e2e_wait_gone "N - to begin a New Diet"
+    e2e_keys Escape
+    e2e_expect_exit 0
+    e2e_expect_terminal_restored
+done
+
 # A pane smaller than 80 x 25 shows a notice instead of the screen, and keys typed meanwhile are not acted
 # on; back at 80 x 25 the screen is drawn again whole.
 e2e_start korvale
