@@ -88,4 +88,14 @@ TEST(ItemMessagesOnScreen, FailuresAndTheIndexWriteShowOnRow24) {
     EXPECT_EQ(screen_attribute(24, 36), 0x74);
 }
 
+TEST(ItemMessagesOnScreen, OpeningTheTableInstallsThemWhenNoneAre) {
+    headless_reset();
+    forget_index();
+    item_messages = nullptr;
+    ASSERT_FALSE(make_work_dir().empty());
+    EXPECT_EQ(open_item_file(), -1);
+    EXPECT_EQ(screen_text(24, 1, 23), "Can't open item file...");
+    EXPECT_EQ(item_messages, &item_messages_on_screen);
+}
+
 }  // namespace
