@@ -34,9 +34,6 @@ int16_t parse_whole(const char* text) {
 }  // namespace
 
 int open_item_file() {
-    // Only korvale opens the table this way: its messages go to the message line unless the program
-    // installed others.
-    if (!item_messages) item_messages_use_screen();
     close_item_file();
     item_file = dos_open(item_file_name, "r+");
     if (!item_file) {

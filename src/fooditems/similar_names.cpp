@@ -70,7 +70,6 @@ void build_page(NamesPage& page, int around) {
 }  // namespace
 
 int16_t similar_names(char* name) {
-    if (!item_messages) item_messages_use_screen();
     uint8_t saved[(saved_bottom - saved_top + 1) * (saved_right - saved_left + 1) * 2];
     save_rect(saved_top, saved_left, saved_bottom, saved_right, saved);
     fill_rect(box_top, saved_left, box_bottom, saved_right - 1, attribute_box);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "fooditems/item_messages.h"
 #include "menu/entry_blocks.h"
 #include "screen/box.h"
 #include "screen/frame.h"
@@ -86,6 +87,7 @@ static void exit_sequence() {
 }
 
 int korvale_run() {
+    item_messages_use_screen();
     select_display();
     active_document = -1;
     active_function = -1;

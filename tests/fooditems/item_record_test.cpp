@@ -11,6 +11,7 @@
 #include "fooditems/item_messages.h"
 #include "platform/headless/headless.h"
 #include "screen/box.h"
+#include "shell/main_menu.h"
 #include "support/workdir.h"
 
 namespace {
@@ -88,14 +89,16 @@ TEST(ItemMessagesOnScreen, FailuresAndTheIndexWriteShowOnRow24) {
     EXPECT_EQ(screen_attribute(24, 36), 0x74);
 }
 
-TEST(ItemMessagesOnScreen, OpeningTheTableInstallsThemWhenNoneAre) {
+TEST(ItemMessagesOnScreen, KorvaleInstallsThemAtStartUp) {
     headless_reset();
-    forget_index();
     item_messages = nullptr;
     ASSERT_FALSE(make_work_dir().empty());
+    scenario_start(korvale_run);
+    EXPECT_EQ(item_messages, &item_messages_on_screen);
+    scenario_stop();
+    forget_index();
     EXPECT_EQ(open_item_file(), -1);
     EXPECT_EQ(screen_text(24, 1, 23), "Can't open item file...");
-    EXPECT_EQ(item_messages, &item_messages_on_screen);
 }
 
 }  // namespace
