@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/frontend.h"
+#include "platform/terminal/terminal_probe.h"
 #include "platform/terminal/terminal_signals.h"
 #include "platform/terminal/terminal_state.h"
 
@@ -97,10 +98,17 @@ int frontend_open() {
     tcgetattr(STDIN_FILENO, &original_modes);
     // Handlers go in before ncurses starts, so that it leaves resizes and stops to them.
     terminal.wake_fd = terminal_signals_install();
-    terminal_screen = newterm(nullptr, stdout, stdin);
-    if (terminal_screen == nullptr) {
+    if (!terminal_probe_known()) {
         const char* name = std::getenv("TERM");
         std::fprintf(stderr, "korvale needs a terminal that it knows: TERM=%s is not one.\n", name ? name : "(not set)");
+        terminal_signals_remove();
+        // The failed lookup keeps memory that only this lets go; the program cannot run, so it ends here
+        // with the status it would have ended with.
+        terminal_probe_exit(1);
+    }
+    terminal_screen = newterm(nullptr, stdout, stdin);
+    if (terminal_screen == nullptr) {
+        std::fprintf(stderr, "korvale cannot take the terminal.\n");
         terminal_signals_remove();
         return -1;
     }
