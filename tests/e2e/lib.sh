@@ -35,7 +35,8 @@ e2e_init() {
     E2E_SESSION=e2e
     E2E_STARTED=0
     command -v tmux >/dev/null || { echo "e2e: tmux is not installed" >&2; exit 1; }
-    command -v python3 >/dev/null || { echo "e2e: python3 is needed to read the screen's colours" >&2; exit 1; }
+    # The harness counts characters, not bytes, in what it reads from the screen.
+    export LC_ALL=C.UTF-8
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM HUP
 }
@@ -146,7 +147,9 @@ e2e_row() {
 
 # LENGTH characters of the screen from ROW, COLUMN.
 e2e_text_at() {
-    e2e_row "$1" | python3 -c 'import sys; line = sys.stdin.read().rstrip("\n"); print(line[int(sys.argv[1]):int(sys.argv[1]) + int(sys.argv[2])])' "$2" "$3"
+    local line
+    line=$(e2e_row "$1")
+    printf '%s\n' "${line:$2:$3}"
 }
 
 # Waits until TEXT is on the screen (at ROW when given).
@@ -185,84 +188,80 @@ e2e_expect_text() {
 # BG are PC colours (0-15; "d" for the terminal's default) and FLAGS holds b (bold), r (reverse),
 # u (underline) or "-". The pane's SGR sequences are emitted only where they change, so the whole pane is read.
 e2e_cell_colours() {
-    e2e_tmux capture-pane -p -e -N -t "$E2E_SESSION" | python3 -c "$E2E_COLOUR_READER"
+    e2e_tmux capture-pane -p -e -N -t "$E2E_SESSION" | e2e_read_colours
 }
 
-# Reads capture-pane -e output: SGR state carried from cell to cell and row to row.
-E2E_COLOUR_READER='
-import re, signal, sys
-signal.signal(signal.SIGPIPE, signal.SIG_DFL)
-vga = [(0,0,0),(0,0,170),(0,170,0),(0,170,170),(170,0,0),(170,0,170),(170,85,0),(170,170,170),
-       (85,85,85),(85,85,255),(85,255,85),(85,255,255),(255,85,85),(255,85,255),(255,255,85),(255,255,255)]
-def xterm(index):
-    if index >= 232:
-        g = 8 + (index - 232) * 10
-        return (g, g, g)
-    levels = [0, 95, 135, 175, 215, 255]
-    c = index - 16
-    return (levels[c // 36], levels[(c // 6) % 6], levels[c % 6])
-def nearest(rgb, candidates):
-    return min(candidates, key=lambda i: sum((a - b) ** 2 for a, b in zip(rgb, candidates[i])))
-# The 256-colour entry each PC colour is shown with, and back.
-shown = {pc: nearest(vga[pc], {i: xterm(i) for i in range(16, 256)}) for pc in range(16)}
-pc_of_entry = {entry: pc for pc, entry in shown.items()}
-def ansi_to_pc(n):
-    return ((n & 1) << 2) | (n & 2) | ((n & 4) >> 2) | (n & 8)
-def colour(params, i):
-    if params[i + 1] == 5:
-        n = params[i + 2]
-        return (str(ansi_to_pc(n)) if n < 16 else str(pc_of_entry.get(n, "x%d" % n))), i + 3
-    if params[i + 1] == 2:
-        rgb = tuple(params[i + 2:i + 5])
-        return str(nearest(rgb, dict(enumerate(vga)))), i + 5
-    return "d", i + 2
-state = {"fg": "d", "bg": "d", "b": False, "r": False, "u": False}
-def apply(params):
-    if not params:
-        params = [0]
-    i = 0
-    while i < len(params):
-        p = params[i]
-        if p == 0:
-            state.update(fg="d", bg="d", b=False, r=False, u=False)
-        elif p == 1: state["b"] = True
-        elif p == 22: state["b"] = False
-        elif p == 4: state["u"] = True
-        elif p == 24: state["u"] = False
-        elif p == 7: state["r"] = True
-        elif p == 27: state["r"] = False
-        elif 30 <= p <= 37: state["fg"] = str(ansi_to_pc(p - 30))
-        elif 90 <= p <= 97: state["fg"] = str(ansi_to_pc(p - 90 + 8))
-        elif 40 <= p <= 47: state["bg"] = str(ansi_to_pc(p - 40))
-        elif 100 <= p <= 107: state["bg"] = str(ansi_to_pc(p - 100 + 8))
-        elif p == 39: state["fg"] = "d"
-        elif p == 49: state["bg"] = "d"
-        elif p in (38, 48):
-            value, next_i = colour(params, i)
-            state["fg" if p == 38 else "bg"] = value
-            i = next_i
-            continue
-        i += 1
-sgr = re.compile(r"\x1b\[([0-9;:]*)m")
-other = re.compile(r"\x1b(\[[0-9;:?]*[@-~]|.)")
-for row, line in enumerate(sys.stdin.read().split("\n")):
-    column = 0
-    i = 0
-    while i < len(line):
-        m = sgr.match(line, i)
-        if m:
-            apply([int(x) if x else 0 for x in re.split("[;:]", m.group(1))] if m.group(1) else [])
-            i = m.end()
-            continue
-        m = other.match(line, i)
-        if m:
-            i = m.end()
-            continue
-        flags = "".join(f for f in "bru" if state[f]) or "-"
-        print(row, column, state["fg"], state["bg"], flags)
-        column += 1
-        i += 1
-'
+# The 256-colour entries the front end shows the 16 PC colours with (the nearest of the cube and the greys).
+E2E_PC_OF_ENTRY=([16]=0 [19]=1 [34]=2 [37]=3 [124]=4 [127]=5 [130]=6 [248]=7 [240]=8 [63]=9 [83]=10 [87]=11
+                 [203]=12 [207]=13 [227]=14 [231]=15)
+
+# The PC colour of ANSI colour N (red and blue swapped).
+e2e_pc_of_ansi() {
+    echo $(((($1 & 1) << 2) | ($1 & 2) | (($1 & 4) >> 2) | ($1 & 8)))
+}
+
+# Reads capture-pane -e output on standard input: the SGR state is carried from cell to cell and row to row.
+e2e_read_colours() {
+    local fg=d bg=d bold= reverse= underline= row=0 line
+    local sgr_pattern=$'^\e\\[([0-9;:]*)m' other_pattern=$'^\e(\\[[0-9;:?]*[@-~]|.)'
+    while IFS= read -r line; do
+        local column=0 i=0 length=${#line}
+        while [ $i -lt $length ]; do
+            local character=${line:i:1}
+            if [ "$character" != $'\e' ]; then
+                local flags=$bold$reverse$underline
+                echo "$row $column $fg $bg ${flags:--}"
+                column=$((column + 1))
+                i=$((i + 1))
+                continue
+            fi
+            local rest=${line:i}
+            if [[ $rest =~ $sgr_pattern ]]; then
+                i=$((i + ${#BASH_REMATCH[0]}))
+                local IFS=';:'
+                local -a params=(${BASH_REMATCH[1]:-0})
+                unset IFS
+                local k=0
+                while [ $k -lt ${#params[@]} ]; do
+                    local p=$((10#${params[k]:-0}))
+                    case $p in
+                        0) fg=d bg=d bold= reverse= underline= ;;
+                        1) bold=b ;;
+                        22) bold= ;;
+                        4) underline=u ;;
+                        24) underline= ;;
+                        7) reverse=r ;;
+                        27) reverse= ;;
+                        3[0-7]) fg=$(e2e_pc_of_ansi $((p - 30))) ;;
+                        9[0-7]) fg=$(e2e_pc_of_ansi $((p - 90 + 8))) ;;
+                        4[0-7]) bg=$(e2e_pc_of_ansi $((p - 40))) ;;
+                        10[0-7]) bg=$(e2e_pc_of_ansi $((p - 100 + 8))) ;;
+                        39) fg=d ;;
+                        49) bg=d ;;
+                        38 | 48)
+                            local value=x
+                            if [ "${params[k + 1]}" = 5 ]; then
+                                local entry=$((10#${params[k + 2]:-0}))
+                                if [ $entry -lt 16 ]; then value=$(e2e_pc_of_ansi $entry); else value=${E2E_PC_OF_ENTRY[entry]:-x$entry}; fi
+                                k=$((k + 2))
+                            elif [ "${params[k + 1]}" = 2 ]; then
+                                value=rgb
+                                k=$((k + 4))
+                            fi
+                            if [ $p = 38 ]; then fg=$value; else bg=$value; fi
+                            ;;
+                    esac
+                    k=$((k + 1))
+                done
+            elif [[ $rest =~ $other_pattern ]]; then
+                i=$((i + ${#BASH_REMATCH[0]}))
+            else
+                i=$((i + 1))
+            fi
+        done
+        row=$((row + 1))
+    done
+}
 
 
 # The colours of one cell: "FG BG FLAGS".
