@@ -116,10 +116,13 @@ e2e_start() {
     rm -f "$E2E_PRIVATE/exit" "$E2E_PRIVATE/stty.before" "$E2E_PRIVATE/stty.after"
     : > "$E2E_PRIVATE/bells"
     E2E_STARTED=1
-    e2e_tmux -f /dev/null new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$E2E_WORK" "sh '$runner'" \; \
+    # The options come before the session, so that the program starts in a pane of its final size (the
+    # status line off) with the bell hook in place.
+    e2e_tmux -f /dev/null start-server \; \
         set -g escape-time 10 \; set -g status off \; set -g bell-action any \; set -g visual-bell off \; \
         set -g monitor-bell on \; set -g remain-on-exit on \; \
-        set-hook -g alert-bell "run-shell 'echo bell >> $E2E_PRIVATE/bells'" ||
+        set-hook -g alert-bell "run-shell 'echo bell >> $E2E_PRIVATE/bells'" \; \
+        new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$E2E_WORK" "bash '$runner'" ||
         e2e_fail "tmux did not start"
     E2E_SOCKET_PATH=$(e2e_tmux display -p '#{socket_path}')
 }
@@ -354,7 +357,11 @@ e2e_expect_terminal_restored() {
 e2e_program_pid() {
     local shell_pid
     shell_pid=$(e2e_tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
-    pgrep -P "$shell_pid" | head -n 1
+    if command -v pgrep >/dev/null; then
+        pgrep -P "$shell_pid" | head -n 1
+    else
+        tr ' ' '\n' < "/proc/$shell_pid/task/$shell_pid/children" | head -n 1
+    fi
 }
 
 # Sends signal SIGNAL (a name such as TERM) to the running program.
