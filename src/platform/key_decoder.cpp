@@ -65,10 +65,10 @@ bool is_csi_final(uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
 // is still incomplete, or -1 when ESC is followed by something that starts no sequence.
 int unknown_sequence_length(const uint8_t* bytes, size_t count) {
     if (count < 2) return 0;
-    if (bytes[1] == 'O') return count < 3 ? 0 : 3;
-    if (bytes[1] != '[') return -1;
+    if (bytes[1] != '[' && bytes[1] != 'O') return -1;
     if (count < 3) return 0;
-    if (bytes[2] == '[') return count < 4 ? 0 : 4;
+    if (bytes[1] == '[' && bytes[2] == '[') return count < 4 ? 0 : 4;
+    // CSI and SS3 alike: parameters (SS3 takes a modifier digit in older terminals), then a final byte.
     for (size_t i = 2; i < count; ++i) {
         uint8_t byte = bytes[i];
         if (is_csi_final(byte)) return static_cast<int>(i + 1);

@@ -76,6 +76,7 @@ TEST(KeyDecoder, UnknownCompleteSequencesAreSwallowedWhole) {
         {"\033[<0;12;5M", {}},                   // a mouse report
         {"\033[I\033[O", {}},                    // focus in and out
         {"\033OX", {}},                          // an unknown SS3 key
+        {"\033O5Hz", {'z'}},                     // an old modifier form of SS3, then a letter
         {"\033[[Z", {}},                         // an unknown Linux console key
         {"\033[200~ab\033[201~", {'a', 'b'}},    // pasted text keeps only its characters
         {"\033[24~q", {'q'}},                    // F12, then a letter
