@@ -115,10 +115,11 @@ TEST(ConsoleKeys, EndingSignalGivesTheTerminalBackAndStillEndsTheUtility) {
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        // A fault may end in the sanitizer's report, which exits with a status of its own.
+        // A fault may end in the sanitizer's report, which exits with a status of its own or aborts.
         bool ended_by_signal = WIFSIGNALED(status) && WTERMSIG(status) == c.signal_number;
-        bool ended_by_report = c.signal_number == SIGSEGV && WIFEXITED(status) && WEXITSTATUS(status) != 4 &&
-                               WEXITSTATUS(status) != 0;
+        bool ended_by_report = c.signal_number == SIGSEGV &&
+                               ((WIFEXITED(status) && WEXITSTATUS(status) != 4 && WEXITSTATUS(status) != 0) ||
+                                (WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT));
         EXPECT_TRUE(ended_by_signal || ended_by_report) << "status " << status;
         termios after{};
         ASSERT_EQ(tcgetattr(pty.slave, &after), 0);
