@@ -295,15 +295,18 @@ e2e_cursor() {
     e2e_tmux display -p -t "$E2E_SESSION" '#{cursor_x} #{cursor_y} #{cursor_flag}'
 }
 
-# Fails unless the cursor is visible at ROW, COLUMN (or hidden, for "hidden").
+# Waits until the cursor is visible at ROW, COLUMN (or hidden, for "hidden"); fails when it does not get there.
 e2e_expect_cursor() {
-    local cursor
-    cursor=$(e2e_cursor)
-    if [ "$1" = hidden ]; then
-        [ "${cursor##* }" = 0 ] || e2e_fail "the cursor should be hidden: $cursor"
-        return
-    fi
-    [ "$cursor" = "$2 $1 1" ] || e2e_fail "the cursor should be at row $1 column $2, visible: found x y visible = $cursor"
+    local want deadline=$((SECONDS + E2E_TIMEOUT)) cursor
+    if [ "$1" = hidden ]; then want=hidden; else want="$2 $1 1"; fi
+    while :; do
+        cursor=$(e2e_cursor)
+        if [ "$want" = hidden ]; then [ "${cursor##* }" = 0 ] && return 0; else [ "$cursor" = "$want" ] && return 0; fi
+        [ $SECONDS -le $deadline ] || break
+        sleep 0.05
+    done
+    if [ "$want" = hidden ]; then e2e_fail "the cursor should be hidden: x y visible = $cursor"; fi
+    e2e_fail "the cursor should be at row $1 column $2, visible: found x y visible = $cursor"
 }
 
 # Bells rung so far.

@@ -47,6 +47,15 @@ e2e_expect_colours 1 77 3 0 4     # the end of the row keeps the title bar's col
 e2e_expect_colours 6 4 38 2 0     # the box: green on black
 e2e_expect_bells 0
 
+# The cursor shows where a name is typed, and goes again with the name entry.
+e2e_type "n"
+e2e_wait_for "Type name of Diet:"
+e2e_expect_cursor 12 35
+e2e_keys Escape
+e2e_wait_gone "Type name of Diet:"
+e2e_expect_cursor hidden
+e2e_expect_bells 0
+
 # Keys the menu refuses ring the bell and change nothing: Ctrl-C (a key like any other), an arrow, ENTER
 # with no Diet loaded.
 e2e_keys C-c
