@@ -179,12 +179,18 @@ e2e_wait_gone() {
     e2e_fail "\"$text\" did not go within $E2E_TIMEOUT s"
 }
 
-# Fails unless TEXT stands at ROW, COLUMN.
+# Waits until TEXT stands at ROW, COLUMN; fails when it does not come. (The expectations wait, as the
+# program's output may still be on its way when an earlier text has appeared.)
 e2e_expect_text() {
-    local row=$1 column=$2 text=$3
+    local row=$1 column=$2 text=$3 deadline=$((SECONDS + E2E_TIMEOUT))
     local found
-    found=$(e2e_text_at "$row" "$column" "${#text}")
-    [ "$found" = "$text" ] || e2e_fail "row $row column $column: expected \"$text\", found \"$found\""
+    while :; do
+        found=$(e2e_text_at "$row" "$column" "${#text}")
+        [ "$found" = "$text" ] && return 0
+        [ $SECONDS -le $deadline ] || break
+        sleep 0.05
+    done
+    e2e_fail "row $row column $column: expected \"$text\", found \"$found\""
 }
 
 # The colours of each cell as the pane shows them, one line per cell: "ROW COLUMN FG BG FLAGS", where FG and
@@ -276,18 +282,23 @@ e2e_colours_at() {
 # default), and when FLAGS is given, those video attributes ("b", "r", "u" in that order, or "-").
 e2e_expect_colours() {
     local row=$1 column=$2 length=$3 fg=$4 bg=$5 flags=$6
-    local wrong
-    wrong=$(e2e_cell_colours | awk -v r="$row" -v c="$column" -v n="$length" -v fg="$fg" -v bg="$bg" -v flags="$flags" '
-        $1 == r && $2 >= c && $2 < c + n {
-            seen++
-            if (($3 != fg || $4 != bg || (flags != "" && $5 != flags)) && wrong == "")
-                wrong = "column " $2 ": " $3 " on " $4 " " $5
-        }
-        END {
-            if (wrong != "") print wrong
-            else if (seen < n) print "only " seen + 0 " of the cells are on the screen"
-        }')
-    [ -z "$wrong" ] || e2e_fail "row $row columns $column-$((column + length - 1)): expected colour $fg on $bg ${flags}, $wrong"
+    local wrong deadline=$((SECONDS + E2E_TIMEOUT))
+    while :; do
+        wrong=$(e2e_cell_colours | awk -v r="$row" -v c="$column" -v n="$length" -v fg="$fg" -v bg="$bg" -v flags="$flags" '
+            $1 == r && $2 >= c && $2 < c + n {
+                seen++
+                if (($3 != fg || $4 != bg || (flags != "" && $5 != flags)) && wrong == "")
+                    wrong = "column " $2 ": " $3 " on " $4 " " $5
+            }
+            END {
+                if (wrong != "") print wrong
+                else if (seen < n) print "only " seen + 0 " of the cells are on the screen"
+            }')
+        [ -z "$wrong" ] && return 0
+        [ $SECONDS -le $deadline ] || break
+        sleep 0.05
+    done
+    e2e_fail "row $row columns $column-$((column + length - 1)): expected colour $fg on $bg ${flags}, $wrong"
 }
 
 # The cursor: "X Y VISIBLE" (VISIBLE 1 or 0).
