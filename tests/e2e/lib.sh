@@ -367,6 +367,29 @@ e2e_expect_terminal_restored() {
         e2e_fail "the terminal's modes were not restored (before < > after)"
 }
 
+# Records from now on the bytes the program writes to its terminal (what tmux's screen does not keep,
+# such as the cursor's shape).
+e2e_record_output() {
+    : > "$E2E_PRIVATE/output"
+    e2e_tmux pipe-pane -o -t "$E2E_SESSION" "cat >> '$E2E_PRIVATE/output'" || e2e_fail "cannot record the output"
+}
+
+# Waits until the recorded output holds BYTES (written as for printf %b, e.g. '\033[1 q').
+e2e_expect_output() {
+    local bytes deadline=$((SECONDS + E2E_TIMEOUT))
+    bytes=$(printf '%b' "$1")
+    while [ $SECONDS -le $deadline ]; do
+        grep -qF -- "$bytes" "$E2E_PRIVATE/output" 2>/dev/null && return 0
+        sleep 0.05
+    done
+    e2e_fail "the program did not write $1"
+}
+
+# Forgets the output recorded so far.
+e2e_clear_output() {
+    : > "$E2E_PRIVATE/output"
+}
+
 # The process id of the running program (the child of the pane's shell).
 e2e_program_pid() {
     local shell_pid

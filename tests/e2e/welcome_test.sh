@@ -1,5 +1,7 @@
 # korvale in a real terminal: the welcome screen as the user sees it, the Diet document menu after a key,
-# refused keys ringing the bell, ESC closing the menu and then ending the program, the terminal given back.
+# refused keys ringing the bell, ESC closing the menu and then ending the program, the terminal given back;
+# and the terminal front end around it: no terminal or an unknown one, other terminal types, the cursor's
+# shapes, a pane too small, and ending signals.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -105,6 +107,28 @@ for case in "xterm-256color 14 1 -" "screen 6 1 b" "linux 6 1 b" "xterm-mono d d
     e2e_expect_exit 0
     e2e_expect_terminal_restored
 done
+
+# The cursor's shape, which the pane does not report, from what the program writes: the underline
+# shape while a name is typed, the block of the insert mode after Ins in a field, and back.
+e2e_start korvale
+e2e_wait_for "Press Any Key to Continue"
+e2e_record_output
+e2e_type "x"
+e2e_wait_for "N - to begin a New Diet"
+e2e_type "n"
+e2e_wait_for "Type name of Diet:"
+e2e_expect_output '\033[3 q'
+e2e_type "SHAPE"
+e2e_keys Enter
+e2e_wait_for "Press any key to continue"
+e2e_keys Space
+e2e_wait_gone "Press any key to continue"
+e2e_clear_output
+e2e_keys IC
+e2e_expect_output '\033[1 q'
+e2e_clear_output
+e2e_keys IC
+e2e_expect_output '\033[3 q'
 
 # A pane smaller than 80 x 25 shows a notice instead of the screen, and keys typed meanwhile are not acted
 # on; back at 80 x 25 the screen is drawn again whole.
