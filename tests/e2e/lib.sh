@@ -385,6 +385,11 @@ e2e_expect_output() {
     e2e_fail "the program did not write $1"
 }
 
+# The output recorded so far, as hexadecimal bytes ("07" for a lone bell).
+e2e_output_hex() {
+    od -An -tx1 "$E2E_PRIVATE/output" | tr -d ' \n'
+}
+
 # Forgets the output recorded so far.
 e2e_clear_output() {
     : > "$E2E_PRIVATE/output"

@@ -59,9 +59,11 @@ e2e_expect_cursor hidden
 e2e_expect_bells 0
 
 # Keys the menu refuses ring the bell and change nothing: Ctrl-C (a key like any other), an arrow, ENTER
-# with no Diet loaded.
+# with no Diet loaded. Only changed cells are sent, so the terminal gets the bell and nothing else.
+e2e_record_output
 e2e_keys C-c
 e2e_expect_bells 1
+[ "$(e2e_output_hex)" = 07 ] || e2e_fail "a refused key sent more than the bell: $(e2e_output_hex)"
 e2e_keys Down
 e2e_expect_bells 2
 e2e_keys Enter
