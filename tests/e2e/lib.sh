@@ -17,6 +17,12 @@
 #   e2e_expect_terminal_restored           # the pane's terminal modes are as before the program
 #   e2e_pass
 #
+# Also: e2e_wait_gone TEXT, e2e_screen, e2e_row ROW, e2e_text_at ROW COLUMN LENGTH, e2e_colours_at ROW COLUMN,
+# e2e_cursor / e2e_expect_cursor ROW COLUMN (or hidden), e2e_bells, e2e_running, e2e_exit_status,
+# e2e_resize WIDTH HEIGHT, e2e_signal NAME, e2e_record_output / e2e_expect_output BYTES / e2e_output_hex,
+# e2e_file NAME (a path in the working directory), e2e_fail MESSAGE. E2E_TIMEOUT (seconds, 10) bounds
+# every wait; the expectations wait too, for output still on its way.
+#
 # Every failure prints what it expected and the captured screen. Rows and columns count from 0.
 # Bells rung in the same instant (one write) reach tmux as one; a program's bells, one per refused key, do not.
 
