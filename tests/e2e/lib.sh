@@ -134,9 +134,14 @@ e2e_start() {
 }
 
 # Sends keys by their tmux names, one send-keys each so that every key reaches the program on its own.
+# After Escape the harness pauses longer than the program's escape time (20 ms), as a typist would: an ESC
+# followed at once by "O" or "[" and more is what a function key or an arrow sends.
 e2e_keys() {
     local key
-    for key in "$@"; do e2e_tmux send-keys -t "$E2E_SESSION" "$key" || e2e_fail "cannot send key $key"; done
+    for key in "$@"; do
+        e2e_tmux send-keys -t "$E2E_SESSION" "$key" || e2e_fail "cannot send key $key"
+        case "$key" in Escape | Escape\ * | C-\[) sleep 0.06 ;; esac
+    done
 }
 
 # Types TEXT literally.
