@@ -56,7 +56,7 @@ e2e_cleanup() {
     if [ "$E2E_STARTED" = 1 ]; then
         e2e_tmux kill-server 2>/dev/null
         # The server leaves its socket behind.
-        [ -n "$E2E_SOCKET_PATH" ] && rm -f "$E2E_SOCKET_PATH"
+        if [ -n "${E2E_SOCKET_PATH:-}" ]; then rm -f "$E2E_SOCKET_PATH"; fi
     fi
     if [ "$status" = 0 ]; then rm -rf "$E2E_WORK"; else echo "e2e: working directory kept: $E2E_WORK" >&2; fi
 }
@@ -100,7 +100,7 @@ e2e_start() {
     local runner="$E2E_PRIVATE/run.sh"
     {
         echo "cd '$E2E_WORK' || exit 1"
-        [ -n "$E2E_TERM" ] && echo "export TERM='$E2E_TERM'"
+        if [ -n "${E2E_TERM:-}" ]; then echo "export TERM='$E2E_TERM'"; fi
         echo "export LANG=C.UTF-8"
         echo "unset LC_ALL"
         echo "stty -a > '$E2E_PRIVATE/stty.before'"
@@ -115,7 +115,7 @@ e2e_start() {
     # Each start has a server of its own: one that is still going away cannot be mistaken for the new one.
     if [ "$E2E_STARTED" = 1 ]; then
         e2e_tmux kill-server 2>/dev/null
-        [ -n "$E2E_SOCKET_PATH" ] && rm -f "$E2E_SOCKET_PATH"
+        if [ -n "${E2E_SOCKET_PATH:-}" ]; then rm -f "$E2E_SOCKET_PATH"; fi
     fi
     E2E_STARTS=$((E2E_STARTS + 1))
     E2E_SOCKET="$E2E_SOCKET_BASE-$E2E_STARTS"
@@ -168,7 +168,7 @@ e2e_text_at() {
 
 # Waits until TEXT is on the screen (at ROW when given).
 e2e_wait_for() {
-    local text=$1 row=$2 deadline=$((SECONDS + E2E_TIMEOUT))
+    local text=$1 row=${2:-} deadline=$((SECONDS + E2E_TIMEOUT))
     while [ $SECONDS -le $deadline ]; do
         if [ -n "$row" ]; then
             e2e_row "$row" | grep -qF -- "$text" && return 0
@@ -286,13 +286,13 @@ e2e_read_colours() {
 
 # The colours of one cell: "FG BG FLAGS".
 e2e_colours_at() {
-    e2e_cell_colours | awk -v r="$1" -v c="$2" '$1 == r && $2 == c { print $3, $4, $5; exit }'
+    e2e_cell_colours | awk -v r="$1" -v c="$2" '$1 == r && $2 == c && !found { print $3, $4, $5; found = 1 }'
 }
 
 # Fails unless LENGTH cells from ROW, COLUMN show PC foreground FG on PC background BG ("d": the terminal's
 # default), and when FLAGS is given, those video attributes ("b", "r", "u" in that order, or "-").
 e2e_expect_colours() {
-    local row=$1 column=$2 length=$3 fg=$4 bg=$5 flags=$6
+    local row=$1 column=$2 length=$3 fg=$4 bg=$5 flags=${6:-}
     local wrong deadline=$((SECONDS + E2E_TIMEOUT))
     while :; do
         wrong=$(e2e_cell_colours | awk -v r="$row" -v c="$column" -v n="$length" -v fg="$fg" -v bg="$bg" -v flags="$flags" '
@@ -320,7 +320,7 @@ e2e_cursor() {
 # Waits until the cursor is visible at ROW, COLUMN (or hidden, for "hidden"); fails when it does not get there.
 e2e_expect_cursor() {
     local want deadline=$((SECONDS + E2E_TIMEOUT)) cursor
-    if [ "$1" = hidden ]; then want=hidden; else want="$2 $1 1"; fi
+    if [ "$1" = hidden ]; then want=hidden; else want="${2:-} $1 1"; fi
     while :; do
         cursor=$(e2e_cursor)
         if [ "$want" = hidden ]; then [ "${cursor##* }" = 0 ] && return 0; else [ "$cursor" = "$want" ] && return 0; fi
@@ -341,8 +341,8 @@ e2e_expect_bells() {
     local count=$1 deadline=$((SECONDS + E2E_TIMEOUT)) rung
     while [ $SECONDS -le $deadline ]; do
         rung=$(e2e_bells)
-        [ "$rung" -gt "$count" ] && e2e_fail "expected $count bells, $rung rang"
-        [ "$rung" = "$count" ] && break
+        if [ "$rung" -gt "$count" ]; then e2e_fail "expected $count bells, $rung rang"; fi
+        if [ "$rung" = "$count" ]; then break; fi
         sleep 0.05
     done
     # A bell still on its way through tmux would come within this settling time.
@@ -358,12 +358,12 @@ e2e_expect_exit() {
     [ -s "$E2E_PRIVATE/exit" ] || e2e_fail "the program did not end within $E2E_TIMEOUT s"
     local status
     status=$(sed 's/^EXIT://' "$E2E_PRIVATE/exit")
-    [ -z "$1" ] || [ "$status" = "$1" ] || e2e_fail "the program ended with status $status, expected $1"
+    if [ -n "${1:-}" ] && [ "$status" != "$1" ]; then e2e_fail "the program ended with status $status, expected $1"; fi
 }
 
 # The exit status of the program that has ended (empty while it runs).
 e2e_exit_status() {
-    [ -s "$E2E_PRIVATE/exit" ] && sed 's/^EXIT://' "$E2E_PRIVATE/exit"
+    if [ -s "$E2E_PRIVATE/exit" ]; then sed 's/^EXIT://' "$E2E_PRIVATE/exit"; fi
 }
 
 # Whether the program is still running.
