@@ -89,7 +89,7 @@ e2e_seed_shipped() {
 }
 
 # Starts PROGRAM (a program of BUILD_DIR, or a path) with ARGS in an 80 x 25 pane, in the working directory,
-# with LANG=C.UTF-8 and the TERM tmux gives (tmux-256color) or E2E_TERM. The pane's terminal modes are
+# with LANG=C.UTF-8 (or E2E_LANG) and the TERM tmux gives (tmux-256color) or E2E_TERM. The pane's terminal modes are
 # recorded before and after the program; the pane stays when the program ends. Starting again ends the
 # program before (the working directory stays as it is).
 e2e_start() {
@@ -101,7 +101,7 @@ e2e_start() {
     {
         echo "cd '$E2E_WORK' || exit 1"
         if [ -n "${E2E_TERM:-}" ]; then echo "export TERM='$E2E_TERM'"; fi
-        echo "export LANG=C.UTF-8"
+        echo "export LANG='${E2E_LANG:-C.UTF-8}'"
         echo "unset LC_ALL"
         echo "stty -a > '$E2E_PRIVATE/stty.before'"
         printf '%q' "$program"

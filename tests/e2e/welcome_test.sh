@@ -110,6 +110,16 @@ for case in "xterm-256color 14 1 -" "screen 6 1 b" "linux 6 1 b" "xterm-mono d d
     e2e_expect_terminal_restored
 done
 
+# Outside a UTF-8 locale the boxes are drawn with the terminal's line drawing set, which capture-pane gives
+# as the letters that select its characters (l q k x m j), and the rest stays ASCII.
+E2E_LANG=C e2e_start korvale
+e2e_wait_for "Press Any Key to Continue"
+e2e_expect_text 16 24 "lqqqqqqqqqqqqqqqqqqqqqqqqqqqk"
+e2e_expect_text 17 24 "x Press Any Key to Continue x"
+e2e_expect_text 18 24 "mqqqqqqqqqqqqqqqqqqqqqqqqqqqj"
+e2e_expect_text 24 1 "Screen Display, Press: F5-BIOS/DIRECT   F6-Hercules"
+e2e_expect_colours 17 24 29 14 1
+
 # The cursor's shape, which the pane does not report, from what the program writes: the underline
 # shape while a name is typed, the block of the insert mode after Ins in a field, and back.
 e2e_start korvale
