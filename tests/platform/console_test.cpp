@@ -110,7 +110,10 @@ TEST(ConsoleKeys, EndingSignalGivesTheTerminalBackAndStillEndsTheUtility) {
             dup2(pty.slave, STDIN_FILENO);
             if (console_begin() != 0) _exit(3);
             if (c.ending == Ending::sent_signal) raise(c.signal_number);
-            else *reinterpret_cast<volatile int*>(static_cast<uintptr_t>(8)) = 1;
+            else {
+                volatile int* volatile unmapped = reinterpret_cast<volatile int*>(static_cast<uintptr_t>(8));
+                *unmapped = 1;
+            }
             _exit(4);  // not reached: the signal ends the utility
         }
         int status = 0;

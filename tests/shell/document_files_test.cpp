@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -211,7 +212,9 @@ protected:
 
 void fill_line(int line, int column, const char* name, int16_t quantity) {
     MealEntry* entry = entry_blocks[line][column];
-    std::snprintf(entry->name, sizeof entry->name, "%s", name);
+    size_t length = std::min(std::strlen(name), sizeof entry->name - 1);
+    std::memcpy(entry->name, name, length);
+    entry->name[length] = '\0';
     entry->quantity = quantity;
     entry->grams = 100;
     entry->calories = 8000;
