@@ -13,14 +13,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/ending_signals.h"
 #include "platform/key_decoder.h"
 
 namespace {
 
 constexpr int key_escape = 27;
 
-const int ending_signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-struct sigaction earlier_actions[sizeof ending_signals / sizeof ending_signals[0]];
+struct sigaction earlier_actions[ending_signal_count];
 
 termios original_modes;
 volatile sig_atomic_t raw_mode_on = 0;
@@ -56,23 +56,14 @@ void restore_modes() {
 void on_ending_signal(int signal_number, siginfo_t* info, void*) {
     int saved_errno = errno;
     restore_modes();
-    for (size_t i = 0; i < sizeof ending_signals / sizeof ending_signals[0]; ++i)
+    for (int i = 0; i < ending_signal_count; ++i)
         if (ending_signals[i] == signal_number) sigaction(signal_number, &earlier_actions[i], nullptr);
-    bool fault = (signal_number == SIGSEGV || signal_number == SIGBUS || signal_number == SIGFPE ||
-                  signal_number == SIGILL) &&
-                 info != nullptr && info->si_code > 0;  // raised by the processor, not sent
-    if (!fault) {
-        sigset_t unblock;
-        sigemptyset(&unblock);
-        sigaddset(&unblock, signal_number);
-        sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
-        raise(signal_number);
-    }
+    end_as_signal_would(signal_number, info);
     errno = saved_errno;
 }
 
 void install_signal_handlers() {
-    for (size_t i = 0; i < sizeof ending_signals / sizeof ending_signals[0]; ++i) {
+    for (int i = 0; i < ending_signal_count; ++i) {
         struct sigaction action {};
         action.sa_sigaction = on_ending_signal;
         action.sa_flags = SA_SIGINFO;
@@ -84,7 +75,7 @@ void install_signal_handlers() {
 }
 
 void remove_signal_handlers() {
-    for (size_t i = 0; i < sizeof ending_signals / sizeof ending_signals[0]; ++i)
+    for (int i = 0; i < ending_signal_count; ++i)
         sigaction(ending_signals[i], &earlier_actions[i], nullptr);
 }
 

@@ -9,15 +9,15 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
+#include "platform/ending_signals.h"
 
-const int ending_signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+namespace {
 
 struct SavedAction {
     int signal;
     struct sigaction action;
 };
-SavedAction saved_actions[sizeof ending_signals / sizeof ending_signals[0] + 3];
+SavedAction saved_actions[ending_signal_count + 3];
 int saved_action_count = 0;
 
 TerminalSignalSetup setup;
@@ -64,18 +64,7 @@ void on_ending_signal(int signal_number, siginfo_t* info, void*) {
     const struct sigaction* earlier = earlier_action(signal_number);
     if (earlier) sigaction(signal_number, earlier, nullptr);
     else signal(signal_number, SIG_DFL);
-    // A fault comes back by itself when the instruction runs again, now to the earlier handler with its
-    // true details; any other signal is sent again.
-    bool fault = (signal_number == SIGSEGV || signal_number == SIGBUS || signal_number == SIGFPE ||
-                  signal_number == SIGILL) &&
-                 info != nullptr && info->si_code > 0;  // raised by the processor, not sent
-    if (!fault) {
-        sigset_t unblock;
-        sigemptyset(&unblock);
-        sigaddset(&unblock, signal_number);
-        sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
-        raise(signal_number);
-    }
+    end_as_signal_would(signal_number, info);
     errno = saved_errno;
 }
 
