@@ -5,7 +5,8 @@
 // Extended keys are delivered as this flag plus their scan code; ordinary keys as their byte (1 to 255).
 constexpr int frontend_extended_key = 0x100;
 
-// Takes the terminal; 0, or -1 after saying on standard error why the program cannot run.
+// Takes the terminal; 0, or -1 after saying on standard error why the program cannot run (no terminal).
+// A terminal type the system knows nothing of is reported and ends the program with status 1.
 int frontend_open();
 // Gives the terminal back as it was.
 void frontend_close();
