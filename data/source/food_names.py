@@ -1,4 +1,5 @@
 """Turns USDA descriptions into readable upper-case food names of at most 19 characters, unique."""
+import itertools
 import re
 
 NAME_WIDTH = 19
@@ -40,7 +41,10 @@ OPENING_RENAMES = [
     (r"^Carbonated beverages?, cola", "Cola"), (r"^Soda, cola", "Cola"),
     (r"^Chicken, (broilers or fryers, )?dark meat, (drumstick|thigh)", r"Chicken, \2"),
     (r"^Pork, cured, bacon", "Bacon"), (r"^Pork, cured, ham", "Ham"), (r"^Corn, (white|yellow)$", r"Corn grain, \1"),
-    (r"^Rice beverage", "Rice drink"),
+    (r"^Rice beverage", "Rice drink"), (r"^Poultry food products, ", ""),
+    (r"^Sandwiches and burgers, ", ""), (r"^WEIGHT WATCHERS SMART ONES, ", ""),
+    (r"^SUNNY FRESH, Pre-Cooked Frozen Egg, Ham and Cheese Biscuit Sandwich",
+     "Biscuit sandwich, egg, ham and cheese, frozen"),
 ]
 OPENING_PATTERNS = [(re.compile(pattern, re.IGNORECASE), replacement)
                     for pattern, replacement in OPENING_RENAMES]
@@ -81,7 +85,9 @@ LOW_VALUE_PARTS = [
     r"all areas", r"all flavors", r"any flavor", r"unspecified type", r"fluid", r"cultured",
     r"large or small curd", r"year round average", r"ripe", r"mixed varieties",
     r"broilers or fryers", r"table", r"composite of .*", r"extruded", r"brewed from grounds", r"3.25% milkfat", r"3.25% fat", r"prepared with tap water", r"with tap water", r'trimmed to (0|1/8|1/4|1/2)" fat', r"(usda )?(choice|select)",
-    r"fresh", r"boneless", r"bone-in",
+    r"fresh", r"boneless", r"bone-in", r"exposed to ultraviolet light", r"total can contents",
+    r"traditional varieties", r"rinsed in tap water.*", r"protein-fortified", r"toasted",
+    r"heated", r"type of kernels unspecified", r"prepared from item \d+",
 ]
 LOW_VALUE_PATTERN = re.compile(r"^(" + "|".join(LOW_VALUE_PARTS) + r")$", re.IGNORECASE)
 INNER_LOW_VALUE = re.compile(
@@ -126,7 +132,7 @@ SHORTER_FORMS = [
     ("baked", "BKD"), ("stewed", "STWD"), ("simmered", "SIMMRD"), ("steamed", "STMD"),
     ("pan-fried", "PAN-FRD"), ("stir-fried", "STIR-FRD"), ("sauteed", "SAUTD"), ("fried", "FRIED"), ("grilled", "GRLD"), ("toasted", "TSTD"),
     ("microwaved", "MICRO"), ("microwave", "MICRO"), ("breast", "BRST"), ("drumstick", "DRMSTK"),
-    ("thigh", "THIGH"), ("lean", "LN"), ("skin", "SKN"), ("chicken", "CHKN"), ("turkey", "TURKY"),
+    ("thigh", "THIGH"), ("lean", "LN"), ("skin", "SKN"), ("chicken", "CHKN"),
     ("sandwich", "SNDWCH"), ("cheese", "CHS"), ("cream", "CRM"), ("butter", "BTR"),
     ("buttermilk", "BTRMLK"), ("sauce", "SAU"), ("tomato", "TOM"), ("tomatoes", "TOMATOES"),
     ("potato", "POTATO"), ("orange", "ORANGE"), ("peanut", "PNUT"), ("peanuts", "PNUTS"),
@@ -252,92 +258,289 @@ def abbreviated_parts(parts):
     return [parts[0]] + short
 
 
-def drop_order(parts, telling=()):
-    """Indexes of the parts in the order they may be dropped: least telling first.
+# Heads too long to leave room for what tells the food, in the short form a dietitian uses.
+HEAD_FORMS = {
+    "CREAMED CHIPPED BEEF": "CHIPPED BEEF,CRMD", "ENRICHED BRAN FLAKES": "BRAN FLAKES",
+    'BREAKFAST "STUFF-ITS"': "BREAKFAST POCKETS", "DINTY MOORE BEEF STEW": "BEEF STEW",
+    "HAZELNUTS OR FILBERTS": "HAZELNUTS", "LEMONADE-FLAVOR DRINK": "LEMONADE DRINK",
+    "SUNFLOWER SEED BUTTER": "SUNFLOWER BUTTER", "KUDOS WHOLE GRAIN BARS": "KUDOS BAR",
+    "ORANGE BREAKFAST DRINK": "ORANGE BRKFST DRINK", "SUNFLOWER SEED KERNELS": "SUNFLOWER SEEDS",
+    "ARMOUR CORNED BEEF HASH": "CORNED BEEF HASH", "CHICKEN FILLET SANDWICH": "CHICKEN SANDWICH",
+    "CRANBERRY MACADAMIA NUT": "CRANBERRY MACADAMIA", "CRANBERRY-ORANGE RELISH": "CRANBERRY RELISH",
+    "ORANGE-GRAPEFRUIT JUICE": "ORANGE-GRAPEFRUIT", "PASTA WITH TOMATO SAUCE": "PASTA W/TOM SAUCE",
+    "TURKEY CHILI WITH BEANS": "TURKEY CHILI,BEANS", "CHOCOLATE-FLAVORED DRINK": "CHOCOLATE DRINK",
+    "CRANBERRY JUICE COCKTAIL": "CRANBERRY COCKTAIL", "FRIJOLES ROJOS VOLTEADOS": "FRIJOLES ROJOS",
+    "MINIATURE CINNAMON ROLLS": "CINNAMON ROLLS,MINI", "PUMPKIN AND SQUASH SEEDS": "PUMPKIN SEEDS",
+    "PUMPKIN AND SQUASH SEED KERNELS": "PUMPKIN KERNELS", "LASAGNA WITH MEAT & SAUCE": "LASAGNA W/MEAT",
+    "SPAGHETTI WITH MEAT SAUCE": "SPAGHETTI W/MEAT", "CHEF-MATE CHILI WITH BEANS": "CHILI W/BEANS",
+    "CHEF-MATE CORNED BEEF HASH": "CORNED BEEF HASH", "CHILI CON CARNE WITH BEANS": "CHILI CON CARNE",
+    "CRANBERRY-APPLE JUICE DRINK": "CRANBERRY-APPLE", "CRANBERRY-GRAPE JUICE DRINK": "CRANBERRY-GRAPE",
+    "CRANBERRY-APRICOT JUICE DRINK": "CRANBERRY-APRICOT", "VEGETARIAN CHILI WITH BEANS": "VEGETARIAN CHILI",
+    "ESCALLOPED CHICKEN & NOODLES": "ESCALLOPED CHICKEN", "ORANGE PINEAPPLE JUICE BLEND": "ORANGE-PINEAPPLE",
+    "SWEDISH MEATBALLS WITH PASTA": "SWEDISH MEATBALLS", "CASTLEBERRY PREMIUM BEEF STEW": "BEEF STEW",
+    "CHEF-MATE CHILI WITHOUT BEANS": "CHILI WO/BEANS", "NUTRI-GRAIN FRUIT AND NUT BAR": "NUTRI-GRAIN BAR",
+    "PULLED PORK IN BARBECUE SAUCE": "PULLED PORK,BBQ", "ORANGE-STRAWBERRY-BANANA JUICE": "ORANGE-BANANA JUICE",
+    "PASTA WITH MEATBALLS IN TOMATO SAUCE": "PASTA W/MEATBALLS", "FISH PORTIONS AND STICKS": "FISH STICKS",
+    "CINNAMON SWIRL FRENCH TOAST WITH SAUSAGE": "CINNAMON FR TOAST",
+}
 
-    The part after the head usually says which food it is (the cheese, the soup, the cut) and is
-    never dropped; the parts that tell a food from its namesakes go last, then the parts saying
-    how it is prepared or how fat it is; the rest from the end.
-    """
-    def weight(index):
-        if index in telling:
-            return 4
-        if KEY_PART.search(parts[index]):
-            return 3
-        return 2 if index == 2 else 1
-    return sorted(range(2, len(parts)), key=lambda index: (weight(index), -index))
+# The last forms tried before a part is given up: recognisable abbreviations of the words a
+# name cannot do without.
+TIGHT_FORMS = [
+    ("california", "CALIF"), ("florida", "FLA"), ("italian", "ITAL"), ("provolone", "PROVOL"),
+    ("muenster", "MUENST"), ("monterey", "MONT"), ("cottage", "COTT"), ("american", "AMER"),
+    ("pumpernickel", "PUMPERNKL"), ("anhydrous", "ANHYD"), ("coating", "COAT"),
+    ("unpeeled", "W/PEEL"), ("sugarless", "SF"), ("fried", "FRD"), ("decaffeinated", "DECAF"),
+    ("shortbread", "SHORTBRD"), ("recipe", "HOME"), ("degermed", "DEGERM"), ("coleslaw", "SLAW"),
+    ("cucumber", "CUKE"), ("glazed", "GLZD"), ("portabella", "PORTAB"), ("chanterelle", "CHANTER"),
+    ("spaghetti", "SPAGH"), ("worcestershire", "WORCESTER"), ("confectionery", "CONFECT"),
+    ("institutional", "INSTIT"), ("sunflower", "SUNFLWR"),
+    ("soybean", "SOY"), ("northern", "NORTH"), ("meatless", "VEG"), ("chilled", "COLD"),
+    ("breakfast", "BRKFST"), ("miniature", "MINI"), ("double", "DBL"), ("single", "SGL"),
+    ("regular", "REG"), ("condiments", "COND"), ("vegetables", "VEG"), ("rst", "RST"),
+    ("roasted", "RSTD"), ("boiled", "BLD"), ("baked", "BKD"), ("braised", "BRSD"),
+    ("chocolate", "CHOC"), ("peanut butter", "PNUT BTR"), ("butter", "BTR"), ("cheese", "CHS"),
+    ("sweetened", "SWT"), ("unsweetened", "UNSWT"), ("reduced fat", "RED FAT"),
+    ("reduced calorie", "RED CAL"), ("prep", "PREP"), ("mixed", "MIX"), ("flavors", "FLAV"),
+    ("flavor", "FLAV"), ("frz entree", "FRZ"), ("cnd entree", "CND"), ("chicken", "CHKN"),
+    ("tomato", "TOM"), ("sauce", "SAU"), ("with", "W/"), ("without", "WO/"), ("lowfat", "LF"),
+    ("low fat", "LF"), ("low-fat", "LF"), ("high-fat", "HF"), ("microwaved", "MICRO"),
+    ("sandwich", "SNDWCH"), ("mexican", "MEX"), ("pan-broiled crumbles", "CRUMBLES"),
+    ("special dietary", "DIET"), ("shredded", "SHRED"), ("flaked", "FLAKED"), ("fat", "FAT"),
+    ("uncooked", "RAW"), ("dietetic", "DIET"), ("w/peanuts", "W/PNUTS"), ("wo/peanuts", "WO/PNUTS"),
+    ("eastern", "EAST"), ("farmed", "FARM"), ("short-grain", "SHORT"), ("medium-grain", "MEDIUM"),
+    ("long-grain", "LONG"), ("multipurpose", "MULTI"), ("common", "COMMON"), ("channel", "CHANNEL"),
+    ("saltines", "SALTINES"), ("monster", "MONSTER"), ("purple", "PURPLE"), ("winter", "WINTER"),
+    ("coffee", "COFFEE"), ("stored", "STORED"), ("brownies", "BROWNIES"), ("oatmeal", "OATMEAL"), ("margarine", "MARGARINE"), ("plate", "PLATE"),
+]
+
+# Words a name can lose without saying less ('hard type' is 'hard').
+FILLER_WORDS = re.compile(r"\s*(?<![\w'-])(TYPE|STYLE)(?![\w'-])|-(TYPE|STYLE|FLAVOR|FLAVORED)\b")
+
+# What dropping a part costs: what tells a food from its namesakes, then the part right after
+# the head (which cheese, which cut), then how it is prepared or how fat it is, then the rest,
+# the later parts before the earlier ones.
+TELLING_COST = 30.0
+FIRST_QUALIFIER_COST = 12.0
+KEY_PART_COST = 5.0
+# A food named without saying how it is cooked is taken to be raw.
+RAW_COST = 3.0
+SECOND_QUALIFIER_COST = 2.0
+OTHER_PART_COST = 1.5
+TIGHT_COST = 1.0
+HEAD_FORM_COST = 2.5
+# A singular head sorts before its plurals and hides them from a lookup: only when nothing else will do.
+SINGULAR_COST = 7.0
+OUTLINE_COST = 8.0
+WORD_COST = 1.5
+NOT_PLURAL = re.compile(r"(SS|US|IS|SES|GRITS|OATS|BRUSSELS|HUMMUS|MOLASSES|SWISS|NACHOS)$")
 
 
 def joined(parts):
     return ",".join(parts)
 
 
-def clipped(shown, indexes, shortest):
-    """Clips the longest of the given parts, a letter at a time, until the name fits."""
-    shown = list(shown)
-    while len(joined(shown)) > NAME_WIDTH:
-        candidates = [i for i in indexes if len(shown[i]) > shortest]
-        if not candidates:
-            break
-        longest = max(candidates, key=lambda i: (len(shown[i]), i))
-        shown[longest] = shown[longest][:-1].rstrip(" &/-")
-    return shown
+def known_abbreviations():
+    shorts = set()
+    for table in (ABBREVIATIONS, SHORTER_FORMS, TIGHT_FORMS):
+        for _, short in table:
+            shorts.update(word for word in re.split(r"[ ,&/]+", short) if word)
+    return shorts
 
 
-def fitted_name(parts, telling=()):
-    """Joins the parts with commas, shortening words and dropping parts until the name fits.
+KNOWN_SHORT_WORDS = known_abbreviations()
 
-    The head stays whole unless it cannot fit alone, so that the first word finds the food.
-    Parts that tell the food from its namesakes are clipped rather than dropped.
+
+def outline(word):
+    """A long word's consonant outline, the way the USDA shortens words it has no abbreviation
+    for ('MUSCADINE' is 'MSCDN'): the first letter, then the consonants, doubled ones once."""
+    head, rest = word[0], word[1:]
+    consonants = re.sub(r"[AEIOU]", "", rest)
+    consonants = re.sub(r"(.)\1", r"\1", consonants)
+    return head + consonants
+
+
+def outlined(part, shortest_word=6):
+    """The part with each long word that has no abbreviation of its own outlined."""
+    changed = [0]
+
+    def outline_word(match):
+        word = match.group(0)
+        if len(word) < shortest_word or word in KNOWN_SHORT_WORDS:
+            return word
+        changed[0] += 1
+        return outline(word)
+    return re.sub(r"[A-Z]+", outline_word, part), changed[0]
+
+
+def singular_head(head):
+    last = head.split(" ")[-1]
+    if len(last) <= 4 or not last.endswith("S") or NOT_PLURAL.search(head):
+        return None
+    if last.endswith("RIES"):
+        return head[:-3] + "Y"
+    if last.endswith(("OES", "CHES", "SHES")):
+        return head[:-2]
+    return head[:-1]
+
+
+def head_abbreviated(head):
+    """The head with every word but the first in the usual abbreviations."""
+    words = head.split(" ", 1)
+    if len(words) < 2:
+        return None
+    rest = words_replaced(words_replaced(words[1], ABBREVIATIONS), SHORTER_FORMS)
+    return re.sub(r"(W|WO)/ ", r"\1/", words[0] + " " + rest).replace(" & ", "&")
+
+
+def head_options(head):
+    options = [(head, 0.0)] if len(head) <= NAME_WIDTH else []
+    for short, cost in ((HEAD_FORMS.get(head), HEAD_FORM_COST), (head_abbreviated(head), HEAD_FORM_COST),
+                        (singular_head(head), SINGULAR_COST)):
+        if short and short != head and len(short) <= NAME_WIDTH:
+            options.append((short, cost))
+    if not options:
+        # The first words, as many as fit: what is left out is said by the rest of the name.
+        words = (head_abbreviated(head) or head).split(" ")
+        while len(" ".join(words)) > NAME_WIDTH:
+            words.pop()
+        options.append((" ".join(words), HEAD_FORM_COST))
+    return options
+
+
+def drop_cost(parts, index, telling):
+    if index in telling:
+        return TELLING_COST + drop_cost(parts, index, ())
+    if index == 1:
+        return FIRST_QUALIFIER_COST
+    if parts[index] == "RAW":
+        return RAW_COST - 0.01 * index
+    if KEY_PART.search(parts[index]):
+        return KEY_PART_COST
+    cost = SECOND_QUALIFIER_COST if index == 2 else OTHER_PART_COST
+    return cost - 0.01 * index
+
+
+def part_options(parts, index, telling, last_resort=False):
+    """The ways a qualifier may be shown, each with what it costs the name; as a last resort,
+    the words of what tells a food from its namesakes may be outlined too."""
+    part = parts[index]
+    options = [(part, 0.0)]
+    tight = FILLER_WORDS.sub("", words_replaced(part, TIGHT_FORMS)).strip()
+    if tight and tight != part:
+        options.append((tight, TIGHT_COST))
+    shortest, changed = outlined(tight or part)
+    if changed and (last_resort or " " not in part and part.isalpha()):
+        options.append((shortest, TIGHT_COST + OUTLINE_COST * changed))
+    # The first words alone: 'TOP LOIN PETITE ROAST/FILET' says enough as 'TOP LOIN PETITE'.
+    # What tells a food from its namesakes is often the last word ('SOUP,CHICKEN NOODLE').
+    word_cost = TELLING_COST / 2 if index in telling else WORD_COST
+    words = (tight or part).split(" ")
+    for kept in range(len(words) - 1, 0, -1):
+        if words[kept - 1] not in ("W/", "WO/", "&", "OR", "IN", "OF", "AND"):
+            options.append((" ".join(words[:kept]), TIGHT_COST + word_cost * (len(words) - kept)))
+    options.append((None, drop_cost(parts, index, telling)))
+    return options
+
+
+def fitted_name(parts, telling=(), last_resort=False):
+    """Joins the parts with commas, in the fewest and plainest changes that make the name fit.
+
+    Too long as it stands, every qualifier takes the shorter forms; then the cheapest mix of
+    dropped parts, tighter forms and, last of all, outlined words is chosen. Words are never
+    cut at an arbitrary letter, and the head keeps its first word, so that it finds the food.
     """
     parts = list(parts)
-    if len(joined(parts)) > NAME_WIDTH:
-        parts = [parts[0]] + [words_replaced(part, SHORTER_FORMS) for part in parts[1:]]
-        parts = [parts[0]] + [part.replace(" & ", "&").replace(" / ", "/") for part in parts[1:]]
-    if len(parts[0]) > NAME_WIDTH:
-        parts[0] = words_replaced(parts[0], SHORTER_FORMS)[:NAME_WIDTH].rstrip(" ,&/-")
-    # Drop what says least, clip what is left, then drop what only says how it is prepared,
-    # then clip what tells it from its namesakes, then drop that.
-    protected = set(telling) | {i for i in range(2, len(parts)) if KEY_PART.search(parts[i])}
-    kept = list(range(len(parts)))
-    for index in drop_order(parts, telling):
-        if len(joined(parts[i] for i in kept)) <= NAME_WIDTH or index in protected:
-            break
-        kept.remove(index)
-    shown = [parts[i] for i in kept]
-    plain = [position for position, i in enumerate(kept) if position > 0 and i not in protected]
-    clipped_plain = clipped(shown, plain, 4)
-    if len(joined(clipped_plain)) <= NAME_WIDTH:
-        shown = clipped_plain
-    for index in drop_order(parts, telling):
-        if len(joined(shown)) <= NAME_WIDTH:
-            break
-        if index in kept and index not in telling:
-            position = kept.index(index)
-            del shown[position]
-            del kept[position]
-    plain = [position for position, i in enumerate(kept) if position > 0 and i not in telling]
-    guarded = [position for position, i in enumerate(kept) if position > 0 and i in telling]
-    shown = clipped(shown, guarded + plain, 3)
-    while len(joined(shown)) > NAME_WIDTH and len(shown) > 2:
-        shown.pop()
-    return joined(shown)[:NAME_WIDTH].rstrip(" ,&/-")
+    if len(joined(parts)) <= NAME_WIDTH:
+        return joined(parts)
+    parts = [parts[0]] + [words_replaced(part, SHORTER_FORMS) for part in parts[1:]]
+    parts = [parts[0]] + [part.replace(" & ", "&").replace(" / ", "/") for part in parts[1:]]
+    choices = [head_options(parts[0])] + [part_options(parts, i, telling, last_resort)
+                                          for i in range(1, len(parts))]
+    best = None
+    for combination in itertools.product(*choices):
+        shown = [text for text, _ in combination if text is not None]
+        name = joined(shown)
+        if len(name) > NAME_WIDTH:
+            continue
+        rank = (round(sum(cost for _, cost in combination), 6), -len(name), name)
+        if best is None or rank < best:
+            best = rank
+    if best is None:
+        raise SystemExit("no name fits for %r" % joined(parts))
+    return best[2]
 
 
-def unique_names(parts_by_key, order):
-    """Names every key uniquely in NAME_WIDTH characters; keys earlier in `order` keep the plainer name.
+# Foods the rules cannot tell apart in nineteen characters, named by hand (USDA id: name).
+RENAMES = {
+    # fast-food burgers and sandwiches
+    "21089": "CHEESEBURGER,PLAIN", "21090": "CHEESEBURGER,W/COND", "21091": "CHEESEBURGER,W/VEG",
+    "21096": "CHEESEBURGER,LRG", "21097": "CHEESEBURGER,BACON",
+    "21092": "CHEESEBURGER,DBL",
+    "21107": "HAMBURGER,PLAIN", "21108": "HAMBURGER,W/COND", "21109": "HAMBURGER,W/VEG",
+    "21112": "HAMBURGER,LRG", "21113": "HAMBURGER,LRG,W/VEG", "21114": "HAMBURGER,DBL,LRG",
+    "21111": "HAMBURGER,DBL", "21110": "HAMBURGER,DBL,PLAIN", "21115": "HAMBURGER,TRIPLE",
+    "21102": "CHICKEN SANDWICH", "21103": "CHICKEN SNDWCH,CHS", "21105": "FISH SANDWICH",
+    "21106": "FISH SANDWICH,CHS", "21124": "SUBMARINE,COLD CUTS", "21125": "SUBMARINE,RST BEEF",
+    "21126": "SUBMARINE,TUNA", "21019": "ENGLISH MUFFIN,BTR", "21020": "ENGLISH MUFFIN,SAUS",
+    "21067": "BURRITO,BEEF&CHILI", "21062": "BURRITO,BEANS&CHILI", "21071": "CHIMICHANGA,CHS",
+    "21072": "CHIMICHANGA,BEEF", "21131": "POTATOES,BKD,CHS", "21132": "POTATOES,BKD,BACON",
+    "21134": "POTATOES,BKD,CHILI", "21135": "POTATOES,BKD,CHIVES",
+    # frozen and canned dishes
+    "22927": "BURRITO,BEAN&CHS", "22928": "BURRITO,BEEF&BEAN",
+    "22534": "HOT POCKETS,BEEF", "22961": "HOT POCKETS,MOZZ",
+    "22247": "MACARONI&CHS,CND", "22919": "MACARONI&CHS,MICRO",
+    # restaurant dishes, by the dish's own name
+    "36622": "SWEET&SOUR PORK", "36621": "SWEET&SOUR CHICKEN", "36404": "ARROZ CON LECHE",
+    "36405": "ARROZ,FRIJOLES", "36406": "ARROZ,HABICHUELAS", "36409": "PUPUSAS,QUESO",
+    "36408": "PUPUSAS,FRIJOLES",
+    # meats
+    "23539": "BEEF,INSIDE SKIRT",
+    "23542": "BEEF,OUTSIDE SKIRT", "05310": "CORNISH HEN,MEAT", "05308": "CORNISH HEN,W/SKIN",
+    "05671": "CHICKEN,DRMSTK,BRSD",
+    "05672": "CHICKEN,THIGH,BRSD",
+    "05305": "GROUND TURKEY,RAW", "05666": "GROUND TURKEY,93%", "05669": "GROUND TURKEY,85%",
+    "42188": "FRANKFURTER,PORK,LF", "42280": "FRANKFURTER,MEAT,LF",
+    # the rest
+    "16065": "BLACKEYE PEAS,PORK", "11192": "BLACKEYE PEAS,FRESH", "23074": "BEEF,CHUCK RIBS,LN",
+    "18057": "BREAD,RED CAL,WHITE", "18055": "BREAD,RED CAL,WHEAT", "19379": "FUDGE,MARSHMALLOW",
+    "19100": "FUDGE,CHOC", "19126": "CANDY,CHOC PEANUTS", "19127": "CANDY,CHOC RAISINS",
+    "19132": "MILK CHOC,ALMONDS", "01166": "QUESO ASADERO", "01167": "QUESO CHIHUAHUA",
+    "14182": "CHOC SYRUP,MILK", "19902": "CHOCOLATE,DARK,45%", "19903": "CHOCOLATE,DARK,60%",
+    "19904": "CHOCOLATE,DARK,70%", "12179": "COCONUT,SWT,SHRED", "12109": "COCONUT,SWT,FLAKED",
+    "20325": "CORNMEAL,SELF-RSNG",
+    "18927": "CRACKERS,CHS FILLED", "18215": "CRACKERS,PNUT BTR", "18966": "SALTINES,WHL-WHT",
+    "04020": "DRESSING,FRENCH,LF", "04021": "DRESSING,ITAL,LF",
+    "18266": "ENGLISH MUFFIN,WHT",
+    "18262": "ENGLISH MUFFIN,CINN", "25023": "SUNCHIPS,CHEDDAR", "25022": "SUNCHIPS,ONION",
+    "25052": "GRANOLA BAR,90 CAL", "25032": "GOLEAN,CHEWY", "25033": "KASHI TLC,CHEWY",
+    "25034": "GOLEAN,CRUNCHY", "25041": "KASHI TLC,CRUNCHY", "25054": "GRANOLA BAR,YOGURT",
+    "25055": "NATURE VALLEY BAR", "19019": "GRANOLA BAR,PEANUT",
+    "09404": "GRAPEFRUIT JUICE",
+    "14542": "LEMONADE,PINK,CONC", "14543": "LEMONADE,PINK", "14292": "LEMONADE,CONC",
+    "14293": "LEMONADE,FRZ,PREP", "01111": "MILK SHAKE,VAN", "01110": "MILK SHAKE,CHOC",
+    "11267": "SHIITAKE,STIR-FRD", "09232": "PASSION-FRUIT JUICE",
+    "20098": "PASTA,HOMEMADE,CKD", "20097": "PASTA,HOMEMADE,EGG", "11937": "PICKLES,DILL",
+    "19035": "POPCORN,MICRO,OIL", "11373": "POTATOES,AU GRATIN",
+    "12171": "SESAME BUTTER,RAW", "12166": "SESAME BUTTER,RSTD", "12029": "SESAME KERNELS,TSTD",
+    "06081": "BOUILLON CUBES,CHKN", "06080": "BOUILLON,CHKN,DRY", "06727": "SOUP,CHUNKY CHICKEN",
+    "06726": "SOUP,CHKN CHOWDER", "16168": "SOYMILK,CHOC", "16139": "SOYMILK,ORIGINAL",
+    "02051": "VANILLA,IMITATION", "16036": "BEANS,ROYAL RED,BLD", "11535": "TOMATOES,WEDGES,CND",
+    "19279": "COFFEE BEANS,CHOC", "07038": "KNACKWURST", "14414": "COFFEE LIQUEUR,53PF",
+    "14534": "COFFEE LIQUEUR,63PF", "04060": "OIL,SUNFLOWER,REG", "20071": "WHEAT,HARD,SPRING",
+    "20072": "WHEAT,HARD,WINTER", "43058": "CANDY,HARD,DIET", "18190": "COOKIES,PB SANDWICH", "23217": "BEEF,SKIRT,INSIDE",
+    "23224": "BEEF,SKIRT,OUTSIDE", "18425": "SALTINES,LOW SALT", "21081": "NACHOS,CINN&SUGAR", "19268": "COFFEE BEANS,DARK",
+}
 
-    Foods whose names clash are named again with the parts that tell them apart kept; a clash
-    that survives that gets a number at the end.
-    """
+
+def named_apart(parts_by_key, order):
+    """Names every key in NAME_WIDTH characters, foods whose names clash named again with the
+    parts that tell them apart made dear to drop; hand-made names last."""
     names = {key: fitted_name(parts_by_key[key]) for key in order}
     # What once told a food from a namesake keeps telling, so renaming cannot go round in circles.
     telling_by_key = {key: set() for key in order}
-    for _ in range(6):
-        clashes = {}
-        for key in order:
-            clashes.setdefault(names[key], []).append(key)
-        clashing = [keys for keys in clashes.values() if len(keys) > 1]
+    for round_number in range(8):
+        clashing = [keys for keys in shared_names(names, order).values()]
         if not clashing:
             break
         for keys in clashing:
@@ -346,17 +549,30 @@ def unique_names(parts_by_key, order):
                 parts = parts_by_key[key]
                 telling_by_key[key] |= {index for index, part in enumerate(parts)
                                         if index > 0 and part not in shared}
-                names[key] = fitted_name(parts, telling_by_key[key])
-    taken = set()
+                names[key] = fitted_name(parts, telling_by_key[key], round_number >= 4)
+    for key, name in RENAMES.items():
+        if key in names:
+            if len(name) > NAME_WIDTH or name != name.upper():
+                raise SystemExit("hand-made name %r does not fit" % name)
+            names[key] = name
+    return names
+
+
+def shared_names(names, order):
+    by_name = {}
     for key in order:
-        name = names[key]
-        number = 2
-        while name in taken:
-            suffix = " " + str(number)
-            name = names[key][:NAME_WIDTH - len(suffix)].rstrip(" ,&/-") + suffix
-            number += 1
-        names[key] = name
-        taken.add(name)
+        by_name.setdefault(names[key], []).append(key)
+    return {name: keys for name, keys in by_name.items() if len(keys) > 1}
+
+
+def unique_names(parts_by_key, order):
+    """Names every key uniquely in NAME_WIDTH characters; a clash no rule and no hand-made name
+    resolves stops the tool."""
+    names = named_apart(parts_by_key, order)
+    clashing = shared_names(names, order)
+    if clashing:
+        raise SystemExit("names still shared: " + "; ".join(
+            "%s: %s" % (name, " ".join(keys)) for name, keys in sorted(clashing.items())))
     return names
 
 

@@ -103,9 +103,14 @@ def index_order_key(key_bytes):
 
 
 def head_length(name):
-    """Length of the name's first part, a plural's S not counted: the food itself ('APPLES',
-    'BAGEL') before foods made of it ('APPLESAUCE', 'APPLE JUICE')."""
+    """Length of the name's first part as a singular ('APPLES' and 'APPLE' count 5, 'CHERRIES'
+    and 'CHERRY' 6): the food itself ('APPLES', 'BAGEL') before foods made of it ('APPLESAUCE',
+    'APPLE JUICE'), whether its name came out singular or plural."""
     head = name.rstrip(" ").split(",")[0]
+    if head.endswith("RIES"):
+        return len(head) - 3
+    if head.endswith("OES"):
+        return len(head) - 2
     return len(head[:-1] if head.endswith("S") else head)
 
 

@@ -98,6 +98,20 @@ LEFT_OUT = [
 ]
 LEFT_OUT_PATTERN = re.compile("|".join(LEFT_OUT), re.IGNORECASE)
 
+# Foods the table would otherwise hold twice under names no one could tell apart, by USDA id:
+# the other record serves for both.
+NEAR_DUPLICATES = {
+    "21093", "21094", "21100", "21395", "21396", "21398", "21098",  # cheeseburgers
+    "21393", "21391", "21202",  # hamburgers
+    "16336",  # boiled with salt
+    "22694", "22693", "22692", "22217", "22525",  # branded canned and frozen dishes
+    "12698", "12198", "12201", "16166", "16120",  # tahini, sesame kernels, unfortified soymilk
+    "21394", "21133", "22918", "22917", "18198", "18260", "19420",  # dishes and snacks
+    "05309", "05307", "05676", "05677", "05665", "05668",  # meats
+    "20025", "42171", "42140", "09128", "09113", "09233", "11843", "11191", "21073", "19806", "11844", "43447",  # twins of another record
+    "18201", "18202", "08504", "22215",
+}
+
 # Beef, pork, lamb and veal come in grades and fat trims whose records differ little:
 # one of each cut and cooking is enough, the first found in this order.
 GRADE_PATTERN = re.compile(r",\s*(usda )?(all grades|choice|select|prime)\b", re.IGNORECASE)
@@ -140,6 +154,14 @@ PLAINER_WORDS = [
     (r"\bmade with\b", 0.5), (r"^cereals ready", 1.0),
     (r"\bglutinous\b", 1.0),
 ]
+# The food a dietitian means by the bare word, where the rules alone would pick a rarer one
+# (fried tofu, corn pasta, chum salmon, fish broth), by USDA id: counted plainer than any namesake.
+EVERYDAY_PICKS = {
+    "16126": "tofu", "20094": "pasta", "15236": "salmon", "15027": "fish", "15121": "tuna",
+    "20045": "rice", "01049": "cream",
+}
+EVERYDAY_PICK_BONUS = 10.0
+
 # Dry beans, peas, grains and pasta are 'raw' only in the sense of dry: cooked is the plain food.
 DRY_FORM_KINDS = ("legumes", "grains")
 COOKED_PATTERN = re.compile(r"\b(boiled|cooked)\b", re.IGNORECASE)
@@ -181,6 +203,8 @@ def plainness(food, kind=None):
     for pattern, weight in PLAINER_PATTERNS:
         if pattern.search(description):
             score += weight
+    if food.food_id in EVERYDAY_PICKS:
+        score -= EVERYDAY_PICK_BONUS
     if (kind or kind_of(food)) in DRY_FORM_KINDS:
         if COOKED_PATTERN.search(description):
             score -= 1.5
@@ -194,7 +218,7 @@ def everyday_foods(foods):
     kept = []
     for food in foods:
         kind = kind_of(food)
-        if kind is None or LEFT_OUT_PATTERN.search(food.description):
+        if kind is None or LEFT_OUT_PATTERN.search(food.description) or food.food_id in NEAR_DUPLICATES:
             continue
         if food.calories <= 0 and food.protein + food.fat + food.carbohydrate <= 0:
             if not re.search(r"water|tea|coffee|salt|spices|vinegar", food.description, re.I):
