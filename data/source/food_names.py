@@ -7,10 +7,11 @@ NAME_WIDTH = 19
 # Whole openings renamed before anything else: the name a dietitian looks a food up by.
 OPENING_RENAMES = [
     (r"^Alcoholic beverage, rice \(sake\)", "Sake"),
+    (r"^Alcoholic beverage, distilled, all \(gin, rum, vodka, whiskey\) (\d+) proof", r"Liquor, \1 proof"),
     (r"^Beverages?, ", ""), (r"^Spices, ", ""), (r"^Snacks?, ", ""), (r"^Fast ?foods?, ", ""),
     (r"^Fish, ", ""), (r"^Mollusks, ", ""), (r"^Crustaceans, ", ""), (r"^Nuts, ", ""),
     (r"^Seeds, ", ""), (r"^Alcoholic beverages?, ", ""), (r"^Game meat, ", ""),
-    (r"^Restaurant, ", ""), (r"^Cereals ready[- ]to[- ]eat, ", ""),
+    (r"^Restaurant, (Chinese|Latino|Italian|Mexican|family style), ", ""), (r"^Restaurant, ", ""), (r"^Cereals ready[- ]to[- ]eat, ", ""),
     (r"^Cereals, ", "Cereal, "), (r"^Candies, ", "Candy, "), (r"^Salad dressing, mayonnaise", "Mayonnaise"), (r"^Salad dressing, ", "Dressing, "),
     (r"^Cowpeas, common \(blackeyes, crowder, southern\)", "Blackeye peas"),
     (r"^Cowpeas \(blackeyes\)", "Blackeye peas"), (r"^Chickpeas \(garbanzo beans, bengal gram\)", "Chickpeas"),
@@ -41,7 +42,8 @@ OPENING_RENAMES = [
     (r"^Carbonated beverages?, cola", "Cola"), (r"^Soda, cola", "Cola"),
     (r"^Chicken, (broilers or fryers, )?dark meat, (drumstick|thigh)", r"Chicken, \2"),
     (r"^Pork, cured, bacon", "Bacon"), (r"^Pork, cured, ham", "Ham"), (r"^Corn, (white|yellow)$", r"Corn grain, \1"),
-    (r"^Rice beverage", "Rice drink"), (r"^Poultry food products, ", ""),
+    (r"^Rice beverage", "Rice drink"),
+    (r"^Poultry food products, ", ""),
     (r"^Sandwiches and burgers, ", ""), (r"^WEIGHT WATCHERS SMART ONES, ", ""),
     (r"^SUNNY FRESH, Pre-Cooked Frozen Egg, Ham and Cheese Biscuit Sandwich",
      "Biscuit sandwich, egg, ham and cheese, frozen"),
@@ -307,7 +309,7 @@ TIGHT_FORMS = [
     ("low fat", "LF"), ("low-fat", "LF"), ("high-fat", "HF"), ("microwaved", "MICRO"),
     ("sandwich", "SNDWCH"), ("mexican", "MEX"), ("pan-broiled crumbles", "CRUMBLES"),
     ("special dietary", "DIET"), ("shredded", "SHRED"), ("flaked", "FLAKED"), ("fat", "FAT"),
-    ("uncooked", "RAW"), ("dietetic", "DIET"), ("w/peanuts", "W/PNUTS"), ("wo/peanuts", "WO/PNUTS"),
+    ("simmrd", "CKD"), ("uncooked", "RAW"), ("dietetic", "DIET"), ("w/peanuts", "W/PNUTS"), ("wo/peanuts", "WO/PNUTS"),
     ("eastern", "EAST"), ("farmed", "FARM"), ("short-grain", "SHORT"), ("medium-grain", "MEDIUM"),
     ("long-grain", "LONG"), ("multipurpose", "MULTI"), ("common", "COMMON"), ("channel", "CHANNEL"),
     ("saltines", "SALTINES"), ("monster", "MONSTER"), ("purple", "PURPLE"), ("winter", "WINTER"),
@@ -321,7 +323,7 @@ FILLER_WORDS = re.compile(r"\s*(?<![\w'-])(TYPE|STYLE)(?![\w'-])|-(TYPE|STYLE|FL
 # the head (which cheese, which cut), then how it is prepared or how fat it is, then the rest,
 # the later parts before the earlier ones.
 TELLING_COST = 30.0
-FIRST_QUALIFIER_COST = 12.0
+FIRST_QUALIFIER_COST = 20.0
 KEY_PART_COST = 5.0
 # A food named without saying how it is cooked is taken to be raw.
 RAW_COST = 3.0
@@ -526,9 +528,12 @@ RENAMES = {
     "06081": "BOUILLON CUBES,CHKN", "06080": "BOUILLON,CHKN,DRY", "06727": "SOUP,CHUNKY CHICKEN",
     "06726": "SOUP,CHKN CHOWDER", "16168": "SOYMILK,CHOC", "16139": "SOYMILK,ORIGINAL",
     "02051": "VANILLA,IMITATION", "16036": "BEANS,ROYAL RED,BLD", "11535": "TOMATOES,WEDGES,CND",
-    "19279": "COFFEE BEANS,CHOC", "07038": "KNACKWURST", "14414": "COFFEE LIQUEUR,53PF",
-    "14534": "COFFEE LIQUEUR,63PF", "04060": "OIL,SUNFLOWER,REG", "20071": "WHEAT,HARD,SPRING",
-    "20072": "WHEAT,HARD,WINTER", "43058": "CANDY,HARD,DIET", "18190": "COOKIES,PB SANDWICH", "23217": "BEEF,SKIRT,INSIDE",
+    "19279": "COFFEE BEANS,CHOC", "07038": "KNACKWURST", "14414": "LIQUEUR,COFFEE,53",
+    "14534": "LIQUEUR,COFFEE,63", "04060": "OIL,SUNFLOWER,REG", "20071": "WHEAT,HARD,SPRING",
+    "20072": "WHEAT,HARD,WINTER", "43058": "CANDY,HARD,DIET", "18190": "COOKIES,PB SANDWICH", "18209": "SUGAR WAFERS,CREME",
+    "18254": "DOUGHNUTS,CREME", "18256": "DOUGHNUTS,JELLY", "09096": "FRUIT COCKTAIL,WTR",
+    "09100": "FRUIT COCKTAIL,HVY", "09097": "FRUIT COCKTAIL,CND", "11497": "SUCCOTASH,CRM STYLE",
+    "19017": "GRANOLA BARS,CHOC", "23217": "BEEF,SKIRT,INSIDE",
     "23224": "BEEF,SKIRT,OUTSIDE", "18425": "SALTINES,LOW SALT", "21081": "NACHOS,CINN&SUGAR", "19268": "COFFEE BEANS,DARK",
 }
 

@@ -189,6 +189,25 @@ TEST(ShippedTable, NumberFieldsReadBackAndExchangeUnitsMatchTheComputation) {
     }
 }
 
+// Two foods the naming could not tell apart would end in clash numbers ("GRANOLA BARS,HAR 2"):
+// a name ending in a blank and a number may have no namesake without it or with another number.
+TEST(ShippedTable, NamesCarryNoClashNumbers) {
+    std::set<std::string> names;
+    for (const std::string& record : shipped_table().records) {
+        if (is_free(record)) continue;
+        std::string name = field(record, 0, 19);
+        names.insert(name.substr(0, name.find_last_not_of(' ') + 1));
+    }
+    std::set<std::string> stems;
+    for (const std::string& name : names) {
+        size_t digits = name.find_last_not_of("0123456789");
+        if (digits == std::string::npos || digits + 1 == name.size() || name[digits] != ' ') continue;
+        std::string stem = name.substr(0, digits);
+        EXPECT_EQ(names.count(stem), 0u) << name << " beside " << stem;
+        EXPECT_TRUE(stems.insert(stem).second) << name << " shares its stem " << stem;
+    }
+}
+
 // Looking a food up scans the index from the first key not below the typed text's first (up to
 // four) characters and takes the first record whose name begins with the text.
 std::string looked_up(const std::string& typed) {
@@ -212,6 +231,10 @@ TEST(ShippedTable, EverydayWordsFindThePlainFood) {
         {"BANANA", "BANANAS,RAW"}, {"BUTTER", "BUTTER"}, {"CHEESE", "CHEESE,CHEDDAR"},
         {"CARROT", "CARROTS,RAW"}, {"TEA", "TEA,BLACK,BREWED"}, {"BREAD", "BREAD,WHITE"},
         {"BAGEL", "BAGELS,PLAIN"}, {"OIL", "OIL,CANOLA"}, {"SUGAR", "SUGAR,GRANULATED"},
+        {"TOFU", "TOFU,FIRM"}, {"PASTA", "PASTA,PLN,CKD"}, {"SALMON", "SALMON,ATL,FARM,RAW"},
+        {"FISH", "FISH STICKS,FRZ"}, {"TUNA", "TUNA,LT,IN WATER"}, {"RICE", "RICE,WHT,REG,CKD"},
+        {"POTATO", "POTATOES,RAW"}, {"TOMATO", "TOMATOES,RED,RAW"}, {"SPAGHETTI", "SPAGHETTI,CKD"},
+        {"COFFEE", "COFFEE"}, {"CHICKEN", "CHICKEN,MEAT,RAW"}, {"YOGURT", "YOGURT,PLN,WHL"},
     };
     for (const auto& lookup : lookups) {
         std::string found = looked_up(lookup.typed);
