@@ -309,7 +309,7 @@ TIGHT_FORMS = [
     ("low fat", "LF"), ("low-fat", "LF"), ("high-fat", "HF"), ("microwaved", "MICRO"),
     ("sandwich", "SNDWCH"), ("mexican", "MEX"), ("pan-broiled crumbles", "CRUMBLES"),
     ("special dietary", "DIET"), ("shredded", "SHRED"), ("flaked", "FLAKED"), ("fat", "FAT"),
-    ("simmrd", "CKD"), ("uncooked", "RAW"), ("dietetic", "DIET"), ("w/peanuts", "W/PNUTS"), ("wo/peanuts", "WO/PNUTS"),
+    ("simmrd", "CKD"), ("uncooked", "RAW"), ("center", "CNTR"), ("chocolate-flavor", "CHOC"), ("dietetic", "DIET"), ("w/peanuts", "W/PNUTS"), ("wo/peanuts", "WO/PNUTS"),
     ("eastern", "EAST"), ("farmed", "FARM"), ("short-grain", "SHORT"), ("medium-grain", "MEDIUM"),
     ("long-grain", "LONG"), ("multipurpose", "MULTI"), ("common", "COMMON"), ("channel", "CHANNEL"),
     ("saltines", "SALTINES"), ("monster", "MONSTER"), ("purple", "PURPLE"), ("winter", "WINTER"),
@@ -510,7 +510,7 @@ RENAMES = {
     "19132": "MILK CHOC,ALMONDS", "01166": "QUESO ASADERO", "01167": "QUESO CHIHUAHUA",
     "14182": "CHOC SYRUP,MILK", "19902": "CHOCOLATE,DARK,45%", "19903": "CHOCOLATE,DARK,60%",
     "19904": "CHOCOLATE,DARK,70%", "12179": "COCONUT,SWT,SHRED", "12109": "COCONUT,SWT,FLAKED",
-    "20325": "CORNMEAL,SELF-RSNG",
+    "20325": "CORNMEAL,SELF-RISE",
     "18927": "CRACKERS,CHS FILLED", "18215": "CRACKERS,PNUT BTR", "18966": "SALTINES,WHL-WHT",
     "04020": "DRESSING,FRENCH,LF", "04021": "DRESSING,ITAL,LF",
     "18266": "ENGLISH MUFFIN,WHT",
@@ -533,7 +533,7 @@ RENAMES = {
     "20072": "WHEAT,HARD,WINTER", "43058": "CANDY,HARD,DIET", "18190": "COOKIES,PB SANDWICH", "18209": "SUGAR WAFERS,CREME",
     "18254": "DOUGHNUTS,CREME", "18256": "DOUGHNUTS,JELLY", "09096": "FRUIT COCKTAIL,WTR",
     "09100": "FRUIT COCKTAIL,HVY", "09097": "FRUIT COCKTAIL,CND", "11497": "SUCCOTASH,CRM STYLE",
-    "19017": "GRANOLA BARS,CHOC", "23217": "BEEF,SKIRT,INSIDE",
+    "19017": "GRANOLA BARS,CHOC", "18345": "ROLLS,OAT BRAN", "01060": "MILK,FILLED,LAURIC", "23217": "BEEF,SKIRT,INSIDE",
     "23224": "BEEF,SKIRT,OUTSIDE", "18425": "SALTINES,LOW SALT", "21081": "NACHOS,CINN&SUGAR", "19268": "COFFEE BEANS,DARK",
 }
 
