@@ -7,21 +7,16 @@
 
 namespace {
 
-struct ExchangeUnitContent {
-    const char* code;
-    int slot;
-    float protein;
-    float fat;
-    float carbohydrate;
-    float calories;
-};
+// The groups tried in this order against the primary code.
+const int primary_order[exchange_groups] = {group_meat, group_milk, group_vegetable, group_fruit, group_bread, group_fat};
 
-// Tried in this order against the primary code.
-const ExchangeUnitContent primary_order[exchange_unit_groups] = {
-    {"ME", exchange_unit_meat, 7, 3, 0, 55},      {"MI", exchange_unit_milk, 8, 0, 12, 80},
-    {"VE", exchange_unit_vegetable, 2, 0, 5, 25}, {"FR", exchange_unit_fruit, 0, 0, 10, 40},
-    {"BR", exchange_unit_bread, 2, 0, 15, 70},    {"FA", exchange_unit_fat, 0, 5, 0, 45},
-};
+// Takes units of `group` with the content of one exchange of it.
+float take_group_units(ExchangeUnitWork& work, int group) {
+    return take_exchange_units(work, static_cast<float>(exchange_grams[group][0]),
+                               static_cast<float>(exchange_grams[group][1]),
+                               static_cast<float>(exchange_grams[group][2]),
+                               static_cast<float>(calories_per_exchange[group]));
+}
 
 // Every pass of the balancing loop empties protein or carbohydrate or fills the one-time
 // fruit or fat slot, so a handful of passes always suffices; the cap only guards against
@@ -62,40 +57,39 @@ bool exchange_units_from_values(ExchangeUnitWork work, const char* primary_code,
     work.carbohydrate = usable_value(work.carbohydrate);
     work.calories = usable_value(work.calories);
 
-    const ExchangeUnitContent* primary = nullptr;
-    for (const ExchangeUnitContent& group : primary_order) {
-        if (primary_code != nullptr && std::strncmp(primary_code, group.code, 2) == 0) {
-            primary = &group;
+    int primary = -1;
+    for (int group : primary_order) {
+        if (primary_code != nullptr && std::strncmp(primary_code, exchange_group_codes[group], 2) == 0) {
+            primary = group;
             break;
         }
     }
-    if (primary == nullptr) return false;
-    results[primary->slot] = take_exchange_units(work, primary->protein, primary->fat,
-                                                 primary->carbohydrate, primary->calories);
+    if (primary < 0) return false;
+    results[primary] = take_group_units(work, primary);
 
     for (int pass = 0; pass < most_balancing_passes && work.calories >= 10.0; ++pass) {
         float& protein = work.protein;
         if (protein >= 1.0 && work.fat >= 1.0) {
-            results[exchange_unit_meat] = take_exchange_units(work, 7, 3, 0, 55);
+            results[exchange_unit_meat] = take_group_units(work, group_meat);
             continue;
         }
         if (protein >= 1.0) {
             float ratio = work.carbohydrate / protein;
             if (ratio > 0.4 && ratio < 3.1) {
-                results[exchange_unit_vegetable] = take_exchange_units(work, 2, 0, 5, 25);
+                results[exchange_unit_vegetable] = take_group_units(work, group_vegetable);
                 continue;
             }
             if (ratio > 3.1 && ratio < 9.9) {
-                results[exchange_unit_bread] = take_exchange_units(work, 2, 0, 15, 70);
+                results[exchange_unit_bread] = take_group_units(work, group_bread);
                 continue;
             }
         }
         if (work.carbohydrate > 1.0 && results[exchange_unit_fruit] == 0.0f) {
-            results[exchange_unit_fruit] = take_exchange_units(work, 0, 0, 10, 40);
+            results[exchange_unit_fruit] = take_group_units(work, group_fruit);
             continue;
         }
         if (work.fat > 1.0 && results[exchange_unit_fat] == 0.0f) {
-            results[exchange_unit_fat] = take_exchange_units(work, 0, 5, 0, 45);
+            results[exchange_unit_fat] = take_group_units(work, group_fat);
             continue;
         }
         break;

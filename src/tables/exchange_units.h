@@ -1,6 +1,8 @@
 // Exchange units of one food: the six group counts computed from its protein, fat, carbohydrate and calories.
 #pragma once
 
+#include "fooditems/exchange_groups.h"
+
 // The working values the computation draws down as it assigns units to groups.
 struct ExchangeUnitWork {
     float protein;
@@ -9,14 +11,14 @@ struct ExchangeUnitWork {
     float calories;
 };
 
-// Result slots, in the order the food table stores them.
-constexpr int exchange_unit_milk = 0;
-constexpr int exchange_unit_vegetable = 1;
-constexpr int exchange_unit_fruit = 2;
-constexpr int exchange_unit_bread = 3;
-constexpr int exchange_unit_meat = 4;
-constexpr int exchange_unit_fat = 5;
-constexpr int exchange_unit_groups = 6;
+// Result slots, in the order the food table stores them: the exchange groups.
+constexpr int exchange_unit_milk = group_milk;
+constexpr int exchange_unit_vegetable = group_vegetable;
+constexpr int exchange_unit_fruit = group_fruit;
+constexpr int exchange_unit_bread = group_bread;
+constexpr int exchange_unit_meat = group_meat;
+constexpr int exchange_unit_fat = group_fat;
+constexpr int exchange_unit_groups = exchange_groups;
 
 // Width of one exchange-unit text field in a food record.
 constexpr int exchange_unit_field_width = 4;
