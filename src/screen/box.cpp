@@ -77,4 +77,12 @@ void restore_rect(int16_t top, int16_t left, int16_t bottom, int16_t right, cons
         }
 }
 
-int16_t show_message(const char* text) { return put_text(text, message_row, 1, 0, attribute_message, 79); }
+int16_t show_message(const char* text) {
+    clear_message_line();
+    return put_text(text, message_row, 1, 0, attribute_message, 79);
+}
+
+int16_t show_message(const char* text, const char* more) {
+    int16_t end = show_message(text);
+    return put_text(more, message_row, end, 0, attribute_message, 79);
+}

@@ -13,5 +13,8 @@ void draw_box(int16_t style, int16_t top, int16_t left, int16_t bottom, int16_t 
 void save_rect(int16_t top, int16_t left, int16_t bottom, int16_t right, uint8_t* buffer);
 void restore_rect(int16_t top, int16_t left, int16_t bottom, int16_t right, const uint8_t* buffer);
 
-// Writes `text` on the message line (row 24, column 1) in the message attribute; returns put_text's result.
+// Clears the message line and writes `text` there (row 24, column 1) in the message attribute, so that
+// nothing of an earlier, longer message stays; returns put_text's result.
 int16_t show_message(const char* text);
+// The same with a message made of two pieces written one after the other ("Can't find " and a name).
+int16_t show_message(const char* text, const char* more);

@@ -17,13 +17,6 @@ static void document_file_name(const char* name, int16_t kind, char* file_name, 
     std::snprintf(file_name, size, "%s%s", name, documents[kind].extension);
 }
 
-static void show_message_with_name(const char* text, const char* name) {
-    char message[80];
-    std::snprintf(message, sizeof message, "%s%s", text, name);
-    clear_message_line();
-    show_message(message);
-}
-
 int16_t save_document(int16_t kind) {
     Document& document = documents[kind];
     if (name_entry(name_mode_save, kind) == -1) {
@@ -37,17 +30,16 @@ int16_t save_document(int16_t kind) {
     // failed save leaves the old file whole; the changed flag is cleared only by a save that succeeded.
     DosSafeFile file;
     if (!layout.write || dos_safe_create(file_name, &file) != 0) {
-        show_message_with_name("Can't save ", document.name);
+        show_message("Can't save ", document.name);
         return -1;
     }
     layout.write(&file);
     if (dos_safe_commit(&file) != 0) {
-        show_message_with_name("Can't save ", document.name);
+        show_message("Can't save ", document.name);
         return -1;
     }
     document.changed = 0;
     if (layout.after_save && layout.after_save() == -1) return 0;
-    clear_message_line();
     show_message("Saved...");
     return 0;
 }
@@ -59,7 +51,7 @@ int16_t load_document(int16_t kind) {
     document_file_name(document.name, kind, file_name, sizeof file_name);
     FILE* stream = dos_open(file_name, "rb");
     if (!stream) {
-        show_message_with_name("Can't find ", document.name);
+        show_message("Can't find ", document.name);
         return -1;
     }
     // The whole file is read before the document is touched: a file that cannot be read leaves the
@@ -69,7 +61,7 @@ int16_t load_document(int16_t kind) {
     bool unreadable = std::ferror(stream) != 0;
     std::fclose(stream);
     if (unreadable) {
-        show_message_with_name("Can't read ", document.name);
+        show_message("Can't read ", document.name);
         return -1;
     }
     reset_document(kind);
@@ -97,7 +89,7 @@ void delete_document(int16_t kind) {
         int key = read_key();
         clear_message_line();
         if (key == 'Y' || key == 'y') {
-            if (dos_remove(file_name) != 0) show_message_with_name("Can't find ", delete_name);
+            if (dos_remove(file_name) != 0) show_message("Can't find ", delete_name);
             break;
         }
         if (key == 'N' || key == 'n' || key == key_escape) {

@@ -14,11 +14,7 @@
 
 char delete_name[16];
 
-static void show_kind_message(int16_t kind, const char* text) {
-    char message[80];
-    std::snprintf(message, sizeof message, "%s%s", documents[kind].kind_name, text);
-    show_message(message);
-}
+static void show_kind_message(int16_t kind, const char* text) { show_message(documents[kind].kind_name, text); }
 
 int16_t type_name(int16_t row, int16_t column, char* name) {
     underline_cursor();

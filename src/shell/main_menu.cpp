@@ -75,7 +75,6 @@ static void exit_sequence() {
     for (int16_t kind = kind_diet; kind < document_kinds; ++kind) {
         const Document& document = documents[kind];
         if (!document.loaded || !document.changed) continue;
-        clear_message_line();
         char offer[100];
         std::snprintf(offer, sizeof offer, "%s %s changed.  Press ENTER to save it, enter new name, or press ESC.",
                       document.kind_name, document.name);

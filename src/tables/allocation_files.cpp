@@ -9,14 +9,6 @@
 
 namespace {
 
-void allocation_cant_find(const char* file_name) {
-    char message[40];
-    std::snprintf(message, sizeof message, "Can't find %s", file_name);
-    // Cleared first, so that a shorter name written over a longer one names the right file.
-    clear_message_line();
-    show_message(message);
-}
-
 // The cells of one table in file order.
 int allocation_cells(int pfc, char* cells[36]) {
     int count = 0;
@@ -32,7 +24,7 @@ int allocation_cells(int pfc, char* cells[36]) {
 void allocation_read_file(const char* file_name, int pfc) {
     FILE* file = dos_open(file_name, "r+b");
     if (!file) {
-        allocation_cant_find(file_name);
+        show_message("Can't find ", file_name);
         return;
     }
     char* cells[36];
@@ -68,7 +60,7 @@ void allocation_read_file(const char* file_name, int pfc) {
 void allocation_write_file(const char* file_name, int pfc) {
     DosSafeFile file;
     if (dos_safe_create(file_name, &file) != 0) {
-        allocation_cant_find(file_name);
+        show_message("Can't find ", file_name);
         return;
     }
     char* cells[36];
@@ -81,7 +73,7 @@ void allocation_write_file(const char* file_name, int pfc) {
         dos_safe_write(&file, field, sizeof field);
     }
     dos_safe_write(&file, "\r\n", 2);
-    if (dos_safe_commit(&file) != 0) allocation_cant_find(file_name);
+    if (dos_safe_commit(&file) != 0) show_message("Can't find ", file_name);
 }
 
 }  // namespace
