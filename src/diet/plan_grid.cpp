@@ -4,6 +4,7 @@
 #include "diet/diet_basis.h"
 #include "diet/diet_plan.h"
 #include "diet/diet_screen.h"
+#include "screen/grid_step.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -68,45 +69,18 @@ int16_t plan_grid_editor(int16_t start) {
         recompute_plan_column(column);
 
         switch (key) {
+            // Past the last cell the basis goes on at Age, before the first at Calories.
             case key_tab:
-                if (column < last_column) {
-                    ++column;
-                } else if (row < last_row) {
-                    column = 0;
-                    ++row;
-                } else {
-                    return basis_age;
-                }
+                if (!grid_step(row, column, last_row, last_column, true, true)) return basis_age;
                 break;
             case scan_shift_tab:
-                if (column > 0) {
-                    --column;
-                } else if (row > 0) {
-                    column = last_column;
-                    --row;
-                } else {
-                    return basis_calories;
-                }
+                if (!grid_step(row, column, last_row, last_column, true, false)) return basis_calories;
                 break;
             case scan_down:
-                if (row < last_row) {
-                    ++row;
-                } else if (column < last_column) {
-                    row = 0;
-                    ++column;
-                } else {
-                    return basis_age;
-                }
+                if (!grid_step(row, column, last_row, last_column, false, true)) return basis_age;
                 break;
             case scan_up:
-                if (row > 0) {
-                    --row;
-                } else if (column > 0) {
-                    row = last_row;
-                    --column;
-                } else {
-                    return basis_calories;
-                }
+                if (!grid_step(row, column, last_row, last_column, false, false)) return basis_calories;
                 break;
             case scan_ctrl_home: return basis_age;
             case scan_ctrl_end:

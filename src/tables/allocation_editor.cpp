@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "diet/diet_plan.h"
+#include "screen/grid_step.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
@@ -133,38 +134,19 @@ int16_t allocation_table_editor() {
         check_allocation_sum();
 
         switch (key) {
+            // Past the last cell the first follows, and before the first the last.
             case key_tab:
-                if (column < last_column) {
-                    ++column;
-                } else {
-                    column = 0;
-                    row = row < editor_last_row ? static_cast<int16_t>(row + 1) : 0;
-                }
-                break;
             case scan_shift_tab:
-                if (column > 0) {
-                    --column;
-                } else {
-                    column = last_column;
-                    row = row > 0 ? static_cast<int16_t>(row - 1) : editor_last_row;
-                }
-                break;
             case scan_down:
-                if (row < editor_last_row) {
-                    ++row;
-                } else {
-                    row = 0;
-                    column = column < last_column ? static_cast<int16_t>(column + 1) : 0;
+            case scan_up: {
+                bool forwards = key == key_tab || key == scan_down;
+                if (!grid_step(row, column, editor_last_row, last_column, key == key_tab || key == scan_shift_tab,
+                               forwards)) {
+                    row = forwards ? 0 : editor_last_row;
+                    column = forwards ? 0 : last_column;
                 }
                 break;
-            case scan_up:
-                if (row > 0) {
-                    --row;
-                } else {
-                    row = editor_last_row;
-                    column = column > 0 ? static_cast<int16_t>(column - 1) : last_column;
-                }
-                break;
+            }
             case scan_ctrl_home:
                 row = 0;
                 column = 0;
