@@ -2,10 +2,10 @@
 #include <cstring>
 
 #include "diet/diet_plan.h"
-#include "screen/grid_step.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
+#include "screen/grid_step.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
