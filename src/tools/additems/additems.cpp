@@ -84,6 +84,12 @@ int additems_next_record(FILE* file, char* record) {
     return 0;
 }
 
+// ESC at a prompt: nothing is written.
+static void say_not_run() {
+    say("\n\n NOT Run \n");
+    say("\n\nAlldone...");
+}
+
 void additems_run() {
     item_messages = &additems_messages;
     say("\n\n\nThis program add the new food items (located\n");
@@ -94,8 +100,7 @@ void additems_run() {
     say("has all these items in it.\n\n");
     say("Press the  ESC  key to quit, any other key to continue...\n");
     if (read_key() == key_escape) {
-        say("\n\n NOT Run \n");
-        say("\n\nAlldone...");
+        say_not_run();
         return;
     }
     say("\n\nYou may remove the PROGRAM disk now if necessary.\n\n");
@@ -109,8 +114,7 @@ void additems_run() {
         say("ESC  to quit.\n\n");
         int new_drive = read_key();
         if (new_drive == key_escape) {
-            say("\n\n NOT Run \n");
-            say("\n\nAlldone...");
+            say_not_run();
             return;
         }
         say("Enter the drive letter where the FIT (ITEMS.ASC) is\n");
@@ -118,8 +122,7 @@ void additems_run() {
         say("ESC  to quit.\n\n");
         int table_drive = read_key();
         if (table_drive == key_escape) {
-            say("\n\n NOT Run \n");
-            say("\n\nAlldone...");
+            say_not_run();
             return;
         }
         make_path(new_path, new_drive, "items.new");
