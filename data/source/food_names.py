@@ -81,7 +81,7 @@ LOW_VALUE_PARTS = [
     r"separable lean and fat", r"unsalted", r"salted", r"with salt", r"without salt",
     r"unspecified oils", r"composite", r"\d+ grams protein per 8 ounce", r"sulfured",
     r"commercial(ly)? prepared", r"commercial", r"mature seeds", r"mixed species",
-    r"mature seed", r"solids and liquids", r"drained solids", r"as consumed", r"made with .*oil",
+    r"mature seed", r"with ca prop", r"solids and liquids", r"drained solids", r"as consumed", r"made with .*oil",
     r"ready-to-eat", r"ready to eat", r"dry form", r"domesticated", r"all classes",
     r"single brand", r"bagged cereal", r"all types", r"all varieties", r"all styles",
     r"all areas", r"all flavors", r"any flavor", r"unspecified type", r"fluid", r"cultured",
@@ -138,7 +138,7 @@ SHORTER_FORMS = [
     ("sandwich", "SNDWCH"), ("cheese", "CHS"), ("cream", "CRM"), ("butter", "BTR"),
     ("buttermilk", "BTRMLK"), ("sauce", "SAU"), ("tomato", "TOM"), ("tomatoes", "TOMATOES"),
     ("potato", "POTATO"), ("orange", "ORANGE"), ("peanut", "PNUT"), ("peanuts", "PNUTS"),
-    ("wheat", "WHT"), ("whole", "WHL"), ("mushroom", "MUSHRM"), ("vegetable", "VEG"),
+    ("whole", "WHL"), ("mushroom", "MUSHRM"), ("vegetable", "VEG"),
     ("original", "ORIG"), ("cinnamon", "CINN"), ("raspberry", "RASPB"), ("blueberry", "BLUEB"),
     ("strawberries", "STRAWB"), ("honey", "HONEY"), ("caramel", "CARAMEL"), ("coconut", "COCNT"),
     ("almonds", "ALMONDS"), ("almond", "ALMOND"), ("cereal", "CEREAL"), ("frosted", "FRSTD"),
@@ -398,12 +398,14 @@ def head_abbreviated(head):
     return re.sub(r"(W|WO)/ ", r"\1/", words[0] + " " + rest).replace(" & ", "&")
 
 
-def head_options(head):
+def head_options(head, last_resort=False):
     options = [(head, 0.0)] if len(head) <= NAME_WIDTH else []
-    for short, cost in ((HEAD_FORMS.get(head), HEAD_FORM_COST), (head_abbreviated(head), HEAD_FORM_COST),
-                        (singular_head(head), SINGULAR_COST)):
+    for short, cost in ((HEAD_FORMS.get(head), HEAD_FORM_COST), (head_abbreviated(head), HEAD_FORM_COST)):
         if short and short != head and len(short) <= NAME_WIDTH:
             options.append((short, cost))
+    # The singular only for a head too long for anything else: heads keep one form across the table.
+    if (not options or last_resort) and singular_head(head) and len(singular_head(head)) <= NAME_WIDTH:
+        options.append((singular_head(head), SINGULAR_COST))
     if not options:
         # The first words, as many as fit: what is left out is said by the rest of the name.
         words = (head_abbreviated(head) or head).split(" ")
@@ -461,7 +463,7 @@ def fitted_name(parts, telling=(), last_resort=False):
         return joined(parts)
     parts = [parts[0]] + [words_replaced(part, SHORTER_FORMS) for part in parts[1:]]
     parts = [parts[0]] + [part.replace(" & ", "&").replace(" / ", "/") for part in parts[1:]]
-    choices = [head_options(parts[0])] + [part_options(parts, i, telling, last_resort)
+    choices = [head_options(parts[0], last_resort)] + [part_options(parts, i, telling, last_resort)
                                           for i in range(1, len(parts))]
     best = None
     for combination in itertools.product(*choices):
@@ -522,7 +524,10 @@ RENAMES = {
     "18005": "BAGELS,CINN-RAISIN", "21005": "BISCUIT,EGG&SAUSAGE", "21063": "BURRITO,BEANS&BEEF",
     "21075": "ENCHILADA,CHS&BEEF", "83110": "MACKEREL,SALTED", "19227": "FROSTING,COCNT-NUT",
     "18105": "COFFEECAKE,CRM,CHOC", "07252": "FRANKS,TURKEY&CHKN", "25039": "GRANOLA BARS,TO GO",
-    "19263": "FROZEN FRUIT BARS", "21367": "CHICKEN MCGRILL", "36015": "CHICKEN FINGERS,KID",
+    "19263": "FROZEN FRUIT BARS", "21367": "CHICKEN MCGRILL", "42272": "GRANOLA BAR,COCONUT", "42139": "GRANOLA BAR,PB,CHOC", "09022": "APRICOTS,WTR PK,SKN", "09027": "APRICOTS,HVY SYR", "18139": "CAKE,WHT,HOME", "18102": "CAKE,WHT,COCNT,HOME",
+    "19083": "CANDY,CHOC FONDANT", "21400": "CHEESEBURGER,DECKER", "12114": "COCONUT MEAT,TSTD",
+    "25053": "NATURE VALLEY,PNUT", "10991": "PORK,CTRY RIBS,BRLD", "10030": "PORK,BLADE,BRLD",
+    "11467": "SQUASH,YEL,RAW", "11468": "SQUASH,YEL,BLD", "36015": "CHICKEN FINGERS,KID",
     # the rest
     "16065": "BLACKEYE PEAS,PORK", "11192": "BLACKEYE PEAS,FRESH", "23074": "BEEF,CHUCK RIBS,LN",
     "18057": "BREAD,RED CAL,WHITE", "18055": "BREAD,RED CAL,WHEAT", "19379": "FUDGE,MARSHMALLOW",
@@ -533,7 +538,7 @@ RENAMES = {
     "20325": "CORNMEAL,SELF-RISE",
     "18927": "CRACKERS,CHS FILLED", "18215": "CRACKERS,PNUT BTR", "18966": "SALTINES,WHL-WHT",
     "04020": "DRESSING,FRENCH,LF", "04021": "DRESSING,ITAL,LF",
-    "18266": "ENGLISH MUFFIN,WHT",
+    
     "18262": "ENGLISH MUFFIN,CINN", "25023": "SUNCHIPS,CHEDDAR", "25022": "SUNCHIPS,ONION",
     "25052": "GRANOLA BAR,90 CAL", "25032": "GOLEAN,CHEWY", "25033": "KASHI TLC,CHEWY",
     "25034": "GOLEAN,CRUNCHY", "25041": "KASHI TLC,CRUNCHY", "25054": "GRANOLA BAR,YOGURT",
@@ -562,7 +567,7 @@ RENAMES = {
 def named_apart(parts_by_key, order):
     """Names every key in NAME_WIDTH characters, foods whose names clash named again with the
     parts that tell them apart made dear to drop; hand-made names last."""
-    names = {key: fitted_name(parts_by_key[key]) for key in order}
+    names = {key: in_one_form_per_word(fitted_name(parts_by_key[key])) for key in order}
     # What once told a food from a namesake keeps telling, so renaming cannot go round in circles.
     telling_by_key = {key: set() for key in order}
     for round_number in range(8):
@@ -575,12 +580,12 @@ def named_apart(parts_by_key, order):
                 parts = parts_by_key[key]
                 telling_by_key[key] |= {index for index, part in enumerate(parts)
                                         if index > 0 and part not in shared}
-                names[key] = fitted_name(parts, telling_by_key[key], round_number >= 4)
+                names[key] = in_one_form_per_word(fitted_name(parts, telling_by_key[key], round_number >= 4))
     for key, name in RENAMES.items():
         if key in names:
             if len(name) > NAME_WIDTH or name != name.upper():
                 raise SystemExit("hand-made name %r does not fit" % name)
-            names[key] = name
+            names[key] = in_one_form_per_word(name)
     return names
 
 
@@ -599,7 +604,83 @@ def unique_names(parts_by_key, order):
     if clashing:
         raise SystemExit("names still shared: " + "; ".join(
             "%s: %s" % (name, " ".join(keys)) for name, keys in sorted(clashing.items())))
+    names = heads_in_one_form(names)
+    if heads_in_two_forms(names):
+        raise SystemExit("heads in two forms: " + ", ".join(sorted(heads_in_two_forms(names))))
+    clashing = shared_names(names, order)
+    if clashing:
+        raise SystemExit("names shared once heads are in one form: " + ", ".join(sorted(clashing)))
     return names
+
+
+# Heads whose singular and plural name different foods: black pepper and sweet peppers.
+HEADS_APART = {"PEPPER", "OAT"}
+
+
+def singular_of(head):
+    for plural, singular in (("IES", "Y"), ("OES", "O"), ("SHES", "SH"), ("CHES", "CH"), ("S", "")):
+        if head.endswith(plural) and not NOT_PLURAL.search(head):
+            return head[:-len(plural)] + singular
+    return head
+
+
+def heads_in_two_forms(names):
+    heads = {name.split(",")[0] for name in names.values()}
+    return {head for head in heads if singular_of(head) != head and singular_of(head) in heads
+            and singular_of(head) not in HEADS_APART}
+
+
+def heads_in_one_form(names):
+    """A food's head in one form across the table (not BEAN beside BEANS, COOKIE beside COOKIES):
+    the form more of its foods are named by (EGG, COOKIES), the plural only where every name of
+    that head still fits with it, else the singular."""
+    heads = [name.split(",")[0] for name in names.values()]
+    plural_of = {}
+    for head in set(heads):
+        singular = singular_of(head)
+        if singular != head and singular in heads and singular not in HEADS_APART:
+            plural_of[singular] = head
+    fits = {singular: heads.count(plural) >= heads.count(singular)
+            and all(len(plural + name[len(singular):]) <= NAME_WIDTH
+                    for name in names.values() if name.split(",")[0] == singular)
+            for singular, plural in plural_of.items()}
+    unified = {}
+    for key, name in names.items():
+        head = name.split(",")[0]
+        rest = name[len(head):]
+        if head in plural_of and fits[head]:
+            head = plural_of[head]
+        elif singular_of(head) in plural_of and not fits[singular_of(head)]:
+            head = singular_of(head)
+        unified[key] = head + rest
+    return unified
+
+
+# Words whose short form would say another word too (MIX is a dry mix, WHT is white).
+NOT_UNIFIED = {"MIXED", "WHEAT"}
+
+
+def one_form_per_word():
+    """Each word the abbreviation tables know, in upper case, with its shortest form."""
+    shortest = {}
+    for table in (ABBREVIATIONS, SHORTER_FORMS, TIGHT_FORMS):
+        for long, short in table:
+            word = long.upper()
+            if word in NOT_UNIFIED or short == word or len(short) >= len(word):
+                continue
+            if word not in shortest or len(short) < len(shortest[word]):
+                shortest[word] = short
+    return sorted(shortest.items())
+
+
+WORD_FORMS = one_form_per_word()
+
+
+def in_one_form_per_word(name):
+    """Every qualifier word in one form across the table (not BOILED beside BLD): its shortest.
+    The head keeps its words, so that they find the food."""
+    head, _, rest = name.partition(",")
+    return head + ("," + words_replaced(rest, WORD_FORMS) if rest else "")
 
 
 def short_heads_split(parts_by_key):

@@ -84,7 +84,7 @@ LEFT_OUT = [
     r"shortening (cake|confectionery|bread|frying)", r"oil, (babassu|teaseed|ucuhuba|cupu|"
     r"nutmeg|tomatoseed|poppyseed|apricot kernel|mustard|oat|rice bran|wheat germ|"
     r"cocoa butter|palm kernel|shea|sheanut|tomato seed)", r"fish oil", r"animal fat",
-    r"unprepared", r"as purchased", r"(low|reduced|lower|less|no)[ -]sodium", r"no salt added",
+    r"unprepared", r"as purchased", r"(low|reduced|lower|less|no)[ -]sodium", r"low salt", r"no salt added",
     r"lamb, new zealand", r"(breast|leg|thigh|wing|drumstick|dark meat|light meat|back), meat "
     r"and skin, raw", r"(chicken|turkey).*(breast|leg|thigh|wing|drumstick|dark meat|light meat).*"
     r"stewed", r"(chicken|turkey).*, meat only, cooked, fried", r"mechanically deboned",
@@ -112,6 +112,9 @@ NEAR_DUPLICATES = {
     "18201", "18202", "08504", "22215", "18423", "18426", "09099", "11371", "15182",
     "23286", "16155", "05670", "23099", "01175",  # a select grade, a fortified peanut butter, a fatter turkey patty, a second blade roast,
     # 1% milk without its added vitamins (the data weighs it by the ounce only)
+    "10988",  # a boneless blade chop beside the bone-in one
+    "16034",  # canned red kidney beans in their liquid, beside the drained ones and the canned kidney beans
+    "18266", "18267", "18264", "18265",  # wheat english muffins, whose names would not say so in 19 characters
     "18261",  # a mixed-grain english muffin no name of 19 characters tells from the plain one
 }
 

@@ -300,20 +300,20 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
         const char* typed;
         const char* found;
     } lookups[] = {
-        {"APPLE", "APPLES,RAW,W/SKIN"}, {"MILK", "MILK,WHOLE"}, {"EGG", "EGG,WHOLE,RAW"},
+        {"APPLE", "APPLES,RAW,W/SKIN"}, {"MILK", "MILK,WHL"}, {"EGG", "EGG,WHL,RAW"},
         {"BANANA", "BANANAS,RAW"}, {"BUTTER", "BUTTER"}, {"CHEESE", "CHEESE,CHEDDAR"},
-        {"CARROT", "CARROTS,RAW"}, {"TEA", "TEA,BLACK,BREWED"}, {"BREAD", "BREAD,WHITE"},
-        {"BAGEL", "BAGELS,PLAIN"}, {"OIL", "OIL,CANOLA"}, {"SUGAR", "SUGAR,GRANULATED"},
+        {"CARROT", "CARROTS,RAW"}, {"TEA", "TEA,BLACK,BREWED"}, {"BREAD", "BREAD,WHT"},
+        {"BAGEL", "BAGEL,PLN"}, {"OIL", "OIL,CANOLA"}, {"SUGAR", "SUGAR,GRANULATED"},
         {"TOFU", "TOFU,FIRM"}, {"TUNA", "TUNA,LT,IN WATER"}, {"RICE", "RICE,WHT,REG,CKD"},
-        {"TOMATO", "TOMATOES,RED,RAW"}, {"SPAGHETTI", "SPAGHETTI,CKD"}, {"COFFEE", "COFFEE"},
+        {"TOMATO", "TOMATO,RED,RAW"}, {"SPAGHETTI", "SPAGHETTI,CKD"}, {"COFFEE", "COFFEE"},
         {"YOGURT", "YOGURT,PLN,WHL"}, {"FISH", "FISH STICKS,FRZ"},
         // meat, fish and potatoes are planned cooked
-        {"CHICKEN", "CHICKEN,MEAT,RSTD"}, {"TURKEY", "TURKEY,MEAT,ROASTED"}, {"BEEF", "BEEF,CKD"},
-        {"PORK", "PORK,CKD"}, {"HAM", "HAM,WHOLE,ROASTED"}, {"SHRIMP", "SHRIMP,CKD"},
+        {"CHICKEN", "CHICKEN,MEAT,RSTD"}, {"TURKEY", "TURKEY,MEAT,RSTD"}, {"BEEF", "BEEF,CKD"},
+        {"PORK", "PORK,CKD"}, {"HAM", "HAM,WHL,RSTD"}, {"SHRIMP", "SHRIMP,CKD"},
         {"POTATO", "POTATOES,BKD"}, {"SALMON", "SALMON,ATL,CKD,DRY"},
         // the regular form before the special one
         {"COLA", "COLA"}, {"BEER", "BEER"}, {"PEANUT BUTTER", "PEANUT BUTTER"},
-        {"BEANS", "BEANS,WHITE,BOILED"}, {"LENTILS", "LENTILS,BOILED"},
+        {"BEANS", "BEANS,WHT,BLD"}, {"LENTILS", "LENTILS,BLD"},
         // a name that begins another food's name finds its own food
         {"POTATOES,BKD", "POTATOES,BKD"}, {"PIE,APPLE", "PIE,APPLE"},
     };
