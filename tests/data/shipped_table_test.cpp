@@ -310,7 +310,7 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
         // meat, fish and potatoes are planned cooked
         {"CHICKEN", "CHICKEN,MEAT,RSTD"}, {"TURKEY", "TURKEY,MEAT,RSTD"}, {"BEEF", "BEEF,CKD"},
         {"PORK", "PORK,CKD"}, {"HAM", "HAM,WHL,RSTD"}, {"SHRIMP", "SHRIMP,CKD"},
-        {"POTATO", "POTATOES,BKD"}, {"SALMON", "SALMON,ATL,CKD,DRY"},
+        {"POTATO", "POTATOES,BKD"}, {"SALMON", "SALMON,ATL,FARM,CKD"},
         // the regular form before the special one
         {"COLA", "COLA"}, {"BEER", "BEER"}, {"PEANUT BUTTER", "PEANUT BUTTER"},
         {"BEANS", "BEANS,WHT,BLD"}, {"LENTILS", "LENTILS,BLD"},
