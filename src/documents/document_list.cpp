@@ -1,5 +1,5 @@
 // The directory scan for saved documents and the paged list of them in the document menu.
-#include "shell/document_list.h"
+#include "documents/document_list.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,7 +9,7 @@
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/documents.h"
+#include "documents/documents.h"
 
 char name_list[name_list_slots][13];
 

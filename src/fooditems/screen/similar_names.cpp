@@ -1,6 +1,6 @@
 // The similar-names box: 20 names of the index around a typed name, moved through with the arrows and
 // the page keys, chosen with ENTER.
-#include "fooditems/similar_names.h"
+#include "fooditems/screen/similar_names.h"
 
 #include <cstring>
 

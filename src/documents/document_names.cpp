@@ -1,5 +1,5 @@
 // The name entry box of the document menu: typing a name and checking it against the saved documents.
-#include "shell/document_names.h"
+#include "documents/document_names.h"
 
 #include <cctype>
 #include <cstdio>
@@ -9,8 +9,8 @@
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/document_list.h"
-#include "shell/documents.h"
+#include "documents/document_list.h"
+#include "documents/documents.h"
 
 char delete_name[16];
 

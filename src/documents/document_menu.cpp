@@ -5,12 +5,12 @@
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/document_files.h"
-#include "shell/document_list.h"
-#include "shell/document_names.h"
-#include "shell/documents.h"
-#include "shell/main_menu.h"
-#include "shell/switching.h"
+#include "documents/document_files.h"
+#include "documents/document_list.h"
+#include "documents/document_names.h"
+#include "documents/documents.h"
+#include "documents/main_choice.h"
+#include "documents/document_menu.h"
 
 static constexpr int16_t menu_top = 5;
 static constexpr int16_t menu_left = 4;

@@ -1,5 +1,5 @@
 // Saving, loading and deleting document files: the name entry, the messages and the document flags.
-#include "shell/document_files.h"
+#include "documents/document_files.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,9 +9,9 @@
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/document_layouts.h"
-#include "shell/document_names.h"
-#include "shell/documents.h"
+#include "documents/document_kinds.h"
+#include "documents/document_names.h"
+#include "documents/documents.h"
 
 static void document_file_name(const char* name, int16_t kind, char* file_name, size_t size) {
     std::snprintf(file_name, size, "%s%s", name, documents[kind].extension);
@@ -23,7 +23,7 @@ int16_t save_document(int16_t kind) {
         show_message("Not saved...");
         return -1;
     }
-    const DocumentLayout& layout = document_layouts[kind];
+    const DocumentKindRow& layout = document_kind_rows[kind];
     char file_name[32];
     document_file_name(document.name, kind, file_name, sizeof file_name);
     // The new content goes beside the old file and replaces it only once all of it is on disk, so a
@@ -46,7 +46,7 @@ int16_t save_document(int16_t kind) {
 
 int16_t load_document(int16_t kind) {
     Document& document = documents[kind];
-    const DocumentLayout& layout = document_layouts[kind];
+    const DocumentKindRow& layout = document_kind_rows[kind];
     char file_name[32];
     document_file_name(document.name, kind, file_name, sizeof file_name);
     FILE* stream = dos_open(file_name, "rb");
