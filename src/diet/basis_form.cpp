@@ -153,10 +153,10 @@ void show_basis_field(int16_t field) {
     if (place.type == 'n' && length <= place.width) {
         char shown[basis_text_size];
         pad_left(place.width, text, shown);
-        put_text(shown, place.row, place.column, 0, attribute_body, 79);
+        put_text(shown, place.row, place.column, 0, attribute_body, screen_last_column);
     } else if (place.type == 'n') {
         // A figure wider than its field (a negative suggestion) reaches to the left of it.
-        put_text(text, place.row, static_cast<int16_t>(place.column + place.width - length), 0, attribute_body, 79);
+        put_text(text, place.row, static_cast<int16_t>(place.column + place.width - length), 0, attribute_body, screen_last_column);
     } else {
         put_text(text, place.row, place.column, 0, attribute_body, static_cast<int16_t>(place.column + place.width - 1));
     }

@@ -61,8 +61,8 @@ int16_t plan_cell_column(int16_t column) { return pfc_display ? plan_pfc_columns
 void show_diet_frame_line(const char* utf8, int16_t row) {
     const char* text = cp437(utf8);
     int16_t end = static_cast<int16_t>(frame_column + static_cast<int16_t>(std::strlen(text)));
-    put_text(text, row, frame_column, 0, attribute_body, 79);
-    if (end <= 79) fill_rect(row, end, row, 79, attribute_body);
+    put_text(text, row, frame_column, 0, attribute_body, screen_last_column);
+    if (end <= screen_last_column) fill_rect(row, end, row, screen_last_column, attribute_body);
 }
 
 void show_plan_frame() {
@@ -73,7 +73,7 @@ void show_plan_frame() {
 void show_plan_cell(int16_t row, int16_t column) {
     char text[plan_cell_width + 1];
     plan_cell_text(row, column, text);
-    put_text(text, plan_cell_row(row), plan_cell_column(column), 0, attribute_body, 79);
+    put_text(text, plan_cell_row(row), plan_cell_column(column), 0, attribute_body, screen_last_column);
 }
 
 void show_plan() {

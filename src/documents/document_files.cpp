@@ -76,13 +76,14 @@ void delete_document(int16_t kind) {
     char file_name[32];
     document_file_name(delete_name, kind, file_name, sizeof file_name);
     hide_cursor();
-    static uint8_t under_question[4 * 41 * 2];
-    save_rect(10, 13, 13, 53, under_question);
+    constexpr ScreenRect question_rect = {10, 13, 13, 53};
+    static uint8_t under_question[rect_bytes(question_rect)];
+    save_rect(question_rect, under_question);
     fill_rect(11, 14, 13, 53, attribute_box);
     draw_box(1, 11, 14, 13, 53, attribute_box);
     char question[40];
     int length = std::snprintf(question, sizeof question, "Delete %s(Y/N/ESC)?", delete_name);
-    put_text(question, 12, 16, 0, attribute_box, 79);
+    put_text(question, 12, 16, 0, attribute_box, screen_last_column);
     underline_cursor();
     place_cursor(12, static_cast<int16_t>(16 + length + 1));
     for (;;) {
@@ -98,6 +99,6 @@ void delete_document(int16_t kind) {
         }
         alarm();
     }
-    restore_rect(10, 13, 13, 53, under_question);
+    restore_rect(question_rect, under_question);
     hide_cursor();
 }

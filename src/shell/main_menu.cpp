@@ -75,7 +75,7 @@ static void exit_sequence() {
         show_message(offer);
         save_document(kind);
     }
-    fill_rect(0, 0, 24, 79, attribute_box);
+    fill_rect(0, 0, 24, screen_last_column, attribute_box);
     underline_cursor();
 }
 

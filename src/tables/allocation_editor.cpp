@@ -88,9 +88,9 @@ void editor_draw() {
     show_key_bar(key_bar_labels, 6, choice_tables);
     const char* const* frame = pfc_display ? allocation_pfc_frame : allocation_eu_frame;
     for (int16_t line = 0; line < 15; ++line)
-        put_text(cp437(frame[line]), static_cast<int16_t>(editor_top_row + line), editor_column, 0, attribute_body, 79);
+        put_text(cp437(frame[line]), static_cast<int16_t>(editor_top_row + line), editor_column, 0, attribute_body, screen_last_column);
     put_text(pfc_display ? "   F5 - Exchange Unit Allocation Table" : "   F5 - PFC Allocation Table          ",
-             editor_other_table_row, editor_column, 0, attribute_body, 79);
+             editor_other_table_row, editor_column, 0, attribute_body, screen_last_column);
 }
 
 }  // namespace

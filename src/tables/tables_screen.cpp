@@ -34,7 +34,6 @@ int16_t tables_item_editor() {
 
 int16_t tables_screen() {
     show_title_bar();
-    current_attribute = attribute_body;
     show_key_bar(key_bar_labels, 6, choice_tables);
     hide_cursor();
     for (int16_t line = 0; line < 10; ++line)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "diet/basis_form.h"
@@ -390,6 +391,45 @@ TEST_F(DietScreen, EveryWayOutTakesTheTextsBack) {
         ASSERT_TRUE(scenario_finished());
         EXPECT_EQ(diet_basis.age, 35);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DietScreen, ADecimalTypedIntoAnEmptyCellIsKeptWhole) {
+    enter();
+    scenario_keys({"DOWN"});
+    scenario_text("2.5");
+    scenario_keys({"TAB"});
+    EXPECT_EQ(diet_plan.exchange_units[0][0], 250);
+    EXPECT_EQ(screen_text(14, 15, 8), "     2.5");
+    EXPECT_EQ(headless_beep_count(), 0);
+}
+
+TEST_F(DietScreen, YourInputStaysAcrossAnUnchangedCellAndF7UsesIt) {
+    enter();
+    keys_times("TAB", 7);
+    ASSERT_EQ(place(), "Calories");
+    scenario_text("2000");
+    scenario_keys({"DOWN", "TAB", "F7"});
+    EXPECT_EQ(diet_basis.input_calories, 2000);
+    DietPlan computed = diet_plan;
+    compute_diet_plan(2000);
+    EXPECT_EQ(std::memcmp(&computed, &diet_plan, sizeof computed), 0);
+    EXPECT_EQ(screen_text(9, 70, 5), " 2000");
+}
+
+TEST_F(DietScreen, F7RefusesABasisThatGivesNoCalories) {
+    diet_basis.height = 30;
+    enter();
+    scenario_keys({"F7"});
+    EXPECT_LT(diet_basis.suggested_calories, 0);
+    EXPECT_EQ(screen_text(24, 1, 29), "Calories seem out of range...");
+    EXPECT_EQ(headless_beep_count(), 1);
+    const DietPlan empty{};
+    EXPECT_EQ(std::memcmp(&diet_plan, &empty, sizeof empty), 0);
+    EXPECT_EQ(documents[kind_diet].changed, 0);
 }
 
 }  // namespace
