@@ -1,11 +1,11 @@
 // The current diet's plan: computed from a calorie figure, converted between its two forms, edited by cells.
 #include "diet/diet_plan.h"
-#include "nutrition/pfc_display.h"
 
 #include <cstdio>
 
-#include "nutrition/exchange_groups.h"
 #include "fooditems/number_text.h"
+#include "nutrition/exchange_groups.h"
+#include "nutrition/pfc_display.h"
 #include "tables/allocation_tables.h"
 
 DietPlan diet_plan;
