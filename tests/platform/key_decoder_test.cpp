@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontend.h"
+#include "platform/dos_keys.h"
 #include "platform/key_decoder.h"
 
 namespace {
 
-constexpr int extended(int scan) { return frontend_extended_key | scan; }
+constexpr int extended(int scan) { return key_extended | scan; }
 
 // Every key the decoder gives for `bytes` fed in one read, once the escape time has passed.
 std::vector<int> decode(const std::string& bytes, bool utf8 = true) {

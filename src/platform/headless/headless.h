@@ -16,7 +16,7 @@ void headless_reset(bool monochrome = false);
 void headless_queue_keys(std::initializer_list<const char*> names);
 // Queues the characters of `text` as typed keys, whatever they spell.
 void headless_queue_text(const char* text);
-// The DOS key of a name as above (ordinary byte, or frontend_extended_key plus scan code); -1 for text.
+// The DOS key of a name as above (ordinary byte, or key_extended plus scan code); -1 for text.
 int headless_key_code(const char* name);
 
 int headless_beep_count();
