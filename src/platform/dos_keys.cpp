@@ -41,7 +41,8 @@ const size_t dos_key_name_count = sizeof dos_key_names / sizeof dos_key_names[0]
 int dos_key_from_name(const char* name) {
     for (const DosKeyName& entry : dos_key_names)
         if (std::strcmp(entry.name, name) == 0) return entry.key;
-    char letter = name[0] == 'C' && name[1] == '-' && name[3] == '\0' ? name[2] : '\0';
+    bool control = name[0] == 'C' && name[1] == '-' && name[2] != '\0' && name[3] == '\0';
+    char letter = control ? name[2] : '\0';
     if ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) return letter & 0x1F;
     return -1;
 }

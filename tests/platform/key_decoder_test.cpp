@@ -166,4 +166,21 @@ TEST(KeyDecoder, NoSequenceOfTheTableIsAPrefixOfAnother) {
         }
 }
 
+TEST(KeyDecoder, EveryNamedExtendedKeyIsSentByATerminalAndEveryDecodedKeyHasAName) {
+    auto named = [](int key) {
+        for (size_t i = 0; i < dos_key_name_count; ++i)
+            if (dos_key_names[i].key == key) return true;
+        return false;
+    };
+    auto sent = [](int key) {
+        for (size_t i = 0; i < key_sequence_count; ++i)
+            if (key_sequences[i].key == key) return true;
+        return false;
+    };
+    for (size_t i = 0; i < dos_key_name_count; ++i)
+        EXPECT_TRUE(dos_key_names[i].key < key_extended || sent(dos_key_names[i].key)) << dos_key_names[i].name;
+    for (size_t i = 0; i < key_sequence_count; ++i)
+        EXPECT_TRUE(named(key_sequences[i].key)) << testing::PrintToString(key_sequences[i].bytes);
+}
+
 }  // namespace
