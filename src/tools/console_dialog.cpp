@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/console/console.h"
+#include "platform/console.h"
 #include "platform/dos_keys.h"
 
 int dialog_main(void (*run)()) {

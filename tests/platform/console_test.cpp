@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/console/console.h"
+#include "platform/console.h"
 #include "platform/dos_keys.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Keys of the console utilities: a terminal on standard input in raw, no-echo mode with its escape sequences
 // decoded, or a pipe read one byte per key; the terminal is given back on exit and on ending signals.
-#include "platform/console/console.h"
+#include "platform/console.h"
 
 #include <signal.h>
 #include <termios.h>
