@@ -3,12 +3,19 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "documents/documents.h"
+#include "documents/main_choice.h"
+#include "documents/switching.h"
+#include "fooditems/item_file.h"
+#include "fooditems/item_fixture.h"
+#include "fooditems/screen/item_messages_screen.h"
 #include "menu/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "shell/documents.h"
 #include "shell/main_menu.h"
-#include "shell/switching.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
 
@@ -144,6 +151,23 @@ TEST_F(MainMenu, ExitOffersEachChangedDocumentInTurn) {
     EXPECT_FALSE(file_exists("MEALS.mn"));
 }
 
+TEST_F(MainMenu, AFailedSaveAtExitGoesBackToTheMainMenu) {
+    start_at_main_menu();
+    set_document(kind_diet, "BAD", true);
+    ASSERT_EQ(mkdir("BAD.dt", 0755), 0);  // a directory cannot be replaced by the diet
+    scenario_keys({"ESC", "ENTER"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_SHOWN(24, 1, "Can't save BAD");
+    EXPECT_EQ(documents[kind_diet].changed, 1);
+    EXPECT_EQ(highlighted_key_bar_position(), 0);
+
+    // Once the save can succeed, or the user declines it, the program ends.
+    ASSERT_EQ(rmdir("BAD.dt"), 0);
+    scenario_keys({"ESC", "ENTER"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(read_file("BAD.dt").size(), 182u);
+}
+
 TEST_F(MainMenu, ExitSavesUnderANewNameTyped) {
     start_at_main_menu();
     set_document(kind_diet, "ABC", true);
@@ -257,6 +281,18 @@ TEST_F(Switching, RunsDocumentMenusUntilTheUserSettles) {
         EXPECT_EQ(scenario_result(), c.result) << c.choice;
         scenario_stop();
     }
+}
+
+TEST(ItemMessagesOnScreen, KorvaleInstallsThemAtStartUp) {
+    headless_reset();
+    item_messages = nullptr;
+    ASSERT_FALSE(make_work_dir().empty());
+    scenario_start(korvale_run);
+    EXPECT_EQ(item_messages, &item_messages_on_screen);
+    scenario_stop();
+    forget_index();
+    EXPECT_EQ(open_item_file(), -1);
+    EXPECT_EQ(screen_text(24, 1, 23), "Can't open item file...");
 }
 
 }  // namespace

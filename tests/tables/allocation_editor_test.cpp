@@ -1,15 +1,17 @@
 // Scenarios of the allocation table editor and of the Tables screen that leads to it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
-#include "diet/diet_plan.h"
+#include "documents/documents.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "shell/documents.h"
 #include "support/workdir.h"
 #include "tables/allocation_tables.h"
+#include "tables/tables_fresh.h"
 #include "tables/tables_screen.h"
 
 namespace {
@@ -27,14 +29,8 @@ const int cell_columns[6] = {17, 26, 35, 44, 53, 62};
 class AllocationEditor : public ::testing::Test {
 protected:
     void SetUp() override {
-        headless_reset();
         make_work_dir();
-        allocation_tables_built_in();
-        pfc_display = 0;
-        for (Document& document : documents) {
-            document.loaded = 0;
-            document.changed = 0;
-        }
+        tables_fresh();
     }
     void TearDown() override { scenario_stop(); }
 
@@ -125,7 +121,7 @@ TEST_F(AllocationEditor, Moving) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         scenario_stop();
-        headless_reset();
+        tables_fresh();
         enter();
         for (const char* key : test.keys) scenario_keys({key});
         EXPECT_EQ(place(), test.place);
@@ -201,6 +197,27 @@ TEST_F(AllocationEditor, TheTablesAsSavedAreRead) {
     EXPECT_EQ(message(), std::string(40, ' '));
 }
 
+TEST_F(AllocationEditor, AFailedSaveWaitsForAKeyAndKeepsTheEdits) {
+    ASSERT_EQ(mkdir("alloctab.eu", 0755), 0);  // a directory cannot be replaced by the table
+    enter();
+    scenario_text("42");
+    scenario_keys({"ESC"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_EQ(message(), "Can't save alloctab.eu" + std::string(18, ' '));
+    scenario_keys({"SPACE"});
+    ASSERT_TRUE(scenario_finished());
+
+    // Back in the editor the edit is there still; once the file can be written, leaving saves it.
+    ASSERT_EQ(rmdir("alloctab.eu"), 0);
+    scenario_start(run_editor);
+    EXPECT_EQ(screen_text(7, 17, 8), "42      ");
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    std::vector<unsigned char> eu = read_file("alloctab.eu");
+    ASSERT_EQ(eu.size(), 290u);
+    EXPECT_EQ(std::string(eu.begin(), eu.begin() + 8), "42      ");
+}
+
 TEST_F(AllocationEditor, FunctionKeysSwitch) {
     const struct {
         const char* name;
@@ -215,7 +232,7 @@ TEST_F(AllocationEditor, FunctionKeysSwitch) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         scenario_stop();
-        headless_reset();
+        tables_fresh();
         enter();
         for (const char* key : test.keys) scenario_keys({key});
         ASSERT_TRUE(scenario_finished());
@@ -285,7 +302,7 @@ TEST_F(TablesScreen, WaysOut) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         scenario_stop();
-        headless_reset();
+        tables_fresh();
         documents[kind_diet].loaded = 1;
         scenario_start(run_tables_screen);
         for (const char* key : test.keys) scenario_keys({key});

@@ -1,5 +1,6 @@
 // Tests the allocation tables: built-in values, their two files, short and interrupted files, the sum check.
 #include "tables/allocation_tables.h"
+#include "tables/tables_fresh.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "diet/diet_plan.h"
 #include "platform/headless/headless.h"
 #include "screen/box.h"
 #include "support/workdir.h"
@@ -19,10 +19,8 @@ namespace {
 class AllocationFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        headless_reset();
         make_work_dir();
-        allocation_tables_built_in();
-        pfc_display = 0;
+        tables_fresh();
     }
     std::string message() { return screen_text(24, 1, 40); }
     static std::string padded(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
@@ -128,14 +126,22 @@ TEST_F(AllocationFiles, AFileThatCannotBeWrittenIsReportedAndTheOtherStillIs) {
     ASSERT_EQ(mkdir("alloctab.pfc", 0755), 0);
     std::snprintf(allocation_tables.pfc[0][0], allocation_cell_size, "%s", "7");
     std::snprintf(allocation_tables.eu[0][0], allocation_cell_size, "%s", "99");
-    save_allocation_tables();
-    EXPECT_EQ(message(), padded("Can't find alloctab.pfc", 40));
+    EXPECT_EQ(save_allocation_tables(), -1);
+    EXPECT_EQ(message(), padded("Can't save alloctab.pfc", 40));
     std::vector<unsigned char> eu = read_file("alloctab.eu");
     ASSERT_EQ(eu.size(), 290u);
     EXPECT_EQ(std::string(eu.begin(), eu.begin() + 8), "99      ");
     struct stat status;
     ASSERT_EQ(stat("alloctab.pfc", &status), 0);
     EXPECT_TRUE(S_ISDIR(status.st_mode));
+
+    // The edits the files could not take stay in use, and a save that succeeds ends that.
+    std::snprintf(allocation_tables.pfc[0][0], allocation_cell_size, "%s", "8");
+    load_allocation_tables();
+    EXPECT_STREQ(allocation_tables.pfc[0][0], "8");
+    ASSERT_EQ(rmdir("alloctab.pfc"), 0);
+    EXPECT_EQ(save_allocation_tables(), 0);
+    EXPECT_FALSE(allocation_edits_unsaved);
 }
 
 TEST_F(AllocationFiles, SumMessage) {

@@ -1,0 +1,169 @@
+// The basis as the Diet screen edits it: the fields and their texts, the check that follows every edit,
+// and the suggested calories shown beside it.
+#include "diet/basis_form.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "screen/box.h"
+#include "screen/field_editor.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+
+const BasisFieldPlace basis_field_places[basis_fields] = {
+    {9, 6, 2, 'n'},  {9, 11, 1, 'a'}, {8, 19, 1, 'a'}, {9, 19, 1, 'a'}, {9, 27, 3, 'n'},
+    {9, 36, 3, 'n'}, {8, 44, 1, 'a'}, {8, 70, 5, 'n'}, {9, 70, 5, 'n'},
+};
+
+char basis_text[basis_fields][basis_text_size];
+
+namespace {
+
+int16_t* basis_number_field(int16_t field) {
+    switch (field) {
+        case basis_age: return &diet_basis.age;
+        case basis_weight: return &diet_basis.weight;
+        case basis_height: return &diet_basis.height;
+        case basis_suggested: return &diet_basis.suggested_calories;
+        case basis_calories: return &diet_basis.input_calories;
+        default: return nullptr;
+    }
+}
+
+char* basis_letter_field(int16_t field) {
+    switch (field) {
+        case basis_sex: return &diet_basis.sex;
+        case basis_pregnant: return &diet_basis.pregnant;
+        case basis_lactating: return &diet_basis.lactating;
+        case basis_activity: return &diet_basis.activity;
+        default: return nullptr;
+    }
+}
+
+void basis_report(const char* message) {
+    alarm();
+    show_message(message);
+}
+
+// Yes only for a woman; anything but y, Y, n, N, or yes for anyone else, is reported and taken as no.
+void check_yes_no(int16_t field, char* value, const char* message) {
+    char typed = basis_text[field][0];
+    if ((typed == 'y' || typed == 'Y') && diet_basis.sex == 'F') {
+        *value = 'Y';
+    } else if (typed == 'n' || typed == 'N') {
+        *value = 'N';
+    } else {
+        basis_report(message);
+        *value = 'N';
+    }
+    basis_text[field][0] = *value;
+    basis_text[field][1] = '\0';
+}
+
+void check_number(int16_t field, int16_t* value, int16_t low, int16_t high, const char* message) {
+    *value = basis_text_number(basis_text[field]);
+    if (*value < low || *value > high) basis_report(message);
+}
+
+}  // namespace
+
+void basis_to_text() {
+    for (int16_t field = 0; field < basis_fields; ++field) {
+        char* text = basis_text[field];
+        if (int16_t* number = basis_number_field(field)) {
+            std::snprintf(text, basis_text_size, "%d", *number);
+            // The field editor takes no more than the field's width; only a foreign file holds such values.
+            if (field != basis_suggested && static_cast<int>(std::strlen(text)) > basis_field_places[field].width)
+                text[basis_field_places[field].width] = '\0';
+        } else {
+            text[0] = *basis_letter_field(field);
+            text[1] = '\0';
+        }
+    }
+}
+
+void text_to_basis() {
+    for (int16_t field = 0; field < basis_fields; ++field) {
+        if (int16_t* number = basis_number_field(field))
+            *number = basis_text_number(basis_text[field]);
+        else
+            *basis_letter_field(field) = basis_text[field][0];
+    }
+}
+
+void check_basis_field(int16_t field) {
+    char typed = basis_text[field][0];
+    switch (field) {
+        case basis_age:
+            check_number(field, &diet_basis.age, -32768, 120, "Age greater than 120...?");
+            break;
+        case basis_sex:
+            if (typed == 'm' || typed == 'M') {
+                diet_basis.sex = 'M';
+            } else if (typed == 'f' || typed == 'F') {
+                diet_basis.sex = 'F';
+            } else {
+                basis_report("Sex must be M or F...");
+                diet_basis.sex = ' ';
+            }
+            basis_text[field][0] = diet_basis.sex;
+            basis_text[field][1] = '\0';
+            break;
+        case basis_pregnant:
+            check_yes_no(field, &diet_basis.pregnant, "Pregnant Y only for sex F, else must be N...");
+            break;
+        case basis_lactating:
+            check_yes_no(field, &diet_basis.lactating, "Lactating Y only for sex F, else must be N...");
+            break;
+        case basis_weight:
+            check_number(field, &diet_basis.weight, 75, 500, "Weight seems out of range...");
+            break;
+        case basis_height:
+            check_number(field, &diet_basis.height, 30, 96, "Height seems out or range...");
+            break;
+        case basis_activity:
+            if (typed == 'm' || typed == 'M') {
+                diet_basis.activity = 'M';
+            } else if (typed == 'l' || typed == 'L') {
+                diet_basis.activity = 'L';
+            } else if (typed == 'a' || typed == 'A') {
+                diet_basis.activity = 'A';
+            } else {
+                basis_report("Activity must be L, M or A...");
+                diet_basis.activity = 'L';
+            }
+            basis_text[field][0] = diet_basis.activity;
+            basis_text[field][1] = '\0';
+            break;
+        case basis_calories:
+            // A five-digit text beyond 32767 is held as 32767 (and reported, being above 5000).
+            diet_basis.input_calories = basis_text_number(basis_text[field]);
+            if (diet_basis.input_calories != 0 && (diet_basis.input_calories < 300 || diet_basis.input_calories > 5000))
+                basis_report("Calories seem out of range...");
+            break;
+        default:
+            break;
+    }
+}
+
+void show_basis_field(int16_t field) {
+    const BasisFieldPlace& place = basis_field_places[field];
+    const char* text = basis_text[field];
+    int16_t length = static_cast<int16_t>(std::strlen(text));
+    if (place.type == 'n' && length <= place.width) {
+        char shown[basis_text_size];
+        pad_left(place.width, text, shown);
+        put_text(shown, place.row, place.column, 0, attribute_body, screen_last_column);
+    } else if (place.type == 'n') {
+        // A figure wider than its field (a negative suggestion) reaches to the left of it.
+        put_text(text, place.row, static_cast<int16_t>(place.column + place.width - length), 0, attribute_body, screen_last_column);
+    } else {
+        put_text(text, place.row, place.column, 0, attribute_body, static_cast<int16_t>(place.column + place.width - 1));
+    }
+}
+
+void compute_suggested_calories() {
+    diet_basis.suggested_calories = suggested_calories_of(diet_basis);
+    std::snprintf(basis_text[basis_suggested], basis_text_size, "%d", diet_basis.suggested_calories);
+    show_basis_field(basis_suggested);
+}

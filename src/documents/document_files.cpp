@@ -1,0 +1,104 @@
+// Saving, loading and deleting document files: the name entry, the messages and the document flags.
+#include "documents/document_files.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "documents/document_kinds.h"
+#include "documents/document_names.h"
+#include "documents/documents.h"
+#include "platform/dos_files.h"
+#include "screen/box.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+
+static void document_file_name(const char* name, int16_t kind, char* file_name, size_t size) {
+    std::snprintf(file_name, size, "%s%s", name, documents[kind].extension);
+}
+
+int16_t save_document(int16_t kind) {
+    Document& document = documents[kind];
+    if (name_entry(name_mode_save, kind) == -1) {
+        show_message("Not saved...");
+        return save_declined;
+    }
+    const DocumentKindRow& layout = document_kind_rows[kind];
+    char file_name[32];
+    document_file_name(document.name, kind, file_name, sizeof file_name);
+    // The new content goes beside the old file and replaces it only once all of it is on disk, so a
+    // failed save leaves the old file whole; the changed flag is cleared only by a save that succeeded.
+    DosSafeFile file;
+    if (!layout.write || dos_safe_create(file_name, &file) != 0) {
+        show_message("Can't save ", document.name);
+        return save_failed;
+    }
+    layout.write(&file);
+    if (dos_safe_commit(&file) != 0) {
+        show_message("Can't save ", document.name);
+        return save_failed;
+    }
+    document.changed = 0;
+    if (layout.after_save && layout.after_save() == -1) return 0;
+    show_message("Saved...");
+    return 0;
+}
+
+int16_t load_document(int16_t kind) {
+    Document& document = documents[kind];
+    const DocumentKindRow& layout = document_kind_rows[kind];
+    char file_name[32];
+    document_file_name(document.name, kind, file_name, sizeof file_name);
+    FILE* stream = dos_open(file_name, "rb");
+    if (!stream) {
+        show_message("Can't find ", document.name);
+        return -1;
+    }
+    // The whole file is read before the document is touched: a file that cannot be read leaves the
+    // document as it was, while a short one loads as far as it goes.
+    static uint8_t bytes[document_file_max_bytes];
+    size_t count = std::fread(bytes, 1, sizeof bytes, stream);
+    bool unreadable = std::ferror(stream) != 0;
+    std::fclose(stream);
+    if (unreadable) {
+        show_message("Can't read ", document.name);
+        return -1;
+    }
+    reset_document(kind);
+    document.loaded = 1;
+    document.changed = 0;
+    if (layout.read) layout.read(bytes, static_cast<int>(count));
+    if (layout.rebuild) layout.rebuild();
+    return 0;
+}
+
+void delete_document(int16_t kind) {
+    char file_name[32];
+    document_file_name(delete_name, kind, file_name, sizeof file_name);
+    hide_cursor();
+    constexpr ScreenRect question_rect = {10, 13, 13, 53};
+    static uint8_t under_question[rect_bytes(question_rect)];
+    save_rect(question_rect, under_question);
+    fill_rect(11, 14, 13, 53, attribute_box);
+    draw_box(1, 11, 14, 13, 53, attribute_box);
+    char question[40];
+    int length = std::snprintf(question, sizeof question, "Delete %s(Y/N/ESC)?", delete_name);
+    put_text(question, 12, 16, 0, attribute_box, screen_last_column);
+    underline_cursor();
+    place_cursor(12, static_cast<int16_t>(16 + length + 1));
+    for (;;) {
+        int key = read_key();
+        clear_message_line();
+        if (key == 'Y' || key == 'y') {
+            if (dos_remove(file_name) != 0) show_message("Can't find ", delete_name);
+            break;
+        }
+        if (key == 'N' || key == 'n' || key == key_escape) {
+            show_message("NOT deleted...");
+            break;
+        }
+        alarm();
+    }
+    restore_rect(question_rect, under_question);
+    hide_cursor();
+}

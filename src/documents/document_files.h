@@ -1,0 +1,14 @@
+// Saving, loading and deleting the file of a document.
+#pragma once
+
+#include <cstdint>
+
+// Asks for the name, writes the file whole or not at all and reports: 0 when saved, save_declined when
+// the user pressed ESC at the name, save_failed when the file could not be written ("Can't save NAME").
+constexpr int16_t save_declined = -1;
+constexpr int16_t save_failed = -2;
+int16_t save_document(int16_t kind);
+// Reads the file of the document's current name; 0 when loaded, -1 (with a message) when not.
+int16_t load_document(int16_t kind);
+// Asks for confirmation and deletes the file of delete_name.
+void delete_document(int16_t kind);

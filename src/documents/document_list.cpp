@@ -1,0 +1,91 @@
+// The directory scan for saved documents and the paged list of them in the document menu.
+#include "documents/document_list.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "documents/documents.h"
+#include "platform/dos_files.h"
+#include "screen/box.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+
+char name_list[name_list_slots][13];
+
+static constexpr int16_t list_first_row = 5;
+static constexpr int16_t list_rows = 16;
+static constexpr int16_t list_page = 48;
+static constexpr int16_t list_columns[3] = {45, 54, 63};
+
+int16_t scan_names(const char* pattern, char (*list)[13]) {
+    int found = dos_find_files(pattern, list, name_list_slots);
+    return static_cast<int16_t>(found - 1);
+}
+
+void cut_extensions(char (*list)[13], int16_t last) {
+    for (int16_t slot = 0; slot <= last; ++slot) {
+        char* dot = std::strchr(list[slot], '.');
+        if (dot) *dot = '\0';
+    }
+}
+
+// One page of names from slot `first`; the cells are cleared first so a shorter name leaves nothing of a longer one.
+static void list_show_page(int16_t first, int16_t last) {
+    fill_rect(list_first_row, 45, list_first_row + list_rows - 1, 73, attribute_box);
+    for (int16_t k = 0; k < 3; ++k) {
+        for (int16_t row = 0; row < list_rows; ++row) {
+            int16_t slot = static_cast<int16_t>(first + k * list_rows + row);
+            if (slot > last) return;
+            put_text(name_list[slot], static_cast<int16_t>(list_first_row + row), list_columns[k], 0, attribute_box, screen_last_column);
+        }
+    }
+}
+
+void list_documents(int16_t kind) {
+    const Document& document = documents[kind];
+    int16_t last = scan_names(document.pattern, name_list);
+    if (last == -1) {
+        char none[40];
+        std::snprintf(none, sizeof none, "No %ss created yet", document.kind_name);
+        put_text(none, list_first_row, 45, 0, attribute_box, screen_last_column);
+        put_text("Press any key to continue...", prompt_row, 1, 0, attribute_field, screen_last_column);
+        read_key();
+        clear_prompt_line();
+    } else {
+        cut_extensions(name_list, last);
+        int16_t first = 0;
+        for (;;) {
+            list_show_page(first, last);
+            if (last < list_page) {
+                put_text("Press any key to continue...", prompt_row, 1, 0, attribute_field, screen_last_column);
+                read_key();
+                clear_prompt_line();
+                break;
+            }
+            put_text(cp437("More ... Press ↑↓ PgUp PgDn or ESC"), prompt_row, 1, 0, attribute_field, screen_last_column);
+            int key = read_key();
+            clear_message_line();
+            if (key == key_escape) break;
+            int step = 0;
+            switch (key) {
+                case key_extended + scan_up: step = -1; break;
+                case key_extended + scan_down: step = 1; break;
+                case key_extended + scan_page_up: step = -list_page; break;
+                case key_extended + scan_page_down: step = list_page; break;
+                default: alarm(); continue;
+            }
+            first = static_cast<int16_t>(first + step);
+            if (first + list_page - 1 > last) {
+                show_message("End of list");
+                first = static_cast<int16_t>(last - (list_page - 1));
+            }
+            if (first < 0) {
+                show_message("Top of list");
+                first = 0;
+            }
+        }
+    }
+    clear_message_line();
+    clear_prompt_line();
+}

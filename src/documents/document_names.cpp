@@ -1,0 +1,137 @@
+// The name entry box of the document menu: typing a name and checking it against the saved documents.
+#include "documents/document_names.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "documents/document_list.h"
+#include "documents/documents.h"
+#include "screen/box.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+
+char delete_name[16];
+
+static void show_kind_message(int16_t kind, const char* text) { show_message(documents[kind].kind_name, text); }
+
+int16_t type_name(int16_t row, int16_t column, char* name) {
+    underline_cursor();
+    int length = static_cast<int>(std::strlen(name));
+    if (length > document_name_max) {
+        length = document_name_max;
+        name[length] = '\0';
+    }
+    int16_t result = 0;
+    for (;;) {
+        put_text("        ", row, column, 0, attribute_box, screen_last_column);
+        put_text(name, row, column, 0, attribute_box, screen_last_column);
+        place_cursor(row, static_cast<int16_t>(column + length));
+        int key = read_key();
+        clear_message_line();
+        if (key < key_extended && std::isalnum(key)) {
+            if (length >= document_name_max) {
+                show_message("Eight char max for name");
+            } else {
+                name[length++] = static_cast<char>(key);
+                name[length] = '\0';
+            }
+        } else if (key == '.') {
+            show_message("Do not type file name extension");
+            alarm();
+        } else if (key == key_backspace || key == key_extended + scan_left) {
+            if (length == 0) {
+                alarm();
+            } else {
+                name[--length] = '\0';
+            }
+        } else if (key == key_tab || key == key_extended + scan_home || key == key_extended + scan_shift_tab) {
+            length = 0;
+            name[0] = '\0';
+        } else if (key == key_enter) {
+            // A document needs a name of at least one character: ENTER on an empty name is refused.
+            if (length == 0) {
+                alarm();
+                continue;
+            }
+            result = 0;
+            break;
+        } else if (key == key_escape) {
+            result = -1;
+            break;
+        } else {
+            alarm();
+        }
+    }
+    hide_cursor();
+    return result;
+}
+
+// Whether a saved document of the kind has this (upper-case) name.
+static bool name_exists(int16_t kind, const char* name) {
+    int16_t last = scan_names(documents[kind].pattern, name_list);
+    cut_extensions(name_list, last);
+    for (int16_t slot = 0; slot <= last; ++slot) {
+        if (std::strcmp(name_list[slot], name) == 0) return true;
+    }
+    return false;
+}
+
+int16_t name_entry(char mode, int16_t kind) {
+    Document& document = documents[kind];
+    constexpr ScreenRect entry_rect = {10, 13, 13, 63};
+    static uint8_t under_entry[rect_bytes(entry_rect)];
+    save_rect(entry_rect, under_entry);
+    fill_rect(11, 14, 13, 63, attribute_box);
+    draw_box(0, 11, 14, 13, 63, attribute_box);
+
+    for (;;) {
+        const char* purpose = mode == name_mode_old ? " to Retrieve" : mode == name_mode_delete ? " to Delete" : "";
+        char prompt[64];
+        int prompt_length = std::snprintf(prompt, sizeof prompt, "Type name of %s%s: ", document.kind_name, purpose);
+        put_text(prompt, 12, 16, 0, attribute_box, screen_last_column);
+        int16_t input_column = static_cast<int16_t>(16 + prompt_length);
+
+        char name[document_name_max + 1] = "";
+        if (mode == name_mode_old || mode == name_mode_save) {
+            std::strncpy(name, document.name, document_name_max);
+        }
+        if (type_name(12, input_column, name) == -1) {
+            restore_rect(entry_rect, under_entry);
+            return -1;
+        }
+        for (char* c = name; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+
+        bool exists = name_exists(kind, name);
+        bool accepted = false;
+        if (mode == name_mode_new) {
+            if (exists) {
+                show_kind_message(kind, " already exists, please re-enter");
+            } else {
+                accepted = true;
+            }
+        } else if (mode == name_mode_old || mode == name_mode_delete) {
+            if (exists) {
+                accepted = true;
+            } else {
+                show_kind_message(kind, " does not exist, please re-enter");
+            }
+        } else if (!exists) {
+            accepted = true;
+        } else {
+            show_kind_message(kind, " already exists, replace it (Y/N):");
+            int answer = read_key();
+            accepted = answer == 'Y' || answer == 'y';
+        }
+        if (accepted) {
+            if (mode == name_mode_delete) {
+                std::snprintf(delete_name, sizeof delete_name, "%s", name);
+            } else {
+                std::snprintf(document.name, sizeof document.name, "%s", name);
+            }
+            restore_rect(entry_rect, under_entry);
+            return 0;
+        }
+    }
+}

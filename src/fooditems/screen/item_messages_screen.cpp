@@ -1,0 +1,24 @@
+// korvale's item messages: written on the message line, row 24, column 1, in the message attribute.
+#include "fooditems/screen/item_messages_screen.h"
+
+#include "screen/box.h"
+
+namespace {
+
+void item_message_show(const char* text) { show_message(text); }
+
+}  // namespace
+
+const ItemMessages item_messages_on_screen = {
+    {
+        "Can't open item index...",
+        "Can't open item index...",
+        "Writing new item index...please wait",
+        "Can't write item index...",
+        "Can't open item file...",
+        "Can't write item file...",
+    },
+    item_message_show,
+};
+
+void item_messages_use_screen() { item_messages = &item_messages_on_screen; }

@@ -1,0 +1,144 @@
+// The similar-names box: 20 names of the index around a typed name, moved through with the arrows and
+// the page keys, chosen with ENTER.
+#include "fooditems/screen/similar_names.h"
+
+#include <cstring>
+
+#include "fooditems/food_item.h"
+#include "fooditems/item_file.h"
+#include "fooditems/item_index.h"
+#include "fooditems/item_messages.h"
+#include "screen/box.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+
+namespace {
+
+// The saved cells: rows 1-23, columns 49-79.
+constexpr int16_t saved_top = 1;
+constexpr int16_t saved_left = 49;
+constexpr int16_t saved_bottom = 23;
+constexpr int16_t saved_right = screen_last_column;
+constexpr int16_t box_top = 2;
+constexpr int16_t box_left = 50;
+constexpr int16_t box_bottom = 23;
+constexpr int16_t box_right = screen_last_column;
+constexpr int16_t names_row = 3;
+constexpr int16_t names_column = 53;
+constexpr int page_rows = 20;
+
+struct NamesPage {
+    int16_t first;
+    int16_t last;
+    int16_t selection;
+};
+
+// Writes the name of `position` on its row, blank-filled so that no earlier name shows through.
+void show_name(const NamesPage& page, int16_t position, uint16_t attribute) {
+    if (position < page.first || position > page.last) return;
+    char name[item_name_length + 1];
+    read_item_name(name, position);
+    size_t length = std::strlen(name);
+    std::memset(name + length, ' ', static_cast<size_t>(item_name_length) - length);
+    name[item_name_length] = '\0';
+    int16_t row = static_cast<int16_t>(names_row + (position - page.first));
+    put_text(name, row, names_column, 0, attribute, static_cast<int16_t>(names_column + item_name_length - 1));
+}
+
+// Builds the page around `around`: ten names before it, the selection just after it.
+void build_page(NamesPage& page, int around) {
+    int first = around - 10;
+    if (first < 0) first = 0;
+    int last = first + page_rows - 1;
+    if (last > index_count) {
+        last = index_count;
+        first = last - (page_rows - 1);
+        if (first < 0) first = 0;
+    }
+    int selection = around + 1;
+    if (selection < first) selection = first;
+    if (selection > last) selection = last;
+    page.first = static_cast<int16_t>(first);
+    page.last = static_cast<int16_t>(last);
+    page.selection = static_cast<int16_t>(selection);
+
+    put_text(cp437("↑↓ PgUp PgDn, CR to select, ESC to exit..."), prompt_row, 1, 0, attribute_field, screen_last_column);
+    for (int position = first; position <= last; ++position) show_name(page, static_cast<int16_t>(position), attribute_box);
+}
+
+}  // namespace
+
+int16_t similar_names(char* name) {
+    constexpr ScreenRect saved_rect = {saved_top, saved_left, saved_bottom, saved_right};
+    uint8_t saved[rect_bytes(saved_rect)];
+    save_rect(saved_rect, saved);
+    fill_rect(box_top, saved_left, box_bottom, saved_right - 1, attribute_box);
+    draw_box(1, box_top, box_left, box_bottom, box_right, attribute_box);
+
+    int16_t result = -1;
+    if (name[0] == '\0' || name[0] == ' ') {
+        put_text("Must enter item", 3, names_column, 0, attribute_box, 78);
+        put_text("first.  Press a", 4, names_column, 0, attribute_box, 78);
+        put_text("key to continue", 5, names_column, 0, attribute_box, 78);
+        read_key();
+    } else {
+        int16_t found = index_lookup(name);
+        NamesPage page;
+        build_page(page, found == -1 ? index_count - 10 : found);
+        for (bool choosing = true; choosing;) {
+            show_name(page, page.selection, attribute_highlight);
+            int key = read_key();
+            show_name(page, page.selection, attribute_box);
+            clear_message_line();
+            switch (key) {
+            case key_extended + scan_up:
+            case key_extended + scan_left:
+            case key_extended + scan_shift_tab:
+            case key_backspace:
+                --page.selection;
+                if (page.selection < page.first) build_page(page, page.selection - 1);
+                break;
+            case key_extended + scan_down:
+            case key_extended + scan_right:
+            case key_tab:
+                ++page.selection;
+                if (page.selection > page.last) build_page(page, page.selection - 1);
+                break;
+            case key_extended + scan_home:
+                page.selection = page.first;
+                break;
+            case key_extended + scan_end:
+                page.selection = page.last;
+                break;
+            case key_extended + scan_page_up:
+                build_page(page, page.first);
+                break;
+            case key_extended + scan_page_down:
+                build_page(page, page.last);
+                break;
+            case key_enter: {
+                if (page.selection < 0) {  // an empty index has nothing to choose
+                    alarm();
+                    break;
+                }
+                char chosen[item_name_length + 1];
+                read_item_name(chosen, page.selection);
+                std::memcpy(name, chosen, sizeof chosen);
+                result = page.selection;
+                choosing = false;
+                break;
+            }
+            case key_escape:
+                choosing = false;
+                break;
+            default:
+                alarm();
+                break;
+            }
+        }
+    }
+    restore_rect(saved_rect, saved);
+    clear_prompt_line();
+    return result;
+}

@@ -1,0 +1,84 @@
+// The menu file: a block for each column in use, with the column, its last line and each line's name and quantity.
+#include "menu/menu_file.h"
+
+#include <cstring>
+
+#include "menu/entry_blocks.h"
+
+static constexpr int name_bytes = sizeof(MealEntry::name);
+
+static void put_word(uint8_t* bytes, int16_t value) {
+    uint16_t word = static_cast<uint16_t>(value);
+    bytes[0] = static_cast<uint8_t>(word & 0xFF);
+    bytes[1] = static_cast<uint8_t>(word >> 8);
+}
+
+void menu_file_write(DosSafeFile* file) {
+    uint8_t bytes[name_bytes + 2];
+    for (int column = 0; column < entry_columns; ++column) {
+        int16_t last = last_line[column];
+        if (last <= 0) continue;
+        if (last >= entry_lines) last = entry_lines - 1;
+        put_word(bytes, static_cast<int16_t>(column));
+        put_word(bytes + 2, last);
+        dos_safe_write(file, bytes, 4);
+        for (int line = 0; line <= last; ++line) {
+            const MealEntry* entry = entry_blocks[line][column];
+            if (!entry) return;
+            std::memcpy(bytes, entry->name, name_bytes);
+            put_word(bytes + name_bytes, entry->quantity);
+            dos_safe_write(file, bytes, sizeof bytes);
+        }
+    }
+}
+
+// Reads the file byte by byte: a value the file ends inside keeps the bytes it got, as memory would.
+struct MenuReader {
+    const uint8_t* bytes;
+    int count;
+    int at;
+};
+
+static bool read_bytes(MenuReader& reader, void* destination, int size) {
+    int left = reader.count - reader.at;
+    int taken = left < size ? left : size;
+    if (taken > 0) std::memcpy(destination, reader.bytes + reader.at, static_cast<size_t>(taken));
+    reader.at += taken;
+    return taken == size;
+}
+
+static bool read_word(MenuReader& reader, int16_t* value) {
+    uint8_t pair[2] = {static_cast<uint8_t>(static_cast<uint16_t>(*value) & 0xFF),
+                       static_cast<uint8_t>(static_cast<uint16_t>(*value) >> 8)};
+    bool whole = read_bytes(reader, pair, 2);
+    *value = static_cast<int16_t>(static_cast<uint16_t>(pair[0] | (pair[1] << 8)));
+    return whole;
+}
+
+void menu_file_read(const uint8_t* bytes, int count) {
+    MenuReader reader{bytes, count, 0};
+    int expected = 0;
+    while (expected < entry_columns) {
+        int16_t column = 0;
+        if (!read_word(reader, &column) || column < 0 || column >= entry_columns) return;
+        int16_t last = 0;
+        bool whole = read_word(reader, &last);
+        if (last < 0 || last >= entry_lines) return;
+        last_line[column] = last;
+        if (!whole) return;
+        for (int line = 0; line <= last; ++line) {
+            MealEntry* entry = entry_blocks[line][column];
+            if (!entry) return;
+            bool name_whole = read_bytes(reader, entry->name, name_bytes);
+            // A name from the file always ends within its field, whatever the file holds.
+            entry->name[name_bytes - 1] = '\0';
+            if (!name_whole || !read_word(reader, &entry->quantity)) return;
+        }
+        expected = column + 1;
+    }
+}
+
+// The lines keep their saved name and quantity; the food values are looked up again in the food
+// table here once the item lookup is in place. Until then every line counts as a food not found,
+// which is how the reset left it.
+void menu_file_rebuild() {}
