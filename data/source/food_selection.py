@@ -113,6 +113,7 @@ NEAR_DUPLICATES = {
     "23286", "16155", "05670", "23099", "01175",  # a select grade, a fortified peanut butter, a fatter turkey patty, a second blade roast,
     # 1% milk without its added vitamins (the data weighs it by the ounce only)
     "10988",  # a boneless blade chop beside the bone-in one
+    "14037", "14550", "14551",  # spirits of 80, 86 and 90 proof: rum, vodka, whiskey and gin hold the same values
     "23220", "23569",  # ground beef of no said fat, and pan-broiled beside broiled
     "16034",  # canned red kidney beans in their liquid, beside the drained ones and the canned kidney beans
     "18266", "18267", "18264", "18265",  # wheat english muffins, whose names would not say so in 19 characters
