@@ -41,7 +41,11 @@ def fetch_jar(work_dir):
     if not packages:
         raise SystemExit("apt-get download cronometer gave no package")
     unpacked = os.path.join(work_dir, "unpacked")
-    subprocess.run(["dpkg-deb", "-x", os.path.join(work_dir, packages[-1]), unpacked], check=True)
+    os.makedirs(unpacked)
+    # Only the data jar leaves the package's file tree.
+    files = subprocess.run(["dpkg-deb", "--fsys-tarfile", os.path.join(work_dir, packages[-1])],
+                           check=True, stdout=subprocess.PIPE).stdout
+    subprocess.run(["tar", "-x", "-C", unpacked, "./" + JAR_IN_PACKAGE], input=files, check=True)
     return os.path.join(unpacked, JAR_IN_PACKAGE)
 
 
