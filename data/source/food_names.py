@@ -42,7 +42,7 @@ OPENING_RENAMES = [
     (r"^Carbonated beverages?, cola", "Cola"), (r"^Soda, cola", "Cola"),
     (r"^Chicken, (broilers or fryers, )?dark meat, (drumstick|thigh)", r"Chicken, \2"),
     (r"^Pork, cured, bacon", "Bacon"), (r"^Pork, cured, ham", "Ham"), (r"^Corn, (white|yellow)$", r"Corn grain, \1"),
-    (r"^Rice beverage", "Rice drink"),
+    (r"^Rice beverage", "Rice drink"), (r"^Cream, sour", "Sour cream"),
     (r"^Poultry food products, ", ""),
     (r"^Sandwiches and burgers, ", ""), (r"^WEIGHT WATCHERS SMART ONES, ", ""),
     (r"^SUNNY FRESH, Pre-Cooked Frozen Egg, Ham and Cheese Biscuit Sandwich",

@@ -171,7 +171,7 @@ PLAINER_WORDS = [
 EVERYDAY_PICKS = {
     "16126": "tofu", "20094": "pasta", "15237": "salmon", "15027": "fish", "15121": "tuna",
     "20045": "rice", "01049": "cream", "11674": "potato", "10151": "ham", "15151": "shrimp",
-    "07089": "sausage",
+    "07089": "sausage", "21089": "cheeseburger", "16090": "peanuts",
 }
 EVERYDAY_PICK_BONUS = 10.0
 

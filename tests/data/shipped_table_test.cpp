@@ -313,7 +313,8 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
         {"POTATO", "POTATOES,BKD"}, {"SALMON", "SALMON,ATL,FARM,CKD"},
         // the regular form before the special one
         {"COLA", "COLA"}, {"BEER", "BEER"}, {"PEANUT BUTTER", "PEANUT BUTTER"},
-        {"BEANS", "BEANS,WHT,BLD"}, {"LENTILS", "LENTILS,BLD"},
+        {"BEANS", "BEANS,WHT,BLD"}, {"LENTILS", "LENTILS,BLD"}, {"SOUR CREAM", "SOUR CREAM"},
+        {"CHEESEBURGER", "CHEESEBURGER,PLN"}, {"PEANUTS", "PEANUTS,DRY-ROASTED"}, {"WINE", "WINE"},
         // a name that begins another food's name finds its own food
         {"POTATOES,BKD", "POTATOES,BKD"}, {"PIE,APPLE", "PIE,APPLE"},
     };
