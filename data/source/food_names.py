@@ -303,7 +303,7 @@ TIGHT_FORMS = [
     ("cucumber", "CUKE"), ("glazed", "GLZD"), ("portabella", "PORTAB"), ("chanterelle", "CHANTER"),
     ("spaghetti", "SPAGH"), ("worcestershire", "WORCESTER"), ("confectionery", "CONFECT"),
     ("institutional", "INSTIT"), ("sunflower", "SUNFLWR"),
-    ("soybean", "SOY"), ("northern", "NORTH"), ("meatless", "VEG"), ("chilled", "COLD"),
+    ("soybean", "SOY"), ("northern", "NORTH"), ("meatless", "NO MEAT"), ("chilled", "COLD"),
     ("breakfast", "BRKFST"), ("miniature", "MINI"), ("double", "DBL"), ("single", "SGL"),
     ("regular", "REG"), ("condiments", "COND"), ("vegetables", "VEG"), ("rst", "RST"),
     ("roasted", "RSTD"), ("boiled", "BLD"), ("baked", "BKD"), ("braised", "BRSD"),
