@@ -21,6 +21,7 @@ SOURCE_DIR = os.path.dirname(os.path.abspath(__file__))
 REPOSITORY = os.path.dirname(os.path.dirname(SOURCE_DIR))
 FEWEST_FREE_RECORDS = 300
 FEWEST_FOODS = 2500
+FEWEST_IN_A_GROUP = 40
 
 
 def exchange_fields(value_lines):
@@ -179,6 +180,8 @@ def main():
             out.writelines("%-19s %s\n" % (line["name"], line["source"]) for line in lines)
 
     groups = collections.Counter(line["group"] for line in lines)
+    if min(groups[code] for code in ("MI", "VE", "FR", "BR", "ME", "FA")) < FEWEST_IN_A_GROUP:
+        raise SystemExit("a primary group holds fewer than %d foods: %s" % (FEWEST_IN_A_GROUP, dict(groups)))
     kinds = collections.Counter(line["kind"] for line in lines)
     print("%d foods, %d free records" % (len(lines), food_records.RECORDS - len(lines)))
     print("primary groups: " + ", ".join("%s %d" % (code, groups[code]) for code in

@@ -376,6 +376,14 @@ TEST(ShippedTable, FoodsOfTwentyCaloriesOrMoreShowUnitsUnlessMostlyAlcohol) {
     }
 }
 
+TEST(ShippedTable, EveryPrimaryGroupHoldsFortyFoods) {
+    std::map<std::string, int> foods;
+    for (const std::string& record : shipped_table().records) {
+        if (!is_free(record)) ++foods[field(record, 95, 2)];
+    }
+    for (const char* code : {"MI", "VE", "FR", "BR", "ME", "FA"}) EXPECT_GE(foods[code], 40) << code;
+}
+
 // Dry beans, peas and lentils count as bread first, as the exchange lists count them.
 TEST(ShippedTable, DryBeansAndLentilsShowBreadUnits) {
     int checked = 0;
