@@ -303,9 +303,9 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
         {"APPLE", "APPLES,RAW,W/SKIN"}, {"MILK", "MILK,WHL"}, {"EGG", "EGG,WHL,RAW"},
         {"BANANA", "BANANAS,RAW"}, {"BUTTER", "BUTTER"}, {"CHEESE", "CHEESE,CHEDDAR"},
         {"CARROT", "CARROTS,RAW"}, {"TEA", "TEA,BLACK,BREWED"}, {"BREAD", "BREAD,WHT"},
-        {"BAGEL", "BAGEL,PLN"}, {"OIL", "OIL,CANOLA"}, {"SUGAR", "SUGAR,GRANULATED"},
+        {"BAGEL", "BAGELS,PLN"}, {"OIL", "OIL,CANOLA"}, {"SUGAR", "SUGAR,GRANULATED"},
         {"TOFU", "TOFU,FIRM"}, {"TUNA", "TUNA,LT,IN WATER"}, {"RICE", "RICE,WHT,REG,CKD"},
-        {"TOMATO", "TOMATO,RED,RAW"}, {"SPAGHETTI", "SPAGHETTI,CKD"}, {"COFFEE", "COFFEE"},
+        {"TOMATO", "TOMATOES,RED,RAW"}, {"SPAGHETTI", "SPAGHETTI,CKD"}, {"COFFEE", "COFFEE"},
         {"YOGURT", "YOGURT,PLN,WHL"}, {"FISH", "FISH STICKS,FRZ"},
         // meat, fish and potatoes are planned cooked
         {"CHICKEN", "CHICKEN,MEAT,RSTD"}, {"TURKEY", "TURKEY,MEAT,RSTD"}, {"BEEF", "BEEF,CKD"},
