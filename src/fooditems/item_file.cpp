@@ -7,7 +7,7 @@
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
 #include "platform/dos_files.h"
-#include "screen/number_text.h"
+#include "fooditems/number_text.h"
 
 FILE* item_file = nullptr;
 MealEntry current_item;

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless.h"
-#include "shell/documents.h"
+#include "documents/documents.h"
+#include "documents/main_choice.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"

@@ -18,8 +18,9 @@
 #include "menu/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "shell/document_files.h"
-#include "shell/documents.h"
+#include "documents/document_files.h"
+#include "documents/document_menu.h"
+#include "documents/documents.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
 

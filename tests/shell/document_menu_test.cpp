@@ -8,7 +8,8 @@
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/video.h"
-#include "shell/documents.h"
+#include "documents/document_menu.h"
+#include "documents/documents.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
 

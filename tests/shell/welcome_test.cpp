@@ -4,6 +4,7 @@
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/video.h"
+#include "documents/main_choice.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 
