@@ -9,12 +9,14 @@
 #include "fooditems/screen/item_messages_screen.h"
 #include "menu/menu_document.h"
 #include "nutrition/pfc_display.h"
+#include "recipe/recipe_document.h"
 #include "tables/tables_screen.h"
 
 void korvale_install() {
     item_messages_use_screen();
     install_document_kind(kind_diet, diet_document_row);
     install_document_kind(kind_menu, menu_document_row);
+    install_document_kind(kind_recipe, recipe_document_row);
 }
 
 void korvale_reset() {
