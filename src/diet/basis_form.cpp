@@ -1,9 +1,10 @@
 // The basis as the Diet screen edits it: the fields and their texts, the check that follows every edit,
 // and the suggested calories shown beside it.
+#include "diet/basis_form.h"
+
 #include <cstdio>
 #include <cstring>
 
-#include "diet/basis_form.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/sound.h"
@@ -38,7 +39,6 @@ char* basis_letter_field(int16_t field) {
         default: return nullptr;
     }
 }
-
 
 void basis_report(const char* message) {
     alarm();

@@ -1,11 +1,12 @@
 // The current diet's plan: computed from a calorie figure, converted between its two forms, edited by cells.
 #include "diet/diet_plan.h"
-#include "nutrition/pfc_display.h"
 
 #include <cstdio>
+#include <cstring>
 
-#include "nutrition/exchange_groups.h"
 #include "fooditems/number_text.h"
+#include "nutrition/exchange_groups.h"
+#include "nutrition/pfc_display.h"
 #include "tables/allocation_tables.h"
 
 DietPlan diet_plan;
@@ -78,7 +79,8 @@ void plan_cell_edit_text(int16_t row, int16_t column, char* text) {
     format_number(static_cast<uint32_t>(plan_cell_value(row, column)), number);
     // A figure too wide for the cell (only a foreign file holds one) keeps its leading characters.
     number[plan_cell_chars] = '\0';
-    std::snprintf(text, plan_cell_chars + 1, "%s", number[0] == ' ' ? "" : number);
+    if (number[0] == ' ') number[0] = '\0';
+    std::memcpy(text, number, std::strlen(number) + 1);
 }
 
 void plan_cell_text(int16_t row, int16_t column, char* text) {

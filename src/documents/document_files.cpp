@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "documents/document_kinds.h"
+#include "documents/document_names.h"
+#include "documents/documents.h"
 #include "platform/dos_files.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "documents/document_kinds.h"
-#include "documents/document_names.h"
-#include "documents/documents.h"
 
 static void document_file_name(const char* name, int16_t kind, char* file_name, size_t size) {
     std::snprintf(file_name, size, "%s%s", name, documents[kind].extension);

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "documents/documents.h"
 #include "platform/dos_files.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "documents/documents.h"
 
 char name_list[name_list_slots][13];
 

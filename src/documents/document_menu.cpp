@@ -1,16 +1,17 @@
 // The document menu of a kind (continue, Save, New, Old, List, Delete, ESC) and the save offer before a document is replaced.
+#include "documents/document_menu.h"
+
 #include <cstdio>
 
-#include "screen/box.h"
-#include "screen/keys.h"
-#include "screen/sound.h"
-#include "screen/video.h"
 #include "documents/document_files.h"
 #include "documents/document_list.h"
 #include "documents/document_names.h"
 #include "documents/documents.h"
 #include "documents/main_choice.h"
-#include "documents/document_menu.h"
+#include "screen/box.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
 
 static constexpr int16_t menu_top = 5;
 static constexpr int16_t menu_left = 4;

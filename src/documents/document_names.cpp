@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "documents/document_list.h"
+#include "documents/documents.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "documents/document_list.h"
-#include "documents/documents.h"
 
 char delete_name[16];
 

@@ -1,9 +1,9 @@
 // The allocation table editor: the EU and PFC allocation tables edited cell by cell, saved on leaving.
 #include <cstring>
 
-#include "nutrition/pfc_display.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
+#include "nutrition/pfc_display.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"

@@ -6,8 +6,8 @@
 
 #include "fooditems/food_item.h"
 #include "fooditems/item_file.h"
-#include "fooditems/item_index.h"
 #include "fooditems/item_fixture.h"
+#include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "platform/headless/headless.h"

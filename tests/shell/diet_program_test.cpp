@@ -6,9 +6,9 @@
 
 #include "diet/diet_basis.h"
 #include "diet/diet_plan.h"
-#include "platform/headless/headless.h"
 #include "documents/documents.h"
 #include "documents/main_choice.h"
+#include "platform/headless/headless.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"

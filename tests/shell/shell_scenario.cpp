@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "documents/documents.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/video.h"
-#include "documents/documents.h"
 #include "shell/main_menu.h"
 #include "shell/program_state.h"
 #include "support/workdir.h"

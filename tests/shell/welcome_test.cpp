@@ -1,10 +1,10 @@
 // The welcome screen, its display switches, and the way from it into the Diet document menu.
 #include <gtest/gtest.h>
 
+#include "documents/main_choice.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/video.h"
-#include "documents/main_choice.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "documents/documents.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "documents/documents.h"
 #include "support/workdir.h"
 #include "tables/allocation_tables.h"
 #include "tables/tables_fresh.h"
