@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "diet/diet_plan.h"
+#include "nutrition/pfc_display.h"
 #include "menu/menu_fixture.h"
 
 namespace {
@@ -12,8 +13,6 @@ class MenuTotals : public ::testing::Test {
 protected:
     void SetUp() override {
         fresh_menu();
-        clear_diet_plan();
-        pfc_display = 0;
     }
 };
 
