@@ -6,12 +6,15 @@
 
 #include "diet/diet_basis.h"
 #include "diet/diet_plan.h"
+#include "nutrition/pfc_display.h"
 #include "menu/menu_frames.h"
 #include "menu/menu_totals.h"
+#include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/documents.h"
+#include "documents/documents.h"
+#include "documents/switching.h"
 
 bool meal_choice_help_shown = false;
 
@@ -39,13 +42,12 @@ const char* const choice_pfc_lines[4] = {
 const char* const choice_pfc_plan = "│%s   Plan           │        │        │        │                  ";
 const char* const choice_pfc_actual = "│            Actual         │        │        │        │                  ";
 
-const char* const meal_choice_help[5] = {
-    "╔═══════════════════════════════════════════════════╗",
-    "║   Use Cursor Keys to HIGHLIGHT Meal to Plan Next. ║",
-    "║        Press ENTER key to Select that Meal.       ║",
-    "║           Press any key to continue               ║",
-    "╚═══════════════════════════════════════════════════╝",
+const char* const meal_choice_help_lines[3] = {
+    "   Use Cursor Keys to HIGHLIGHT Meal to Plan Next. ",
+    "        Press ENTER key to Select that Meal.       ",
+    "           Press any key to continue               ",
 };
+const HelpBox meal_choice_help = {14, 13, 18, 65, 15, 14, meal_choice_help_lines, 3};
 
 void body_text(const char* text, int16_t row, int16_t column) { put_text(text, row, column, 0, attribute_body, 79); }
 
@@ -100,18 +102,11 @@ void show_choice_numbers() {
     }
 }
 
-void show_meal_choice_help() {
-    for (int16_t line = 0; line < 5; ++line)
-        put_text(cp437(meal_choice_help[line]), static_cast<int16_t>(14 + line), 13, 0, attribute_box, 79);
-    read_key();
-}
-
 void show_whole_choice_screen() {
     clear_body();
     show_choice_frame();
     if (!meal_choice_help_shown) {
-        meal_choice_help_shown = true;
-        show_meal_choice_help();
+        show_help_once(meal_choice_help, meal_choice_help_shown);
         show_choice_frame();
     }
     show_choice_numbers();
@@ -147,8 +142,8 @@ int16_t meal_choice(int16_t meal) {
                 break;
             default:
                 if (key >= key_extended) {
-                    int16_t switched = menu_switch_key(static_cast<int16_t>(key & 0xFF));
-                    if (switched >= 0) {
+                    int16_t switched = switch_on_key(static_cast<int16_t>(key & 0xFF));
+                    if (switched != switch_stay) {
                         clear_body();
                         return static_cast<int16_t>(switched + 10);
                     }

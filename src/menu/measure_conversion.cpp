@@ -87,7 +87,6 @@ int16_t measure_conversion(char* measure, int16_t* ending_key) {
     save_rect(saved_top, saved_left, saved_bottom, saved_right, saved);
     fill_rect(box_top, saved_left, box_bottom, box_right - 1, attribute_box);
     draw_box(1, box_top, box_left, box_bottom, box_right, attribute_box);
-    current_attribute = attribute_box;
 
     trim_trailing_blanks(measure);
     MeasurePlace place = find_measure(measure);

@@ -5,10 +5,11 @@
 #include <cstring>
 
 #include "diet/diet_plan.h"
+#include "nutrition/pfc_display.h"
 #include "screen/field_editor.h"
-#include "screen/number_text.h"
+#include "fooditems/number_text.h"
 #include "screen/video.h"
-#include "shell/documents.h"
+#include "documents/documents.h"
 
 const char* const meal_labels[7] = {"Breakfast", "AM Snack ", "Lunch    ", "PM Snack ", "Supper   ", "Bedtime  ", "Total    "};
 
@@ -56,18 +57,16 @@ const char* const grid_frame[11] = {
     "└────────────────────┴──────────┴─────────┴─────────────────┴───────────┘ ",
 };
 
-const char* const item_list_help[11] = {
-    "╔═══════════════════════════════════════════════════════╗",
-    "║       Enter Food Name in the Items Column, and        ║",
-    "║       quantity in the Quantity Column.                ║",
-    "║       Press F6 for assistance with conversion         ║",
-    "║       of units of measure.                            ║",
-    "║       Press F7 to delete the item the cursor is       ║",
-    "║       resting on.                                     ║",
-    "║       Press F8 for a list of Food Names similar       ║",
-    "║       to the Item entered.                            ║",
-    "║              Press any key to continue...             ║",
-    "╚═══════════════════════════════════════════════════════╝",
+const char* const item_list_help_lines[9] = {
+    "       Enter Food Name in the Items Column, and        ",
+    "       quantity in the Quantity Column.                ",
+    "       Press F6 for assistance with conversion         ",
+    "       of units of measure.                            ",
+    "       Press F7 to delete the item the cursor is       ",
+    "       resting on.                                     ",
+    "       Press F8 for a list of Food Names similar       ",
+    "       to the Item entered.                            ",
+    "              Press any key to continue...             ",
 };
 
 void body_text(const char* text, int16_t row, int16_t column, int16_t last = 79) {
@@ -153,8 +152,4 @@ void show_grid_line(int16_t row, const MealEntry& entry) {
     body_text(text, screen_row, 65);
 }
 
-void show_item_list_help() {
-    hide_cursor();
-    for (int16_t line = 0; line < 11; ++line)
-        put_text(cp437(item_list_help[line]), static_cast<int16_t>(12 + line), 13, 0, attribute_box, 79);
-}
+const HelpBox item_list_help = {12, 13, 22, 69, 13, 14, item_list_help_lines, 9};

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "fooditems/meal_entry.h"
+#include "screen/help_box.h"
 
 // The 9-character meal labels ("Breakfast", "AM Snack ", ...), and "Total    " for row 6.
 extern const char* const meal_labels[7];
@@ -37,5 +38,5 @@ void show_grid_frame();
 // Grid row `row` (0-6) showing `entry`.
 void show_grid_line(int16_t row, const MealEntry& entry);
 
-// The item list help box (rows 12-22, column 13).
-void show_item_list_help();
+// The item list help box (rows 12-22, column 13), for show_help_once.
+extern const HelpBox item_list_help;

@@ -6,8 +6,9 @@
 #include <cstring>
 
 #include "diet/diet_plan.h"
+#include "nutrition/pfc_display.h"
 #include "fooditems/item_file.h"
-#include "fooditems/similar_names.h"
+#include "fooditems/screen/similar_names.h"
 #include "menu/entry_blocks.h"
 #include "menu/line_grid.h"
 #include "menu/meal_lines.h"
@@ -19,13 +20,14 @@
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
+#include "screen/help_box.h"
 #include "screen/keys.h"
-#include "screen/number_text.h"
+#include "fooditems/number_text.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/documents.h"
-#include "shell/main_menu.h"
-#include "shell/switching.h"
+#include "documents/documents.h"
+#include "documents/main_choice.h"
+#include "documents/switching.h"
 
 bool meal_screen_help_shown = false;
 const char* const item_not_found_message = "Item not found... (press F8 for similar names, F4 to add to table)";
@@ -81,7 +83,6 @@ void show_grid_lines(const MealGrid& grid) {
 
 // Everything that changes with the lines; the grid loop draws it all every turn.
 void show_meal_state(const MealGrid& grid) {
-    current_attribute = attribute_body;
     show_actual_values(grid);
     show_line_detail(grid);
     show_grid_lines(grid);
@@ -185,8 +186,8 @@ int16_t act_on_key(MealGrid& grid, int16_t key) {
     if (moved == grid_at_top) show_message("At top of item list...");
     if (moved == grid_full) show_message("Max of 50 items/meal...");
     if (moved != grid_not_a_move) return grid_go_on;
-    int16_t switched = menu_switch_key(key);
-    if (switched == -2) {
+    int16_t switched = switch_on_key(key);
+    if (switched == switch_stay) {
         show_meal_header(grid.meal);
         show_grid_frame();
         return grid_go_on;
@@ -200,9 +201,7 @@ int16_t plan_meal(int16_t meal) {
     show_meal_header(meal);
     show_grid_frame();
     if (!meal_screen_help_shown) {
-        meal_screen_help_shown = true;
-        show_item_list_help();
-        read_key();
+        show_help_once(item_list_help, meal_screen_help_shown);
         show_grid_frame();
     }
     MealGrid grid{};
@@ -228,13 +227,9 @@ int16_t plan_meal(int16_t meal) {
 
 }  // namespace
 
-int16_t menu_switch_key(int16_t key) {
-    int16_t choice = function_key_choice(key);
-    if (choice < 0) {
-        alarm();
-        return -2;
-    }
-    return switch_function(choice);
+void menu_screen_reset() {
+    meal_choice_help_shown = false;
+    meal_screen_help_shown = false;
 }
 
 int16_t menu_screen() {

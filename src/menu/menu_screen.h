@@ -13,9 +13,8 @@ int16_t meal_choice(int16_t meal);
 extern bool meal_choice_help_shown;
 extern bool meal_screen_help_shown;
 
-// A function key that ended a field: -2 to stay, else the MainChoice the screen ends with; any other
-// key sounds the alarm and stays.
-int16_t menu_switch_key(int16_t key);
+// The help boxes not shown yet, as at program load.
+void menu_screen_reset();
 
 // Messages of the meal screen.
 extern const char* const item_not_found_message;

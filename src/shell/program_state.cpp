@@ -8,6 +8,7 @@
 #include "fooditems/item_reset.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "menu/menu_document.h"
+#include "menu/menu_screen.h"
 #include "nutrition/pfc_display.h"
 #include "recipe/recipe_document.h"
 #include "tables/tables_screen.h"
@@ -26,5 +27,6 @@ void korvale_reset() {
     pfc_display_reset();
     item_tables_reset();
     diet_screen_reset();
+    menu_screen_reset();
     tables_reset();
 }

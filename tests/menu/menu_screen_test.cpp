@@ -8,12 +8,13 @@
 
 #include "diet/diet_basis.h"
 #include "diet/diet_plan.h"
+#include "nutrition/pfc_display.h"
 #include "fooditems/item_fixture.h"
 #include "menu/entry_blocks.h"
 #include "menu/menu_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "shell/documents.h"
+#include "documents/documents.h"
 #include "support/workdir.h"
 
 namespace {
@@ -23,8 +24,7 @@ int run_menu_screen() { return menu_screen(); }
 class MenuScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        headless_reset();
-        forget_index();
+        fresh_menu();
         ASSERT_FALSE(make_work_dir().empty());
         std::vector<std::string> records =
             item_records({"APPLES,RAW,W/SKIN", "BREAD,WHITE", "CHEESE,CHEDDAR", "MILK,WHOLE"}, 0);
@@ -40,27 +40,26 @@ protected:
         ASSERT_TRUE(write_file("items.asc", item_table(records)));
         ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
 
-        fresh_menu();
-        clear_diet_plan();
-        reset_diet_basis();
         diet_basis.suggested_calories = 1800;
         diet_plan.exchange_units[2][2] = 130;  // Lunch: 1.3 Fruit, 2.3 Bread
         diet_plan.exchange_units[2][3] = 230;
         diet_plan.exchange_units[6][2] = 450;
-        pfc_display = 0;
         std::snprintf(documents[kind_menu].name, sizeof documents[kind_menu].name, "%s", "LUNCH");
         documents[kind_menu].loaded = 1;
         documents[kind_menu].changed = 0;
-        meal_choice_help_shown = true;
-        meal_screen_help_shown = true;
     }
     void TearDown() override { scenario_stop(); }
 
-    // The Menu function, on the meal screen of `meal`.
-    static void enter_meal(int meal) {
+    // The Menu function on the meal choice screen, past its help box.
+    static void start() {
         scenario_start(run_menu_screen);
+        scenario_keys({"SPACE"});
+    }
+    // The Menu function on the meal screen of `meal`, past both help boxes.
+    static void enter_meal(int meal) {
+        start();
         for (int i = 0; i < meal; ++i) scenario_keys({"DOWN"});
-        scenario_keys({"ENTER"});
+        scenario_keys({"ENTER", "SPACE"});
     }
 
     // Where the cursor stands in the grid: "row R name" or "row R quantity".
@@ -89,7 +88,7 @@ TEST_F(MenuScreen, MealChoiceInBothUnits) {
     menu_line(0, 2, "BREAD", 200).eu[3] = 100;
     entry_blocks[0][2]->calories = 8000;
     menu_line(0, 0, "BREAD", 100).calories = 8000;
-    scenario_start(run_menu_screen);
+    start();
     const char* const eu_rows[] = {
         "                   ┌────────┬────────┬────────┬────────┬────────┬────────┐",
         " Menu:     LUNCH   │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │",
@@ -121,7 +120,6 @@ TEST_F(MenuScreen, MealChoiceInBothUnits) {
 }
 
 TEST_F(MenuScreen, MealChoiceHelpOnceAndTheHighlightMoves) {
-    meal_choice_help_shown = false;
     scenario_start(run_menu_screen);
     EXPECT_EQ(screen_text(15, 13, 53), "║   Use Cursor Keys to HIGHLIGHT Meal to Plan Next. ║");
     EXPECT_EQ(screen_attribute(15, 13), 0x02);
@@ -175,8 +173,8 @@ TEST_F(MenuScreen, MealScreenInBothUnits) {
 }
 
 TEST_F(MenuScreen, MealScreenHelpOncePerRun) {
-    meal_screen_help_shown = false;
-    enter_meal(0);
+    start();
+    scenario_keys({"ENTER"});
     EXPECT_EQ(screen_text(13, 13, 57), "║       Enter Food Name in the Items Column, and        ║");
     EXPECT_EQ(screen_text(21, 13, 57), "║              Press any key to continue...             ║");
     scenario_keys({"x"});
