@@ -17,9 +17,9 @@ int16_t compare_meal = compare_none;
 const char* const compare_meal_labels[7] = {"Breakfast", "AM Snack ", "Lunch    ", "PM Snack ",
                                             "Supper   ", "Bedtime  ", "NONE     "};
 
-namespace {
+bool recipe_meal_help_shown = false;
 
-bool meal_help_shown = false;
+namespace {
 
 constexpr int16_t servings_row = 15;
 constexpr int16_t servings_label_column = 33;
@@ -136,8 +136,8 @@ int16_t choose_compare_meal() {
             result = confirm_servings();
         } else {
             show_meal_list();
-            if (!meal_help_shown) {
-                show_help_once(meal_help, meal_help_shown);
+            if (!recipe_meal_help_shown) {
+                show_help_once(meal_help, recipe_meal_help_shown);
                 show_meal_list();
             }
             result = pick_meal();
@@ -150,5 +150,5 @@ int16_t choose_compare_meal() {
 
 void compare_meal_reset() {
     compare_meal = compare_none;
-    meal_help_shown = false;
+    recipe_meal_help_shown = false;
 }

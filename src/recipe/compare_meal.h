@@ -10,6 +10,9 @@ extern int16_t compare_meal;
 // The recipe's 9-character meal labels, "NONE     " last.
 extern const char* const compare_meal_labels[7];
 
+// Whether the meal-choice help was shown in this run.
+extern bool recipe_meal_help_shown;
+
 // How choose_compare_meal ended: a meal (0 to 6), leaving, or compare_switched + a MainChoice.
 constexpr int16_t compare_leave = -1;
 constexpr int16_t compare_switched = 10;

@@ -3,12 +3,13 @@
 
 #include "diet/diet_screen.h"
 #include "menu/menu_screen.h"
+#include "recipe/recipe_screen.h"
 #include "tables/tables_screen.h"
 
 const FunctionScreen function_screens[main_choices] = {
     diet_screen,    // Diet
     menu_screen,    // Menu
-    nullptr,        // Recipe
+    recipe_screen,  // Recipe
     tables_screen,  // Tables
     nullptr, nullptr, nullptr, nullptr,
     nullptr,        // Print

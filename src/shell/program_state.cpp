@@ -11,6 +11,7 @@
 #include "menu/menu_screen.h"
 #include "nutrition/pfc_display.h"
 #include "recipe/recipe_document.h"
+#include "recipe/recipe_screen.h"
 #include "tables/tables_screen.h"
 
 void korvale_install() {
@@ -29,4 +30,5 @@ void korvale_reset() {
     diet_screen_reset();
     menu_screen_reset();
     tables_reset();
+    recipe_screen_reset();
 }
