@@ -105,6 +105,15 @@ TEST_F(RecipeDocument, ALoadedRecipeHasItsFoodsAndTotals) {
     EXPECT_EQ(recipe_totals.calories, 600u);
     EXPECT_EQ(calories_per_serving(), 600u);
     EXPECT_EQ(documents[kind_recipe].loaded, 1);
+
+    // Saved at once, without the recipe screen in between: the food is the recipe just loaded.
+    headless_reset();
+    save();
+    std::vector<unsigned char> table = read_file("items.asc");
+    std::string record(table.begin() + 2 * item_line_length, table.begin() + 3 * item_line_length - 2);
+    EXPECT_EQ(record.substr(0, 6), "SALAD ");
+    EXPECT_EQ(record.substr(item_column_calories, 4), "600 ");
+    EXPECT_EQ(record.substr(item_column_grams, 4), "980 ");
 }
 
 TEST_F(RecipeDocument, ANewRecipeClearsEveryTotal) {

@@ -239,4 +239,35 @@ TEST_F(RecipeScreen, ServingsOutsideOneToNinetyNineBecomeOne) {
     EXPECT_EQ(screen_text(6, 6, 31), std::string(31, ' '));  // the box is gone
 }
 
+// F6 converts the quantity from another unit, then acts on the key that ended the amount; F8 fills the
+// line from the similar names; a function key whose document menu is left with ESC stays on the list.
+TEST_F(RecipeScreen, ConversionSimilarNamesAndFunctionKeys) {
+    enter_item_list();
+    scenario_keys({"MILK", "ENTER", "F6"});
+    EXPECT_EQ(screen_text(4, 52, 25), "Conversion from Measures:");
+    scenario_keys({"tbsp", "ENTER", "3", "TAB"});
+    EXPECT_EQ(recipe_lines[0].quantity, 18);  // 3 tablespoons are 0.18 cup
+    EXPECT_EQ(screen_text(10, 17, 5), "27   ");
+    EXPECT_GE(pc_cursor().column, 25);  // the TAB that ended the amount moved to the quantity
+    EXPECT_EQ(documents[kind_recipe].changed, 1);
+
+    scenario_keys({"DOWN", "S-TAB", "XYZ", "F8"});
+    EXPECT_EQ(recipe_lines[1].calories, 0u);  // not found, before F8
+    EXPECT_EQ(screen_text(3, 53, 19), "BREAD,WHITE        ");
+    EXPECT_EQ(screen_text(4, 53, 19), "MILK,WHOLE         ");
+    scenario_keys({"HOME", "ENTER"});
+    EXPECT_EQ(grid_name(1), "BREAD,WHITE        ");
+    EXPECT_EQ(recipe_lines[1].calories, 8000u);
+    EXPECT_EQ(recipe_lines[1].quantity, 0);
+
+    std::string list_row = screen_row(15);
+    scenario_keys({"F1"});
+    EXPECT_NE(screen_dump().find("Diet"), std::string::npos);
+    scenario_keys({"ESC"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_EQ(cursor_row(), 1);
+    scenario_keys({"UP"});
+    EXPECT_EQ(screen_row(15), list_row);
+}
+
 }  // namespace
