@@ -130,6 +130,7 @@ TEST_F(RecipeScreen, WithADietTheMealIsChosenAndNoneComparesWithTheWholeDay) {
     // Back to the meal choice (no help box again); after NONE comes Breakfast.
     scenario_keys({"ESC"});
     EXPECT_EQ(screen_attribute(18, 4), 0x71);
+    EXPECT_EQ(screen_text(15, 15, 18), std::string(18, ' '));
     scenario_keys({"DOWN"});
     EXPECT_EQ(screen_attribute(6, 4), 0x71);
     scenario_keys({"DOWN", "DOWN", "ENTER"});
@@ -205,6 +206,14 @@ TEST_F(RecipeScreen, FiftyLinesAtMost) {
     // PgDn never shows a page beyond the 50 lines.
     scenario_keys({"C-HOME", "DOWN", "DOWN", "PGDN", "PGDN", "PGDN", "PGDN", "PGDN", "PGDN", "PGDN", "PGDN"});
     EXPECT_EQ(grid_name(0), "FOOD43             ");
+}
+
+TEST_F(RecipeScreen, AQuantityTooLargeIsHeldWithTheAlarm) {
+    enter_item_list();
+    scenario_keys({"MILK", "TAB", "500", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 1);
+    EXPECT_EQ(recipe_lines[0].quantity, 32767);
+    EXPECT_EQ(screen_text(10, 17, 5), "49150");  // 327.67 cups of 150 calories
 }
 
 // Ctrl PgDn goes to the last line of the page, never past the recipe's last line.
