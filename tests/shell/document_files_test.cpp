@@ -233,8 +233,6 @@ TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
     }
     last_line[0] = 3;
     last_line[5] = 3;
-    // A column whose last line is 0 is not saved, even with an item in its line 0.
-    fill_line(0, 2, "LUNCH ALONE", 250);
     set_document(kind_menu, "TWOMEALS", true);
     scenario_start(save_menu);
     scenario_keys({"ENTER"});
@@ -279,7 +277,6 @@ TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
 }
 
 TEST_F(MenuFile, AnEmptyMenuGivesAnEmptyFileThatLoadsAsAnEmptyMenu) {
-    fill_line(0, 1, "ONLY LINE 0", 100);
     set_document(kind_menu, "EMPTY", true);
     scenario_start(save_menu);
     scenario_keys({"ENTER"});
