@@ -113,7 +113,9 @@ TEST_F(MenuScreen, MealChoiceInBothUnits) {
     EXPECT_EQ(screen_text(2, 0, 12), "F5-Ex Units ");
     EXPECT_EQ(screen_text(3, 3, 75), padded("                            ┌────────┬────────┬────────┐", 75));
     EXPECT_EQ(screen_text(4, 22, 56), padded("         │Protein │  Fat   │Carbohyd│", 56));
+    EXPECT_EQ(screen_text(5, 3, 75), padded("┌───────────────────────────┼────────┼────────┼────────┤", 75));
     EXPECT_EQ(screen_text(6, 3, 75), padded("│Breakfast   Plan           │        │        │        │", 75));
+    EXPECT_EQ(screen_text(7, 3, 75), padded("│            Actual         │        │        │        │", 75));
     EXPECT_EQ(screen_text(18, 3, 75), padded("│Total       Plan           │        │        │        │", 75));
     EXPECT_EQ(screen_text(20, 3, 75), padded("└───────────────────────────┴────────┴────────┴────────┘", 75));
     EXPECT_EQ(pfc_display, 1);
