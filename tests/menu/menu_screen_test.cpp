@@ -8,13 +8,13 @@
 
 #include "diet/diet_basis.h"
 #include "diet/diet_plan.h"
-#include "nutrition/pfc_display.h"
+#include "documents/documents.h"
 #include "fooditems/item_fixture.h"
 #include "menu/entry_blocks.h"
 #include "menu/menu_fixture.h"
+#include "nutrition/pfc_display.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "documents/documents.h"
 #include "support/workdir.h"
 
 namespace {
