@@ -263,7 +263,7 @@ TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
         EXPECT_EQ(entry_blocks[line][0]->quantity, 100 + line);
         EXPECT_EQ(line_name(line, 5), "BEDTIME " + std::to_string(line));
         EXPECT_EQ(entry_blocks[line][5]->quantity, -1 - line);
-        // Until the food table refills them, loaded lines count as foods not found.
+        // No food table here: loaded lines keep name and quantity and count as foods not found.
         EXPECT_EQ(entry_blocks[line][0]->grams, 0);
         EXPECT_EQ(entry_blocks[line][0]->calories, 0);
         EXPECT_EQ(entry_blocks[line][0]->eu[0], 0);
