@@ -139,6 +139,19 @@ TEST_F(MenuScreen, MealChoiceHelpOnceAndTheHighlightMoves) {
     EXPECT_EQ(screen_attribute(15, 13), 0x1E);  // not again in this run
 }
 
+TEST_F(MenuScreen, MealChoiceKeysThatAreNotItsOwn) {
+    start();
+    scenario_keys({"x"});
+    EXPECT_EQ(headless_beep_count(), 1);
+    scenario_keys({"END"});
+    EXPECT_EQ(headless_beep_count(), 2);
+    EXPECT_EQ(screen_attribute(6, 4), 0x71);  // drawn again, Breakfast still highlighted
+    scenario_keys({"F4"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 3);
+    EXPECT_EQ(screen_text(6, 3, 20), std::string(20, ' '));  // the body cleared on the way out
+}
+
 TEST_F(MenuScreen, MealScreenInBothUnits) {
     enter_meal(2);
     const char* const eu_rows[] = {
@@ -352,6 +365,24 @@ TEST_F(MenuScreen, SimilarNamesGiveTheTablesSpelling) {
     EXPECT_EQ(line(0).quantity, 0);
     EXPECT_EQ(grid_name(0), "BREAD,WHITE        ");
     EXPECT_EQ(place(), "row 0 name");
+}
+
+TEST_F(MenuScreen, FunctionKeysRunTheDocumentMenuAndOtherKeysSound) {
+    enter_meal(2);
+    scenario_keys({"bread", "F3"});
+    EXPECT_STREQ(line(0).name, "BREAD,WHITE");  // applied before the key is acted on
+    EXPECT_NE(screen_dump().find("N - to begin a New Recipe"), std::string::npos);
+    scenario_keys({"ESC"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_EQ(screen_dump().find("N - to begin a New Recipe"), std::string::npos);
+    EXPECT_EQ(grid_name(0), "BREAD,WHITE        ");
+    EXPECT_EQ(place(), "row 0 name");
+    scenario_keys({"END"});
+    EXPECT_EQ(headless_beep_count(), 1);
+    EXPECT_EQ(place(), "row 0 name");
+    scenario_keys({"F4"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 3);  // straight on to Tables
 }
 
 TEST_F(MenuScreen, EscapeGoesBackToTheMealJustPlanned) {
