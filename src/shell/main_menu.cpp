@@ -5,6 +5,7 @@
 
 #include "documents/document_files.h"
 #include "documents/documents.h"
+#include "documents/kept_documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "menu/entry_blocks.h"
@@ -36,6 +37,8 @@ static int16_t main_menu_previous(int16_t choice) {
     return choice <= 0 || choice > key_bar_last ? key_bar_last : static_cast<int16_t>(choice - 1);
 }
 
+static bool exit_sequence();
+
 static void main_menu_loop(int16_t choice) {
     for (;;) {
         show_key_bar(key_bar_labels, key_bar_last, choice);
@@ -47,7 +50,11 @@ static void main_menu_loop(int16_t choice) {
             }
             alarm();
         }
-        if (key == key_escape) return;
+        if (key == key_escape) {
+            // The program ends only once every changed document is saved or declined.
+            if (exit_sequence()) return;
+            continue;
+        }
         if (key == key_tab || key == key_extended + scan_right) {
             choice = main_menu_next(choice);
         } else if (key == key_backspace || key == key_extended + scan_left || key == key_extended + scan_shift_tab) {
@@ -65,7 +72,9 @@ static void main_menu_loop(int16_t choice) {
     }
 }
 
-static void exit_sequence() {
+// Offers every changed document for saving; false, back to the main menu with "Can't save NAME" on the
+// message line, when a save failed.
+static bool exit_sequence() {
     for (int16_t kind = kind_diet; kind < document_kinds; ++kind) {
         const Document& document = documents[kind];
         if (!document.loaded || !document.changed) continue;
@@ -73,10 +82,11 @@ static void exit_sequence() {
         std::snprintf(offer, sizeof offer, "%s %s changed.  Press ENTER to save it, enter new name, or press ESC.",
                       document.kind_name, document.name);
         show_message(offer);
-        save_document(kind);
+        if (save_document(kind) == save_failed) return false;
     }
     fill_rect(0, 0, 24, screen_last_column, attribute_box);
     underline_cursor();
+    return true;
 }
 
 int korvale_run() {
@@ -84,6 +94,7 @@ int korvale_run() {
     select_display();
     documents_reset();
     welcome_screen();
+    show_kept_documents();
     if (allocate_entry_blocks() != 0) {
         show_message("Insufficient Memory, Press any key...");
         read_key();
@@ -91,6 +102,5 @@ int korvale_run() {
         return 1;
     }
     main_menu_loop(main_menu_execute(choice_diet));
-    exit_sequence();
     return 0;
 }

@@ -5,11 +5,13 @@
 #include "diet/diet_screen.h"
 #include "documents/document_kinds.h"
 #include "documents/documents.h"
+#include "documents/kept_documents.h"
 #include "fooditems/item_reset.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "menu/menu_document.h"
 #include "menu/menu_screen.h"
 #include "nutrition/pfc_display.h"
+#include "platform/frontend.h"
 #include "recipe/recipe_document.h"
 #include "recipe/recipe_screen.h"
 #include "tables/tables_screen.h"
@@ -19,6 +21,7 @@ void korvale_install() {
     install_document_kind(kind_diet, diet_document_row);
     install_document_kind(kind_menu, menu_document_row);
     install_document_kind(kind_recipe, recipe_document_row);
+    frontend_on_hangup(keep_changed_documents);
 }
 
 void korvale_reset() {
