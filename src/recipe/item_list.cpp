@@ -165,7 +165,12 @@ KeyOutcome act_on_key(ItemListState& state, int16_t key, int16_t& leave_with) {
 
         build_serving_item(recipe_name());
         int16_t switched = switch_on_key(key);
-        if (switched == switch_stay) return KeyOutcome::stay;
+        if (switched == switch_stay) {
+            // The document menu may have saved the recipe under another name.
+            draw_recipe_screen(compare_meal);
+            show_grid_frame();
+            return KeyOutcome::stay;
+        }
         leave_with = switched;
         return KeyOutcome::leave;
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "fooditems/food_item.h"
+#include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
 #include "platform/dos_files.h"
@@ -30,6 +31,10 @@ int16_t free_record_position(FILE* stream) {
     return -1;
 }
 
+void close_stream(FILE* stream, bool own_stream) {
+    if (own_stream) std::fclose(stream);
+}
+
 }  // namespace
 
 int16_t add_recipe_to_fit(const char* name) {
@@ -40,14 +45,17 @@ int16_t add_recipe_to_fit(const char* name) {
     if (length > static_cast<size_t>(item_width_name)) length = item_width_name;
     std::memcpy(serving_item, name, length);
 
-    FILE* stream = dos_open(item_file_name, "r+");
+    // While the Menu or Recipe screen holds items.asc open the record goes through that stream, which
+    // would otherwise go on reading what it buffered before the write.
+    bool own_stream = item_file == nullptr;
+    FILE* stream = own_stream ? dos_open(item_file_name, "r+") : item_file;
     if (!stream) {
         item_report(item_message_cant_open_item_file);
         return -1;
     }
     // Without the index nothing can be found or placed; its message stands.
     if (index_count == 0 && load_index() != 0) {
-        std::fclose(stream);
+        close_stream(stream, own_stream);
         return -1;
     }
     char key[item_key_length + 1] = {};
@@ -60,21 +68,21 @@ int16_t add_recipe_to_fit(const char* name) {
     int16_t earlier = start < 0 ? -1 : index_search(stream, name_columns, recipe_name_columns, start, record);
     if (earlier != -1) {
         int written = write_item_record(stream, index_records[earlier], serving_item);
-        std::fclose(stream);
+        close_stream(stream, own_stream);
         return written == 0 ? 0 : -1;
     }
 
     int16_t free_position = free_record_position(stream);
     if (free_position == -1) {
         show_message("Item table full, recipe not added to table.");
-        std::fclose(stream);
+        close_stream(stream, own_stream);
         return -1;
     }
     if (write_item_record(stream, index_records[free_position], serving_item) != 0) {
-        std::fclose(stream);
+        close_stream(stream, own_stream);
         return -1;
     }
-    std::fclose(stream);
+    close_stream(stream, own_stream);
     // The record is taken whatever happens to the index file: the index in memory no longer calls it
     // free, and a free record is only ever written after a look at it.
     reposition_index_entry(free_position, key);

@@ -216,6 +216,25 @@ TEST_F(RecipeScreen, AQuantityTooLargeIsHeldWithTheAlarm) {
     EXPECT_EQ(screen_text(10, 17, 5), "49150");  // 327.67 cups of 150 calories
 }
 
+// Saved from its own document menu under another name: the file, the food, and the new name on the screen.
+TEST_F(RecipeScreen, SavedFromTheItemListUnderANewName) {
+    enter_item_list();
+    scenario_keys({"MILK", "TAB", "2", "ENTER", "F3", "S"});
+    scenario_keys({"TAB", "SOUP", "ENTER"});
+    EXPECT_EQ(screen_text(24, 1, 8), "Saved...");
+    scenario_keys({"ESC"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_EQ(screen_text(3, 3, 12), "Recipe: SOUP");
+    EXPECT_EQ(screen_text(10, 17, 5), "300  ");
+    EXPECT_EQ(read_file("SOUP.rc").size(), 27u);
+    std::vector<unsigned char> table = read_file("items.asc");
+    EXPECT_EQ(std::string(table.begin() + 2 * item_line_length, table.begin() + 2 * item_line_length + 5), "SOUP ");
+    // The new food is found at once, through the screen's own open food table.
+    scenario_keys({"DOWN", "S-TAB", "SOUP", "ENTER"});
+    EXPECT_EQ(grid_name(1), "SOUP               ");
+    EXPECT_EQ(recipe_lines[1].calories, 30000u);
+}
+
 // Ctrl PgDn goes to the last line of the page, never past the recipe's last line.
 TEST_F(RecipeScreen, CtrlPgDnStaysWithinTheRecipeAfterADeletion) {
     numbered_lines(9);
