@@ -1,6 +1,7 @@
 // The item list loop of the recipe screen.
 #include "recipe/item_list.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "documents/switching.h"
@@ -78,8 +79,7 @@ void take_food(int16_t line, const char* name, int16_t position) {
         return;
     }
     clear_recipe_line(line);
-    std::memcpy(recipe_lines[line].name, name, sizeof recipe_lines[line].name);
-    recipe_lines[line].name[sizeof recipe_lines[line].name - 1] = '\0';
+    std::snprintf(recipe_lines[line].name, sizeof recipe_lines[line].name, "%s", name);
     show_message(item_not_found_message);
 }
 
