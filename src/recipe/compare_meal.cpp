@@ -138,6 +138,7 @@ int16_t choose_compare_meal() {
             show_meal_list();
             if (!recipe_meal_help_shown) {
                 show_help_once(meal_help, recipe_meal_help_shown);
+                clear_body();
                 show_meal_list();
             }
             result = pick_meal();

@@ -118,6 +118,7 @@ TEST_F(RecipeScreen, WithADietTheMealIsChosenAndNoneComparesWithTheWholeDay) {
     EXPECT_EQ(screen_text(15, 14, 51), padded("   Use Cursor Keys to HIGHLIGHT Meal to Compare    ", 51));
     scenario_keys({"X"});
     EXPECT_EQ(screen_text(4, 3, 18), " Recipe:     SALAD");
+    EXPECT_EQ(screen_text(20, 15, 51), std::string(51, ' '));  // nothing left of the help box
     EXPECT_EQ(screen_text(5, 3, 12), padded("┌──────────┐", 12));
     EXPECT_EQ(screen_text(18, 3, 12), padded("│NONE      │", 12));
     EXPECT_EQ(screen_text(15, 33, 24), "F6: Number Servings = 1 ");
