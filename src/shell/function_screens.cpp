@@ -1,7 +1,9 @@
-// The table of function screens: Diet and Tables so far; Menu, Recipe, Print and Help join it as they are built.
+// The table of function screens: Diet, Tables, Print and Help so far; Menu and Recipe join it as they are built.
 #include "shell/function_screens.h"
 
 #include "diet/diet_screen.h"
+#include "reports/help_viewer.h"
+#include "reports/print_document.h"
 #include "tables/tables_screen.h"
 
 const FunctionScreen function_screens[main_choices] = {
@@ -10,6 +12,6 @@ const FunctionScreen function_screens[main_choices] = {
     nullptr,        // Recipe
     tables_screen,  // Tables
     nullptr, nullptr, nullptr, nullptr,
-    nullptr,        // Print
-    nullptr,        // Help
+    print_document, // Print
+    help_viewer,    // Help
 };
