@@ -97,7 +97,9 @@ uint8_t send_byte(int port, uint8_t byte) {
         ssize_t written = write(printer.fd, &byte, 1);
         if (written == 1) return printer_ready;
         if (written < 0 && errno == EINTR) continue;
-        if (written < 0 && (errno == ENOSPC || errno == EDQUOT)) return printer_ready | printer_out_of_paper;
+        // A disk that takes no more, or a file that may grow no further, is a printer out of paper.
+        if (written < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
+            return printer_ready | printer_out_of_paper;
         // The port is opened afresh for the next try.
         int fd = printer.fd;
         printer.fd = -1;
