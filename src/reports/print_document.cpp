@@ -17,8 +17,10 @@ int16_t print_report_of(int16_t kind) {
     switch (kind) {
     case kind_diet:
         return print_diet_report();
+    case kind_menu:
+        return print_menu_report();
     default:
-        return 0;
+        return print_recipe_report();
     }
 }
 

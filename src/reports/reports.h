@@ -8,3 +8,5 @@ extern const char* const report_meal_labels[7];
 
 // Each returns 0 when the whole report was sent, print_given_up when the user gave up at a prompt.
 int16_t print_diet_report();
+int16_t print_menu_report();
+int16_t print_recipe_report();
