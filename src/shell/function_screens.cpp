@@ -1,4 +1,4 @@
-// The table of function screens: Diet, Tables, Print and Help so far; Menu and Recipe join it as they are built.
+// The table of function screens by MainChoice; a choice whose screen is not built yet stays null.
 #include "shell/function_screens.h"
 
 #include "diet/diet_screen.h"
