@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "diet/diet_plan.h"
-#include "fooditems/exchange_groups.h"
+#include "nutrition/exchange_groups.h"
+#include "nutrition/pfc_display.h"
 #include "menu/entry_blocks.h"
 
 uint16_t actual_exchange_units[total_rows][6];

@@ -1,7 +1,7 @@
 // A typed quantity read in 32 bits and held at what a line holds, never wrapped.
 #include "menu/quantity_text.h"
 
-#include "screen/number_text.h"
+#include "fooditems/number_text.h"
 
 namespace {
 

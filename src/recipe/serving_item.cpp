@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "fooditems/exchange_groups.h"
+#include "nutrition/exchange_groups.h"
 #include "fooditems/food_item.h"
 #include "recipe/recipe_data.h"
 #include "recipe/recipe_totals.h"
-#include "screen/number_text.h"
+#include "fooditems/number_text.h"
 
 namespace {
 

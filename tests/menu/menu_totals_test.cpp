@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "diet/diet_plan.h"
+#include "nutrition/pfc_display.h"
 #include "menu/menu_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fooditems/item_fixture.h"
-#include "fooditems/item_messages.h"
+#include "fooditems/screen/item_messages_screen.h"
 #include "platform/headless/headless.h"
 #include "recipe/recipe_data.h"
 #include "recipe/recipe_to_fit.h"
