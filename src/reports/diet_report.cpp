@@ -1,10 +1,10 @@
 // The diet report: the basis for the diet and its plan as exchange units and as PFC grams.
 #include "diet/diet_basis.h"
 #include "diet/diet_plan.h"
+#include "documents/documents.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
 #include "reports/reports.h"
-#include "shell/documents.h"
 
 const char* const report_meal_labels[7] = {"Breakfast", "AM Snack ", "Lunch    ", "PM Snack ",
                                            "Supper   ", "Bedtime  ", "Total    "};

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "documents/main_choice.h"
 #include "platform/dos_files.h"
 #include "reports/help_text.h"
 #include "screen/box.h"
@@ -10,7 +11,6 @@
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/main_menu.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The menu report: the menu's total calories, its actual exchange units and PFC grams per meal and for the
 // day, then each meal's lines, with a form feed before a meal that would run past the page.
-#include "fooditems/exchange_groups.h"
+#include "documents/documents.h"
 #include "menu/entry_blocks.h"
 #include "menu/menu_totals.h"
+#include "nutrition/exchange_groups.h"
 #include "reports/item_lines.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
 #include "reports/reports.h"
-#include "shell/documents.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // print_document: the print box with its port toggle, the status check before starting, and the report.
 #include "reports/print_document.h"
 
+#include "documents/documents.h"
+#include "documents/main_choice.h"
 #include "platform/printer.h"
 #include "reports/print_box.h"
 #include "reports/print_text.h"
@@ -8,8 +10,6 @@
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/video.h"
-#include "shell/documents.h"
-#include "shell/main_menu.h"
 
 namespace {
 

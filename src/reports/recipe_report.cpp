@@ -1,12 +1,12 @@
 // The recipe report: its total calories and servings, its exchange units and PFC grams, and its lines.
-#include "fooditems/exchange_groups.h"
+#include "documents/documents.h"
+#include "nutrition/exchange_groups.h"
 #include "recipe/recipe_data.h"
 #include "recipe/recipe_totals.h"
 #include "reports/item_lines.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
 #include "reports/reports.h"
-#include "shell/documents.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "screen/number_text.h"
+#include "fooditems/number_text.h"
 
 void line_start(ReportLine& line) {
     line.text[0] = 0;

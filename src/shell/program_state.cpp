@@ -9,6 +9,7 @@
 #include "fooditems/screen/item_messages_screen.h"
 #include "menu/menu_document.h"
 #include "nutrition/pfc_display.h"
+#include "reports/reports_state.h"
 #include "tables/tables_screen.h"
 
 void korvale_install() {
@@ -25,4 +26,5 @@ void korvale_reset() {
     item_tables_reset();
     diet_screen_reset();
     tables_reset();
+    reports_reset();
 }

@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "documents/documents.h"
 #include "platform/printer.h"
-#include "reports/reports.h"
 #include "reports/print_text.h"
+#include "reports/reports.h"
 #include "reports_scenario.h"
-#include "shell/documents.h"
 
 namespace {
 

@@ -9,75 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "documents/main_choice.h"
 #include "platform/headless/headless.h"
 #include "reports/help_text.h"
 #include "reports_scenario.h"
-#include "shell/main_menu.h"
+#include "support/help_fixture.h"
 #include "support/workdir.h"
 
 namespace {
 
-std::string numbered_line(int number) {
-    char text[16];
-    std::snprintf(text, sizeof text, "Line %03d", number);
-    return text;
-}
-
-// A help text of `count` numbered lines, its end mark, and lines after it that must never show.
-std::string numbered_help(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += numbered_line(i) + "\r\n";
-    text += "END OF HELP\r\n";
-    for (int i = 0; i < 30; ++i) text += "AFTER THE END\r\n";
-    return text;
-}
-
-// The number of the line shown at the window's top row, -1 when that row is blank.
-int top_line() {
-    std::string row = screen_text(4, 5, 8);
-    if (row.compare(0, 5, "Line ") != 0) return -1;
-    return std::atoi(row.c_str() + 5);
-}
-
 class HelpViewer : public ReportsTest {};
 
-TEST_F(HelpViewer, FromTheMainMenuBeforeAnyFunctionItOpensAtTheFirstLine) {
-    ASSERT_TRUE(write_file("help.txt", numbered_help(200)));
-    scenario_start(korvale_run);
-    scenario_keys({"ENTER", "ESC", "F10"});
-    EXPECT_EQ(top_line(), 0);
-    EXPECT_SHOWN(18, 5, "Line 014");
-    std::string rule;
-    for (int i = 0; i < 66; ++i) rule += "═";
-    EXPECT_SHOWN(3, 3, "╔" + rule + "╗");
-    EXPECT_SHOWN(19, 3, "╚" + rule + "╝");
-    EXPECT_SHOWN(4, 4, " ");
-    EXPECT_SHOWN(23, 1, "↑↓ PgUp PgDn Home End to view, ESC to exit");
-    EXPECT_EQ(screen_attribute(23, 1), 0x71);
-    EXPECT_EQ(screen_attribute(4, 5), 0x1E);
-    EXPECT_EQ(screen_attribute(4, 4), 0x02);
-    EXPECT_EQ(screen_attribute(3, 3), 0x02);
-    // Nothing after the end mark ever shows.
-    scenario_keys({"END"});
-    EXPECT_EQ(top_line(), 185);
-    EXPECT_SHOWN(18, 5, "Line 199");
-    scenario_keys({"ESC"});
-    EXPECT_SHOWN(24, 1, "Press Fkey to proceed, ESC to EXIT...");
-}
-
-TEST_F(HelpViewer, FromTheDietScreenItOpensAtTheDietSectionAndGoesBackThere) {
-    ASSERT_TRUE(write_file("help.txt", numbered_help(200)));
-    scenario_start(korvale_run);
-    // Past the welcome screen, a new diet named JANE, past the Diet screen's help box.
-    scenario_keys({"ENTER", "N", "JANE", "ENTER", "SPACE", "F10"});
-    EXPECT_EQ(active_function, choice_diet);
-    EXPECT_EQ(top_line(), 116);
-    EXPECT_SHOWN(18, 5, "Line 130");
-    scenario_keys({"ESC"});
-    EXPECT_EQ(screen_text(4, 29, 14), "BASIS FOR DIET");
-}
-
 TEST_F(HelpViewer, WithoutHelpTxtItSaysSoAndReturnsAtOnce) {
+    // As after the Tables screen was entered.
     active_function = choice_tables;
     scenario_start([] { return static_cast<int>(help_viewer()); });
     ASSERT_TRUE(scenario_finished());
@@ -123,7 +67,7 @@ TEST_F(HelpViewer, TheKeysPageWithinTheText) {
         pager_first = c.first;
         scenario_start(run_pager);
         for (const char* key : c.keys) scenario_keys({key});
-        EXPECT_EQ(top_line(), c.top);
+        EXPECT_EQ(help_top_line(), c.top);
         int last_shown = c.count - 1 < c.top + 14 ? c.count - 1 : c.top + 14;
         EXPECT_SHOWN(4 + last_shown - c.top, 5, numbered_line(last_shown));
         if (c.count < 15) {
@@ -144,7 +88,7 @@ TEST_F(HelpViewer, AnyOtherKeySoundsTheAlarmAndMovesNothing) {
     scenario_start(run_pager);
     scenario_keys({"ENTER", "F1", "a"});
     EXPECT_EQ(headless_beep_count(), 3);
-    EXPECT_EQ(top_line(), 10);
+    EXPECT_EQ(help_top_line(), 10);
     scenario_keys({"ESC"});
 }
 

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "documents/documents.h"
 #include "menu/entry_blocks.h"
 #include "menu/menu_totals.h"
 #include "platform/printer.h"
 #include "recipe/recipe_data.h"
 #include "reports/reports.h"
 #include "reports_scenario.h"
-#include "shell/documents.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "documents/documents.h"
+#include "documents/main_choice.h"
 #include "platform/headless/headless.h"
 #include "reports_scenario.h"
 #include "screen/frame.h"
 #include "screen/video.h"
-#include "shell/documents.h"
-#include "shell/main_menu.h"
 #include "support/workdir.h"
 
 namespace {

@@ -5,34 +5,36 @@
 #include <cstdlib>
 
 #include "diet/diet_basis.h"
+#include "diet/diet_document.h"
 #include "diet/diet_plan.h"
+#include "documents/document_kinds.h"
+#include "documents/documents.h"
+#include "menu/menu_document.h"
+#include "nutrition/pfc_display.h"
 #include "platform/headless/headless.h"
-#include "platform/printer.h"
+#include "recipe/recipe_document.h"
+#include "reports/reports_state.h"
 #include "screen/video.h"
-#include "shell/documents.h"
-#include "shell/main_menu.h"
 #include "support/workdir.h"
 
 void reports_fresh() {
     headless_reset();
-    direct_video = 1;
-    video_segment = colour_text_segment;
-    for (int16_t kind = 0; kind < document_kinds; ++kind) {
-        reset_document(kind);
-        documents[kind].name[0] = 0;
-    }
-    active_document = -1;
-    active_function = -1;
-    pfc_display = 0;
+    select_display();
+    install_document_kind(kind_diet, diet_document_row);
+    install_document_kind(kind_menu, menu_document_row);
+    install_document_kind(kind_recipe, recipe_document_row);
+    documents_reset();
+    for (int16_t kind = 0; kind < document_kinds; ++kind) reset_document(kind);
+    pfc_display_reset();
+    reports_reset();
     unsetenv("KORVALE_LPT1");
     unsetenv("KORVALE_LPT2");
-    printer_reset();
     make_work_dir();
 }
 
 void ReportsTest::TearDown() {
     scenario_stop();
-    printer_reset();
+    reports_reset();
 }
 
 void load_fixture_diet() {
