@@ -2,13 +2,14 @@
 #include "shell/function_screens.h"
 
 #include "diet/diet_screen.h"
+#include "menu/menu_screen.h"
 #include "reports/help_viewer.h"
 #include "reports/print_document.h"
 #include "tables/tables_screen.h"
 
 const FunctionScreen function_screens[main_choices] = {
     diet_screen,    // Diet
-    nullptr,        // Menu
+    menu_screen,    // Menu
     nullptr,        // Recipe
     tables_screen,  // Tables
     nullptr, nullptr, nullptr, nullptr,

@@ -8,6 +8,7 @@
 #include "fooditems/item_reset.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "menu/menu_document.h"
+#include "menu/menu_screen.h"
 #include "nutrition/pfc_display.h"
 #include "reports/reports_state.h"
 #include "tables/tables_screen.h"
@@ -25,6 +26,7 @@ void korvale_reset() {
     pfc_display_reset();
     item_tables_reset();
     diet_screen_reset();
+    menu_screen_reset();
     tables_reset();
     reports_reset();
 }

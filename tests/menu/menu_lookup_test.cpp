@@ -13,8 +13,6 @@ namespace {
 class MenuLookup : public ::testing::Test {
 protected:
     void SetUp() override {
-        headless_reset();
-        forget_index();
         fresh_menu();
         ASSERT_FALSE(make_work_dir().empty());
         std::vector<std::string> records = item_records({"APPLES,RAW,W/SKIN", "BREAD,WHITE", "MILK,WHOLE"}, 0);
@@ -45,7 +43,7 @@ TEST_F(MenuLookup, EveryLineTakesTheTablesValuesAndKeepsItsQuantity) {
     EXPECT_EQ(item_file, nullptr);
 }
 
-TEST_F(MenuLookup, AFoodNoLongerInTheTableKeepsItsNameWithZeroValues) {
+TEST_F(MenuLookup, AFoodNoLongerInTheTableKeepsItsNameAndQuantityWithZeroValues) {
     MealEntry& gone = menu_line(0, 3, "CAKE,CHOCOLATE", 100);
     gone.calories = 30000;
     std::snprintf(gone.measure, sizeof gone.measure, "%s", "piece");
@@ -53,7 +51,7 @@ TEST_F(MenuLookup, AFoodNoLongerInTheTableKeepsItsNameWithZeroValues) {
     EXPECT_STREQ(gone.name, "CAKE,CHOCOLATE");
     EXPECT_STREQ(gone.measure, "");
     EXPECT_EQ(gone.calories, 0u);
-    EXPECT_EQ(gone.quantity, 0);
+    EXPECT_EQ(gone.quantity, 100);  // saved again, the menu still holds it
 }
 
 TEST_F(MenuLookup, WithoutTheTableEveryLineIsCleared) {
@@ -62,6 +60,14 @@ TEST_F(MenuLookup, WithoutTheTableEveryLineIsCleared) {
     look_up_menu_lines();
     EXPECT_STREQ(entry_blocks[0][0]->name, "BREAD,WHITE");
     EXPECT_EQ(entry_blocks[0][0]->calories, 0u);
+    EXPECT_EQ(screen_text(24, 1, 23), "Can't open item file...");
+}
+
+TEST_F(MenuLookup, AnEmptyMenuNeedsNoTable) {
+    ASSERT_EQ(std::remove("items.asc"), 0);
+    last_line[2] = 1;
+    look_up_menu_lines();
+    EXPECT_EQ(screen_row(24), std::string(80, ' '));
 }
 
 TEST_F(MenuLookup, AnOpenTableStaysOpen) {

@@ -13,8 +13,6 @@ class MenuTotals : public ::testing::Test {
 protected:
     void SetUp() override {
         fresh_menu();
-        clear_diet_plan();
-        pfc_display = 0;
     }
 };
 
