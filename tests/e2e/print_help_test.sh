@@ -1,5 +1,6 @@
 # korvale in a real terminal: a diet computed and printed on LPT1, lpt1.prn then holding its report, CR LF
-# line ends and all; F10 on the Diet screen opening the help text at the Diet section, ESC going back there.
+# line ends and all; F10 on the Diet and on the Menu screen opening the help text at their sections, ESC
+# going back to the screen.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 e2e_seed_shipped items.asc itemsptr.dat alloctab.eu alloctab.pfc
@@ -73,11 +74,34 @@ e2e_wait_gone "PgUp PgDn Home End to view"
 e2e_expect_text 14 3 "$breakfast_on_screen"
 e2e_expect_bells 0
 
+# F2 and a new menu: F10 on the Menu screen opens at the Menu section (line 193), ESC goes back there.
+e2e_keys F2
+e2e_wait_for "N - to begin a New Menu"
+e2e_type "N"
+e2e_wait_for "Type name of Menu: "
+e2e_type "mon"
+e2e_keys Enter
+e2e_wait_for "Press any key to continue"
+e2e_type " "
+e2e_wait_gone "Press any key to continue"
+e2e_wait_for "Menu:     MON"
+e2e_keys F10
+e2e_wait_for "PgUp PgDn Home End to view, ESC to exit" 23
+e2e_expect_text 4 5 "$(sed -n '194p' "$(e2e_file help.txt)" | tr -d '\r' | cut -c1-65)"
+e2e_keys Escape
+e2e_wait_gone "PgUp PgDn Home End to view"
+e2e_wait_for "Menu:     MON"
+e2e_expect_bells 0
+
 # Leave without saving.
 e2e_keys Escape
 e2e_wait_for "Press Fkey to proceed, ESC to EXIT..."
 e2e_keys Escape
+# The diet was changed (the menu may be offered too).
 e2e_wait_for "changed.  Press ENTER to save it"
-e2e_keys Escape
+while e2e_screen | grep -qF "changed.  Press ENTER to save it"; do
+    e2e_keys Escape
+    sleep 0.3
+done
 e2e_expect_exit 0
 e2e_pass
