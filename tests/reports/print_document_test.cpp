@@ -121,19 +121,23 @@ void limit_file_size(rlim_t bytes) {
 
 TEST_F(PrintDocument, OutOfPaperInTheMiddleGoesOnAfterAKeyOrEndsWithEsc) {
     const std::string report = fixture_diet_report();
-    for (bool give_up : {true, false}) {
-        SCOPED_TRACE(give_up ? "ESC" : "a key");
-        ASSERT_TRUE(write_file("lpt1.prn", ""));
-        limit_file_size(100);
-        start_with_diet();
-        scenario_keys({"ENTER"});
-        EXPECT_SHOWN(8, 3, out_of_paper);
-        EXPECT_EQ(file_text("lpt1.prn"), report.substr(0, 100));
-        limit_file_size(RLIM_INFINITY);
-        scenario_keys({give_up ? "ESC" : "SPACE"});
-        expect_left(kind_diet);
-        EXPECT_EQ(file_text("lpt1.prn"), give_up ? report.substr(0, 100) : report);
-        scenario_stop();
+    // The paper runs out within a line, and on the CR and the LF of the first line's end ("Diet JANE"),
+    // which are waited for like any other byte.
+    for (rlim_t room : {rlim_t{100}, rlim_t{9}, rlim_t{10}}) {
+        for (bool give_up : {true, false}) {
+            SCOPED_TRACE(std::to_string(room) + (give_up ? " bytes, ESC" : " bytes, a key"));
+            ASSERT_TRUE(write_file("lpt1.prn", ""));
+            limit_file_size(room);
+            start_with_diet();
+            scenario_keys({"ENTER"});
+            EXPECT_SHOWN(8, 3, out_of_paper);
+            EXPECT_EQ(file_text("lpt1.prn"), report.substr(0, room));
+            limit_file_size(RLIM_INFINITY);
+            scenario_keys({give_up ? "ESC" : "SPACE"});
+            expect_left(kind_diet);
+            EXPECT_EQ(file_text("lpt1.prn"), give_up ? report.substr(0, room) : report);
+            scenario_stop();
+        }
     }
 }
 
