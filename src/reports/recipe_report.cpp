@@ -45,16 +45,17 @@ int16_t print_recipe_lines() {
 int16_t print_recipe_report() {
     // The totals are made from the lines as they stand, whether or not the Recipe screen has shown them.
     compute_recipe_totals();
+    servings_check();
     ReportLine title;
     line_start(title);
     line_add(title, "Recipe ");
     line_add(title, documents[kind_recipe].name);
     line_add(title, "  Total Calories: ");
-    line_add_number(title, static_cast<int32_t>(recipe_totals.calories));
+    line_add_number(title, recipe_totals.calories);
     line_add(title, "  Num Servings: ");
     line_add_number(title, servings);
     line_add(title, "  Cal/Serving: ");
-    line_add_number(title, static_cast<int32_t>(calories_per_serving()));
+    line_add_number(title, calories_per_serving());
     if (print_text(title.text, 1) || print_recipe_totals() || print_recipe_lines()) return print_given_up;
     return print_text("\n", 1);
 }

@@ -16,9 +16,9 @@ void line_add(ReportLine& line, const char* text) {
     line.text[line.length] = 0;
 }
 
-void line_add_number(ReportLine& line, int32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%ld", static_cast<long>(value));
+void line_add_number(ReportLine& line, int64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
     line_add(line, text);
 }
 

@@ -11,7 +11,7 @@ struct ReportLine {
 void line_start(ReportLine& line);
 void line_add(ReportLine& line, const char* text);
 // A whole number in decimal, no padding.
-void line_add_number(ReportLine& line, int32_t value);
+void line_add_number(ReportLine& line, int64_t value);
 // A value in hundredths with one decimal (a blank for 0), right-justified in `width`; a text wider
 // than the field is written whole.
 void line_add_hundredths(ReportLine& line, uint32_t value, int16_t width);
