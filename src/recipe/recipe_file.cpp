@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "fooditems/item_file.h"
-#include "fooditems/item_index.h"
+#include "menu/menu_lines_lookup.h"
 #include "recipe/recipe_data.h"
 #include "recipe/recipe_lines.h"
 #include "recipe/recipe_totals.h"
@@ -76,19 +76,24 @@ void recipe_file_read(const uint8_t* bytes, int count) {
 }
 
 void recipe_file_rebuild() {
+    bool names_a_food = false;
+    for (int16_t line = 0; line <= recipe_last_line && line < recipe_line_count; ++line)
+        names_a_food = names_a_food || (recipe_lines[line].name[0] != '\0' && recipe_lines[line].name[0] != ' ');
     // A load from within the recipe screen finds the food table open, and leaves it open.
     bool was_open = item_file != nullptr;
-    if (!was_open) open_item_file();
+    bool open = was_open || (names_a_food && open_item_file() == 0);
     for (int16_t line = 0; line <= recipe_last_line && line < recipe_line_count; ++line) {
         MealEntry& entry = recipe_lines[line];
-        int16_t position = index_lookup(entry.name);
-        if (position == -1 || find_item(entry.name, position) != 0) {
+        int16_t saved_quantity = entry.quantity;
+        if (open && look_up_item(entry.name) == 0) {
+            current_item.quantity = saved_quantity;
+            set_recipe_line_item(line);
+        } else {
+            // The line counts nothing, but keeps what was saved: saving it again loses no quantity.
             clear_recipe_line(line);
-            continue;
+            entry.quantity = saved_quantity;
         }
-        current_item.quantity = entry.quantity;
-        set_recipe_line_item(line);
     }
-    if (!was_open) close_item_file();
+    if (open && !was_open) close_item_file();
     compute_recipe_totals();
 }

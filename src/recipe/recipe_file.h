@@ -15,6 +15,6 @@ void recipe_file_write(DosSafeFile* file);
 // stops where the file ends; servings outside 1 to 99 become 1, a last line outside 0 to 49 ends it.
 void recipe_file_read(const uint8_t* bytes, int count);
 // Looks every line of a loaded recipe up in the food table again: a food found gives the line its
-// current values and the saved quantity, one not found keeps its name with zero values. Then the
-// totals are computed.
+// current values and the saved quantity, one not found keeps its name and quantity with zero values
+// (so it counts nothing). Then the totals are computed.
 void recipe_file_rebuild();

@@ -3,6 +3,7 @@
 
 #include "diet/diet_screen.h"
 #include "menu/menu_screen.h"
+#include "recipe/recipe_screen.h"
 #include "reports/help_viewer.h"
 #include "reports/print_document.h"
 #include "tables/tables_screen.h"
@@ -10,7 +11,7 @@
 const FunctionScreen function_screens[main_choices] = {
     diet_screen,    // Diet
     menu_screen,    // Menu
-    nullptr,        // Recipe
+    recipe_screen,  // Recipe
     tables_screen,  // Tables
     nullptr, nullptr, nullptr, nullptr,
     print_document, // Print

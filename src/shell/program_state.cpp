@@ -10,6 +10,8 @@
 #include "menu/menu_document.h"
 #include "menu/menu_screen.h"
 #include "nutrition/pfc_display.h"
+#include "recipe/recipe_document.h"
+#include "recipe/recipe_screen.h"
 #include "reports/reports_state.h"
 #include "tables/tables_screen.h"
 
@@ -17,6 +19,7 @@ void korvale_install() {
     item_messages_use_screen();
     install_document_kind(kind_diet, diet_document_row);
     install_document_kind(kind_menu, menu_document_row);
+    install_document_kind(kind_recipe, recipe_document_row);
 }
 
 void korvale_reset() {
@@ -28,5 +31,6 @@ void korvale_reset() {
     diet_screen_reset();
     menu_screen_reset();
     tables_reset();
+    recipe_screen_reset();
     reports_reset();
 }

@@ -118,7 +118,7 @@ TEST_F(RecipeFile, ALoadedRecipeTakesTheTablesCurrentValues) {
     EXPECT_EQ(recipe_lines[0].calories, 15000);
     EXPECT_STREQ(recipe_lines[0].measure, "cup    ");
     EXPECT_STREQ(recipe_lines[1].name, "GONE");
-    EXPECT_EQ(recipe_lines[1].quantity, 0);
+    EXPECT_EQ(recipe_lines[1].quantity, 100);  // kept, so a save loses nothing
     EXPECT_EQ(recipe_lines[1].calories, 0);
     EXPECT_STREQ(recipe_lines[2].name, "BREAD, WHITE");
     EXPECT_EQ(recipe_lines[2].quantity, 200);
