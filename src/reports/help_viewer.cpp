@@ -16,8 +16,6 @@ namespace {
 
 constexpr int16_t window_rows = 15;
 constexpr int16_t window_width = 65;
-// One window less one line.
-constexpr int16_t page_step = window_rows - 1;
 
 void draw_help_window() {
     fill_rect(4, 4, 18, 69, attribute_box);
@@ -48,6 +46,8 @@ void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_
     constexpr int16_t widest = 255;
     if (width > widest) width = widest;
     char shown[widest + 1];
+    // PgUp and PgDn move one window less one line.
+    const int32_t page_step = rows - 1;
     int32_t top = first;
     for (;;) {
         // Each bound on its own, so that no key takes the window before the first line or past the last.
