@@ -36,6 +36,8 @@ void reposition_index_entry(int16_t position, const char* key);
 int write_index();
 // The first position whose key is "~~~~" (a free record), or -1.
 int16_t index_first_free();
+// The first position from `position` on whose key is "~~~~", or -1.
+int16_t index_next_free(int16_t position);
 
 // Reads the 100 characters of `record` into `text` (and a NUL over column 99, so `text` needs 101
 // bytes); 0, or -1 (and `text` empty) when the file is not open or the record is not whole.

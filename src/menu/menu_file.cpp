@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "menu/entry_blocks.h"
+#include "menu/menu_lines_lookup.h"
 
 static constexpr int name_bytes = sizeof(MealEntry::name);
 
@@ -78,7 +79,4 @@ void menu_file_read(const uint8_t* bytes, int count) {
     }
 }
 
-// The lines keep their saved name and quantity; the food values are looked up again in the food
-// table here once the item lookup is in place. Until then every line counts as a food not found,
-// which is how the reset left it.
-void menu_file_rebuild() {}
+void menu_file_rebuild() { look_up_menu_lines(); }
