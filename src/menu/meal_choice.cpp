@@ -6,15 +6,15 @@
 
 #include "diet/diet_basis.h"
 #include "diet/diet_plan.h"
-#include "nutrition/pfc_display.h"
+#include "documents/documents.h"
+#include "documents/switching.h"
 #include "menu/menu_frames.h"
 #include "menu/menu_totals.h"
+#include "nutrition/pfc_display.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "documents/documents.h"
-#include "documents/switching.h"
 
 bool meal_choice_help_shown = false;
 
@@ -56,13 +56,6 @@ void clear_body() {
     fill_rect(2, 1, 22, 78, attribute_body);
 }
 
-void show_whole_calories(int32_t calories, int16_t row, int16_t column, int16_t width) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%ld", static_cast<long>(calories));
-    fill_rect(row, column, row, static_cast<int16_t>(column + width - 1), attribute_body);
-    put_text(text, row, column, 0, attribute_body, static_cast<int16_t>(column + width - 1));
-}
-
 // The frame of the shown units, the labels and the day's calories.
 void show_choice_frame() {
     const char* const* lines = pfc_display ? choice_pfc_lines : choice_eu_lines;
@@ -84,8 +77,8 @@ void show_choice_frame() {
     body_text("Plan:", calories_row, 17);
     body_text("Actual:", calories_row, 31);
     int16_t planned = diet_basis.input_calories > 0 ? diet_basis.input_calories : diet_basis.suggested_calories;
-    show_whole_calories(planned, calories_row, 23, 7);
-    show_whole_calories(day_actual_calories(), calories_row, 39, 10);
+    show_calories(planned, calories_row, 23, 29);
+    show_calories(day_actual_calories(), calories_row, 39, 48);
 }
 
 void show_choice_numbers() {

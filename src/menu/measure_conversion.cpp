@@ -68,8 +68,8 @@ int16_t ask_conversion(MeasurePlace place, int16_t* ending_key) {
         int16_t amount = parse_quantity(amount_text, held);
         if (held) alarm();
         if (amount == 0) return -1;
-        uint32_t result = convert_measure(static_cast<uint16_t>(amount), place.group, from, place.row);
-        if (result > static_cast<uint32_t>(quantity_largest)) {
+        int32_t result = convert_measure(static_cast<uint16_t>(amount), place.group, from, place.row);
+        if (result < 0) {
             // More than a line holds: asked again rather than stored as another amount.
             alarm();
             continue;

@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "menu/quantity_text.h"
+
 const MeasureUnit measure_table[measure_groups][measure_group_rows] = {
     {{"oz", 2825}, {"lbs", 45200}, {"grams", 100}, {"", 2825}, {"", 2825}, {"", 2825}, {"", 2825}},
     {{"tsp", 100}, {"tbsp", 300}, {"oz", 600}, {"cup", 4800}, {"pint", 9600}, {"quart", 19200}, {"liter", 20000}},
@@ -49,7 +51,8 @@ int16_t find_unit_in_group(int16_t group, const char* unit) {
     return -1;
 }
 
-uint32_t convert_measure(uint16_t amount, int16_t group, int16_t from, int16_t to) {
+int32_t convert_measure(uint16_t amount, int16_t group, int16_t from, int16_t to) {
     uint32_t product = static_cast<uint32_t>(amount) * measure_table[group][from].size;
-    return product / measure_table[group][to].size;
+    uint32_t result = product / measure_table[group][to].size;
+    return result > static_cast<uint32_t>(quantity_largest) ? -1 : static_cast<int32_t>(result);
 }

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "diet/diet_plan.h"
+#include "documents/documents.h"
+#include "fooditems/number_text.h"
 #include "nutrition/pfc_display.h"
 #include "screen/field_editor.h"
-#include "fooditems/number_text.h"
 #include "screen/video.h"
-#include "documents/documents.h"
 
 const char* const meal_labels[7] = {"Breakfast", "AM Snack ", "Lunch    ", "PM Snack ", "Supper   ", "Bedtime  ", "Total    "};
 
@@ -80,6 +80,13 @@ void show_cell(int16_t row, int16_t column, const char* number) {
 }
 
 }  // namespace
+
+void show_calories(int32_t calories, int16_t row, int16_t column, int16_t last) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%ld", static_cast<long>(calories));
+    fill_rect(row, column, row, last, attribute_body);
+    body_text(text, row, column, last);
+}
 
 void show_exchange_cells(int16_t row, int16_t first_column, const uint16_t* units) {
     char number[16];

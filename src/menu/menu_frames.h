@@ -18,6 +18,9 @@ void show_pfc_cells(int16_t row, int16_t first_column, const int32_t* grams);
 // The six exchange units or the three PFC values of `entry`, as pfc_display shows them.
 void show_entry_values(int16_t row, int16_t first_column, const MealEntry& entry);
 
+// Whole calories as a decimal number from `column`, over cells blanked to `last` and not beyond it.
+void show_calories(int32_t calories, int16_t row, int16_t column, int16_t last);
+
 // The meal screen's rows 2-11 in the shown units: the frame, the F5 label, "Menu:" and the Menu
 // document's name, the meal's label and its plan values on row 5.
 constexpr int16_t meal_value_column = 25;

@@ -6,8 +6,11 @@
 #include <cstring>
 
 #include "diet/diet_plan.h"
-#include "nutrition/pfc_display.h"
+#include "documents/documents.h"
+#include "documents/main_choice.h"
+#include "documents/switching.h"
 #include "fooditems/item_file.h"
+#include "fooditems/number_text.h"
 #include "fooditems/screen/similar_names.h"
 #include "menu/entry_blocks.h"
 #include "menu/line_grid.h"
@@ -17,17 +20,14 @@
 #include "menu/menu_lines_lookup.h"
 #include "menu/menu_totals.h"
 #include "menu/quantity_text.h"
+#include "nutrition/pfc_display.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"
-#include "fooditems/number_text.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "documents/documents.h"
-#include "documents/main_choice.h"
-#include "documents/switching.h"
 
 bool meal_screen_help_shown = false;
 const char* const item_not_found_message = "Item not found... (press F8 for similar names, F4 to add to table)";
@@ -47,21 +47,14 @@ MealEntry& grid_entry(const MealGrid& grid) { return *entry_blocks[grid_line(gri
 
 void mark_menu_changed() { documents[kind_menu].changed = 1; }
 
-void show_whole_calories(int32_t calories, int16_t row, int16_t column, int16_t last) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%ld", static_cast<long>(calories));
-    fill_rect(row, column, row, last, attribute_body);
-    put_text(text, row, column, 0, attribute_body, last);
-}
-
 // Rows 2-11 for the meal, with its planned calories.
 void show_meal_header(int16_t meal) {
     show_meal_frame(meal);
-    show_whole_calories(meal_plan_calories(meal), meal_calories_row, 22, 30);
+    show_calories(meal_plan_calories(meal), meal_calories_row, 22, 30);
 }
 
 void show_actual_values(const MealGrid& grid) {
-    show_whole_calories(actual_calories, meal_calories_row, 39, 43);
+    show_calories(actual_calories, meal_calories_row, 39, 43);
     if (pfc_display)
         show_pfc_cells(meal_actual_row, meal_value_column, actual_pfc_grams[grid.meal]);
     else

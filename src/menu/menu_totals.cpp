@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "diet/diet_plan.h"
+#include "menu/entry_blocks.h"
 #include "nutrition/exchange_groups.h"
 #include "nutrition/pfc_display.h"
-#include "menu/entry_blocks.h"
 
 uint16_t actual_exchange_units[total_rows][6];
 int32_t actual_pfc_grams[total_rows][3];

@@ -5,13 +5,15 @@
 
 namespace {
 
-// Converts `amount` of the typed unit into the food's measure; -1 when either is not found.
+// Converts `amount` of the typed unit into the food's measure; -1 when either is not found, -2 when the
+// result is more than a line holds.
 int64_t convert(const char* measure, const char* unit, uint16_t amount) {
     MeasurePlace place = find_measure(measure);
     if (place.group < 0) return -1;
     int16_t from = find_unit_in_group(place.group, unit);
     if (from < 0) return -1;
-    return convert_measure(amount, place.group, from, place.row);
+    int32_t result = convert_measure(amount, place.group, from, place.row);
+    return result < 0 ? -2 : result;
 }
 
 TEST(MeasureConversion, Table) {
@@ -31,9 +33,11 @@ TEST(MeasureConversion, Table) {
         {"LITER", "cup", 100, 24},       // letter case ignored
         {"litre", "cup", 100, -1},       // in neither group
         {"lbs", "cup", 100, -1},         // a unit of the other group
-        {"grams", "lbs", 100, 45200},
+        {"grams", "lbs", 100, -2},       // 452 grams: more than a line holds
+        {"grams", "lbs", 72, 32544},
         {"quart", "pint", 32767, 16383},
-        {"grams", "lbs", 32767, 14810684},  // beyond 16 bits: the caller refuses it
+        {"cup", "liter", 32767, -2},
+        {"tsp", "tbsp", 10922, 32766},
         {"fl oz", "cup", 100, 800},      // the shipped table's fluid ounces are volume ounces
         {"FL OZ", "tbsp", 200, 100},
         {"cup", "", 100, -1},            // a blank unit names no row

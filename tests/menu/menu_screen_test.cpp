@@ -8,13 +8,13 @@
 
 #include "diet/diet_basis.h"
 #include "diet/diet_plan.h"
-#include "nutrition/pfc_display.h"
+#include "documents/documents.h"
 #include "fooditems/item_fixture.h"
 #include "menu/entry_blocks.h"
 #include "menu/menu_fixture.h"
+#include "nutrition/pfc_display.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "documents/documents.h"
 #include "support/workdir.h"
 
 namespace {
@@ -113,7 +113,9 @@ TEST_F(MenuScreen, MealChoiceInBothUnits) {
     EXPECT_EQ(screen_text(2, 0, 12), "F5-Ex Units ");
     EXPECT_EQ(screen_text(3, 3, 75), padded("                            ┌────────┬────────┬────────┐", 75));
     EXPECT_EQ(screen_text(4, 22, 56), padded("         │Protein │  Fat   │Carbohyd│", 56));
+    EXPECT_EQ(screen_text(5, 3, 75), padded("┌───────────────────────────┼────────┼────────┼────────┤", 75));
     EXPECT_EQ(screen_text(6, 3, 75), padded("│Breakfast   Plan           │        │        │        │", 75));
+    EXPECT_EQ(screen_text(7, 3, 75), padded("│            Actual         │        │        │        │", 75));
     EXPECT_EQ(screen_text(18, 3, 75), padded("│Total       Plan           │        │        │        │", 75));
     EXPECT_EQ(screen_text(20, 3, 75), padded("└───────────────────────────┴────────┴────────┴────────┘", 75));
     EXPECT_EQ(pfc_display, 1);
@@ -135,6 +137,19 @@ TEST_F(MenuScreen, MealChoiceHelpOnceAndTheHighlightMoves) {
     scenario_stop();
     scenario_start(run_menu_screen);
     EXPECT_EQ(screen_attribute(15, 13), 0x1E);  // not again in this run
+}
+
+TEST_F(MenuScreen, MealChoiceKeysThatAreNotItsOwn) {
+    start();
+    scenario_keys({"x"});
+    EXPECT_EQ(headless_beep_count(), 1);
+    scenario_keys({"END"});
+    EXPECT_EQ(headless_beep_count(), 2);
+    EXPECT_EQ(screen_attribute(6, 4), 0x71);  // drawn again, Breakfast still highlighted
+    scenario_keys({"F4"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 3);
+    EXPECT_EQ(screen_text(6, 3, 20), std::string(20, ' '));  // the body cleared on the way out
 }
 
 TEST_F(MenuScreen, MealScreenInBothUnits) {
@@ -332,12 +347,17 @@ TEST_F(MenuScreen, ConversionRefusesAResultTooLargeAndAMeasureWithoutUnits) {
     EXPECT_EQ(screen_text(15, 54, 8), std::string(8, ' '));
     scenario_keys({"ESC"});
     EXPECT_EQ(line(0).quantity, 0);
+    scenario_keys({"DOWN", "milk", "F6", "", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 2);  // a blank unit is no unit
+    scenario_keys({"tsp", "ENTER", "400", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 3);  // 400 teaspoons are held at 327.67
+    EXPECT_EQ(line(1).quantity, 682);     // 327.67 teaspoons: 6.82 cups
     scenario_keys({"DOWN", "bread", "F6"});
     EXPECT_EQ(screen_text(4, 53, 22), "Requires Measure slice");
     EXPECT_EQ(screen_text(6, 53, 24), "No conversion available.");
     scenario_keys({"x"});
-    EXPECT_EQ(line(1).quantity, 0);
-    EXPECT_EQ(place(), "row 1 name");
+    EXPECT_EQ(line(2).quantity, 0);
+    EXPECT_EQ(place(), "row 2 name");
 }
 
 TEST_F(MenuScreen, SimilarNamesGiveTheTablesSpelling) {
@@ -350,6 +370,24 @@ TEST_F(MenuScreen, SimilarNamesGiveTheTablesSpelling) {
     EXPECT_EQ(line(0).quantity, 0);
     EXPECT_EQ(grid_name(0), "BREAD,WHITE        ");
     EXPECT_EQ(place(), "row 0 name");
+}
+
+TEST_F(MenuScreen, FunctionKeysRunTheDocumentMenuAndOtherKeysSound) {
+    enter_meal(2);
+    scenario_keys({"bread", "F3"});
+    EXPECT_STREQ(line(0).name, "BREAD,WHITE");  // applied before the key is acted on
+    EXPECT_NE(screen_dump().find("N - to begin a New Recipe"), std::string::npos);
+    scenario_keys({"ESC"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_EQ(screen_dump().find("N - to begin a New Recipe"), std::string::npos);
+    EXPECT_EQ(grid_name(0), "BREAD,WHITE        ");
+    EXPECT_EQ(place(), "row 0 name");
+    scenario_keys({"END"});
+    EXPECT_EQ(headless_beep_count(), 1);
+    EXPECT_EQ(place(), "row 0 name");
+    scenario_keys({"F4"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 3);  // straight on to Tables
 }
 
 TEST_F(MenuScreen, EscapeGoesBackToTheMealJustPlanned) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "diet/diet_plan.h"
-#include "nutrition/pfc_display.h"
 #include "menu/menu_fixture.h"
+#include "nutrition/pfc_display.h"
 
 namespace {
 
