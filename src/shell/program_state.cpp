@@ -14,6 +14,7 @@
 #include "platform/frontend.h"
 #include "recipe/recipe_document.h"
 #include "recipe/recipe_screen.h"
+#include "reports/reports_state.h"
 #include "tables/tables_screen.h"
 
 void korvale_install() {
@@ -34,4 +35,5 @@ void korvale_reset() {
     menu_screen_reset();
     tables_reset();
     recipe_screen_reset();
+    reports_reset();
 }

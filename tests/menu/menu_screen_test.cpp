@@ -347,12 +347,17 @@ TEST_F(MenuScreen, ConversionRefusesAResultTooLargeAndAMeasureWithoutUnits) {
     EXPECT_EQ(screen_text(15, 54, 8), std::string(8, ' '));
     scenario_keys({"ESC"});
     EXPECT_EQ(line(0).quantity, 0);
+    scenario_keys({"DOWN", "milk", "F6", "", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 2);  // a blank unit is no unit
+    scenario_keys({"tsp", "ENTER", "400", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 3);  // 400 teaspoons are held at 327.67
+    EXPECT_EQ(line(1).quantity, 682);     // 327.67 teaspoons: 6.82 cups
     scenario_keys({"DOWN", "bread", "F6"});
     EXPECT_EQ(screen_text(4, 53, 22), "Requires Measure slice");
     EXPECT_EQ(screen_text(6, 53, 24), "No conversion available.");
     scenario_keys({"x"});
-    EXPECT_EQ(line(1).quantity, 0);
-    EXPECT_EQ(place(), "row 1 name");
+    EXPECT_EQ(line(2).quantity, 0);
+    EXPECT_EQ(place(), "row 2 name");
 }
 
 TEST_F(MenuScreen, SimilarNamesGiveTheTablesSpelling) {
