@@ -11,6 +11,7 @@ char index_keys[index_capacity][4];
 uint16_t index_records[index_capacity];
 int16_t index_count = 0;
 bool index_loaded = false;
+bool index_file_behind = false;
 
 namespace {
 
@@ -98,7 +99,7 @@ void reposition_index_entry(int16_t position, const char* key) {
     index_records[place] = moved_record;
 }
 
-int write_index() {
+static int write_index_file() {
     // The index is only ever written where one already is.
     FILE* existing = dos_open(index_file_name, "r+b");
     if (!existing) {
@@ -122,6 +123,12 @@ int write_index() {
         return -1;
     }
     return 0;
+}
+
+int write_index() {
+    int written = write_index_file();
+    index_file_behind = written != 0;
+    return written;
 }
 
 int16_t index_first_free() { return index_next_free(0); }

@@ -18,6 +18,8 @@ extern uint16_t index_records[index_capacity];
 extern int16_t index_count;
 // Whether any load found itemsptr.dat.
 extern bool index_loaded;
+// Whether the index in memory holds changes that the last write_index could not put into itemsptr.dat.
+extern bool index_file_behind;
 
 // Compares the first `length` characters of two keys as unsigned bytes, letters a-z taken as A-Z:
 // below 0, 0 or above 0.

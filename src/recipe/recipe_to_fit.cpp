@@ -69,7 +69,9 @@ int16_t add_recipe_to_fit(const char* name) {
     if (earlier != -1) {
         int written = write_item_record(stream, index_records[earlier], serving_item);
         close_stream(stream, own_stream);
-        return written == 0 ? 0 : -1;
+        if (written != 0) return -1;
+        // An index that an earlier save could not write is written now, so "Saved..." means all of it.
+        return index_file_behind && write_index() != 0 ? -1 : 0;
     }
 
     int16_t free_position = free_record_position(stream);

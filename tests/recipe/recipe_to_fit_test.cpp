@@ -166,7 +166,19 @@ TEST_F(RecipeToFit, AnIndexThatCannotBeWrittenIsReportedAndTheRecordStaysTaken) 
     EXPECT_EQ(record_on_disk(2), milk_serving("SALAD"));
     EXPECT_EQ(record_on_disk(3), milk_serving("SOUP"));
 
-    // The next run reads the old index, which still calls both records free.
+    // Once itemsptr.dat can be written again, saving a recipe whose own record is replaced writes it too.
+    ASSERT_TRUE(write_file("itemsptr.dat", index_before));
+    EXPECT_EQ(add_recipe_to_fit("SALAD"), 0);
+    EXPECT_EQ(message(), padded("Writing new item index...please wait"));
+    Entries entries = index_on_disk();
+    ASSERT_EQ(entries.size(), 3000u);
+    EXPECT_EQ(entries[2], std::make_pair(std::string("SALA"), uint16_t{2}));
+    EXPECT_EQ(entries[3], std::make_pair(std::string("SOUP"), uint16_t{3}));
+    clear_message_line();
+    EXPECT_EQ(add_recipe_to_fit("SALAD"), 0);  // and not again after that
+    EXPECT_EQ(message(), padded(""));
+
+    // A run whose index file was never written calls both records free.
     forget_index();
     ASSERT_TRUE(write_file("itemsptr.dat", index_before));
     EXPECT_EQ(add_recipe_to_fit("STEW"), 0);
