@@ -8,14 +8,12 @@
 #include "screen/field_editor.h"
 #include "screen/video.h"
 
-const char item_name_field_type = 'a';
-
 namespace {
 
 constexpr int16_t eu_column(int group) { return static_cast<int16_t>(item_column_eu + 5 * group); }
 
 const ItemField main_fields[main_item_fields] = {
-    {4, 19, item_name_field_type, item_column_name, item_width_name, true, true, false},
+    {4, 19, field_item_name, item_column_name, item_width_name, true, true, false},
     {25, 8, 'a', item_column_measure, item_width_measure, true, false, false},
     {35, 4, 'd', item_column_calories, item_width_number, false, false, false},
     {41, 4, 'd', item_column_grams, item_width_number, false, false, false},
@@ -27,7 +25,7 @@ const ItemField main_fields[main_item_fields] = {
 };
 
 const ItemField ex_units_fields_table[ex_units_fields] = {
-    {4, 19, item_name_field_type, item_column_name, item_width_name, true, true, false},
+    {4, 19, field_item_name, item_column_name, item_width_name, true, true, false},
     {25, 8, 'a', item_column_primary_eu, item_width_primary_eu, true, false, true},
     {35, 4, 'd', eu_column(0), item_width_number, false, false, false},
     {41, 4, 'd', eu_column(1), item_width_number, false, false, false},

@@ -21,9 +21,6 @@ constexpr int16_t main_item_fields = 9;
 constexpr int16_t ex_units_fields = 8;
 constexpr int16_t item_field_longest = 32;  // room for any field's edit text and its NUL
 
-// The field editor class of a food name: letters, digits and the punctuation of food names.
-extern const char item_name_field_type;
-
 // The fields of the shown screen: the main item screen while pfc_display is 1, else the Ex Units screen.
 const ItemField& item_field(int16_t field);
 int16_t item_field_count();
