@@ -162,8 +162,9 @@ int16_t item_table_editor() {
             pass.line_left = false;
             if (auto_calculate && pass.left_line < page_lines && item_page[pass.left_line].line_changed) {
                 compute_exchange_units(pass.left_line);
+                // The question for a primary exchange unit may have changed the main screen's row too.
                 int16_t row = static_cast<int16_t>(pass.left_line - screen_top);
-                if (!pfc_display && row >= 0 && row < item_screen_rows) show_row(row);
+                if (row >= 0 && row < item_screen_rows) show_row(row);
             }
         }
         if (pass.read_page) {
@@ -233,9 +234,15 @@ int16_t item_table_editor() {
                 finish_page();
                 int16_t switched = switch_function(choice);
                 if (switched != -2) return leave_editor(switched, saved_display);
-                // The document menu may have changed items.asc (a recipe saved as a food): the page is
-                // read again before anything is typed over it.
+                // The document menu may have changed items.asc (a recipe saved as a food) or closed it (a
+                // document loaded): the table is opened again and the page read again before anything is
+                // typed over it.
                 draw_editor();
+                if (open_item_file() != 0) {
+                    show_message("Can't open item file...");
+                    read_key();
+                    return leave_editor(-1, saved_display);
+                }
                 pass.read_page = true;
                 pass.all_rows = true;
                 break;
