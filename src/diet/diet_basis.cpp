@@ -1,17 +1,7 @@
-// The current diet's basis record, its text form on the Diet screen and the suggested daily calories.
+// The current diet's basis record and the suggested daily calories.
 #include "diet/diet_basis.h"
 
-#include <cstdio>
-#include <cstring>
-
 DietBasis diet_basis;
-
-const BasisFieldPlace basis_field_places[basis_fields] = {
-    {9, 6, 2, 'n'},  {9, 11, 1, 'a'}, {8, 19, 1, 'a'}, {9, 19, 1, 'a'}, {9, 27, 3, 'n'},
-    {9, 36, 3, 'n'}, {8, 44, 1, 'a'}, {8, 70, 5, 'n'}, {9, 70, 5, 'n'},
-};
-
-char basis_text[basis_fields][basis_text_size];
 
 void reset_diet_basis() {
     diet_basis = DietBasis{};
@@ -35,27 +25,6 @@ int16_t basis_text_number(const char* text) {
 
 namespace {
 
-int16_t* basis_number_field(int16_t field) {
-    switch (field) {
-        case basis_age: return &diet_basis.age;
-        case basis_weight: return &diet_basis.weight;
-        case basis_height: return &diet_basis.height;
-        case basis_suggested: return &diet_basis.suggested_calories;
-        case basis_calories: return &diet_basis.input_calories;
-        default: return nullptr;
-    }
-}
-
-char* basis_letter_field(int16_t field) {
-    switch (field) {
-        case basis_sex: return &diet_basis.sex;
-        case basis_pregnant: return &diet_basis.pregnant;
-        case basis_lactating: return &diet_basis.lactating;
-        case basis_activity: return &diet_basis.activity;
-        default: return nullptr;
-    }
-}
-
 // 16-bit two's complement of a wider result, as the 16-bit arithmetic of the formula gives it.
 int16_t wrap16(int32_t value) {
     uint16_t bits = static_cast<uint16_t>(static_cast<uint32_t>(value));
@@ -71,30 +40,6 @@ int16_t child_calories(int16_t age, bool male) {
 }
 
 }  // namespace
-
-void basis_to_text() {
-    for (int16_t field = 0; field < basis_fields; ++field) {
-        char* text = basis_text[field];
-        if (int16_t* number = basis_number_field(field)) {
-            std::snprintf(text, basis_text_size, "%d", *number);
-            // The field editor takes no more than the field's width; only a foreign file holds such values.
-            if (field != basis_suggested && static_cast<int>(std::strlen(text)) > basis_field_places[field].width)
-                text[basis_field_places[field].width] = '\0';
-        } else {
-            text[0] = *basis_letter_field(field);
-            text[1] = '\0';
-        }
-    }
-}
-
-void text_to_basis() {
-    for (int16_t field = 0; field < basis_fields; ++field) {
-        if (int16_t* number = basis_number_field(field))
-            *number = basis_text_number(basis_text[field]);
-        else
-            *basis_letter_field(field) = basis_text[field][0];
-    }
-}
 
 int16_t suggested_calories_of(const DietBasis& basis) {
     bool male = basis.sex == 'M';

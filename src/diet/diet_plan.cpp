@@ -1,17 +1,19 @@
 // The current diet's plan: computed from a calorie figure, converted between its two forms, edited by cells.
 #include "diet/diet_plan.h"
 
+#include <cstdio>
 #include <cstring>
 
-#include "fooditems/exchange_groups.h"
-#include "screen/field_editor.h"
-#include "screen/number_text.h"
+#include "fooditems/number_text.h"
+#include "nutrition/exchange_groups.h"
+#include "nutrition/pfc_display.h"
 #include "tables/allocation_tables.h"
 
 DietPlan diet_plan;
-int16_t pfc_display = 0;
 
 namespace {
+
+constexpr int plan_cell_chars = 8;
 
 // The plan's products are taken in 32 bits; a result beyond them wraps as 32-bit arithmetic does.
 int32_t wrap32(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value))); }
@@ -23,7 +25,6 @@ uint16_t units16(int32_t value) { return static_cast<uint16_t>(static_cast<uint3
 void clear_diet_plan() { diet_plan = DietPlan{}; }
 
 void compute_diet_plan(int16_t kcal) {
-    load_allocation_tables();
     clear_diet_plan();
     for (int meal = 0; meal < meals; ++meal) {
         for (int nutrient = 0; nutrient < 3; ++nutrient) {
@@ -69,14 +70,23 @@ void convert_pfc_to_eu() {
     }
 }
 
-void plan_cell_text(int16_t row, int16_t column, char* text) {
-    uint32_t value = pfc_display ? static_cast<uint32_t>(diet_plan.pfc_grams[row][column])
-                                 : diet_plan.exchange_units[row][column];
+int32_t plan_cell_value(int16_t row, int16_t column) {
+    return pfc_display ? diet_plan.pfc_grams[row][column] : diet_plan.exchange_units[row][column];
+}
+
+void plan_cell_edit_text(int16_t row, int16_t column, char* text) {
     char number[16];
-    format_number(value, number);
+    format_number(static_cast<uint32_t>(plan_cell_value(row, column)), number);
     // A figure too wide for the cell (only a foreign file holds one) keeps its leading characters.
-    number[8] = '\0';
-    pad_left(8, number, text);
+    number[plan_cell_chars] = '\0';
+    if (number[0] == ' ') number[0] = '\0';
+    std::memcpy(text, number, std::strlen(number) + 1);
+}
+
+void plan_cell_text(int16_t row, int16_t column, char* text) {
+    char number[plan_cell_chars + 1];
+    plan_cell_edit_text(row, column, number);
+    std::snprintf(text, plan_cell_chars + 1, "%*s", plan_cell_chars, number);
 }
 
 void store_plan_cell(int16_t row, int16_t column, const char* text) {
@@ -85,6 +95,18 @@ void store_plan_cell(int16_t row, int16_t column, const char* text) {
         diet_plan.pfc_grams[row][column] = value;
     else
         diet_plan.exchange_units[row][column] = units16(value);
+}
+
+void total_plan_column(int16_t column) {
+    if (pfc_display) {
+        int64_t sum = 0;
+        for (int row = 0; row < plan_total_row; ++row) sum += diet_plan.pfc_grams[row][column];
+        diet_plan.pfc_grams[plan_total_row][column] = wrap32(sum);
+    } else {
+        uint32_t sum = 0;
+        for (int row = 0; row < plan_total_row; ++row) sum += diet_plan.exchange_units[row][column];
+        diet_plan.exchange_units[plan_total_row][column] = static_cast<uint16_t>(sum);
+    }
 }
 
 int32_t plan_total_calories() {

@@ -1,4 +1,4 @@
-// The diet plan: exchange units and PFC grams per meal and for the day, and the EU/PFC display switch.
+// The diet plan: exchange units and PFC grams per meal and for the day.
 #pragma once
 
 #include <cstdint>
@@ -13,23 +13,25 @@ struct DietPlan {
 
 extern DietPlan diet_plan;
 
-// 0 while values are shown and edited as exchange units, 1 while as PFC grams.
-extern int16_t pfc_display;
-
 // Sets every element of both tables to 0.
 void clear_diet_plan();
 
-// Fills both tables from a daily calorie figure and the allocation tables as saved.
+// Fills both tables from a daily calorie figure and the allocation tables as they are in memory.
 void compute_diet_plan(int16_t kcal);
 // Every row of pfc_grams from exchange_units, and the reverse by the day's shares of the EU allocation.
 void convert_eu_to_pfc();
 void convert_pfc_to_eu();
 
-// The 8-character text of a cell of the shown table (blank for 0), right-justified, into `text` (9 bytes).
+// Cells of the shown table (by pfc_display). The value of a cell in hundredths.
+int32_t plan_cell_value(int16_t row, int16_t column);
+// The cell's value as it is typed over: its text with one decimal, empty for 0, at most 8 characters,
+// into `text` (9 bytes).
+void plan_cell_edit_text(int16_t row, int16_t column, char* text);
+// The same text as the cell shows it: right-justified in 8 characters, blank for 0.
 void plan_cell_text(int16_t row, int16_t column, char* text);
 // Stores a typed cell text into the shown table.
 void store_plan_cell(int16_t row, int16_t column, const char* text);
+// Makes the Total of `column` of the shown table the sum of its six meals.
+void total_plan_column(int16_t column);
 // The plan's daily calories from the Total row of the shown table.
 int32_t plan_total_calories();
-// After a cell of `column` was stored: remakes its Total, the plan's calories as Your Input, and shows them.
-void recompute_plan_column(int16_t column);

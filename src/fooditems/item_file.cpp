@@ -6,8 +6,8 @@
 #include "fooditems/food_item.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/number_text.h"
 #include "platform/dos_files.h"
-#include "screen/number_text.h"
 
 FILE* item_file = nullptr;
 MealEntry current_item;

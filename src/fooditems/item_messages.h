@@ -21,7 +21,3 @@ struct ItemMessages {
 extern const ItemMessages* item_messages;
 
 void item_report(ItemMessage message);
-
-// korvale's messages on the message line (row 24, column 1); installed once at start-up.
-extern const ItemMessages item_messages_on_screen;
-void item_messages_use_screen();

@@ -30,13 +30,11 @@ bool box_cell_on_screen(int row, int column) {
 }  // namespace
 
 void clear_message_line() {
-    current_attribute = attribute_message;
-    fill_rect(message_row, 0, message_row, 79, attribute_message);
+    fill_rect(message_row, 0, message_row, screen_last_column, attribute_message);
 }
 
 void clear_prompt_line() {
-    current_attribute = attribute_message;
-    fill_rect(prompt_row, 0, prompt_row, 79, attribute_message);
+    fill_rect(prompt_row, 0, prompt_row, screen_last_column, attribute_message);
 }
 
 void draw_box(int16_t style, int16_t top, int16_t left, int16_t bottom, int16_t right, uint16_t attribute) {
@@ -44,13 +42,13 @@ void draw_box(int16_t style, int16_t top, int16_t left, int16_t bottom, int16_t 
     const int16_t inner_bottom = static_cast<int16_t>(bottom - 1);
     const int16_t after_left = static_cast<int16_t>(left + 1);
     const int16_t below_top = static_cast<int16_t>(top + 1);
-    put_text(box_part(style, box_top_left), top, left, 0, attribute, 79);
+    put_text(box_part(style, box_top_left), top, left, 0, attribute, screen_last_column);
     put_text(box_part(style, box_horizontal), top, after_left, 0, attribute, inner_right);
-    put_text(box_part(style, box_top_right), top, right, 0, attribute, 79);
+    put_text(box_part(style, box_top_right), top, right, 0, attribute, screen_last_column);
     put_text(box_part(style, box_vertical), below_top, right, 1, attribute, inner_bottom);
-    put_text(box_part(style, box_bottom_right), bottom, right, 0, attribute, 79);
+    put_text(box_part(style, box_bottom_right), bottom, right, 0, attribute, screen_last_column);
     put_text(box_part(style, box_horizontal), bottom, after_left, 0, attribute, inner_right);
-    put_text(box_part(style, box_bottom_left), bottom, left, 0, attribute, 79);
+    put_text(box_part(style, box_bottom_left), bottom, left, 0, attribute, screen_last_column);
     put_text(box_part(style, box_vertical), below_top, left, 1, attribute, inner_bottom);
 }
 
@@ -79,10 +77,10 @@ void restore_rect(int16_t top, int16_t left, int16_t bottom, int16_t right, cons
 
 int16_t show_message(const char* text) {
     clear_message_line();
-    return put_text(text, message_row, 1, 0, attribute_message, 79);
+    return put_text(text, message_row, 1, 0, attribute_message, screen_last_column);
 }
 
 int16_t show_message(const char* text, const char* more) {
     int16_t end = show_message(text);
-    return put_text(more, message_row, end, 0, attribute_message, 79);
+    return put_text(more, message_row, end, 0, attribute_message, screen_last_column);
 }

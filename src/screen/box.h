@@ -13,6 +13,17 @@ void draw_box(int16_t style, int16_t top, int16_t left, int16_t bottom, int16_t 
 void save_rect(int16_t top, int16_t left, int16_t bottom, int16_t right, uint8_t* buffer);
 void restore_rect(int16_t top, int16_t left, int16_t bottom, int16_t right, const uint8_t* buffer);
 
+// A rectangle of cells (inclusive) that a pop-up covers, and the bytes its saved cells take, so that a
+// buffer is always sized from the rectangle it saves.
+struct ScreenRect {
+    int16_t top, left, bottom, right;
+};
+constexpr int rect_bytes(const ScreenRect& rect) { return (rect.bottom - rect.top + 1) * (rect.right - rect.left + 1) * 2; }
+inline void save_rect(const ScreenRect& rect, uint8_t* buffer) { save_rect(rect.top, rect.left, rect.bottom, rect.right, buffer); }
+inline void restore_rect(const ScreenRect& rect, const uint8_t* buffer) {
+    restore_rect(rect.top, rect.left, rect.bottom, rect.right, buffer);
+}
+
 // Clears the message line and writes `text` there (row 24, column 1) in the message attribute, so that
 // nothing of an earlier, longer message stays; returns put_text's result.
 int16_t show_message(const char* text);

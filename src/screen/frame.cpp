@@ -7,22 +7,16 @@ const char* const key_bar_labels[7] = {"F1-Diet    ", "F2-Menu    ", "F3-Recipe 
                                        "ESC-Exit   ", "F9-Print   ", "F10-Help   "};
 
 void show_title_bar() {
-    current_attribute = attribute_body;
-    fill_rect(0, 0, 24, 79, attribute_body);
-    current_attribute = attribute_title;
-    fill_rect(0, 0, 1, 79, attribute_title);
-    put_text("K O R V A L E", 0, 33, 0, attribute_title, 79);
-    current_attribute = attribute_message;
-    fill_rect(23, 0, 24, 79, attribute_message);
+    fill_rect(0, 0, 24, screen_last_column, attribute_body);
+    fill_rect(0, 0, 1, screen_last_column, attribute_title);
+    put_text("K O R V A L E", 0, 33, 0, attribute_title, screen_last_column);
+    fill_rect(23, 0, 24, screen_last_column, attribute_message);
 }
 
 void show_key_bar(const char* const* labels, int16_t last_index, int16_t current) {
-    current_attribute = attribute_body;
     for (int16_t i = 0; i <= last_index; ++i)
-        put_text(labels[i], 1, static_cast<int16_t>(11 * i), 0, attribute_body, 79);
-    current_attribute = attribute_highlight;
+        put_text(labels[i], 1, static_cast<int16_t>(11 * i), 0, attribute_body, screen_last_column);
     if (current >= 0 && current <= last_index)
-        put_text(labels[current], 1, static_cast<int16_t>(11 * current), 0, attribute_highlight, 79);
-    current_attribute = attribute_separator;
-    put_text(cp437("│"), 1, 42, 0, attribute_separator, 79);
+        put_text(labels[current], 1, static_cast<int16_t>(11 * current), 0, attribute_highlight, screen_last_column);
+    put_text(cp437("│"), 1, 42, 0, attribute_separator, screen_last_column);
 }

@@ -5,7 +5,6 @@
 
 uint16_t video_segment = colour_text_segment;
 int16_t direct_video = 1;
-uint16_t current_attribute = attribute_body;
 
 namespace {
 

@@ -7,7 +7,6 @@
 // Display state. `video_segment` is the segment of `video_buffer` (offset 0): 0xB800 or 0xB000.
 extern uint16_t video_segment;
 extern int16_t direct_video;
-extern uint16_t current_attribute;
 
 // Attributes in use.
 constexpr uint16_t attribute_body = 0x1E;
@@ -19,6 +18,8 @@ constexpr uint16_t attribute_box = 0x02;
 constexpr uint16_t attribute_field = 0x71;
 
 constexpr int16_t message_row = 24;
+// The screen's last column, where writing along a row stops at the latest.
+constexpr int16_t screen_last_column = 79;
 constexpr int16_t prompt_row = 23;
 
 // Writes `text` (code page 437 bytes) from (row, column) along the row, or down the column when

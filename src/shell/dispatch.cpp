@@ -1,10 +1,8 @@
 // The dispatch from a main menu choice to its function screen.
+#include "documents/main_choice.h"
 #include "screen/sound.h"
 #include "shell/function_screens.h"
 #include "shell/main_menu.h"
-
-int16_t active_function = -1;
-int16_t active_document = -1;
 
 int16_t dispatch(int16_t choice) {
     bool known = (choice >= choice_diet && choice <= choice_tables) || choice == choice_print || choice == choice_help;

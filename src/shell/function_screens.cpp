@@ -1,4 +1,4 @@
-// The table of function screens: Diet and Tables so far; Menu, Recipe, Print and Help join it as they are built.
+// The table of function screens by MainChoice; a choice whose screen is not built yet stays null.
 #include "shell/function_screens.h"
 
 #include "diet/diet_screen.h"

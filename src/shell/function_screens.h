@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-constexpr int16_t main_choices = 10;
+#include "documents/main_choice.h"
 
 // A function screen takes no arguments and returns -1 (back to the main menu) or the next MainChoice.
 using FunctionScreen = int16_t (*)();

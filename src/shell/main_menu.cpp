@@ -3,16 +3,17 @@
 
 #include <cstdio>
 
-#include "fooditems/item_messages.h"
+#include "documents/document_files.h"
+#include "documents/documents.h"
+#include "documents/main_choice.h"
+#include "documents/switching.h"
 #include "menu/entry_blocks.h"
 #include "screen/box.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/document_files.h"
-#include "shell/documents.h"
-#include "shell/switching.h"
+#include "shell/program_state.h"
 #include "shell/welcome.h"
 
 static constexpr int16_t key_bar_last = 6;
@@ -20,14 +21,7 @@ static constexpr int16_t key_bar_last = 6;
 // Runs the document menu (Diet, Menu, Recipe) and the function screens from `choice` on; returns the
 // choice the main menu highlights next: the last one dispatched, or the one whose document menu was left with ESC.
 static int16_t main_menu_execute(int16_t choice) {
-    for (;;) {
-        show_key_bar(key_bar_labels, key_bar_last, choice);
-        if (choice >= choice_tables) break;
-        int16_t next = document_menu(choice);
-        if (next == -2) return choice;
-        if (next == -1) break;
-        choice = next;
-    }
+    if (settle_document_menus(choice, true) == -2) return choice;
     for (int16_t next = dispatch(choice); next != -1; next = dispatch(choice)) choice = next;
     show_title_bar();
     show_message("Press Fkey to proceed, ESC to EXIT...");
@@ -81,20 +75,14 @@ static void exit_sequence() {
         show_message(offer);
         save_document(kind);
     }
-    fill_rect(0, 0, 24, 79, attribute_box);
+    fill_rect(0, 0, 24, screen_last_column, attribute_box);
     underline_cursor();
 }
 
 int korvale_run() {
-    item_messages_use_screen();
+    korvale_install();
     select_display();
-    active_document = -1;
-    active_function = -1;
-    for (Document& document : documents) {
-        document.name[0] = '\0';
-        document.loaded = 0;
-        document.changed = 0;
-    }
+    documents_reset();
     welcome_screen();
     if (allocate_entry_blocks() != 0) {
         show_message("Insufficient Memory, Press any key...");

@@ -1,16 +1,16 @@
 // The allocation table editor: the EU and PFC allocation tables edited cell by cell, saved on leaving.
 #include <cstring>
 
-#include "diet/diet_plan.h"
+#include "documents/main_choice.h"
+#include "documents/switching.h"
+#include "nutrition/pfc_display.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
 #include "screen/grid_step.h"
+#include "screen/help_box.h"
 #include "screen/keys.h"
-#include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/main_menu.h"
-#include "shell/switching.h"
 #include "tables/allocation_tables.h"
 
 namespace {
@@ -68,6 +68,7 @@ const char* const allocation_help_lines[8] = {
     "      PRESS any key to continue...        ",
 };
 
+const HelpBox allocation_help = {8, 13, 17, 56, 9, 14, allocation_help_lines, 8};
 bool allocation_help_shown = false;
 
 char* editor_cell(int16_t row, int16_t column) {
@@ -87,19 +88,14 @@ void editor_draw() {
     show_key_bar(key_bar_labels, 6, choice_tables);
     const char* const* frame = pfc_display ? allocation_pfc_frame : allocation_eu_frame;
     for (int16_t line = 0; line < 15; ++line)
-        put_text(cp437(frame[line]), static_cast<int16_t>(editor_top_row + line), editor_column, 0, attribute_body, 79);
+        put_text(cp437(frame[line]), static_cast<int16_t>(editor_top_row + line), editor_column, 0, attribute_body, screen_last_column);
     put_text(pfc_display ? "   F5 - Exchange Unit Allocation Table" : "   F5 - PFC Allocation Table          ",
-             editor_other_table_row, editor_column, 0, attribute_body, 79);
-}
-
-void editor_show_help() {
-    draw_box(1, 8, 13, 17, 56, attribute_box);
-    for (int16_t line = 0; line < 8; ++line)
-        put_text(allocation_help_lines[line], static_cast<int16_t>(9 + line), 14, 0, attribute_box, 79);
-    read_key();
+             editor_other_table_row, editor_column, 0, attribute_body, screen_last_column);
 }
 
 }  // namespace
+
+void allocation_editor_reset() { allocation_help_shown = false; }
 
 int16_t allocation_table_editor() {
     int16_t saved_display = pfc_display;
@@ -107,8 +103,7 @@ int16_t allocation_table_editor() {
     load_allocation_tables();
     editor_draw();
     if (!allocation_help_shown) {
-        allocation_help_shown = true;
-        editor_show_help();
+        show_help_once(allocation_help, allocation_help_shown);
         editor_draw();
     }
 
@@ -164,14 +159,9 @@ int16_t allocation_table_editor() {
                 break;
             case key_escape: leaving = true; break;
             default: {
-                int16_t choice = function_key_choice(key);
-                if (choice < 0) {
-                    alarm();
-                    break;
-                }
-                int16_t switched = switch_function(choice);
-                if (switched != -2) {
-                    result = switched;
+                int16_t next = switch_on_key(key);
+                if (next != switch_stay) {
+                    result = next;
                     leaving = true;
                 }
                 break;

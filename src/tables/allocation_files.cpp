@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "diet/diet_plan.h"
+#include "nutrition/pfc_display.h"
 #include "platform/dos_files.h"
 #include "screen/box.h"
 #include "tables/allocation_tables.h"

@@ -38,3 +38,5 @@ void check_allocation_sum();
 
 // The allocation table editor: -1 when left with ESC, or the MainChoice to start next.
 int16_t allocation_table_editor();
+// The editor as at program load: its help box not shown yet.
+void allocation_editor_reset();

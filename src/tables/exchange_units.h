@@ -1,7 +1,7 @@
 // Exchange units of one food: the six group counts computed from its protein, fat, carbohydrate and calories.
 #pragma once
 
-#include "fooditems/exchange_groups.h"
+#include "nutrition/exchange_groups.h"
 
 // The working values the computation draws down as it assigns units to groups.
 struct ExchangeUnitWork {

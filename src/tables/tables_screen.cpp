@@ -1,13 +1,12 @@
 // The Tables function screen: a small menu leading to the allocation and food item table editors.
 #include "tables/tables_screen.h"
 
+#include "documents/main_choice.h"
+#include "documents/switching.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/documents.h"
-#include "shell/main_menu.h"
-#include "shell/switching.h"
 #include "tables/allocation_tables.h"
 #include "tables/item_editor.h"
 
@@ -30,7 +29,6 @@ const char* const tables_menu_box[10] = {
 
 int16_t tables_screen() {
     show_title_bar();
-    current_attribute = attribute_body;
     show_key_bar(key_bar_labels, 6, choice_tables);
     hide_cursor();
     for (int16_t line = 0; line < 10; ++line)
@@ -47,12 +45,11 @@ int16_t tables_screen() {
             continue;
         }
         // The key bar follows the choice from one document menu to the next.
-        for (;;) {
-            show_key_bar(key_bar_labels, 6, choice);
-            int16_t result = document_menu(choice);
-            if (result == -2) break;
-            if (result == -1) return choice;
-            choice = result;
-        }
+        if (settle_document_menus(choice, true) == 0) return choice;
     }
+}
+
+void tables_reset() {
+    allocation_tables_built_in();
+    allocation_editor_reset();
 }

@@ -1,5 +1,6 @@
 // Tests the diet basis: the suggested calories, the field checks and their messages, the text form.
-#include "diet/diet_basis.h"
+#include "diet/basis_form.h"
+#include "diet/diet_fresh.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +83,9 @@ TEST(SuggestedCalories, WeightPlaysNoPart) {
 
 class BasisCheck : public ::testing::Test {
 protected:
-    void SetUp() override {
-        headless_reset();
-        reset_diet_basis();
+    void SetUp() override { fresh(); }
+    static void fresh() {
+        diet_fresh();
         basis_to_text();
     }
     std::string message() { return screen_text(24, 1, 50); }
@@ -140,7 +141,7 @@ TEST_F(BasisCheck, FieldsAndMessages) {
     };
     for (const CheckCase& test : cases) {
         SCOPED_TRACE(std::string("field ") + std::to_string(test.field) + " typed '" + test.typed + "'");
-        headless_reset();
+        fresh();
         diet_basis.sex = test.sex_before;
         std::strcpy(basis_text[test.field], test.typed);
         int beeps = headless_beep_count();

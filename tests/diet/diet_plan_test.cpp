@@ -5,8 +5,10 @@
 
 #include <string>
 
-#include "diet/diet_basis.h"
-#include "platform/headless/headless.h"
+#include "diet/basis_form.h"
+#include "diet/diet_fresh.h"
+#include "diet/plan_grid.h"
+#include "diet/plan_view.h"
 #include "support/workdir.h"
 #include "tables/allocation_tables.h"
 
@@ -18,12 +20,8 @@ constexpr int milk = 0, vegetable = 1, fruit = 2, bread = 3, meat = 4, fat_group
 class DietPlanTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        headless_reset();
+        diet_fresh();
         make_work_dir();  // no allocation files: the built-in tables are used
-        reset_diet_basis();
-        clear_diet_plan();
-        allocation_tables_built_in();
-        pfc_display = 0;
     }
     std::string cell(int row, int column) {
         char text[9];
@@ -68,7 +66,8 @@ TEST_F(DietPlanTest, ReadsTheTablesAsSavedEachTime) {
     std::snprintf(allocation_tables.pfc[0][protein], allocation_cell_size, "%s", "12");
     save_allocation_tables();
     allocation_tables_built_in();
-    compute_diet_plan(1800);
+    diet_basis.suggested_calories = 1800;
+    diet_compute_plan();  // F7
     EXPECT_EQ(diet_plan.pfc_grams[0][protein], 1800 * 12 / 4);
 }
 

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
-#include "diet/diet_basis.h"
+#include "diet/basis_form.h"
+#include "diet/diet_fresh.h"
 #include "diet/diet_plan.h"
-#include "platform/headless/headless.h"
+#include "diet/plan_view.h"
 #include "platform/pc.h"
-#include "shell/documents.h"
 #include "support/workdir.h"
-#include "tables/allocation_tables.h"
 
 namespace {
 
@@ -25,12 +25,12 @@ int run_diet_screen_twice() {
 class DietScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        headless_reset();
         make_work_dir();
-        reset_diet_basis();
-        clear_diet_plan();
-        allocation_tables_built_in();
-        pfc_display = 0;
+        fresh();
+    }
+    // The program as at load, with a diet whose basis passes every check.
+    static void fresh() {
+        diet_fresh();
         // A woman of 30, 130 pounds, 64 inches, moderately active: every check passes.
         diet_basis.age = 30;
         diet_basis.sex = 'F';
@@ -40,15 +40,13 @@ protected:
         diet_basis.suggested_calories = 1800;
         std::snprintf(documents[kind_diet].name, sizeof documents[kind_diet].name, "%s", "JANE");
         documents[kind_diet].loaded = 1;
-        documents[kind_diet].changed = 0;
-        diet_help_shown = false;
     }
     void TearDown() override { scenario_stop(); }
 
     // Starts the screen past the help box of the first entry.
     void enter(int (*program)() = run_diet_screen) {
-        diet_help_shown = true;
         scenario_start(program);
+        scenario_keys({"SPACE"});
     }
 
     // Where the cursor stands: "Age", "Calories", ... or "cell ROW COLUMN" of the grid.
@@ -210,8 +208,7 @@ TEST_F(DietScreen, WaysBetweenTheBasisAndTheGrid) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         scenario_stop();
-        headless_reset();
-        pfc_display = 0;
+        fresh();
         enter();
         for (const char* key : test.keys) scenario_keys({key});
         EXPECT_EQ(place(), test.place);
@@ -273,8 +270,7 @@ TEST_F(DietScreen, WhatMarksTheDietChanged) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         scenario_stop();
-        headless_reset();
-        documents[kind_diet].changed = 0;
+        fresh();
         enter();
         for (const char* key : test.keys) scenario_keys({key});
         EXPECT_EQ(documents[kind_diet].changed, test.changed ? 1 : 0);
@@ -314,7 +310,8 @@ TEST_F(DietScreen, F6ConvertsTheShownFormAndShowsTheOther) {
     scenario_keys({"F6"});
     EXPECT_EQ(pfc_display, 0);
     EXPECT_EQ(diet_plan.exchange_units[0][0], 10);
-    EXPECT_EQ(screen_text(14, 15, 8), "     0.1");
+    // The cell being edited shows its text as the field editor does, without the leading zero.
+    EXPECT_EQ(screen_text(14, 15, 8), "      .1");
     EXPECT_EQ(screen_text(14, 24, 8), "     0.2");
 }
 
@@ -373,7 +370,7 @@ TEST_F(DietScreen, FunctionKeysThatEndTheScreen) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         scenario_stop();
-        headless_reset();
+        fresh();
         documents[kind_menu].loaded = 1;
         enter();
         for (const char* key : test.keys) scenario_keys({key});
@@ -387,14 +384,52 @@ TEST_F(DietScreen, EveryWayOutTakesTheTextsBack) {
     const std::initializer_list<const char*> ways[] = {{"ESC"}, {"F4"}, {"DOWN", "ESC"}, {"DOWN", "F9"}};
     for (const auto& way : ways) {
         scenario_stop();
-        headless_reset();
-        diet_basis.age = 30;
+        fresh();
         enter();
         scenario_text("5");  // over the last digit
         for (const char* key : way) scenario_keys({key});
         ASSERT_TRUE(scenario_finished());
         EXPECT_EQ(diet_basis.age, 35);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DietScreen, ADecimalTypedIntoAnEmptyCellIsKeptWhole) {
+    enter();
+    scenario_keys({"DOWN"});
+    scenario_text("2.5");
+    scenario_keys({"TAB"});
+    EXPECT_EQ(diet_plan.exchange_units[0][0], 250);
+    EXPECT_EQ(screen_text(14, 15, 8), "     2.5");
+    EXPECT_EQ(headless_beep_count(), 0);
+}
+
+TEST_F(DietScreen, YourInputStaysAcrossAnUnchangedCellAndF7UsesIt) {
+    enter();
+    keys_times("TAB", 7);
+    ASSERT_EQ(place(), "Calories");
+    scenario_text("2000");
+    scenario_keys({"DOWN", "TAB", "F7"});
+    EXPECT_EQ(diet_basis.input_calories, 2000);
+    DietPlan computed = diet_plan;
+    compute_diet_plan(2000);
+    EXPECT_EQ(std::memcmp(&computed, &diet_plan, sizeof computed), 0);
+    EXPECT_EQ(screen_text(9, 70, 5), " 2000");
+}
+
+TEST_F(DietScreen, F7RefusesABasisThatGivesNoCalories) {
+    diet_basis.height = 30;
+    enter();
+    scenario_keys({"F7"});
+    EXPECT_LT(diet_basis.suggested_calories, 0);
+    EXPECT_EQ(screen_text(24, 1, 29), "Calories seem out of range...");
+    EXPECT_EQ(headless_beep_count(), 1);
+    const DietPlan empty{};
+    EXPECT_EQ(std::memcmp(&diet_plan, &empty, sizeof empty), 0);
+    EXPECT_EQ(documents[kind_diet].changed, 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "fooditems/food_item.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
+#include "fooditems/item_reset.h"
 
 // Puts `text` into `record` from `column` on.
 inline void item_place(std::string& record, int column, const std::string& text) {
@@ -88,14 +89,7 @@ inline std::string item_code(int number) {
 
 // Forgets the index and the open table, so that a test starts as a fresh program would even when the
 // tests of a program run in one process.
-inline void forget_index() {
-    close_item_file();
-    std::memset(index_keys, 0, sizeof index_keys);
-    std::memset(index_records, 0, sizeof index_records);
-    index_count = 0;
-    index_loaded = false;
-    current_item = MealEntry{};
-}
+inline void forget_index() { item_tables_reset(); }
 
 // A MealEntry's fields as one text, for comparing entries field by field.
 inline std::string entry_fields(const MealEntry& entry) {

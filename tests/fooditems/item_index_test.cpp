@@ -9,8 +9,8 @@
 
 #include "fooditems/food_item.h"
 #include "fooditems/item_file.h"
-#include "fooditems/item_index.h"
 #include "fooditems/item_fixture.h"
+#include "fooditems/item_index.h"
 #include "support/workdir.h"
 
 namespace {

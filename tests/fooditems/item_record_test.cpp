@@ -6,12 +6,12 @@
 
 #include "fooditems/food_item.h"
 #include "fooditems/item_file.h"
-#include "fooditems/item_index.h"
 #include "fooditems/item_fixture.h"
+#include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/screen/item_messages_screen.h"
 #include "platform/headless/headless.h"
 #include "screen/box.h"
-#include "shell/main_menu.h"
 #include "support/workdir.h"
 
 namespace {
@@ -87,18 +87,6 @@ TEST(ItemMessagesOnScreen, FailuresAndTheIndexWriteShowOnRow24) {
     EXPECT_EQ(write_index(), 0);
     EXPECT_EQ(screen_text(24, 1, 37), "Writing new item index...please wait ");
     EXPECT_EQ(screen_attribute(24, 36), 0x74);
-}
-
-TEST(ItemMessagesOnScreen, KorvaleInstallsThemAtStartUp) {
-    headless_reset();
-    item_messages = nullptr;
-    ASSERT_FALSE(make_work_dir().empty());
-    scenario_start(korvale_run);
-    EXPECT_EQ(item_messages, &item_messages_on_screen);
-    scenario_stop();
-    forget_index();
-    EXPECT_EQ(open_item_file(), -1);
-    EXPECT_EQ(screen_text(24, 1, 23), "Can't open item file...");
 }
 
 }  // namespace

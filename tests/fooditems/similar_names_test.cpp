@@ -8,7 +8,7 @@
 #include "fooditems/item_file.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/item_index.h"
-#include "fooditems/similar_names.h"
+#include "fooditems/screen/similar_names.h"
 #include "platform/headless/headless.h"
 #include "screen/video.h"
 #include "support/workdir.h"

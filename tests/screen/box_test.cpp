@@ -161,16 +161,12 @@ TEST(MessageLines, MessagesAndClearing) {
     EXPECT_EQ(screen_text(24, 0, 10), " Saved... ");
     EXPECT_EQ(screen_attribute(24, 1), attribute_message);
     put_text("prompt", 23, 0, 0, 0x71, 79);
-    current_attribute = 0;
     clear_message_line();
-    EXPECT_EQ(current_attribute, attribute_message);
     EXPECT_EQ(screen_row(24), std::string(80, ' '));
     EXPECT_EQ(screen_attribute(24, 0), attribute_message);
     EXPECT_EQ(screen_attribute(24, 79), attribute_message);
     EXPECT_EQ(screen_text(23, 0, 6), "prompt");
-    current_attribute = 0;
     clear_prompt_line();
-    EXPECT_EQ(current_attribute, attribute_message);
     EXPECT_EQ(screen_row(23), std::string(80, ' '));
     EXPECT_EQ(screen_attribute(23, 5), attribute_message);
     EXPECT_EQ(screen_attribute(22, 5), 0x07);

@@ -214,7 +214,6 @@ TEST(Frame, TitleBarPaintsTheRowsOfTheFrame) {
     } rows[] = {{0, 0x40}, {1, 0x40}, {2, 0x1E}, {12, 0x1E}, {22, 0x1E}, {23, 0x74}, {24, 0x74}};
     for (const auto& r : rows)
         for (int column : {0, 40, 79}) EXPECT_EQ(screen_attribute(r.row, column), r.attribute) << r.row;
-    EXPECT_EQ(current_attribute, 0x74);
 }
 
 TEST(Frame, KeyBarHighlightsOnlyAChoiceWithinTheLabels) {
@@ -238,7 +237,6 @@ TEST(Frame, KeyBarHighlightsOnlyAChoiceWithinTheLabels) {
                 want = 0x70;
             EXPECT_EQ(screen_attribute(1, column), want) << "column " << column;
         }
-        EXPECT_EQ(current_attribute, 0x17);
     }
 }
 

@@ -1,8 +1,9 @@
 // The shell together with the Diet screen: from the welcome screen through a new diet to saving it at exit.
 #include <gtest/gtest.h>
 
+#include "documents/documents.h"
+#include "documents/main_choice.h"
 #include "platform/headless/headless.h"
-#include "shell/documents.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "diet/diet_basis.h"
+#include "documents/document_menu.h"
+#include "documents/documents.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/video.h"
-#include "shell/documents.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
 

@@ -3,12 +3,16 @@
 
 #include <cstdlib>
 
+#include "documents/documents.h"
+#include "documents/main_choice.h"
+#include "documents/switching.h"
+#include "fooditems/item_file.h"
+#include "fooditems/item_fixture.h"
+#include "fooditems/screen/item_messages_screen.h"
 #include "menu/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "shell/documents.h"
 #include "shell/main_menu.h"
-#include "shell/switching.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
 
@@ -257,6 +261,18 @@ TEST_F(Switching, RunsDocumentMenusUntilTheUserSettles) {
         EXPECT_EQ(scenario_result(), c.result) << c.choice;
         scenario_stop();
     }
+}
+
+TEST(ItemMessagesOnScreen, KorvaleInstallsThemAtStartUp) {
+    headless_reset();
+    item_messages = nullptr;
+    ASSERT_FALSE(make_work_dir().empty());
+    scenario_start(korvale_run);
+    EXPECT_EQ(item_messages, &item_messages_on_screen);
+    scenario_stop();
+    forget_index();
+    EXPECT_EQ(open_item_file(), -1);
+    EXPECT_EQ(screen_text(24, 1, 23), "Can't open item file...");
 }
 
 }  // namespace

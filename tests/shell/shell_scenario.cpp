@@ -4,22 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "documents/documents.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/video.h"
-#include "shell/documents.h"
 #include "shell/main_menu.h"
+#include "shell/program_state.h"
 #include "support/workdir.h"
 
 void shell_fresh() {
     headless_reset();
-    direct_video = 1;
-    video_segment = colour_text_segment;
-    for (Document& document : documents) {
-        document.name[0] = '\0';
-        document.loaded = 0;
-        document.changed = 0;
-    }
+    select_display();
+    korvale_reset();
     make_work_dir();
 }
 

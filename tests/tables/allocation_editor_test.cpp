@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "diet/diet_plan.h"
+#include "documents/documents.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "shell/documents.h"
 #include "support/workdir.h"
 #include "tables/allocation_tables.h"
+#include "tables/tables_fresh.h"
 #include "tables/tables_screen.h"
 
 namespace {
@@ -27,14 +27,8 @@ const int cell_columns[6] = {17, 26, 35, 44, 53, 62};
 class AllocationEditor : public ::testing::Test {
 protected:
     void SetUp() override {
-        headless_reset();
         make_work_dir();
-        allocation_tables_built_in();
-        pfc_display = 0;
-        for (Document& document : documents) {
-            document.loaded = 0;
-            document.changed = 0;
-        }
+        tables_fresh();
     }
     void TearDown() override { scenario_stop(); }
 
@@ -125,7 +119,7 @@ TEST_F(AllocationEditor, Moving) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         scenario_stop();
-        headless_reset();
+        tables_fresh();
         enter();
         for (const char* key : test.keys) scenario_keys({key});
         EXPECT_EQ(place(), test.place);
@@ -215,7 +209,7 @@ TEST_F(AllocationEditor, FunctionKeysSwitch) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         scenario_stop();
-        headless_reset();
+        tables_fresh();
         enter();
         for (const char* key : test.keys) scenario_keys({key});
         ASSERT_TRUE(scenario_finished());
@@ -285,7 +279,7 @@ TEST_F(TablesScreen, WaysOut) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         scenario_stop();
-        headless_reset();
+        tables_fresh();
         documents[kind_diet].loaded = 1;
         scenario_start(run_tables_screen);
         for (const char* key : test.keys) scenario_keys({key});

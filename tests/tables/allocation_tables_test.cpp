@@ -1,5 +1,6 @@
 // Tests the allocation tables: built-in values, their two files, short and interrupted files, the sum check.
 #include "tables/allocation_tables.h"
+#include "tables/tables_fresh.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "diet/diet_plan.h"
 #include "platform/headless/headless.h"
 #include "screen/box.h"
 #include "support/workdir.h"
@@ -19,10 +19,8 @@ namespace {
 class AllocationFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        headless_reset();
         make_work_dir();
-        allocation_tables_built_in();
-        pfc_display = 0;
+        tables_fresh();
     }
     std::string message() { return screen_text(24, 1, 40); }
     static std::string padded(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }

@@ -1,14 +1,44 @@
-// The check that follows every edit of a basis field, and the suggested calories shown beside it.
+// The basis as the Diet screen edits it: the fields and their texts, the check that follows every edit,
+// and the suggested calories shown beside it.
+#include "diet/basis_form.h"
+
 #include <cstdio>
 #include <cstring>
 
-#include "diet/diet_basis.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/sound.h"
 #include "screen/video.h"
 
+const BasisFieldPlace basis_field_places[basis_fields] = {
+    {9, 6, 2, 'n'},  {9, 11, 1, 'a'}, {8, 19, 1, 'a'}, {9, 19, 1, 'a'}, {9, 27, 3, 'n'},
+    {9, 36, 3, 'n'}, {8, 44, 1, 'a'}, {8, 70, 5, 'n'}, {9, 70, 5, 'n'},
+};
+
+char basis_text[basis_fields][basis_text_size];
+
 namespace {
+
+int16_t* basis_number_field(int16_t field) {
+    switch (field) {
+        case basis_age: return &diet_basis.age;
+        case basis_weight: return &diet_basis.weight;
+        case basis_height: return &diet_basis.height;
+        case basis_suggested: return &diet_basis.suggested_calories;
+        case basis_calories: return &diet_basis.input_calories;
+        default: return nullptr;
+    }
+}
+
+char* basis_letter_field(int16_t field) {
+    switch (field) {
+        case basis_sex: return &diet_basis.sex;
+        case basis_pregnant: return &diet_basis.pregnant;
+        case basis_lactating: return &diet_basis.lactating;
+        case basis_activity: return &diet_basis.activity;
+        default: return nullptr;
+    }
+}
 
 void basis_report(const char* message) {
     alarm();
@@ -36,6 +66,30 @@ void check_number(int16_t field, int16_t* value, int16_t low, int16_t high, cons
 }
 
 }  // namespace
+
+void basis_to_text() {
+    for (int16_t field = 0; field < basis_fields; ++field) {
+        char* text = basis_text[field];
+        if (int16_t* number = basis_number_field(field)) {
+            std::snprintf(text, basis_text_size, "%d", *number);
+            // The field editor takes no more than the field's width; only a foreign file holds such values.
+            if (field != basis_suggested && static_cast<int>(std::strlen(text)) > basis_field_places[field].width)
+                text[basis_field_places[field].width] = '\0';
+        } else {
+            text[0] = *basis_letter_field(field);
+            text[1] = '\0';
+        }
+    }
+}
+
+void text_to_basis() {
+    for (int16_t field = 0; field < basis_fields; ++field) {
+        if (int16_t* number = basis_number_field(field))
+            *number = basis_text_number(basis_text[field]);
+        else
+            *basis_letter_field(field) = basis_text[field][0];
+    }
+}
 
 void check_basis_field(int16_t field) {
     char typed = basis_text[field][0];
@@ -99,10 +153,10 @@ void show_basis_field(int16_t field) {
     if (place.type == 'n' && length <= place.width) {
         char shown[basis_text_size];
         pad_left(place.width, text, shown);
-        put_text(shown, place.row, place.column, 0, attribute_body, 79);
+        put_text(shown, place.row, place.column, 0, attribute_body, screen_last_column);
     } else if (place.type == 'n') {
         // A figure wider than its field (a negative suggestion) reaches to the left of it.
-        put_text(text, place.row, static_cast<int16_t>(place.column + place.width - length), 0, attribute_body, 79);
+        put_text(text, place.row, static_cast<int16_t>(place.column + place.width - length), 0, attribute_body, screen_last_column);
     } else {
         put_text(text, place.row, place.column, 0, attribute_body, static_cast<int16_t>(place.column + place.width - 1));
     }

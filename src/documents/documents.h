@@ -1,4 +1,4 @@
-// The three working documents (Diet, Menu, Recipe), their state and the document menu.
+// The three working documents (Diet, Menu, Recipe) and their state.
 #pragma once
 
 #include <cstdint>
@@ -20,11 +20,9 @@ struct Document {
 
 extern Document documents[document_kinds];
 
-// -1: go on to the function with this document; -2: ESC; otherwise the MainChoice to go to instead.
-int16_t document_menu(int16_t kind);
-
-// Empties the document data of the kind and clears its loaded and changed flags; the name stays.
+// Empties the document data of the kind (through its row of the document kinds) and clears its loaded
+// and changed flags; the name stays.
 void reset_document(int16_t kind);
 
-// Offers to save the changed document of the kind under its name or a new one.
-void changed_prompt(int16_t kind);
+// Every document unnamed, not loaded and unchanged, and no function entered yet: as at program load.
+void documents_reset();

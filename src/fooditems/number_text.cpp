@@ -1,5 +1,5 @@
 // Quantities in hundredths to text with one decimal, and typed or stored text back to hundredths.
-#include "screen/number_text.h"
+#include "fooditems/number_text.h"
 
 #include <cstdio>
 

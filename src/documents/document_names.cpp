@@ -1,16 +1,16 @@
 // The name entry box of the document menu: typing a name and checking it against the saved documents.
-#include "shell/document_names.h"
+#include "documents/document_names.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
+#include "documents/document_list.h"
+#include "documents/documents.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/document_list.h"
-#include "shell/documents.h"
 
 char delete_name[16];
 
@@ -25,8 +25,8 @@ int16_t type_name(int16_t row, int16_t column, char* name) {
     }
     int16_t result = 0;
     for (;;) {
-        put_text("        ", row, column, 0, attribute_box, 79);
-        put_text(name, row, column, 0, attribute_box, 79);
+        put_text("        ", row, column, 0, attribute_box, screen_last_column);
+        put_text(name, row, column, 0, attribute_box, screen_last_column);
         place_cursor(row, static_cast<int16_t>(column + length));
         int key = read_key();
         clear_message_line();
@@ -80,8 +80,9 @@ static bool name_exists(int16_t kind, const char* name) {
 
 int16_t name_entry(char mode, int16_t kind) {
     Document& document = documents[kind];
-    static uint8_t under_entry[4 * 51 * 2];
-    save_rect(10, 13, 13, 63, under_entry);
+    constexpr ScreenRect entry_rect = {10, 13, 13, 63};
+    static uint8_t under_entry[rect_bytes(entry_rect)];
+    save_rect(entry_rect, under_entry);
     fill_rect(11, 14, 13, 63, attribute_box);
     draw_box(0, 11, 14, 13, 63, attribute_box);
 
@@ -89,7 +90,7 @@ int16_t name_entry(char mode, int16_t kind) {
         const char* purpose = mode == name_mode_old ? " to Retrieve" : mode == name_mode_delete ? " to Delete" : "";
         char prompt[64];
         int prompt_length = std::snprintf(prompt, sizeof prompt, "Type name of %s%s: ", document.kind_name, purpose);
-        put_text(prompt, 12, 16, 0, attribute_box, 79);
+        put_text(prompt, 12, 16, 0, attribute_box, screen_last_column);
         int16_t input_column = static_cast<int16_t>(16 + prompt_length);
 
         char name[document_name_max + 1] = "";
@@ -97,7 +98,7 @@ int16_t name_entry(char mode, int16_t kind) {
             std::strncpy(name, document.name, document_name_max);
         }
         if (type_name(12, input_column, name) == -1) {
-            restore_rect(10, 13, 13, 63, under_entry);
+            restore_rect(entry_rect, under_entry);
             return -1;
         }
         for (char* c = name; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
@@ -129,7 +130,7 @@ int16_t name_entry(char mode, int16_t kind) {
             } else {
                 std::snprintf(document.name, sizeof document.name, "%s", name);
             }
-            restore_rect(10, 13, 13, 63, under_entry);
+            restore_rect(entry_rect, under_entry);
             return 0;
         }
     }

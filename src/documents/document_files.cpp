@@ -1,17 +1,17 @@
 // Saving, loading and deleting document files: the name entry, the messages and the document flags.
-#include "shell/document_files.h"
+#include "documents/document_files.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "documents/document_kinds.h"
+#include "documents/document_names.h"
+#include "documents/documents.h"
 #include "platform/dos_files.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/document_layouts.h"
-#include "shell/document_names.h"
-#include "shell/documents.h"
 
 static void document_file_name(const char* name, int16_t kind, char* file_name, size_t size) {
     std::snprintf(file_name, size, "%s%s", name, documents[kind].extension);
@@ -23,7 +23,7 @@ int16_t save_document(int16_t kind) {
         show_message("Not saved...");
         return -1;
     }
-    const DocumentLayout& layout = document_layouts[kind];
+    const DocumentKindRow& layout = document_kind_rows[kind];
     char file_name[32];
     document_file_name(document.name, kind, file_name, sizeof file_name);
     // The new content goes beside the old file and replaces it only once all of it is on disk, so a
@@ -46,7 +46,7 @@ int16_t save_document(int16_t kind) {
 
 int16_t load_document(int16_t kind) {
     Document& document = documents[kind];
-    const DocumentLayout& layout = document_layouts[kind];
+    const DocumentKindRow& layout = document_kind_rows[kind];
     char file_name[32];
     document_file_name(document.name, kind, file_name, sizeof file_name);
     FILE* stream = dos_open(file_name, "rb");
@@ -76,13 +76,14 @@ void delete_document(int16_t kind) {
     char file_name[32];
     document_file_name(delete_name, kind, file_name, sizeof file_name);
     hide_cursor();
-    static uint8_t under_question[4 * 41 * 2];
-    save_rect(10, 13, 13, 53, under_question);
+    constexpr ScreenRect question_rect = {10, 13, 13, 53};
+    static uint8_t under_question[rect_bytes(question_rect)];
+    save_rect(question_rect, under_question);
     fill_rect(11, 14, 13, 53, attribute_box);
     draw_box(1, 11, 14, 13, 53, attribute_box);
     char question[40];
     int length = std::snprintf(question, sizeof question, "Delete %s(Y/N/ESC)?", delete_name);
-    put_text(question, 12, 16, 0, attribute_box, 79);
+    put_text(question, 12, 16, 0, attribute_box, screen_last_column);
     underline_cursor();
     place_cursor(12, static_cast<int16_t>(16 + length + 1));
     for (;;) {
@@ -98,6 +99,6 @@ void delete_document(int16_t kind) {
         }
         alarm();
     }
-    restore_rect(10, 13, 13, 53, under_question);
+    restore_rect(question_rect, under_question);
     hide_cursor();
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "screen/number_text.h"
+#include "fooditems/number_text.h"
 
 namespace {
 

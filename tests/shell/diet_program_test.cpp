@@ -6,19 +6,18 @@
 
 #include "diet/diet_basis.h"
 #include "diet/diet_plan.h"
+#include "documents/documents.h"
+#include "documents/main_choice.h"
 #include "platform/headless/headless.h"
-#include "shell/documents.h"
 #include "shell/main_menu.h"
+#include "shell_scenario.h"
 #include "support/workdir.h"
 
 namespace {
 
 class DietProgram : public ::testing::Test {
 protected:
-    void SetUp() override {
-        headless_reset();
-        make_work_dir();
-    }
+    void SetUp() override { shell_fresh(); }
     void TearDown() override { scenario_stop(); }
     static bool shown(const char* text) { return screen_dump().find(text) != std::string::npos; }
 };

@@ -1,16 +1,17 @@
 // The document menu of a kind (continue, Save, New, Old, List, Delete, ESC) and the save offer before a document is replaced.
+#include "documents/document_menu.h"
+
 #include <cstdio>
 
+#include "documents/document_files.h"
+#include "documents/document_list.h"
+#include "documents/document_names.h"
+#include "documents/documents.h"
+#include "documents/main_choice.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/document_files.h"
-#include "shell/document_list.h"
-#include "shell/document_names.h"
-#include "shell/documents.h"
-#include "shell/main_menu.h"
-#include "shell/switching.h"
 
 static constexpr int16_t menu_top = 5;
 static constexpr int16_t menu_left = 4;
@@ -21,7 +22,7 @@ static constexpr int16_t menu_text_column = 5;
 static void put_pieces(int16_t row, int16_t column, const char* const* pieces, int count) {
     int16_t at = column;
     for (int i = 0; i < count; ++i) {
-        put_text(pieces[i], row, at, 0, attribute_box, 79);
+        put_text(pieces[i], row, at, 0, attribute_box, screen_last_column);
         for (const char* c = pieces[i]; *c; ++c) ++at;
     }
 }
@@ -30,7 +31,7 @@ static void document_menu_draw(int16_t kind) {
     const Document& document = documents[kind];
     bool loaded = document.loaded != 0;
     int16_t row = menu_top + 1;
-    put_text("Press:", row, menu_text_column, 0, attribute_box, 79);
+    put_text("Press:", row, menu_text_column, 0, attribute_box, screen_last_column);
     if (loaded) {
         const char* go_on[] = {"ENTER - to continue with ", document.kind_name};
         put_pieces(8, menu_text_column, go_on, 2);
@@ -48,16 +49,17 @@ static void document_menu_draw(int16_t kind) {
     put_pieces(static_cast<int16_t>(first + 4), menu_text_column, list, 2);
     const char* erase[] = {"D - to Delete an old ", document.kind_name};
     put_pieces(static_cast<int16_t>(first + 6), menu_text_column, erase, 2);
-    put_text("ESC - to do nothing ", static_cast<int16_t>(first + 8), menu_text_column, 0, attribute_box, 79);
+    put_text("ESC - to do nothing ", static_cast<int16_t>(first + 8), menu_text_column, 0, attribute_box, screen_last_column);
 }
 
 static void document_menu_list(int16_t kind) {
-    static uint8_t under_list[19 * 32 * 2];
-    save_rect(3, 43, 21, 74, under_list);
+    constexpr ScreenRect list_rect = {3, 43, 21, 74};
+    static uint8_t under_list[rect_bytes(list_rect)];
+    save_rect(list_rect, under_list);
     fill_rect(4, 44, 21, 74, attribute_box);
     draw_box(1, 4, 44, 21, 74, attribute_box);
     list_documents(kind);
-    restore_rect(3, 43, 21, 74, under_list);
+    restore_rect(list_rect, under_list);
 }
 
 int16_t document_menu(int16_t kind) {
@@ -65,8 +67,10 @@ int16_t document_menu(int16_t kind) {
     Document& document = documents[kind];
     hide_cursor();
     int16_t bottom = static_cast<int16_t>((document.loaded ? 17 : 12) + menu_top);
-    static uint8_t under_menu[19 * 39 * 2];
-    save_rect(menu_top - 1, menu_left - 1, bottom, menu_right, under_menu);
+    // The box of a loaded document is the taller one.
+    const ScreenRect menu_rect = {menu_top - 1, menu_left - 1, bottom, menu_right};
+    static uint8_t under_menu[rect_bytes({menu_top - 1, menu_left - 1, 17 + menu_top, menu_right})];
+    save_rect(menu_rect, under_menu);
     fill_rect(menu_top, menu_left, bottom, menu_right, attribute_box);
     draw_box(1, menu_top, menu_left, bottom, menu_right, attribute_box);
     document_menu_draw(kind);
@@ -140,20 +144,21 @@ int16_t document_menu(int16_t kind) {
             }
         }
     }
-    restore_rect(menu_top - 1, menu_left - 1, bottom, menu_right, under_menu);
+    restore_rect(menu_rect, under_menu);
     return result;
 }
 
 void changed_prompt(int16_t kind) {
     const Document& document = documents[kind];
-    static uint8_t under_prompt[5 * 57 * 2];
-    save_rect(7, 2, 11, 58, under_prompt);
+    constexpr ScreenRect prompt_rect = {7, 2, 11, 58};
+    static uint8_t under_prompt[rect_bytes(prompt_rect)];
+    save_rect(prompt_rect, under_prompt);
     fill_rect(8, 3, 11, 58, attribute_box);
     draw_box(1, 8, 3, 11, 58, attribute_box);
     const char* question[] = {document.kind_name, " ", document.name, " ", "changed.  Press ENTER TO save,"};
     put_pieces(9, 4, question, 5);
-    put_text("enter new name, or press ESC to continue.", 10, 4, 0, attribute_box, 79);
+    put_text("enter new name, or press ESC to continue.", 10, 4, 0, attribute_box, screen_last_column);
     clear_message_line();
     save_document(kind);
-    restore_rect(7, 2, 11, 58, under_prompt);
+    restore_rect(prompt_rect, under_prompt);
 }

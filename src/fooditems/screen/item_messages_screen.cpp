@@ -1,5 +1,6 @@
 // korvale's item messages: written on the message line, row 24, column 1, in the message attribute.
-#include "fooditems/item_messages.h"
+#include "fooditems/screen/item_messages_screen.h"
+
 #include "screen/box.h"
 
 namespace {

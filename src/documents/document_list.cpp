@@ -1,15 +1,15 @@
 // The directory scan for saved documents and the paged list of them in the document menu.
-#include "shell/document_list.h"
+#include "documents/document_list.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "documents/documents.h"
 #include "platform/dos_files.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/documents.h"
 
 char name_list[name_list_slots][13];
 
@@ -37,7 +37,7 @@ static void list_show_page(int16_t first, int16_t last) {
         for (int16_t row = 0; row < list_rows; ++row) {
             int16_t slot = static_cast<int16_t>(first + k * list_rows + row);
             if (slot > last) return;
-            put_text(name_list[slot], static_cast<int16_t>(list_first_row + row), list_columns[k], 0, attribute_box, 79);
+            put_text(name_list[slot], static_cast<int16_t>(list_first_row + row), list_columns[k], 0, attribute_box, screen_last_column);
         }
     }
 }
@@ -45,12 +45,11 @@ static void list_show_page(int16_t first, int16_t last) {
 void list_documents(int16_t kind) {
     const Document& document = documents[kind];
     int16_t last = scan_names(document.pattern, name_list);
-    current_attribute = attribute_box;
     if (last == -1) {
         char none[40];
         std::snprintf(none, sizeof none, "No %ss created yet", document.kind_name);
-        put_text(none, list_first_row, 45, 0, attribute_box, 79);
-        put_text("Press any key to continue...", prompt_row, 1, 0, attribute_field, 79);
+        put_text(none, list_first_row, 45, 0, attribute_box, screen_last_column);
+        put_text("Press any key to continue...", prompt_row, 1, 0, attribute_field, screen_last_column);
         read_key();
         clear_prompt_line();
     } else {
@@ -59,12 +58,12 @@ void list_documents(int16_t kind) {
         for (;;) {
             list_show_page(first, last);
             if (last < list_page) {
-                put_text("Press any key to continue...", prompt_row, 1, 0, attribute_field, 79);
+                put_text("Press any key to continue...", prompt_row, 1, 0, attribute_field, screen_last_column);
                 read_key();
                 clear_prompt_line();
                 break;
             }
-            put_text(cp437("More ... Press ↑↓ PgUp PgDn or ESC"), prompt_row, 1, 0, attribute_field, 79);
+            put_text(cp437("More ... Press ↑↓ PgUp PgDn or ESC"), prompt_row, 1, 0, attribute_field, screen_last_column);
             int key = read_key();
             clear_message_line();
             if (key == key_escape) break;

@@ -1,8 +1,9 @@
 // The menu file: a block for each column in use, with the column, its last line and each line's name and quantity.
+#include "menu/menu_file.h"
+
 #include <cstring>
 
 #include "menu/entry_blocks.h"
-#include "shell/document_layouts.h"
 
 static constexpr int name_bytes = sizeof(MealEntry::name);
 
@@ -12,7 +13,7 @@ static void put_word(uint8_t* bytes, int16_t value) {
     bytes[1] = static_cast<uint8_t>(word >> 8);
 }
 
-void menu_layout_write(DosSafeFile* file) {
+void menu_file_write(DosSafeFile* file) {
     uint8_t bytes[name_bytes + 2];
     for (int column = 0; column < entry_columns; ++column) {
         int16_t last = last_line[column];
@@ -54,7 +55,7 @@ static bool read_word(MenuReader& reader, int16_t* value) {
     return whole;
 }
 
-void menu_layout_read(const uint8_t* bytes, int count) {
+void menu_file_read(const uint8_t* bytes, int count) {
     MenuReader reader{bytes, count, 0};
     int expected = 0;
     while (expected < entry_columns) {
@@ -80,4 +81,4 @@ void menu_layout_read(const uint8_t* bytes, int count) {
 // The lines keep their saved name and quantity; the food values are looked up again in the food
 // table here once the item lookup is in place. Until then every line counts as a food not found,
 // which is how the reset left it.
-void menu_layout_rebuild() {}
+void menu_file_rebuild() {}

@@ -1,6 +1,6 @@
 // The similar-names box: 20 names of the index around a typed name, moved through with the arrows and
 // the page keys, chosen with ENTER.
-#include "fooditems/similar_names.h"
+#include "fooditems/screen/similar_names.h"
 
 #include <cstring>
 
@@ -19,11 +19,11 @@ namespace {
 constexpr int16_t saved_top = 1;
 constexpr int16_t saved_left = 49;
 constexpr int16_t saved_bottom = 23;
-constexpr int16_t saved_right = 79;
+constexpr int16_t saved_right = screen_last_column;
 constexpr int16_t box_top = 2;
 constexpr int16_t box_left = 50;
 constexpr int16_t box_bottom = 23;
-constexpr int16_t box_right = 79;
+constexpr int16_t box_right = screen_last_column;
 constexpr int16_t names_row = 3;
 constexpr int16_t names_column = 53;
 constexpr int page_rows = 20;
@@ -63,15 +63,16 @@ void build_page(NamesPage& page, int around) {
     page.last = static_cast<int16_t>(last);
     page.selection = static_cast<int16_t>(selection);
 
-    put_text(cp437("↑↓ PgUp PgDn, CR to select, ESC to exit..."), prompt_row, 1, 0, attribute_field, 79);
+    put_text(cp437("↑↓ PgUp PgDn, CR to select, ESC to exit..."), prompt_row, 1, 0, attribute_field, screen_last_column);
     for (int position = first; position <= last; ++position) show_name(page, static_cast<int16_t>(position), attribute_box);
 }
 
 }  // namespace
 
 int16_t similar_names(char* name) {
-    uint8_t saved[(saved_bottom - saved_top + 1) * (saved_right - saved_left + 1) * 2];
-    save_rect(saved_top, saved_left, saved_bottom, saved_right, saved);
+    constexpr ScreenRect saved_rect = {saved_top, saved_left, saved_bottom, saved_right};
+    uint8_t saved[rect_bytes(saved_rect)];
+    save_rect(saved_rect, saved);
     fill_rect(box_top, saved_left, box_bottom, saved_right - 1, attribute_box);
     draw_box(1, box_top, box_left, box_bottom, box_right, attribute_box);
 
@@ -137,7 +138,7 @@ int16_t similar_names(char* name) {
             }
         }
     }
-    restore_rect(saved_top, saved_left, saved_bottom, saved_right, saved);
+    restore_rect(saved_rect, saved);
     clear_prompt_line();
     return result;
 }

@@ -1,5 +1,5 @@
 // The nutrition constants of the exchange groups.
-#include "fooditems/exchange_groups.h"
+#include "nutrition/exchange_groups.h"
 
 const char* const exchange_group_codes[exchange_groups] = {"MI", "VE", "FR", "BR", "ME", "FA"};
 

@@ -1,0 +1,17 @@
+// The Diet screen's plan grid: the loop that edits the plan cell by cell.
+#pragma once
+
+#include <cstdint>
+
+// How the grid ended: on to a basis field (Age or Calories), or leaving the screen with `choice`
+// (-1 for the main menu, or the MainChoice to go to) when `basis_field` is -1.
+struct PlanGridEnd {
+    int16_t basis_field;
+    int16_t choice;
+};
+
+// Edits the plan from its first cell when `first` is set, else from its last.
+PlanGridEnd plan_grid_editor(bool first);
+
+// After a cell of `column` changed: remakes its Total and Your Input from the plan, and shows them.
+void recompute_plan_column(int16_t column);

@@ -1,0 +1,111 @@
+// The plan part of the Diet screen: the frame of each form, the cells, and computing or converting the plan.
+#include "diet/plan_view.h"
+
+#include <cstring>
+
+#include "diet/diet_basis.h"
+#include "diet/diet_plan.h"
+#include "documents/documents.h"
+#include "nutrition/pfc_display.h"
+#include "screen/box.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+#include "tables/allocation_tables.h"
+
+const int16_t plan_eu_columns[6] = {15, 24, 33, 42, 51, 60};
+const int16_t plan_pfc_columns[3] = {24, 33, 42};
+
+namespace {
+
+constexpr int16_t frame_column = 3;
+constexpr int16_t plan_top_row = 11;
+
+const char* const plan_eu_frame[] = {
+    "           ┌────────┬────────┬────────┬────────┬────────┬────────┐F5-Display",
+    " Diet Plan │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │   PFC val ",
+    "┌──────────┼────────┼────────┼────────┼────────┼────────┼────────┤F6-Convert",
+    "│Breakfast │        │        │        │        │        │        │   Units",
+    "│AM Snack  │        │        │        │        │        │        │F7-Compute ",
+    "│Lunch     │        │        │        │        │        │        │   Diet",
+    "│PM Snack  │        │        │        │        │        │        │ ",
+    "│Supper    │        │        │        │        │        │        │ ",
+    "│Bedtime   │        │        │        │        │        │        │ ",
+    "│          │        │        │        │        │        │        │ ",
+    "│Total     │        │        │        │        │        │        │ ",
+    "└──────────┴────────┴────────┴────────┴────────┴────────┴────────┘ ",
+};
+
+const char* const plan_pfc_frame[] = {
+    "                    ┌────────┬────────┬────────┐   F5-Display               ",
+    " Diet Plan          │ Protein│  Fat   │Carbohyd│      EU val                ",
+    "┌───────────────────┼────────┼────────┼────────┤   F6-Convert               ",
+    "│     Breakfast     │        │        │        │      Units                 ",
+    "│     AM Snack      │        │        │        │   F7-Compute               ",
+    "│     Lunch         │        │        │        │      Diet                  ",
+    "│     PM Snack      │        │        │        │                   ",
+    "│     Supper        │        │        │        │                   ",
+    "│     Bedtime       │        │        │        │                   ",
+    "│                   │        │        │        │                   ",
+    "│     Total         │        │        │        │                   ",
+    "└───────────────────┴────────┴────────┴────────┘───────────────────",
+};
+
+}  // namespace
+
+int16_t plan_cell_row(int16_t row) {
+    return row == plan_total_row ? plan_total_screen_row : static_cast<int16_t>(plan_first_row + row);
+}
+
+int16_t plan_cell_column(int16_t column) { return pfc_display ? plan_pfc_columns[column] : plan_eu_columns[column]; }
+
+void show_diet_frame_line(const char* utf8, int16_t row) {
+    const char* text = cp437(utf8);
+    int16_t end = static_cast<int16_t>(frame_column + static_cast<int16_t>(std::strlen(text)));
+    put_text(text, row, frame_column, 0, attribute_body, screen_last_column);
+    if (end <= screen_last_column) fill_rect(row, end, row, screen_last_column, attribute_body);
+}
+
+void show_plan_frame() {
+    const char* const* frame = pfc_display ? plan_pfc_frame : plan_eu_frame;
+    for (int16_t line = 0; line < 12; ++line) show_diet_frame_line(frame[line], static_cast<int16_t>(plan_top_row + line));
+}
+
+void show_plan_cell(int16_t row, int16_t column) {
+    char text[plan_cell_width + 1];
+    plan_cell_text(row, column, text);
+    put_text(text, plan_cell_row(row), plan_cell_column(column), 0, attribute_body, screen_last_column);
+}
+
+void show_plan() {
+    int16_t columns = pfc_display ? 3 : 6;
+    for (int16_t row = 0; row < plan_rows; ++row)
+        for (int16_t column = 0; column < columns; ++column) show_plan_cell(row, column);
+}
+
+void mark_diet_changed() { documents[kind_diet].changed = 1; }
+
+void diet_compute_plan() {
+    int16_t kcal = diet_basis.input_calories > 0 ? diet_basis.input_calories : diet_basis.suggested_calories;
+    // A basis that gives no calories (an absurd height) would fill the plan with wrapped figures.
+    if (kcal <= 0) {
+        alarm();
+        show_message("Calories seem out of range...");
+        return;
+    }
+    load_allocation_tables();
+    compute_diet_plan(kcal);
+    show_plan();
+    mark_diet_changed();
+}
+
+void diet_toggle_display(bool convert) {
+    if (convert) {
+        if (pfc_display)
+            convert_pfc_to_eu();
+        else
+            convert_eu_to_pfc();
+    }
+    pfc_display = pfc_display ? 0 : 1;
+    show_plan_frame();
+    show_plan();
+}

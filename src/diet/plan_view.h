@@ -1,0 +1,30 @@
+// The diet plan on the Diet screen: its frame and cells in the shown form, and the actions of F5, F6 and F7
+// that the basis and the grid share.
+#pragma once
+
+#include <cstdint>
+
+// Screen places of the plan grid: meal rows, the Total row, cell columns of each form.
+constexpr int16_t plan_first_row = 14;
+constexpr int16_t plan_total_screen_row = 21;
+constexpr int16_t plan_cell_width = 8;
+extern const int16_t plan_eu_columns[6];
+extern const int16_t plan_pfc_columns[3];
+
+// The screen row and column of a plan cell in the shown form.
+int16_t plan_cell_row(int16_t row);
+int16_t plan_cell_column(int16_t column);
+
+// A line of a Diet screen frame (UTF-8 in the source) from column 3, blanks after it to the last column.
+void show_diet_frame_line(const char* utf8, int16_t row);
+
+void show_plan_frame();
+void show_plan();
+void show_plan_cell(int16_t row, int16_t column);
+
+void mark_diet_changed();
+// F7: the plan from Your Input when above 0, else from the suggestion, with the allocation tables as
+// saved; shown; the diet marked changed. A figure of 0 or less computes nothing and is reported.
+void diet_compute_plan();
+// F5, and F6 (`convert`) after its conversion: the other form of the plan, drawn.
+void diet_toggle_display(bool convert);

@@ -1,0 +1,28 @@
+// The table of document kinds: what each subsystem does for its own document when it is saved, loaded
+// or begun anew. The documents layer knows no subsystem; the program installs the rows at start-up.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/dos_files.h"
+
+// No kind reads more than this from a file: a menu of 7 full columns is the largest.
+constexpr int document_file_max_bytes = 8192;
+
+struct DocumentKindRow {
+    // Writes the document; a failed write is remembered by the file. Null while the kind cannot be saved.
+    void (*write)(DosSafeFile* file);
+    // Takes the first `count` bytes of a file into the document, which was reset before.
+    void (*read)(const uint8_t* bytes, int count);
+    // Refills what the file does not hold (the lines' food values) once the bytes are read; may be null.
+    void (*rebuild)();
+    // Empties the document's data; may be null.
+    void (*reset)();
+    // Runs after a successful save; -1 when it left a message that stands instead of "Saved...". May be null.
+    int16_t (*after_save)();
+};
+
+// Indexed by DocumentKind; a kind nobody installed has every entry null.
+extern DocumentKindRow document_kind_rows[3];
+
+void install_document_kind(int16_t kind, const DocumentKindRow& row);

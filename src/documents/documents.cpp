@@ -1,0 +1,34 @@
+// The three working documents, their state, the table of document kinds, and beginning a document anew.
+#include "documents/documents.h"
+
+#include "documents/document_kinds.h"
+#include "documents/main_choice.h"
+
+Document documents[document_kinds] = {
+    {"Diet", "*.dt", ".dt", "", 0, 0},
+    {"Menu", "*.mn", ".mn", "", 0, 0},
+    {"Recipe", "*.rc", ".rc", "", 0, 0},
+};
+
+DocumentKindRow document_kind_rows[3] = {};
+
+void install_document_kind(int16_t kind, const DocumentKindRow& row) {
+    if (kind >= 0 && kind < document_kinds) document_kind_rows[kind] = row;
+}
+
+void reset_document(int16_t kind) {
+    if (kind < 0 || kind >= document_kinds) return;
+    documents[kind].loaded = 0;
+    documents[kind].changed = 0;
+    if (document_kind_rows[kind].reset) document_kind_rows[kind].reset();
+}
+
+void documents_reset() {
+    for (Document& document : documents) {
+        document.name[0] = '\0';
+        document.loaded = 0;
+        document.changed = 0;
+    }
+    active_function = -1;
+    active_document = -1;
+}

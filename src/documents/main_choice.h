@@ -1,0 +1,20 @@
+// The main menu's choices, and the function and document last entered through it.
+#pragma once
+
+#include <cstdint>
+
+// MainChoice values. The first three equal the DocumentKind of the document the function works on.
+constexpr int16_t choice_diet = 0;
+constexpr int16_t choice_menu = 1;
+constexpr int16_t choice_recipe = 2;
+constexpr int16_t choice_tables = 3;
+constexpr int16_t choice_print = 8;
+constexpr int16_t choice_help = 9;
+constexpr int16_t main_choices = 10;
+
+// The MainChoice last entered for choices 0 to 3, and the DocumentKind last entered; -1 until the first.
+extern int16_t active_function;
+extern int16_t active_document;
+
+// The MainChoice of a function key's scan code: F1-F4 give 0-3, F9 8, F10 9; any other gives -1.
+int16_t function_key_choice(int scan);

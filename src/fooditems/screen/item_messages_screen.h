@@ -1,0 +1,8 @@
+// korvale's messages of the item operations, on the message line.
+#pragma once
+
+#include "fooditems/item_messages.h"
+
+extern const ItemMessages item_messages_on_screen;
+// Installs them; korvale does so once at start-up.
+void item_messages_use_screen();

@@ -1,0 +1,28 @@
+// Installing the subsystems' rows at start-up, and the whole program state put back as at program load.
+#include "shell/program_state.h"
+
+#include "diet/diet_document.h"
+#include "diet/diet_screen.h"
+#include "documents/document_kinds.h"
+#include "documents/documents.h"
+#include "fooditems/item_reset.h"
+#include "fooditems/screen/item_messages_screen.h"
+#include "menu/menu_document.h"
+#include "nutrition/pfc_display.h"
+#include "tables/tables_screen.h"
+
+void korvale_install() {
+    item_messages_use_screen();
+    install_document_kind(kind_diet, diet_document_row);
+    install_document_kind(kind_menu, menu_document_row);
+}
+
+void korvale_reset() {
+    korvale_install();
+    documents_reset();
+    for (int16_t kind = kind_diet; kind < document_kinds; ++kind) reset_document(kind);
+    pfc_display_reset();
+    item_tables_reset();
+    diet_screen_reset();
+    tables_reset();
+}

@@ -1,0 +1,10 @@
+// The program's process-wide state as a whole: what is installed at start-up, and all of it put back as
+// at program load.
+#pragma once
+
+// Installs each subsystem's row of the document kinds and korvale's item messages.
+void korvale_install();
+
+// Every module's state as at program load (documents, screens' help boxes, diet, menu, tables),
+// with korvale_install done.
+void korvale_reset();

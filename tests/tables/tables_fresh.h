@@ -1,0 +1,16 @@
+// The Tables function's state as at program load, for every case of the tables tests.
+#pragma once
+
+#include "documents/documents.h"
+#include "nutrition/pfc_display.h"
+#include "platform/headless/headless.h"
+#include "tables/tables_screen.h"
+
+// A fresh machine; the documents, the allocation tables, the editors' help boxes and the display form as
+// at program load.
+inline void tables_fresh() {
+    headless_reset();
+    documents_reset();
+    tables_reset();
+    pfc_display_reset();
+}
