@@ -28,7 +28,7 @@ void open_dialog(const char* prompt) {
     save_rect(dialog_top, dialog_left, dialog_bottom, dialog_right, under_dialog);
     fill_rect(dialog_top, dialog_left, dialog_bottom, dialog_right, attribute_box);
     draw_box(0, dialog_top, dialog_left, dialog_bottom, dialog_right, attribute_box);
-    put_text(prompt, dialog_row, dialog_text_column, 0, attribute_box, 79);
+    put_text(prompt, dialog_row, dialog_text_column, 0, attribute_box, screen_last_column);
     underline_cursor();
 }
 
@@ -78,8 +78,8 @@ int16_t locate_item_dialog() {
     int16_t length = 0;
     int16_t result = -1;
     for (;;) {
-        put_text("                         ", dialog_row, locate_text_column, 0, attribute_box, 79);
-        put_text(text, dialog_row, locate_text_column, 0, attribute_box, 79);
+        put_text("                         ", dialog_row, locate_text_column, 0, attribute_box, screen_last_column);
+        put_text(text, dialog_row, locate_text_column, 0, attribute_box, screen_last_column);
         place_cursor(dialog_row, static_cast<int16_t>(locate_text_column + length));
         int key = read_key();
         clear_message_line();
@@ -138,7 +138,7 @@ int16_t ask_primary_exchange_unit(char* code) {
             if (letters == 0) code[1] = ' ';
             typed[letters++] = letter;
             typed[letters] = '\0';
-            put_text(typed, dialog_row, code_column, 0, attribute_box, 79);
+            put_text(typed, dialog_row, code_column, 0, attribute_box, screen_last_column);
             if (letters == 2) {
                 result = 0;
                 break;

@@ -3,17 +3,17 @@
 
 #include <cstring>
 
-#include "diet/diet_plan.h"
+#include "documents/main_choice.h"
+#include "documents/switching.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
+#include "nutrition/pfc_display.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "shell/main_menu.h"
-#include "shell/switching.h"
 #include "tables/item_dialogs.h"
 #include "tables/item_editor_screens.h"
 #include "tables/item_exchange_units.h"
@@ -36,7 +36,6 @@ struct EditorPass {
 
 void draw_editor() {
     show_title_bar();
-    current_attribute = attribute_body;
     show_key_bar(key_bar_labels, 6, choice_tables);
     hide_cursor();
     draw_item_editor_frame();
@@ -93,10 +92,7 @@ void switch_screens(EditorPass& pass) {
     pfc_display = pfc_display ? 0 : 1;
     if (!pfc_display && current_field >= ex_units_fields) current_field = ex_units_fields - 1;
     draw_item_editor_frame();
-    if (!pfc_display && !ex_units_help_shown) {
-        ex_units_help_shown = true;
-        show_item_editor_help();
-    }
+    if (!pfc_display && show_item_editor_help(ex_units_help_shown)) draw_item_editor_frame();
     follow(PageMove{false, true, true, nullptr}, pass, current_line());
 }
 
@@ -136,7 +132,6 @@ int16_t item_table_editor() {
     int16_t result = -1;
 
     show_title_bar();
-    current_attribute = attribute_body;
     show_key_bar(key_bar_labels, 6, choice_tables);
     index_lookup("A");
     if (!index_loaded) return leave_unopened("Can't open item index...", saved_display);
@@ -151,10 +146,7 @@ int16_t item_table_editor() {
         return leave_unopened("Can't read item file...", saved_display);
     }
     draw_editor();
-    if (!main_help_shown) {
-        main_help_shown = true;
-        show_item_editor_help();
-    }
+    if (show_item_editor_help(main_help_shown)) draw_editor();
 
     EditorPass pass;
     for (;;) {
@@ -226,14 +218,13 @@ int16_t item_table_editor() {
                 finish_page();
                 return leave_editor(result, saved_display);
             default: {
-                int16_t choice = function_key_choice(key);
-                if (choice < 0) {
+                if (function_key_choice(key) < 0) {
                     alarm();
                     break;
                 }
                 finish_page();
-                int16_t switched = switch_function(choice);
-                if (switched != -2) return leave_editor(switched, saved_display);
+                int16_t switched = switch_on_key(key);
+                if (switched != switch_stay) return leave_editor(switched, saved_display);
                 // The document menu may have changed items.asc (a recipe saved as a food) or closed it (a
                 // document loaded): the table is opened again and the page read again before anything is
                 // typed over it.

@@ -3,9 +3,8 @@
 
 #include <cstdint>
 
-#include "diet/diet_plan.h"
-#include "screen/box.h"
-#include "screen/keys.h"
+#include "nutrition/pfc_display.h"
+#include "screen/help_box.h"
 #include "screen/video.h"
 #include "tables/item_page.h"
 
@@ -15,7 +14,7 @@ constexpr int16_t frame_column = 3;
 constexpr int16_t table_column = 24;
 constexpr int16_t help_top = 10;
 constexpr int16_t help_left = 13;
-constexpr int16_t help_width = 59;
+constexpr int16_t help_right = 71;
 
 const char* const main_frame_heading[2] = {
     "F5-Ex Units     F6-Add Item    ┌─────────────────────────────┬─────┬────┐",
@@ -41,38 +40,39 @@ const char* const ex_units_frame_table[4] = {
 };
 const char* const ex_units_frame_bottom = "┴─────────┴─────┴─────┴─────┴─────┴─────┴─────┘     ";
 
-const char* const main_help[12] = {
-    "╔═════════════════════════════════════════════════════════╗",
-    "║   Use cursor/TAB keys to move around table.  Make       ║",
-    "║   CHANGEs by typing over old entries.  ADD an item      ║",
-    "║   by pressing F6.  DELETE an item by pressing F7.       ║",
-    "║                                                         ║",
-    "║   Korvale will normally re-compute Exchange Unit values ║",
-    "║   whenever a PFC value is changed, to toggle this off   ║",
-    "║   (or back on) press SHIFT F5.                          ║",
-    "║                                                         ║",
-    "║   Press F5 to make manual changes to exchange units.    ║",
-    "║             Press any key to continue.                  ║",
-    "╚═════════════════════════════════════════════════════════╝",
-};
-const char* const ex_units_help[13] = {
-    "╔═════════════════════════════════════════════════════════╗",
-    "║   Use cursor/TAB keys to move around table.  Make       ║",
-    "║   CHANGEs by typing over old entries.  F7-Delete and    ║",
-    "║   F8-Locate work like on main screen.  ADDs must be     ║",
-    "║   done on main screen.                                  ║",
-    "║                                                         ║",
-    "║   Press SHIFT F5 to toggle automatic re-calculation of  ║",
-    "║   Exchange Unit values based on changes to PFC entries. ║",
-    "║   You must fill in the PRIMARY EXCHANGE UNIT with:      ║",
-    "║   MI(lk), VE(getable, FR(uit), BR(ead), ME(at), or FA(t)║",
-    "║   to aid in EX Unit calculation.                        ║",
-    "║                  Press any key to continue.             ║",
-    "╚═════════════════════════════════════════════════════════╝",
+const char* const main_help_lines[10] = {
+    "   Use cursor/TAB keys to move around table.  Make       ",
+    "   CHANGEs by typing over old entries.  ADD an item      ",
+    "   by pressing F6.  DELETE an item by pressing F7.       ",
+    "                                                         ",
+    "   Korvale will normally re-compute Exchange Unit values ",
+    "   whenever a PFC value is changed, to toggle this off   ",
+    "   (or back on) press SHIFT F5.                          ",
+    "                                                         ",
+    "   Press F5 to make manual changes to exchange units.    ",
+    "             Press any key to continue.                  ",
 };
 
+const char* const ex_units_help_lines[11] = {
+    "   Use cursor/TAB keys to move around table.  Make       ",
+    "   CHANGEs by typing over old entries.  F7-Delete and    ",
+    "   F8-Locate work like on main screen.  ADDs must be     ",
+    "   done on main screen.                                  ",
+    "                                                         ",
+    "   Press SHIFT F5 to toggle automatic re-calculation of  ",
+    "   Exchange Unit values based on changes to PFC entries. ",
+    "   You must fill in the PRIMARY EXCHANGE UNIT with:      ",
+    "   MI(lk), VE(getable, FR(uit), BR(ead), ME(at), or FA(t)",
+    "   to aid in EX Unit calculation.                        ",
+    "                  Press any key to continue.             ",
+};
+
+// Double-line boxes from row 10 at column 13, the texts inside the frame.
+const HelpBox main_help = {help_top, help_left, help_top + 11, help_right, help_top + 1, help_left + 1, main_help_lines, 10};
+const HelpBox ex_units_help = {help_top, help_left, help_top + 12, help_right, help_top + 1, help_left + 1, ex_units_help_lines, 11};
+
 void put_body(const char* utf8, int16_t row, int16_t column) {
-    put_text(cp437(utf8), row, column, 0, attribute_body, 79);
+    put_text(cp437(utf8), row, column, 0, attribute_body, screen_last_column);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void draw_item_editor_frame() {
     put_body(heading[1], 4, frame_column);
 
     put_body("┌────────────────────", 5, frame_column);
-    put_text("\xB3Item (\x18\x19 PgUp PgDn)", 6, frame_column, 0, attribute_body, 79);
+    put_text("\xB3Item (\x18\x19 PgUp PgDn)", 6, frame_column, 0, attribute_body, screen_last_column);
     put_body("├────────────────────", 7, frame_column);
     for (int16_t row = item_first_row; row < item_first_row + item_screen_rows; ++row) put_body("│", row, frame_column);
     put_body("└────────────────────", 22, frame_column);
@@ -95,23 +95,14 @@ void draw_item_editor_frame() {
     put_body(main_screen ? main_frame_bottom : ex_units_frame_bottom, 22, table_column);
 }
 
-void show_item_editor_help() {
-    const bool main_screen = pfc_display != 0;
-    const char* const* lines = main_screen ? main_help : ex_units_help;
-    const int16_t count = main_screen ? 12 : 13;
-    const int16_t bottom = static_cast<int16_t>(help_top + count - 1);
-    const int16_t right = static_cast<int16_t>(help_left + help_width - 1);
-    static uint8_t under_help[13 * help_width * 2];
-    save_rect(help_top, help_left, bottom, right, under_help);
-    for (int16_t line = 0; line < count; ++line)
-        put_text(cp437(lines[line]), static_cast<int16_t>(help_top + line), help_left, 0, attribute_box, 79);
-    read_key();
-    restore_rect(help_top, help_left, bottom, right, under_help);
+bool show_item_editor_help(bool& shown) {
+    if (shown) return false;
+    show_help_once(pfc_display ? main_help : ex_units_help, shown);
+    return true;
 }
 
 void show_auto_calculate_line() {
     put_text(auto_calculate ? "Automatically Calculate Ex Unit when PFC changed?: YES (SHIFT F5 to Toggle)"
                             : "Automatically Calculate Ex Unit when PFC changed?: NO  (SHIFT F5 to Toggle)",
-             prompt_row, 3, 0, attribute_field, 79);
-    current_attribute = attribute_body;
+             prompt_row, 3, 0, attribute_field, screen_last_column);
 }

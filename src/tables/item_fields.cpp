@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "diet/diet_plan.h"
 #include "fooditems/item_index.h"
+#include "nutrition/pfc_display.h"
 #include "screen/field_editor.h"
 #include "screen/video.h"
 
@@ -83,6 +83,6 @@ void show_item_row(int16_t row, const ItemPageLine& line, bool holds_record) {
         }
         char shown[item_field_longest];
         pad_right(f.width, text, shown);
-        put_text(shown, row, f.screen_column, 0, attribute_body, 79);
+        put_text(shown, row, f.screen_column, 0, attribute_body, screen_last_column);
     }
 }

@@ -52,4 +52,5 @@ int16_t tables_screen() {
 void tables_reset() {
     allocation_tables_built_in();
     allocation_editor_reset();
+    item_editor_reset();
 }

@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "diet/diet_plan.h"
+#include "documents/documents.h"
 #include "fooditems/item_fixture.h"
-#include "fooditems/item_messages.h"
+#include "fooditems/screen/item_messages_screen.h"
+#include "nutrition/pfc_display.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "shell/documents.h"
 #include "support/workdir.h"
 #include "tables/item_editor.h"
 #include "tables/item_page.h"
+#include "tables/tables_fresh.h"
 #include "tables/tables_screen.h"
 
 namespace {
@@ -28,17 +29,13 @@ const std::vector<std::string> five_foods = {"APPLE", "BANANA", "CARROT", "DATE"
 
 class ItemEditor : public ::testing::Test {
 protected:
-    void SetUp() override {
-        headless_reset();
-        make_work_dir();
+    void SetUp() override { fresh(); }
+    // A fresh machine and working directory, the Tables function and the food table as at program load.
+    static void fresh() {
+        tables_fresh();
         forget_index();
-        item_editor_reset();
         item_messages_use_screen();
-        pfc_display = 0;
-        for (Document& document : documents) {
-            document.loaded = 0;
-            document.changed = 0;
-        }
+        make_work_dir();
     }
     void TearDown() override { scenario_stop(); }
 
@@ -160,8 +157,7 @@ TEST_F(ItemEditor, ANameChangedWithAutomaticCalculationOnOrOff) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         scenario_stop();
-        headless_reset();
-        forget_index();
+        fresh();
         table(item_records({"MILK", "PEAR"}, 3));
         enter();
         scenario_keys(test.toggle);
@@ -323,9 +319,8 @@ TEST_F(ItemEditor, LocatingAFood) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         scenario_stop();
-        headless_reset();
-        forget_index();
-        item_editor_reset();
+        fresh();
+        table(item_records({"100% BRAN", "APPLE", "APRICOT", "BANANA", "CARROT"}, 3));
         enter();
         scenario_keys({"F8"});
         EXPECT_EQ(screen_text(6, 6, 30), "Type item name (or beginning):");
@@ -407,9 +402,7 @@ TEST_F(ItemEditor, WithoutAnIndexOrATableNothingIsWritten) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         scenario_stop();
-        headless_reset();
-        forget_index();
-        make_work_dir();
+        fresh();
         std::vector<std::string> records = item_records(five_foods, 3);
         if (test.table_file) {
             ASSERT_TRUE(write_file("items.asc", item_table(records)));

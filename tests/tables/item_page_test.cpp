@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "diet/diet_plan.h"
 #include "fooditems/item_fixture.h"
+#include "nutrition/pfc_display.h"
 #include "support/workdir.h"
 #include "tables/item_exchange_units.h"
 #include "tables/item_fields.h"
