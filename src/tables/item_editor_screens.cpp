@@ -97,7 +97,10 @@ void draw_item_editor_frame() {
 
 bool show_item_editor_help(bool& shown) {
     if (shown) return false;
-    show_help_once(pfc_display ? main_help : ex_units_help, shown);
+    const HelpBox& box = pfc_display ? main_help : ex_units_help;
+    show_help_once(box, shown);
+    // The frame does not cover every cell under the box.
+    fill_rect(box.top, box.left, box.bottom, box.right, attribute_body);
     return true;
 }
 

@@ -128,6 +128,7 @@ TEST_F(ItemEditor, TheExUnitsScreenAndItsHelpOnTheFirstF5) {
     EXPECT_EQ(screen_text(21, 13, 59), "║                  Press any key to continue.             ║");
     EXPECT_EQ(screen_text(22, 13, 59), "╚═════════════════════════════════════════════════════════╝");
     scenario_keys({"X"});
+    EXPECT_EQ(screen_text(10, 23, 1), " ");  // nothing of the box is left between name and unit
     EXPECT_EQ(screen_text(3, 3, 73), "F5-Main Item screen  ┌─────────┬───────────────────────────────────┐     ");
     EXPECT_EQ(screen_text(4, 3, 73), "F7-Delete F8-Locate  │ Primary │--------- Per ONE Measure ---------│     ");
     EXPECT_EQ(screen_text(5, 3, 73), "┌────────────────────" "┤ Exchange├─────┬─────┬─────┬─────┬─────┬─────┤     ");
