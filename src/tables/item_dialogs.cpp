@@ -37,7 +37,8 @@ void close_dialog() {
     underline_cursor();
 }
 
-// A refused key: an extended key sounds the alarm for each of its two bytes.
+// A key the delete question refuses: an extended key sounds the alarm for each of its two bytes, as the
+// question reads the keyboard byte by byte.
 void refuse(int key) {
     alarm();
     if (key >= key_extended) alarm();
@@ -112,7 +113,7 @@ int16_t locate_item_dialog() {
             text[length] = '\0';
             continue;
         }
-        refuse(key);
+        alarm();
     }
     close_dialog();
     return result;
@@ -145,7 +146,7 @@ int16_t ask_primary_exchange_unit(char* code) {
             }
             continue;
         }
-        refuse(key);
+        alarm();
     }
     close_dialog();
     return result;

@@ -1,6 +1,7 @@
 // Scenarios of the food item table editor on small tables: what the user types, what the screen shows, what is on disk.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -273,8 +274,9 @@ TEST_F(ItemEditor, DeletingAFood) {
     scenario_keys({"N"});
     EXPECT_EQ(message(), padded("item NOT deleted...", 40));
     EXPECT_EQ(name_on_row(9), padded("BANANA", 19));
-    scenario_keys({"F7", "Q", "y"});
-    EXPECT_EQ(headless_beep_count(), 1);
+    // A refused letter sounds the alarm once, an extended key once for each of its two bytes.
+    scenario_keys({"F7", "Q", "LEFT", "y"});
+    EXPECT_EQ(headless_beep_count(), 3);
     EXPECT_EQ(name_on_row(9), padded("CARROT", 19));  // the free record moved down among the free ones
     EXPECT_EQ(record(1).substr(0, 20), "~~~~                ");
     EXPECT_EQ(record(1).substr(20, 79), item_record("BANANA").substr(20, 79));
@@ -371,6 +373,34 @@ TEST_F(ItemEditor, FunctionKeysWriteThePageAndSwitch) {
     EXPECT_EQ(scenario_result(), 8);
     EXPECT_EQ(record(0).substr(item_column_calories, 4), "99  ");
     EXPECT_EQ(pfc_display, 0);
+}
+
+// Two foods of one page changed, the upper one renamed to sort after the lower, then F2 to the Menu function:
+// each record holds its own values, and every food is found by its name in the index the Menu screen uses
+// and in the one on disk.
+TEST_F(ItemEditor, TwoFoodsChangedAndLeftWithF2) {
+    table(item_records(five_foods, 3));
+    enter();
+    scenario_keys({"ZUCCHINI", "TAB", "TAB", "20  ", "DOWN", "90  ", "F2"});
+    EXPECT_NE(screen_dump().find("N - to begin a New Menu"), std::string::npos);
+    scenario_keys({"N", "LUNCH", "ENTER"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 1);
+    EXPECT_EQ(record(0).substr(0, 9), "ZUCCHINI ");
+    EXPECT_EQ(record(0).substr(item_column_calories, 4), "20  ");
+    EXPECT_EQ(record(1).substr(0, 7), "BANANA ");
+    EXPECT_EQ(record(1).substr(item_column_calories, 4), "90  ");
+    for (bool from_disk : {false, true}) {
+        SCOPED_TRACE(from_disk ? "the index on disk" : "the index in memory");
+        if (from_disk) forget_index();
+        ASSERT_EQ(open_item_file(), 0);
+        for (const char* name : {"ZUCCHINI", "BANANA", "CARROT", "DATE", "EGG"}) {
+            int16_t position = index_lookup(name);
+            ASSERT_EQ(find_item(name, position < 0 ? 0 : position), 0) << name;
+            EXPECT_EQ(std::string(current_item.name).substr(0, std::strlen(name)), name);
+        }
+    }
+    EXPECT_EQ(find_item("APPLE", 0), -1);
 }
 
 TEST_F(ItemEditor, ThePageIsReadAgainAfterADocumentMenu) {

@@ -274,7 +274,6 @@ TEST(ItemPage, AFoundEntryIsTheCurrentLine) {
     read_item_page(0);
     for (int found : {0, 1, 60, 110, 119}) {
         SCOPED_TRACE(found);
-        Moves moves;
         PageMove made = move_to_found(static_cast<int16_t>(found));
         EXPECT_TRUE(made.read_page);
         read_item_page(page_start);
