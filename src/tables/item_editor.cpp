@@ -162,6 +162,12 @@ int16_t item_table_editor() {
         if (pass.read_page) {
             if (page_dirty) write_item_page();
             read_item_page(page_start);
+            if (page_lines == 0) {
+                // An index that names records past the end of items.asc: back to the first page.
+                show_message("At end of table...");
+                place_page(0, 0, 0);
+                read_item_page(0);
+            }
             keep_cursor_on_page();
             pass.read_page = false;
             pass.all_rows = true;

@@ -365,6 +365,26 @@ TEST_F(ItemEditor, TheEndsOfTheTable) {
     EXPECT_EQ(name_on_row(8), padded(item_code(0), 19));
 }
 
+// An index that names more records than items.asc holds: the cursor stays on the records there are.
+TEST_F(ItemEditor, AnIndexLongerThanTheTable) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 120; ++i) names.push_back(item_code(i));
+    std::vector<std::string> records = item_records(names, 0);
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    records.resize(10);
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    enter();
+    for (int i = 0; i < 12; ++i) scenario_keys({"DOWN"});
+    EXPECT_EQ(message(), padded("At end of table...", 40));
+    EXPECT_EQ(screen_text(pc_cursor().row, 4, 3), item_code(9));
+    EXPECT_EQ(name_on_row(18), padded("", 19));
+    for (int i = 0; i < 4; ++i) scenario_keys({"PGDN"});
+    EXPECT_EQ(name_on_row(8), padded(item_code(0), 19));
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(read_file("items.asc").size(), 10u * item_line_length);
+}
+
 TEST_F(ItemEditor, FunctionKeysWriteThePageAndSwitch) {
     table(item_records(five_foods, 3));
     enter();
