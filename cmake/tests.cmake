@@ -21,8 +21,7 @@ function(korvale_tests suite)
                        PROPERTIES TIMEOUT 120)
 endfunction()
 
-korvale_tests(platform platform)
-korvale_tests(pc platform)
+korvale_tests(platform platform platform_console)
 # The terminal front end's pure pieces (palette, glyphs) are tested without linking it.
 if(TARGET test_platform)
   target_include_directories(test_platform PRIVATE ${CMAKE_BINARY_DIR}/include/platform_terminal)
@@ -37,7 +36,7 @@ korvale_tests(recipe recipe)
 korvale_tests(reports reports)
 korvale_tests(shell shell)
 korvale_tests(data fooditems tables reindex_lib)
-korvale_tests(tools fooditems reindex_lib)
+korvale_tests(tools reindex_lib tools_common platform_console)
 # The utilities' tests run the built programs.
 if(TARGET test_tools)
   add_dependencies(test_tools reindex additems)

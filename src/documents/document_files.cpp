@@ -21,7 +21,7 @@ int16_t save_document(int16_t kind) {
     Document& document = documents[kind];
     if (name_entry(name_mode_save, kind) == -1) {
         show_message("Not saved...");
-        return -1;
+        return save_declined;
     }
     const DocumentKindRow& layout = document_kind_rows[kind];
     char file_name[32];
@@ -31,12 +31,12 @@ int16_t save_document(int16_t kind) {
     DosSafeFile file;
     if (!layout.write || dos_safe_create(file_name, &file) != 0) {
         show_message("Can't save ", document.name);
-        return -1;
+        return save_failed;
     }
     layout.write(&file);
     if (dos_safe_commit(&file) != 0) {
         show_message("Can't save ", document.name);
-        return -1;
+        return save_failed;
     }
     document.changed = 0;
     if (layout.after_save && layout.after_save() == -1) return 0;

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 
-// Asks for the name, writes the file whole or not at all and reports; 0 when saved, -1 otherwise.
+// Asks for the name, writes the file whole or not at all and reports: 0 when saved, save_declined when
+// the user pressed ESC at the name, save_failed when the file could not be written ("Can't save NAME").
+constexpr int16_t save_declined = -1;
+constexpr int16_t save_failed = -2;
 int16_t save_document(int16_t kind);
 // Reads the file of the document's current name; 0 when loaded, -1 (with a message) when not.
 int16_t load_document(int16_t kind);

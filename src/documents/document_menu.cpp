@@ -97,7 +97,8 @@ int16_t document_menu(int16_t kind) {
                 break;
             case 'N':
             case 'n':
-                if (document.loaded && document.changed) changed_prompt(kind);
+                // A changed document whose save failed is not replaced: its message stays, so does the menu.
+                if (document.loaded && document.changed && changed_prompt(kind) == save_failed) break;
                 if (name_entry(name_mode_new, kind) == 0) {
                     reset_document(kind);
                     document.loaded = 1;
@@ -106,7 +107,7 @@ int16_t document_menu(int16_t kind) {
                 break;
             case 'O':
             case 'o':
-                if (document.loaded && document.changed) changed_prompt(kind);
+                if (document.loaded && document.changed && changed_prompt(kind) == save_failed) break;
                 // A load that fails leaves its message and the user in this menu.
                 if (name_entry(name_mode_old, kind) == 0 && load_document(kind) == 0) finished = true;
                 break;
@@ -148,7 +149,7 @@ int16_t document_menu(int16_t kind) {
     return result;
 }
 
-void changed_prompt(int16_t kind) {
+int16_t changed_prompt(int16_t kind) {
     const Document& document = documents[kind];
     constexpr ScreenRect prompt_rect = {7, 2, 11, 58};
     static uint8_t under_prompt[rect_bytes(prompt_rect)];
@@ -159,6 +160,7 @@ void changed_prompt(int16_t kind) {
     put_pieces(9, 4, question, 5);
     put_text("enter new name, or press ESC to continue.", 10, 4, 0, attribute_box, screen_last_column);
     clear_message_line();
-    save_document(kind);
+    int16_t saved = save_document(kind);
     restore_rect(prompt_rect, under_prompt);
+    return saved;
 }

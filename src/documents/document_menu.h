@@ -8,5 +8,5 @@
 // For a kind of 3 or more it returns -1 at once and shows nothing.
 int16_t document_menu(int16_t kind);
 
-// Offers to save the changed document of the kind under its name or a new one.
-void changed_prompt(int16_t kind);
+// Offers to save the changed document of the kind under its name or a new one; what save_document gave.
+int16_t changed_prompt(int16_t kind);

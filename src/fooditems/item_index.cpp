@@ -14,11 +14,6 @@ bool index_loaded = false;
 
 namespace {
 
-unsigned char key_fold(char c) {
-    unsigned char byte = static_cast<unsigned char>(c);
-    return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
-}
-
 int text_key_length(const char* text) {
     size_t length = std::strlen(text);
     if (length > 4) return 4;
@@ -41,8 +36,8 @@ int16_t index_scan(const char* name) {
 
 int index_key_compare(const char* key, const char* text, int length) {
     for (int i = 0; i < length; ++i) {
-        unsigned char a = key_fold(key[i]);
-        unsigned char b = key_fold(text[i]);
+        uint8_t a = item_case_fold(key[i]);
+        uint8_t b = item_case_fold(text[i]);
         if (a != b) return a < b ? -1 : 1;
     }
     return 0;
@@ -57,11 +52,10 @@ int load_index() {
         return -1;
     }
     int entries = 0;
-    unsigned char entry[index_entry_bytes];
+    uint8_t entry[index_entry_bytes];
     // A last entry cut short by the end of the file is left out.
     while (entries < index_capacity && std::fread(entry, 1, sizeof entry, file) == sizeof entry) {
-        std::memcpy(index_keys[entries], entry, 4);
-        index_records[entries] = static_cast<uint16_t>(entry[4] | (entry[5] << 8));
+        decode_index_entry(entry, index_keys[entries], index_records[entries]);
         ++entries;
     }
     std::fclose(file);
@@ -114,13 +108,9 @@ int write_index() {
     std::fclose(existing);
     item_report(item_message_writing_index);
 
-    unsigned char bytes[index_capacity * index_entry_bytes];
-    for (int i = 0; i < index_capacity; ++i) {
-        unsigned char* entry = bytes + i * index_entry_bytes;
-        std::memcpy(entry, index_keys[i], 4);
-        entry[4] = static_cast<unsigned char>(index_records[i] & 0xFF);
-        entry[5] = static_cast<unsigned char>(index_records[i] >> 8);
-    }
+    uint8_t bytes[index_capacity * index_entry_bytes];
+    for (int i = 0; i < index_capacity; ++i)
+        encode_index_entry(index_keys[i], index_records[i], bytes + i * index_entry_bytes);
     DosSafeFile file;
     if (dos_safe_create(index_file_name, &file) != 0) {
         item_report(item_message_index_not_written);

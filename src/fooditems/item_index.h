@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "fooditems/index_entry.h"
+
 constexpr int index_capacity = 3000;  // entries held in memory, and written by write_index
-constexpr int index_entry_bytes = 6;  // four key characters, record number low byte, high byte
 constexpr const char* index_file_name = "itemsptr.dat";
 
 // The index: both arrays are zero at program start.

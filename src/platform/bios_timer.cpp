@@ -1,23 +1,20 @@
-// The timer tick count of interrupt 0x1A, from the monotonic clock at 18.2 ticks a second.
-#include <chrono>
-
+// The timer tick count of interrupt 0x1A, from the timer's clock at 18.2 ticks a second.
+#include "platform/clock.h"
 #include "platform/pc_state.h"
 
 namespace {
 
-// The count wraps to 0 at midnight: 0x1800B0 ticks make a day.
-constexpr uint32_t ticks_per_day = 0x1800B0;
-
 uint32_t current_ticks() {
-    auto since = std::chrono::steady_clock::now().time_since_epoch();
-    int64_t milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
-    return static_cast<uint32_t>((milliseconds * 182 / 10000) % ticks_per_day);
+    uint64_t milliseconds = pc.timer_clock ? pc.timer_clock() : monotonic_ms();
+    return static_cast<uint32_t>(milliseconds * 182 / 10000 % timer_ticks_per_day);
 }
 
 }  // namespace
 
+void pc_use_timer_clock(uint64_t (*now_ms)()) { pc.timer_clock = now_ms ? now_ms : monotonic_ms; }
+
 void bios_timer_service(Registers& regs) {
-    if ((regs.ax >> 8) != 0) return;
+    if ((regs.ax >> 8) != timer_read_ticks) return;
     uint32_t ticks = current_ticks();
     regs.cx = static_cast<uint16_t>(ticks >> 16);
     regs.dx = static_cast<uint16_t>(ticks & 0xFFFF);

@@ -3,12 +3,6 @@
 
 namespace {
 
-constexpr uint8_t video_set_cursor_shape = 0x01;
-constexpr uint8_t video_set_cursor_position = 0x02;
-constexpr uint8_t video_read_cursor = 0x03;
-constexpr uint8_t video_scroll_up = 0x06;
-constexpr uint8_t video_write_character = 0x09;
-
 uint8_t high_byte(uint16_t word) { return static_cast<uint8_t>(word >> 8); }
 uint8_t low_byte(uint16_t word) { return static_cast<uint8_t>(word & 0xFF); }
 
@@ -81,4 +75,4 @@ void bios_video_service(Registers& regs) {
 
 CursorState pc_cursor() { return pc.cursor; }
 
-bool pc_cursor_visible() { return (pc.cursor.start_line & 0x20) == 0; }
+bool pc_cursor_visible() { return (pc.cursor.start_line & cursor_hidden_bit) == 0; }

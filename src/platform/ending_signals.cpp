@@ -1,10 +1,45 @@
-// Ending a program as a signal would have, after its handler gave the terminal back.
+// The ending signals' handlers installed and taken away again, and the program ended as the signal would.
 #include "platform/ending_signals.h"
 
 const int ending_signals[ending_signal_count] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
                                                  SIGBUS,  SIGFPE, SIGILL, SIGABRT};
 
-void end_as_signal_would(int signal_number, const siginfo_t* info) {
+void install_saving(SavedSignals& saved, int signal_number, struct sigaction action) {
+    if (saved.count >= saved_signals_max) return;
+    sigemptyset(&action.sa_mask);
+    int slot = saved.count;
+    if (sigaction(signal_number, &action, &saved.actions[slot]) != 0) return;
+    saved.signal_numbers[slot] = signal_number;
+    saved.count = slot + 1;
+}
+
+void install_ending_handlers(SavedSignals& saved, void (*handler)(int, siginfo_t*, void*)) {
+    for (int signal_number : ending_signals) {
+        struct sigaction current {};
+        sigaction(signal_number, nullptr, &current);
+        if (current.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_sigaction = handler;
+        action.sa_flags = SA_SIGINFO;
+        install_saving(saved, signal_number, action);
+    }
+}
+
+void restore_saved_signals(SavedSignals& saved) {
+    while (saved.count > 0) {
+        --saved.count;
+        sigaction(saved.signal_numbers[saved.count], &saved.actions[saved.count], nullptr);
+    }
+}
+
+void end_as_signal_would(const SavedSignals& saved, int signal_number, const siginfo_t* info) {
+    bool restored = false;
+    for (int i = 0; i < saved.count && !restored; ++i)
+        if (saved.signal_numbers[i] == signal_number) {
+            sigaction(signal_number, &saved.actions[i], nullptr);
+            restored = true;
+        }
+    if (!restored) signal(signal_number, SIG_DFL);
     bool fault = (signal_number == SIGSEGV || signal_number == SIGBUS || signal_number == SIGFPE ||
                   signal_number == SIGILL) &&
                  info != nullptr && info->si_code > 0;

@@ -2,8 +2,7 @@
 // Both front ends (terminal and headless) define these functions; the program is linked with one of them.
 #pragma once
 
-// Extended keys are delivered as this flag plus their scan code; ordinary keys as their byte (1 to 255).
-constexpr int frontend_extended_key = 0x100;
+#include "platform/dos_keys.h"
 
 // Takes the terminal; 0, or -1 after saying on standard error why the program cannot run (no terminal).
 // A terminal type the system knows nothing of is reported and ends the program with status 1.
@@ -13,7 +12,7 @@ void frontend_close();
 
 // Shows the displayed text buffer and the cursor as they are now.
 void frontend_present();
-// Waits for the next key.
+// Waits for the next key: an ordinary key's byte, or key_extended plus its scan code.
 int frontend_read_key();
 // Sounds the bell once.
 void frontend_beep();

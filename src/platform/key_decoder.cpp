@@ -4,25 +4,24 @@
 #include <cstring>
 
 #include "platform/cp437.h"
-#include "platform/frontend.h"
+#include "platform/dos_keys.h"
 
 namespace {
 
 constexpr uint8_t byte_escape = 0x1B;
-constexpr int key_backspace = 8;
-constexpr int key_enter = 13;
-constexpr int key_escape = 27;
 
-constexpr int extended(int scan) { return frontend_extended_key | scan; }
-
-// Scan codes of the extended keys the programs know.
-constexpr int f1 = extended(0x3B), f2 = extended(0x3C), f3 = extended(0x3D), f4 = extended(0x3E),
-              f5 = extended(0x3F), f6 = extended(0x40), f7 = extended(0x41), f8 = extended(0x42),
-              f9 = extended(0x43), f10 = extended(0x44), shift_f5 = extended(0x58), shift_tab = extended(0x0F),
-              up = extended(0x48), down = extended(0x50), left = extended(0x4B), right = extended(0x4D),
-              home = extended(0x47), end = extended(0x4F), page_up = extended(0x49), page_down = extended(0x51),
-              insert = extended(0x52), del = extended(0x53), ctrl_home = extended(0x77), ctrl_end = extended(0x75),
-              ctrl_page_up = extended(0x84), ctrl_page_down = extended(0x76);
+// The extended keys the programs know, as the decoder gives them.
+constexpr int f1 = extended_key(scan_f1), f2 = extended_key(scan_f2), f3 = extended_key(scan_f3),
+              f4 = extended_key(scan_f4), f5 = extended_key(scan_f5), f6 = extended_key(scan_f6),
+              f7 = extended_key(scan_f7), f8 = extended_key(scan_f8), f9 = extended_key(scan_f9),
+              f10 = extended_key(scan_f10), shift_f5 = extended_key(scan_shift_f5),
+              shift_tab = extended_key(scan_shift_tab), up = extended_key(scan_up), down = extended_key(scan_down),
+              left = extended_key(scan_left), right = extended_key(scan_right), home = extended_key(scan_home),
+              end = extended_key(scan_end), page_up = extended_key(scan_page_up),
+              page_down = extended_key(scan_page_down), insert = extended_key(scan_insert),
+              del = extended_key(scan_delete), ctrl_home = extended_key(scan_ctrl_home),
+              ctrl_end = extended_key(scan_ctrl_end), ctrl_page_up = extended_key(scan_ctrl_page_up),
+              ctrl_page_down = extended_key(scan_ctrl_page_down);
 
 }  // namespace
 

@@ -23,7 +23,7 @@ void key_decoder_init(KeyDecoder& decoder, bool utf8);
 // Appends bytes read at `now_ms`; returns how many were taken (fewer when the input is full: take keys first).
 size_t key_decoder_feed(KeyDecoder& decoder, const uint8_t* bytes, size_t count, uint64_t now_ms);
 
-// The next key (an ordinary byte 1-255, or frontend_extended_key plus a scan code), or -1 when the bytes
+// The next key (an ordinary byte 1-255, or key_extended plus a scan code), or -1 when the bytes
 // waiting do not make a key yet.
 int key_decoder_next(KeyDecoder& decoder, uint64_t now_ms);
 

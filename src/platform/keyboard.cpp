@@ -9,7 +9,7 @@ uint8_t pc_getch() {
     }
     frontend_present();
     int key = frontend_read_key();
-    if (key & frontend_extended_key) {
+    if (key & key_extended) {
         pc.pending_scan = true;
         pc.pending_scan_code = static_cast<uint8_t>(key & 0xFF);
         return 0;

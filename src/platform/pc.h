@@ -30,14 +30,38 @@ constexpr uint8_t interrupt_video = 0x10;
 constexpr uint8_t interrupt_printer = 0x17;
 constexpr uint8_t interrupt_timer = 0x1A;
 
+// Functions of the video service, in AH.
+constexpr uint8_t video_set_cursor_shape = 0x01;     // CH start line, CL end line
+constexpr uint8_t video_set_cursor_position = 0x02;  // DH row, DL column
+constexpr uint8_t video_read_cursor = 0x03;          // gives DX the position, CX the shape
+constexpr uint8_t video_scroll_up = 0x06;            // AL lines (0 clears), BH attribute, CX top left, DX bottom right
+constexpr uint8_t video_write_character = 0x09;      // AL character, BL attribute, CX count
+
+// Function of the timer service, in AH: the tick count since midnight into CX (high word) and DX.
+constexpr uint8_t timer_read_ticks = 0x00;
+// The count wraps to 0 at midnight: 0x1800B0 ticks make a day, 18.2 ticks a second.
+constexpr uint32_t timer_ticks_per_day = 0x1800B0;
+
+// Cursor shapes as CX of video_set_cursor_shape: the start scan line high, the end scan line low. The
+// underline is the two bottom lines of the cell, the insert shape the bottom half; a start line with
+// bit 5 set hides the cursor.
+constexpr uint16_t cursor_shape_underline = 0x0607;
+constexpr uint16_t cursor_shape_insert = 0x0407;
+constexpr uint16_t cursor_shape_hidden = 0x3007;
+constexpr uint8_t cursor_hidden_bit = 0x20;
+
 // I/O ports of the speaker: timer channel 2's count, and the gate and speaker data bits.
 constexpr uint16_t port_timer2_count = 0x42;
 constexpr uint16_t port_speaker_control = 0x61;
 constexpr uint8_t speaker_bits = 0x03;
 
-// Puts the machine in its power-on state: blank buffers, cursor at 0,0 in the underline shape, speaker off.
-// The CRT word says colour unless `monochrome` is set.
+// Puts the machine in its power-on state: blank buffers, cursor at 0,0 in the underline shape, speaker off,
+// the timer read from the monotonic clock. The CRT word says colour unless `monochrome` is set.
 void pc_reset(bool monochrome);
+
+// The clock, in milliseconds, that the timer's tick count is read from (tests give one of their own);
+// nullptr puts back the monotonic clock.
+void pc_use_timer_clock(uint64_t (*now_ms)());
 
 // The 4000-byte text buffer at `segment`, or nullptr when no buffer lies there.
 uint8_t* pc_text_buffer(uint16_t segment);
@@ -55,7 +79,7 @@ void pc_interrupt(uint8_t number, Registers& regs);
 struct CursorState {
     uint8_t row;
     uint8_t column;
-    uint8_t start_line;  // bit 5 set (0x20) hides the cursor
+    uint8_t start_line;  // cursor_hidden_bit set hides the cursor
     uint8_t end_line;
 };
 CursorState pc_cursor();

@@ -1,6 +1,7 @@
 // The two text buffers, the BIOS data word of the CRT controller and the interrupt dispatcher.
 #include <cstring>
 
+#include "platform/clock.h"
 #include "platform/pc_state.h"
 
 PcState pc;
@@ -18,7 +19,8 @@ void pc_reset(bool monochrome) {
     clear_buffer(pc.colour_buffer);
     clear_buffer(pc.mono_buffer);
     pc.crt_port = monochrome ? crt_port_mono : crt_port_colour;
-    pc.cursor = CursorState{0, 0, 0x06, 0x07};
+    pc.cursor = CursorState{0, 0, cursor_shape_underline >> 8, cursor_shape_underline & 0xFF};
+    pc.timer_clock = monotonic_ms;
     pc_clear_port_writes();
 }
 

@@ -14,6 +14,7 @@ struct PcState {
     bool timer2_high_byte_next;
     bool pending_scan;
     uint8_t pending_scan_code;
+    uint64_t (*timer_clock)();  // milliseconds
 };
 
 extern PcState pc;

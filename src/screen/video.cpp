@@ -48,7 +48,7 @@ int16_t put_text_bios(const uint8_t* text, int16_t row, int16_t column, int16_t 
         place_cursor(row, column);
         uint8_t character = *text++;
         if (character == 0) return moving;
-        bios_call(0x10, static_cast<uint16_t>(0x0900 | character), attribute, 1, 0);
+        bios_call(interrupt_video, static_cast<uint16_t>(video_write_character << 8 | character), attribute, 1, 0);
         moving = static_cast<int16_t>(moving + 1);
     }
 }

@@ -36,6 +36,8 @@ static int16_t main_menu_previous(int16_t choice) {
     return choice <= 0 || choice > key_bar_last ? key_bar_last : static_cast<int16_t>(choice - 1);
 }
 
+static bool exit_sequence();
+
 static void main_menu_loop(int16_t choice) {
     for (;;) {
         show_key_bar(key_bar_labels, key_bar_last, choice);
@@ -47,7 +49,11 @@ static void main_menu_loop(int16_t choice) {
             }
             alarm();
         }
-        if (key == key_escape) return;
+        if (key == key_escape) {
+            // The program ends only once every changed document is saved or declined.
+            if (exit_sequence()) return;
+            continue;
+        }
         if (key == key_tab || key == key_extended + scan_right) {
             choice = main_menu_next(choice);
         } else if (key == key_backspace || key == key_extended + scan_left || key == key_extended + scan_shift_tab) {
@@ -65,7 +71,9 @@ static void main_menu_loop(int16_t choice) {
     }
 }
 
-static void exit_sequence() {
+// Offers every changed document for saving; false, back to the main menu with "Can't save NAME" on the
+// message line, when a save failed.
+static bool exit_sequence() {
     for (int16_t kind = kind_diet; kind < document_kinds; ++kind) {
         const Document& document = documents[kind];
         if (!document.loaded || !document.changed) continue;
@@ -73,10 +81,11 @@ static void exit_sequence() {
         std::snprintf(offer, sizeof offer, "%s %s changed.  Press ENTER to save it, enter new name, or press ESC.",
                       document.kind_name, document.name);
         show_message(offer);
-        save_document(kind);
+        if (save_document(kind) == save_failed) return false;
     }
     fill_rect(0, 0, 24, screen_last_column, attribute_box);
     underline_cursor();
+    return true;
 }
 
 int korvale_run() {
@@ -91,6 +100,5 @@ int korvale_run() {
         return 1;
     }
     main_menu_loop(main_menu_execute(choice_diet));
-    exit_sequence();
     return 0;
 }

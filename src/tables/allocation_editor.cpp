@@ -168,7 +168,8 @@ int16_t allocation_table_editor() {
             }
         }
     }
-    save_allocation_tables();
+    // A failed save is read before the screen moves on.
+    if (save_allocation_tables() != 0) read_key();
     hide_cursor();
     pfc_display = saved_display;
     return result;

@@ -57,12 +57,9 @@ void allocation_read_file(const char* file_name, int pfc) {
     std::fclose(file);
 }
 
-void allocation_write_file(const char* file_name, int pfc) {
+int allocation_write_file(const char* file_name, int pfc) {
     DosSafeFile file;
-    if (dos_safe_create(file_name, &file) != 0) {
-        show_message("Can't find ", file_name);
-        return;
-    }
+    if (dos_safe_create(file_name, &file) != 0) return -1;
     char* cells[36];
     int count = allocation_cells(pfc, cells);
     for (int index = 0; index < count; ++index) {
@@ -73,19 +70,27 @@ void allocation_write_file(const char* file_name, int pfc) {
         dos_safe_write(&file, field, sizeof field);
     }
     dos_safe_write(&file, "\r\n", 2);
-    if (dos_safe_commit(&file) != 0) show_message("Can't find ", file_name);
+    return dos_safe_commit(&file);
 }
 
 }  // namespace
 
+bool allocation_edits_unsaved = false;
+
 void load_allocation_tables() {
+    // Edits that could not be saved are newer than the files: they stay in use until a save succeeds.
+    if (allocation_edits_unsaved) return;
     allocation_read_file(allocation_pfc_file, 1);
     allocation_read_file(allocation_eu_file, 0);
 }
 
-void save_allocation_tables() {
-    allocation_write_file(allocation_pfc_file, 1);
-    allocation_write_file(allocation_eu_file, 0);
+int save_allocation_tables() {
+    bool pfc_saved = allocation_write_file(allocation_pfc_file, 1) == 0;
+    bool eu_saved = allocation_write_file(allocation_eu_file, 0) == 0;
+    allocation_edits_unsaved = !pfc_saved || !eu_saved;
+    if (!allocation_edits_unsaved) return 0;
+    show_message("Can't save ", pfc_saved ? allocation_eu_file : allocation_pfc_file);
+    return -1;
 }
 
 void check_allocation_sum() {

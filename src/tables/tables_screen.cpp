@@ -51,6 +51,7 @@ int16_t tables_screen() {
 
 void tables_reset() {
     allocation_tables_built_in();
+    allocation_edits_unsaved = false;
     allocation_editor_reset();
     item_editor_reset();
 }

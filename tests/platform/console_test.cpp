@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/frontend.h"
+#include "platform/dos_keys.h"
 
 namespace {
 
@@ -76,8 +76,8 @@ TEST(ConsoleKeys, TerminalIsRawWithoutEchoKeepsNewLinesAndDecodesSequences) {
     write_text(pty.master, "\033[A\033OP\033[15;2~\r\x7F\x03n");
     std::vector<int> keys;
     for (int i = 0; i < 7; ++i) keys.push_back(console_read_key());
-    EXPECT_EQ(keys, (std::vector<int>{frontend_extended_key | 0x48, frontend_extended_key | 0x3B,
-                                      frontend_extended_key | 0x58, 13, 8, 3, 'n'}));
+    EXPECT_EQ(keys, (std::vector<int>{key_extended | 0x48, key_extended | 0x3B,
+                                      key_extended | 0x58, 13, 8, 3, 'n'}));
     write_text(pty.master, "\033");
     EXPECT_EQ(console_read_key(), 27) << "a lone ESC after the escape time";
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontend.h"
+#include "platform/dos_keys.h"
 #include "platform/key_decoder.h"
 
 namespace {
 
-constexpr int extended(int scan) { return frontend_extended_key | scan; }
+constexpr int extended(int scan) { return key_extended | scan; }
 
 // Every key the decoder gives for `bytes` fed in one read, once the escape time has passed.
 std::vector<int> decode(const std::string& bytes, bool utf8 = true) {
@@ -164,6 +164,23 @@ TEST(KeyDecoder, NoSequenceOfTheTableIsAPrefixOfAnother) {
             EXPECT_NE(std::strncmp(a, b, std::strlen(a)), 0) << testing::PrintToString(a) << " begins "
                                                              << testing::PrintToString(b);
         }
+}
+
+TEST(KeyDecoder, EveryNamedExtendedKeyIsSentByATerminalAndEveryDecodedKeyHasAName) {
+    auto named = [](int key) {
+        for (size_t i = 0; i < dos_key_name_count; ++i)
+            if (dos_key_names[i].key == key) return true;
+        return false;
+    };
+    auto sent = [](int key) {
+        for (size_t i = 0; i < key_sequence_count; ++i)
+            if (key_sequences[i].key == key) return true;
+        return false;
+    };
+    for (size_t i = 0; i < dos_key_name_count; ++i)
+        EXPECT_TRUE(dos_key_names[i].key < key_extended || sent(dos_key_names[i].key)) << dos_key_names[i].name;
+    for (size_t i = 0; i < key_sequence_count; ++i)
+        EXPECT_TRUE(named(key_sequences[i].key)) << testing::PrintToString(key_sequences[i].bytes);
 }
 
 }  // namespace

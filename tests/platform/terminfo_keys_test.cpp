@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontend.h"
+#include "platform/dos_keys.h"
 #include "platform/key_decoder.h"
 
 namespace {
 
-constexpr int extended(int scan) { return frontend_extended_key | scan; }
+constexpr int extended(int scan) { return key_extended | scan; }
 
 struct Terminfo {
     void* library = nullptr;

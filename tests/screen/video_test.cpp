@@ -126,11 +126,11 @@ TEST(BiosCall, ResultTable) {
     EXPECT_EQ(bios_call(0x11, 0x1234, 1, 2, 3), 0x1234);
     EXPECT_EQ(bios_call(0x19, 0x4321, 1, 2, 3), 0x4321);
     // 0x1A: DX (function 1 of the timer leaves the registers as they were).
+    pc_use_timer_clock([]() -> uint64_t { return 4000000; });  // 72800 ticks: 0x0001 0x1C60
     EXPECT_EQ(bios_call(0x1A, 0x0100, 1, 2, 0x5678), 0x5678);
-    // 0x1B issues 0x1A: the tick count's high word (never above 0x18) replaces CX.
-    int16_t high = bios_call(0x1B, 0x0000, 0, 0x1234, 0);
-    EXPECT_GE(high, 0);
-    EXPECT_LE(high, 0x18);
+    EXPECT_EQ(bios_call(0x1A, 0x0000, 1, 2, 0x5678), 0x1C60);
+    // 0x1B issues 0x1A: the tick count's high word replaces CX.
+    EXPECT_EQ(bios_call(0x1B, 0x0000, 0, 0x1234, 0), 0x0001);
     EXPECT_EQ(bios_call(0x1B, 0x0100, 0, 0x1234, 0), 0x1234);
 }
 

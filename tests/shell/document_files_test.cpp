@@ -121,7 +121,7 @@ class SaveFailure : public ShellTest {};
 // The old file must stay whole, the user must hear of the failure, and the document stays changed.
 void expect_failed_save(const char* old_name, const Bytes& old_content) {
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), save_failed);
     EXPECT_SHOWN(24, 1, "Can't save BAD ");
     EXPECT_NE(screen_text(24, 1, 8), "Saved...");
     EXPECT_EQ(documents[kind_diet].changed, 1);
@@ -136,7 +136,7 @@ TEST_F(SaveFailure, ADirectoryInTheWayIsReportedAndLeftAlone) {
     scenario_keys({"ENTER"});
     // The directory is listed by no search for documents, so no replace question comes.
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), save_failed);
     EXPECT_SHOWN(24, 1, "Can't save BAD ");
     EXPECT_EQ(documents[kind_diet].changed, 1);
     struct stat status;

@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "documents/documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
@@ -146,6 +149,23 @@ TEST_F(MainMenu, ExitOffersEachChangedDocumentInTurn) {
     EXPECT_EQ(documents[kind_recipe].changed, 1);
     EXPECT_FALSE(file_exists("SOUP.rc"));
     EXPECT_FALSE(file_exists("MEALS.mn"));
+}
+
+TEST_F(MainMenu, AFailedSaveAtExitGoesBackToTheMainMenu) {
+    start_at_main_menu();
+    set_document(kind_diet, "BAD", true);
+    ASSERT_EQ(mkdir("BAD.dt", 0755), 0);  // a directory cannot be replaced by the diet
+    scenario_keys({"ESC", "ENTER"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_SHOWN(24, 1, "Can't save BAD");
+    EXPECT_EQ(documents[kind_diet].changed, 1);
+    EXPECT_EQ(highlighted_key_bar_position(), 0);
+
+    // Once the save can succeed, or the user declines it, the program ends.
+    ASSERT_EQ(rmdir("BAD.dt"), 0);
+    scenario_keys({"ESC", "ENTER"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(read_file("BAD.dt").size(), 182u);
 }
 
 TEST_F(MainMenu, ExitSavesUnderANewNameTyped) {

@@ -1,5 +1,7 @@
 // Scenarios of the allocation table editor and of the Tables screen that leads to it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -193,6 +195,27 @@ TEST_F(AllocationEditor, TheTablesAsSavedAreRead) {
     enter();
     EXPECT_EQ(screen_text(9, 17, 8), "4       ");
     EXPECT_EQ(message(), std::string(40, ' '));
+}
+
+TEST_F(AllocationEditor, AFailedSaveWaitsForAKeyAndKeepsTheEdits) {
+    ASSERT_EQ(mkdir("alloctab.eu", 0755), 0);  // a directory cannot be replaced by the table
+    enter();
+    scenario_text("42");
+    scenario_keys({"ESC"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_EQ(message(), "Can't save alloctab.eu" + std::string(18, ' '));
+    scenario_keys({"SPACE"});
+    ASSERT_TRUE(scenario_finished());
+
+    // Back in the editor the edit is there still; once the file can be written, leaving saves it.
+    ASSERT_EQ(rmdir("alloctab.eu"), 0);
+    scenario_start(run_editor);
+    EXPECT_EQ(screen_text(7, 17, 8), "42      ");
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    std::vector<unsigned char> eu = read_file("alloctab.eu");
+    ASSERT_EQ(eu.size(), 290u);
+    EXPECT_EQ(std::string(eu.begin(), eu.begin() + 8), "42      ");
 }
 
 TEST_F(AllocationEditor, FunctionKeysSwitch) {

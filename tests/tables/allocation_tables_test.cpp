@@ -126,14 +126,22 @@ TEST_F(AllocationFiles, AFileThatCannotBeWrittenIsReportedAndTheOtherStillIs) {
     ASSERT_EQ(mkdir("alloctab.pfc", 0755), 0);
     std::snprintf(allocation_tables.pfc[0][0], allocation_cell_size, "%s", "7");
     std::snprintf(allocation_tables.eu[0][0], allocation_cell_size, "%s", "99");
-    save_allocation_tables();
-    EXPECT_EQ(message(), padded("Can't find alloctab.pfc", 40));
+    EXPECT_EQ(save_allocation_tables(), -1);
+    EXPECT_EQ(message(), padded("Can't save alloctab.pfc", 40));
     std::vector<unsigned char> eu = read_file("alloctab.eu");
     ASSERT_EQ(eu.size(), 290u);
     EXPECT_EQ(std::string(eu.begin(), eu.begin() + 8), "99      ");
     struct stat status;
     ASSERT_EQ(stat("alloctab.pfc", &status), 0);
     EXPECT_TRUE(S_ISDIR(status.st_mode));
+
+    // The edits the files could not take stay in use, and a save that succeeds ends that.
+    std::snprintf(allocation_tables.pfc[0][0], allocation_cell_size, "%s", "8");
+    load_allocation_tables();
+    EXPECT_STREQ(allocation_tables.pfc[0][0], "8");
+    ASSERT_EQ(rmdir("alloctab.pfc"), 0);
+    EXPECT_EQ(save_allocation_tables(), 0);
+    EXPECT_FALSE(allocation_edits_unsaved);
 }
 
 TEST_F(AllocationFiles, SumMessage) {

@@ -1,7 +1,6 @@
 // The headless front end: keys from a queue that tests fill, the program run on a thread of its own.
 #include "platform/headless/headless.h"
 
-#include <cctype>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +9,7 @@
 #include <thread>
 
 #include "platform/cp437.h"
+#include "platform/dos_keys.h"
 #include "platform/frontend.h"
 #include "platform/pc.h"
 
@@ -28,24 +28,6 @@ bool finished = true;
 int result = 0;
 int beeps = 0;
 std::thread program_thread;
-
-struct KeyName {
-    const char* name;
-    int code;
-};
-
-constexpr int extended(int scan) { return frontend_extended_key | scan; }
-
-const KeyName key_names[] = {
-    {"ENTER", 13},   {"ESC", 27},          {"TAB", 9},           {"S-TAB", extended(0x0F)},
-    {"BS", 8},       {"SPACE", ' '},       {"F1", extended(0x3B)}, {"F2", extended(0x3C)},
-    {"F3", extended(0x3D)}, {"F4", extended(0x3E)}, {"F5", extended(0x3F)}, {"F6", extended(0x40)},
-    {"F7", extended(0x41)}, {"F8", extended(0x42)}, {"F9", extended(0x43)}, {"F10", extended(0x44)},
-    {"S-F5", extended(0x58)}, {"UP", extended(0x48)}, {"DOWN", extended(0x50)}, {"LEFT", extended(0x4B)},
-    {"RIGHT", extended(0x4D)}, {"HOME", extended(0x47)}, {"END", extended(0x4F)}, {"PGUP", extended(0x49)},
-    {"PGDN", extended(0x51)}, {"INS", extended(0x52)}, {"DEL", extended(0x53)}, {"C-HOME", extended(0x77)},
-    {"C-END", extended(0x75)}, {"C-PGUP", extended(0x84)}, {"C-PGDN", extended(0x76)},
-};
 
 void wait_until_idle(std::unique_lock<std::mutex>& held) {
     program_idle.wait(held, [] { return finished || (waiting_for_key && keys.empty()); });
@@ -89,13 +71,7 @@ void headless_reset(bool monochrome) {
     waiting_for_key = false;
 }
 
-int headless_key_code(const char* name) {
-    for (const KeyName& key : key_names)
-        if (std::strcmp(key.name, name) == 0) return key.code;
-    if (name[0] == 'C' && name[1] == '-' && std::isalpha(static_cast<unsigned char>(name[2])) && name[3] == '\0')
-        return (name[2] & 0x1F);
-    return -1;
-}
+int headless_key_code(const char* name) { return dos_key_from_name(name); }
 
 void headless_queue_text(const char* text) {
     std::lock_guard<std::mutex> held(lock);

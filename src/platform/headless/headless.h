@@ -10,13 +10,12 @@
 // A fresh machine (colour, or monochrome), no keys waiting, no beeps counted, port writes recorded.
 void headless_reset(bool monochrome = false);
 
-// Queues keys by name: "ENTER", "ESC", "TAB", "S-TAB", "BS", "SPACE", "F1".."F10", "S-F5", "UP", "DOWN",
-// "LEFT", "RIGHT", "HOME", "END", "PGUP", "PGDN", "INS", "DEL", "C-HOME", "C-END", "C-PGUP", "C-PGDN",
-// "C-C" (and any other "C-" letter). Any other text is typed character by character.
+// Queues keys by their names in dos_key_names ("ENTER", "F7", "C-HOME" ...) or "C-" and a letter ("C-C");
+// any other text is typed character by character.
 void headless_queue_keys(std::initializer_list<const char*> names);
 // Queues the characters of `text` as typed keys, whatever they spell.
 void headless_queue_text(const char* text);
-// The DOS key of a name as above (ordinary byte, or frontend_extended_key plus scan code); -1 for text.
+// The DOS key of a name as above (ordinary byte, or key_extended plus scan code); -1 for text.
 int headless_key_code(const char* name);
 
 int headless_beep_count();

@@ -2,13 +2,9 @@
 // rings its bell, and gives it back as it was on every way out.
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
-#include <langinfo.h>
-#include <poll.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +12,7 @@
 #include <string>
 
 #include "platform/frontend.h"
+#include "platform/raw_input.h"
 #include "platform/terminal/terminal_probe.h"
 #include "platform/terminal/terminal_signals.h"
 #include "platform/terminal/terminal_state.h"
@@ -28,12 +25,6 @@ SCREEN* terminal_screen = nullptr;
 std::string restore_bytes;
 std::string resume_bytes;
 bool exit_hook_installed = false;
-
-uint64_t now_ms() {
-    struct timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
-}
 
 // A terminal capability's bytes, or nothing when the terminal lacks it.
 std::string capability(const char* name) {
@@ -64,21 +55,6 @@ void arm_signal_handlers(const termios& original_modes) {
     terminal_signals_arm(setup);
 }
 
-// Reads what the terminal has sent; false when it is gone.
-bool read_terminal_bytes() {
-    uint8_t bytes[128];
-    size_t room = key_decoder_input_max - terminal.decoder.input_length;
-    if (room == 0) return true;
-    if (room > sizeof bytes) room = sizeof bytes;
-    ssize_t count = read(STDIN_FILENO, bytes, room);
-    if (count > 0) {
-        key_decoder_feed(terminal.decoder, bytes, static_cast<size_t>(count), now_ms());
-        return true;
-    }
-    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return true;
-    return false;
-}
-
 }  // namespace
 
 int frontend_open() {
@@ -90,9 +66,8 @@ int frontend_open() {
     std::memset(&terminal, 0, sizeof terminal);
     // Only a UTF-8 locale is taken from the environment; any other leaves the C locale, so that the
     // character classes of bytes from 0x80 up stay those of the C locale for the whole program.
-    std::setlocale(LC_CTYPE, "");
-    terminal.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    if (!terminal.utf8) std::setlocale(LC_CTYPE, "C");
+    terminal.utf8 = environment_locale_is_utf8();
+    if (terminal.utf8) std::setlocale(LC_CTYPE, "");
 
     termios original_modes{};
     tcgetattr(STDIN_FILENO, &original_modes);
@@ -164,24 +139,15 @@ void frontend_present() {
 }
 
 int frontend_read_key() {
-    if (!terminal.open) return 27;
+    if (!terminal.open) return key_escape;
     for (;;) {
         if (terminal_signals_redraw_pending()) terminal_resized();
-        int key = key_decoder_next(terminal.decoder, now_ms());
-        if (key >= 0) {
-            // Keys typed while the screen cannot be seen are not acted on.
-            if (terminal.too_small) continue;
-            return key;
-        }
-        struct pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {terminal.wake_fd, POLLIN, 0}};
-        int ready = poll(waits, terminal.wake_fd >= 0 ? 2 : 1, key_decoder_wait_ms(terminal.decoder, now_ms()));
-        if (ready < 0) {
-            if (errno == EINTR) continue;
-            terminal_lost();
-        }
-        if (waits[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            if (!read_terminal_bytes()) terminal_lost();
-        }
+        int key = raw_input_next_key(terminal.decoder, STDIN_FILENO, terminal.wake_fd);
+        if (key == raw_input_woken) continue;
+        if (key == raw_input_ended) terminal_lost();
+        // Keys typed while the screen cannot be seen are not acted on.
+        if (terminal.too_small) continue;
+        return key;
     }
 }
 

@@ -102,7 +102,7 @@ void draw_size_notice() {
 int wanted_cursor_mode(const CursorState& cursor) {
     if (!pc_cursor_visible()) return cursor_hidden;
     if (cursor.row >= screen_rows || cursor.column >= screen_columns) return cursor_hidden;
-    // The underline cursor is the two bottom scan lines (0x0607); a taller one is the insert shape (0x0407).
+    // The underline cursor is two scan lines high (cursor_shape_underline); a taller one is the insert shape.
     int height = (cursor.end_line & 0x1F) - (cursor.start_line & 0x1F) + 1;
     return height > 2 ? cursor_insert : cursor_underline;
 }

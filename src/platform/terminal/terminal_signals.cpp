@@ -7,18 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/ending_signals.h"
 
 namespace {
 
-struct SavedAction {
-    int signal;
-    struct sigaction action;
-};
-SavedAction saved_actions[ending_signal_count + 3];
-int saved_action_count = 0;
+SavedSignals saved;
 
 TerminalSignalSetup setup;
 volatile sig_atomic_t armed = 0;
@@ -50,21 +44,11 @@ void wake() {
     }
 }
 
-const struct sigaction* earlier_action(int signal_number) {
-    for (int i = 0; i < saved_action_count; ++i)
-        if (saved_actions[i].signal == signal_number) return &saved_actions[i].action;
-    return nullptr;
-}
-
 void on_ending_signal(int signal_number, siginfo_t* info, void*) {
     int saved_errno = errno;
     give_terminal_back();
     armed = 0;
-    // The signal's earlier disposition (the default, or a sanitizer's report) now runs as it would have.
-    const struct sigaction* earlier = earlier_action(signal_number);
-    if (earlier) sigaction(signal_number, earlier, nullptr);
-    else signal(signal_number, SIG_DFL);
-    end_as_signal_would(signal_number, info);
+    end_as_signal_would(saved, signal_number, info);
     errno = saved_errno;
 }
 
@@ -97,44 +81,24 @@ void on_wake(int) {
     errno = saved_errno;
 }
 
-void install_action(int signal_number, struct sigaction& action) {
-    sigemptyset(&action.sa_mask);
-    SavedAction& saved = saved_actions[saved_action_count++];
-    saved.signal = signal_number;
-    sigaction(signal_number, &action, &saved.action);
-}
-
 void install(int signal_number, void (*handler)(int), int flags) {
     struct sigaction action {};
     action.sa_handler = handler;
     action.sa_flags = flags;
-    install_action(signal_number, action);
-}
-
-void install_ending(int signal_number) {
-    struct sigaction action {};
-    action.sa_sigaction = on_ending_signal;
-    action.sa_flags = SA_SIGINFO;
-    install_action(signal_number, action);
+    install_saving(saved, signal_number, action);
 }
 
 }  // namespace
 
 int terminal_signals_install() {
-    if (saved_action_count > 0) return wake_pipe[0];
+    if (saved.count > 0) return wake_pipe[0];
     if (wake_pipe[0] < 0 && pipe(wake_pipe) == 0) {
         for (int fd : wake_pipe) {
             fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
             fcntl(fd, F_SETFD, FD_CLOEXEC);
         }
     }
-    for (int signal_number : ending_signals) {
-        struct sigaction current {};
-        sigaction(signal_number, nullptr, &current);
-        // A signal ignored when the program started (nohup) stays ignored.
-        if (current.sa_handler == SIG_IGN) continue;
-        install_ending(signal_number);
-    }
+    install_ending_handlers(saved, on_ending_signal);
     install(SIGWINCH, on_wake, SA_RESTART);
     install(SIGTSTP, on_stop, SA_RESTART);
     install(SIGCONT, on_wake, SA_RESTART);
@@ -149,8 +113,7 @@ void terminal_signals_arm(const TerminalSignalSetup& armed_setup) {
 
 void terminal_signals_remove() {
     armed = 0;
-    for (int i = 0; i < saved_action_count; ++i) sigaction(saved_actions[i].signal, &saved_actions[i].action, nullptr);
-    saved_action_count = 0;
+    restore_saved_signals(saved);
 }
 
 bool terminal_signals_redraw_pending() {

@@ -6,16 +6,12 @@
 #include "fooditems/food_item.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
-#include "platform/console.h"
 #include "platform/dos_files.h"
+#include "platform/dos_keys.h"
+#include "tools/console_dialog.h"
+#include "tools/record_lines.h"
 
 namespace {
-
-constexpr int key_escape = 27;
-
-void say(const char* text) { std::fputs(text, stdout); }
-
-void additems_report(const char* text) { say(text); }
 
 const ItemMessages additems_messages = {
     {
@@ -26,13 +22,8 @@ const ItemMessages additems_messages = {
         "\n\nCan't open item file...",
         "\n\nCan't write item file...\n",
     },
-    additems_report,
+    dialog_say,
 };
-
-int read_key() {
-    std::fflush(stdout);
-    return console_read_key();
-}
 
 // A path as the user names it: "a:items.new" with the drive letter typed. This PC has one disk, the
 // current directory, so the file itself is opened by its name alone.
@@ -62,7 +53,7 @@ void merge_records(FILE* new_items, FILE* table) {
         if (start != -1) target = index_search(table, match, additems_match_length, start, candidate);
         if (target == -1) target = index_first_free();
         if (target == -1) {
-            say("\nNo room for additional items, rest skipped \n");
+            dialog_say("\nNo room for additional items, rest skipped \n");
             return;
         }
         if (write_item_record(table, index_records[target], record) != 0) return;
@@ -73,56 +64,42 @@ void merge_records(FILE* new_items, FILE* table) {
 }  // namespace
 
 int additems_next_record(FILE* file, char* record) {
-    int have = 0;
-    int c = 0;
-    while (have < item_record_length && (c = std::fgetc(file)) != EOF)
-        if (c != '\r' && c != '\n') record[have++] = static_cast<char>(c);
-    if (have < item_record_length) return -1;
+    if (read_record_start(file, record, item_record_length) != 0) return -1;
     record[item_record_length] = '\0';
-    while ((c = std::fgetc(file)) != EOF && c != '\r' && c != '\n') {
-    }
     return 0;
-}
-
-// ESC at a prompt: nothing is written.
-static void say_not_run() {
-    say("\n\n NOT Run \n");
-    say("\n\nAlldone...");
 }
 
 void additems_run() {
     item_messages = &additems_messages;
-    say("\n\n\nThis program add the new food items (located\n");
-    say("in the file ITEMS.NEW) to an existing FOOD ITEM TABLE\n");
-    say("(FIT) without disturbing any additions you have made.\n");
-    say("If you have not made any additions, you do not need to\n");
-    say("run this program, as the FIT distributed with this disk\n");
-    say("has all these items in it.\n\n");
-    say("Press the  ESC  key to quit, any other key to continue...\n");
-    if (read_key() == key_escape) {
-        say_not_run();
-        return;
-    }
-    say("\n\nYou may remove the PROGRAM disk now if necessary.\n\n");
+    dialog_say("\n\n\nThis program add the new food items (located\n");
+    dialog_say("in the file ITEMS.NEW) to an existing FOOD ITEM TABLE\n");
+    dialog_say("(FIT) without disturbing any additions you have made.\n");
+    dialog_say("If you have not made any additions, you do not need to\n");
+    dialog_say("run this program, as the FIT distributed with this disk\n");
+    dialog_say("has all these items in it.\n\n");
+    dialog_say(dialog_continue_prompt);
+    // ESC at any prompt: nothing is written.
+    if (dialog_quit_on_escape()) return;
+    dialog_say("\n\nYou may remove the PROGRAM disk now if necessary.\n\n");
 
     DrivePath new_path;
     DrivePath table_path;
     FILE* new_items = nullptr;
     while (!new_items) {
-        say("Enter the drive letter where the ITEMS.NEW file is\n");
-        say("located (A, B, C, etc).  Just the single letter, or ");
-        say("ESC  to quit.\n\n");
-        int new_drive = read_key();
+        dialog_say("Enter the drive letter where the ITEMS.NEW file is\n");
+        dialog_say("located (A, B, C, etc).  Just the single letter, or ");
+        dialog_say("ESC  to quit.\n\n");
+        int new_drive = dialog_key();
         if (new_drive == key_escape) {
-            say_not_run();
+            dialog_not_run();
             return;
         }
-        say("Enter the drive letter where the FIT (ITEMS.ASC) is\n");
-        say("located (A, B, C, etc).  Just the single letter, or ");
-        say("ESC  to quit.\n\n");
-        int table_drive = read_key();
+        dialog_say("Enter the drive letter where the FIT (ITEMS.ASC) is\n");
+        dialog_say("located (A, B, C, etc).  Just the single letter, or ");
+        dialog_say("ESC  to quit.\n\n");
+        int table_drive = dialog_key();
         if (table_drive == key_escape) {
-            say_not_run();
+            dialog_not_run();
             return;
         }
         make_path(new_path, new_drive, "items.new");
@@ -131,7 +108,7 @@ void additems_run() {
         if (!new_items)
             std::printf("Can't open new items (%s) ...\n\n", new_path.shown);
     }
-    say("New Items opened...\n");
+    dialog_say("New Items opened...\n");
 
     FILE* table = dos_open(table_path.name, "r+");
     if (!table)
@@ -142,5 +119,5 @@ void additems_run() {
     std::fclose(new_items);
     if (table) std::fclose(table);
     if (index_loaded) write_index();
-    say("\n\nAlldone...");
+    dialog_all_done();
 }

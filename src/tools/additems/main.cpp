@@ -1,13 +1,5 @@
 // Program entry of additems.
-#include <cstdio>
-
-#include "platform/console.h"
 #include "tools/additems/additems.h"
+#include "tools/console_dialog.h"
 
-int main() {
-    console_begin();
-    additems_run();
-    std::fflush(stdout);
-    console_end();
-    return 0;
-}
+int main() { return dialog_main(additems_run); }

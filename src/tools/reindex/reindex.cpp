@@ -5,31 +5,22 @@
 #include <cstring>
 
 #include "fooditems/food_item.h"
+#include "fooditems/index_entry.h"
 #include "fooditems/item_index.h"
-#include "platform/console.h"
 #include "platform/dos_files.h"
+#include "tools/console_dialog.h"
+#include "tools/record_lines.h"
 
 namespace {
 
-constexpr int key_escape = 27;
-
 ReindexEntry key_table[reindex_capacity];
 
-void say(const char* text) { std::fputs(text, stdout); }
-
-int read_key() {
-    std::fflush(stdout);
-    return console_read_key();
-}
+void say(const char* text) { dialog_say(text); }
 
 // The four key characters, letters a-z taken as A-Z, as one number: the first character highest.
 uint32_t key_folded(const char* key) {
     uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) {
-        unsigned char c = static_cast<unsigned char>(key[i]);
-        if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
-        value = (value << 8) | c;
-    }
+    for (int i = 0; i < 4; ++i) value = (value << 8) | item_case_fold(key[i]);
     return value;
 }
 
@@ -46,22 +37,16 @@ ReadResult read_keys(int& count) {
     ReadResult result = read_done;
     for (int record = 0;; ++record) {
         std::printf("\r%d", record);
-        char key[4];
-        int have = 0;
-        int c = 0;
-        while (have < 4 && (c = getc_unlocked(file)) != EOF)
-            if (c != '\r' && c != '\n') key[have++] = static_cast<char>(c);
-        if (have < 4) break;
+        char key[item_key_length];
+        if (read_record_start(file, key, item_key_length) != 0) break;
         if (count == reindex_capacity) {
             result = read_too_many;
             break;
         }
-        std::memcpy(key_table[count].key, key, 4);
+        std::memcpy(key_table[count].key, key, item_key_length);
         key_table[count].record = static_cast<uint16_t>(record);
         ++count;
-        while ((c = getc_unlocked(file)) != EOF && c != '\r' && c != '\n') {
-        }
-        if (c == EOF) break;
+        if (std::feof(file)) break;
     }
     std::fclose(file);
     return result;
@@ -109,14 +94,10 @@ void reindex_run() {
     say("take from 3 to 30 minutes depending on the drive type\n");
     say("and number of items you've added.  It is not necessary\n");
     say("to run it unless the INDEX is corrupted.\n\n");
-    say("Press the  ESC  key to quit, any other key to continue...\n");
-    if (read_key() == key_escape) {
-        say("\n\n NOT Run \n");
-        say("\n\nAlldone...");
-        return;
-    }
+    say(dialog_continue_prompt);
+    if (dialog_quit_on_escape()) return;
     say("\n\n\nPress Any Key when FOOD ITEM TABLE is in default drive\n");
-    read_key();
+    dialog_key();
     say("\nReading FIT record:\n");
 
     int count = 0;
@@ -127,8 +108,7 @@ void reindex_run() {
         count = 0;
     }
     if (count <= 0) {
-        say("\n\n NOT Run \n");
-        say("\n\nAlldone...");
+        dialog_not_run();
         return;
     }
 
@@ -136,7 +116,7 @@ void reindex_run() {
     DosSafeFile index;
     if (dos_safe_create(index_file_name, &index) != 0) {
         say("Can't open new index (itemsptr.dat) ...");
-        say("\n\nAlldone...");
+        dialog_all_done();
         return;
     }
     int sorted = reindex_sorted_count(key_table, count);
@@ -144,13 +124,11 @@ void reindex_run() {
 
     say("\n\nWriting index record:\n");
     for (int i = 0; i < count; ++i) {
-        unsigned char entry[index_entry_bytes];
-        std::memcpy(entry, key_table[i].key, 4);
-        entry[4] = static_cast<unsigned char>(key_table[i].record & 0xFF);
-        entry[5] = static_cast<unsigned char>(key_table[i].record >> 8);
+        uint8_t entry[index_entry_bytes];
+        encode_index_entry(key_table[i].key, key_table[i].record, entry);
         dos_safe_write(&index, entry, sizeof entry);
         std::printf("\r%d", i + 1);
     }
     if (dos_safe_commit(&index) != 0) say("\n\nCan't write new index (itemsptr.dat) ...");
-    say("\n\nAlldone...");
+    dialog_all_done();
 }

@@ -1,6 +1,7 @@
-// The emulated BIOS video and timer services and the speaker ports.
+// The emulated PC's services: BIOS video and timer, the speaker ports, DOS getch.
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 
@@ -59,12 +60,57 @@ TEST(BiosVideo, WritesGoToTheBufferTheAdapterShows) {
     EXPECT_EQ(pc_text_buffer(0xA000), nullptr);
 }
 
-TEST(BiosTimer, TickCountIsSplitIntoCxAndDxAndAdvances) {
+uint64_t clock_now_ms = 0;
+uint64_t test_clock() { return clock_now_ms; }
+
+uint32_t read_ticks() {
+    Registers regs{0x0000, 0, 0xAAAA, 0xBBBB};
+    pc_interrupt(interrupt_timer, regs);
+    EXPECT_EQ(regs.ax, 0) << "no midnight passed";
+    return static_cast<uint32_t>(regs.cx) << 16 | regs.dx;
+}
+
+TEST(BiosTimer, TickCountFollowsTheClockAt18Point2TicksASecondAndWrapsAtMidnight) {
     headless_reset();
-    Registers first{0, 0, 0, 0};
-    pc_interrupt(interrupt_timer, first);
-    uint32_t ticks = static_cast<uint32_t>(first.cx) << 16 | first.dx;
-    EXPECT_LT(ticks, 0x1800B0u);
+    pc_use_timer_clock(test_clock);
+    struct Case {
+        uint64_t ms;
+        uint32_t ticks;
+    } cases[] = {
+        {0, 0},           {54, 0},          {55, 1},           {1000, 18},
+        {10000, 182},     {4000000, 0x11C60},  // the high word in CX, the low word in DX
+        {86430769, 0x1800AF},                  // the last tick of the day
+        {86430770, 0},                         // midnight: 0x1800B0 ticks make a day
+    };
+    for (const Case& c : cases) {
+        clock_now_ms = c.ms;
+        EXPECT_EQ(read_ticks(), c.ticks) << c.ms;
+        EXPECT_EQ(read_ticks(), c.ticks) << "a clock that stands still gives the same count";
+    }
+}
+
+TEST(BiosTimer, OnlyFunctionZeroReadsTheTicks) {
+    headless_reset();
+    pc_use_timer_clock(test_clock);
+    clock_now_ms = 4000000;
+    Registers regs{0x0100, 1, 2, 3};
+    pc_interrupt(interrupt_timer, regs);
+    EXPECT_EQ(regs.ax, 0x0100);
+    EXPECT_EQ(regs.cx, 2);
+    EXPECT_EQ(regs.dx, 3);
+}
+
+TEST(BiosTimer, ResetReadsTheMonotonicClockAgain) {
+    headless_reset();
+    pc_use_timer_clock(test_clock);
+    clock_now_ms = 0;
+    headless_reset();
+    uint64_t before = monotonic_ms() * 182 / 10000 % 0x1800B0;
+    uint32_t ticks = read_ticks();
+    uint64_t after = monotonic_ms() * 182 / 10000 % 0x1800B0;
+    if (after < before) GTEST_SKIP() << "midnight of the clock passed during the test";
+    EXPECT_GE(ticks, before);
+    EXPECT_LE(ticks, after);
 }
 
 TEST(Speaker, OneBurstBetweenSpeakerOnAndOffIsOneBeep) {
@@ -80,6 +126,15 @@ TEST(Speaker, OneBurstBetweenSpeakerOnAndOffIsOneBeep) {
     ASSERT_EQ(pc_port_write_count(), 6);
     EXPECT_EQ(pc_port_write(0).port, port_timer2_count);
     EXPECT_EQ(pc_port_write(1).value, 0x0A);
+}
+
+TEST(Keyboard, KeysByName) {
+    struct Case {
+        const char* name;
+        int key;
+    } cases[] = {{"ENTER", 13}, {"S-TAB", 0x10F}, {"F10", 0x144}, {"C-PGUP", 0x184}, {"C-c", 3}, {"C-Z", 26},
+                 {"C-1", -1},   {"F11", -1},     {"enter", -1},  {"C-", -1},        {"C-AB", -1}};
+    for (const Case& c : cases) EXPECT_EQ(headless_key_code(c.name), c.key) << c.name;
 }
 
 TEST(Keyboard, ExtendedKeysArriveAsZeroThenScanCode) {
