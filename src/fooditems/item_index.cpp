@@ -124,9 +124,11 @@ int write_index() {
     return 0;
 }
 
-int16_t index_first_free() {
-    if (!index_loaded) return -1;
-    for (int i = 0; i <= index_count; ++i)
+int16_t index_first_free() { return index_next_free(0); }
+
+int16_t index_next_free(int16_t position) {
+    if (!index_loaded || position < 0) return -1;
+    for (int i = position; i <= index_count; ++i)
         if (std::memcmp(index_keys[i], item_free_key, 4) == 0) return static_cast<int16_t>(i);
     return -1;
 }

@@ -41,6 +41,8 @@ int16_t index_position_of_record(uint16_t record);
 // The first position whose key is not below the first four characters of `text` (compared as the lookup
 // compares); index_count + 1 when every key is below it.
 int16_t index_first_not_below(const char* text);
+// The first position from `position` on whose key is "~~~~", or -1.
+int16_t index_next_free(int16_t position);
 
 // Reads the 100 characters of `record` into `text` (and a NUL over column 99, so `text` needs 101
 // bytes); 0, or -1 (and `text` empty) when the file is not open or the record is not whole.

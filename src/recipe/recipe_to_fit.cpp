@@ -1,0 +1,82 @@
+// Writing the recipe's serving item into items.asc and keeping the item index up to date.
+#include "recipe/recipe_to_fit.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "fooditems/food_item.h"
+#include "fooditems/item_index.h"
+#include "fooditems/item_messages.h"
+#include "platform/dos_files.h"
+#include "recipe/recipe_data.h"
+#include "recipe/recipe_totals.h"
+#include "recipe/serving_item.h"
+#include "screen/box.h"
+
+namespace {
+
+// The name field and the columns after it up to the typical serving: what tells one food from another.
+constexpr int recipe_name_columns = 25;
+
+// The first free entry whose record really is free: an entry that calls a food free is passed over,
+// so no food is ever written over.
+int16_t free_record_position(FILE* stream) {
+    char record[item_record_length + 1];
+    for (int16_t position = index_first_free(); position != -1; position = index_next_free(static_cast<int16_t>(position + 1))) {
+        if (read_item_record(stream, index_records[position], record) == 0 &&
+            std::memcmp(record, item_free_key, item_key_length) == 0)
+            return position;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int16_t add_recipe_to_fit(const char* name) {
+    compute_recipe_totals();
+    build_serving_item(name);
+    std::memset(serving_item, ' ', recipe_name_columns);
+    size_t length = std::strlen(name);
+    if (length > static_cast<size_t>(item_width_name)) length = item_width_name;
+    std::memcpy(serving_item, name, length);
+
+    FILE* stream = dos_open(item_file_name, "r+");
+    if (!stream) {
+        item_report(item_message_cant_open_item_file);
+        return -1;
+    }
+    // Without the index nothing can be found or placed; its message stands.
+    if (index_count == 0 && load_index() != 0) {
+        std::fclose(stream);
+        return -1;
+    }
+    char key[item_key_length + 1] = {};
+    std::memcpy(key, serving_item, item_key_length);
+    char name_columns[recipe_name_columns + 1] = {};
+    std::memcpy(name_columns, serving_item, recipe_name_columns);
+
+    char record[item_record_length + 1];
+    int16_t start = index_lookup(key);
+    int16_t earlier = start < 0 ? -1 : index_search(stream, name_columns, recipe_name_columns, start, record);
+    if (earlier != -1) {
+        int written = write_item_record(stream, index_records[earlier], serving_item);
+        std::fclose(stream);
+        return written == 0 ? 0 : -1;
+    }
+
+    int16_t free_position = free_record_position(stream);
+    if (free_position == -1) {
+        show_message("Item table full, recipe not added to table.");
+        std::fclose(stream);
+        return -1;
+    }
+    if (write_item_record(stream, index_records[free_position], serving_item) != 0) {
+        std::fclose(stream);
+        return -1;
+    }
+    std::fclose(stream);
+    // The record is taken whatever happens to the index file: the index in memory no longer calls it
+    // free, and a free record is only ever written after a look at it.
+    reposition_index_entry(free_position, key);
+    return write_index() == 0 ? 0 : -1;
+}
