@@ -1,6 +1,7 @@
 # The food item table editor in a real terminal on the shipped food table: a new food typed over the first free
 # record after F6, its exchange units computed from its PFC values as the cursor leaves it, the record and the
-# index on disk when the editor is left, and the food found by its name after reindex has rebuilt the index.
+# index on disk when the editor is left for the Menu function, the food found there by its name, and found by
+# its name again after reindex has rebuilt the index.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 e2e_seed_shipped items.asc itemsptr.dat alloctab.eu alloctab.pfc
@@ -65,16 +66,28 @@ e2e_wait_for "F5-Main Item screen"
 e2e_expect_text 14 3 "│QUORN, FILLET       │ME       │0    │0    │0    │0    │1.57 │0    │"
 e2e_expect_bells 0
 
-# ESC writes the page and the index and goes back to the main menu.
-e2e_keys Escape
-e2e_wait_for "Press Fkey to proceed, ESC to EXIT..."
+# F2 writes the page and the index and goes on to a new menu, where the food is found by its name.
+e2e_keys F2
+e2e_wait_for "N - to begin a New Menu"
+e2e_type "N"
+e2e_wait_for "Type name of Menu: "
+e2e_type "quorn"
+e2e_keys Enter
+e2e_wait_for "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
+e2e_type " "
+e2e_wait_gone "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
+e2e_keys Enter
+e2e_wait_for "Enter Food Name in the Items Column, and"
+e2e_type " "
+e2e_wait_gone "Enter Food Name in the Items Column, and"
+e2e_type "quorn"
+e2e_keys Tab
+e2e_wait_for "│QUORN, FILLET       │"
+e2e_expect_bells 0
 grep -a -q '^QUORN, FILLET        ' "$(e2e_file items.asc)" || e2e_fail "the new food is not in items.asc"
 [ "$(wc -c < "$(e2e_file items.asc)")" -eq 306000 ] || e2e_fail "items.asc changed size"
 [ "$(grep -a -c '^~~~~' "$(e2e_file items.asc)")" -eq $((free_before - 1)) ] || e2e_fail "the food did not take one free record"
 od -An -v -c -w6 "$(e2e_file itemsptr.dat)" | grep -q 'Q   U   O   R' || e2e_fail "the index has no QUOR entry"
-e2e_keys Escape
-e2e_expect_exit 0
-e2e_expect_terminal_restored
 
 # reindex rebuilds the index from items.asc, and korvale finds the food by its name through it.
 e2e_start reindex
