@@ -140,6 +140,19 @@ int16_t index_next_free(int16_t position) {
     return -1;
 }
 
+int16_t index_position_of_record(uint16_t record) {
+    for (int i = 0; i <= index_count; ++i)
+        if (index_records[i] == record) return static_cast<int16_t>(i);
+    return -1;
+}
+
+int16_t index_first_not_below(const char* text) {
+    int length = text_key_length(text);
+    int i = 0;
+    while (i <= index_count && index_key_compare(index_keys[i], text, length) < 0) ++i;
+    return static_cast<int16_t>(i);
+}
+
 int read_item_record(FILE* file, uint16_t record, char* text) {
     text[0] = '\0';
     if (!file) return -1;

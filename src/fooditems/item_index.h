@@ -38,6 +38,11 @@ void reposition_index_entry(int16_t position, const char* key);
 int write_index();
 // The first position whose key is "~~~~" (a free record), or -1.
 int16_t index_first_free();
+// The position of the entry that names `record`, or -1 when no entry does.
+int16_t index_position_of_record(uint16_t record);
+// The first position whose key is not below the first four characters of `text` (compared as the lookup
+// compares); index_count + 1 when every key is below it.
+int16_t index_first_not_below(const char* text);
 // The first position from `position` on whose key is "~~~~", or -1.
 int16_t index_next_free(int16_t position);
 
