@@ -207,6 +207,10 @@ TEST_F(RecipeScreen, FiftyLinesAtMost) {
     // PgDn never shows a page beyond the 50 lines.
     scenario_keys({"C-HOME", "DOWN", "DOWN", "PGDN", "PGDN", "PGDN", "PGDN", "PGDN", "PGDN", "PGDN", "PGDN"});
     EXPECT_EQ(grid_name(0), "FOOD43             ");
+    scenario_keys({"C-HOME", "UP"});
+    EXPECT_EQ(message().substr(0, 24), "At top of item list...  ");
+    EXPECT_EQ(cursor_row(), 0);
+    EXPECT_EQ(grid_name(0), "FOOD0              ");
 }
 
 TEST_F(RecipeScreen, AQuantityTooLargeIsHeldWithTheAlarm) {
