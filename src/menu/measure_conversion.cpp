@@ -16,11 +16,11 @@ namespace {
 constexpr int16_t saved_top = 1;
 constexpr int16_t saved_left = 49;
 constexpr int16_t saved_bottom = 23;
-constexpr int16_t saved_right = 79;
+constexpr int16_t saved_right = screen_last_column;
 constexpr int16_t box_top = 2;
 constexpr int16_t box_left = 50;
 constexpr int16_t box_bottom = 23;
-constexpr int16_t box_right = 79;
+constexpr int16_t box_right = screen_last_column;
 constexpr int16_t unit_width = 8;
 
 void conversion_text(const char* text, int16_t row, int16_t column) {
@@ -38,7 +38,7 @@ void show_no_conversion(const char* measure) {
 
 void show_unit_prompts(int16_t group) {
     fill_rect(box_top + 1, box_left + 1, box_bottom - 1, box_right - 1, attribute_box);
-    put_text("Please enter one of listed values, or ESC to exit...", prompt_row, 1, 0, attribute_field, 79);
+    put_text("Please enter one of listed values, or ESC to exit...", prompt_row, 1, 0, attribute_field, screen_last_column);
     conversion_text("Conversion from Measures:", 4, 52);
     for (int16_t row = 0; row < measure_group_rows; ++row)
         conversion_text(measure_table[group][row].name, static_cast<int16_t>(6 + row), 54);

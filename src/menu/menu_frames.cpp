@@ -69,7 +69,7 @@ const char* const item_list_help_lines[9] = {
     "              Press any key to continue...             ",
 };
 
-void body_text(const char* text, int16_t row, int16_t column, int16_t last = 79) {
+void body_text(const char* text, int16_t row, int16_t column, int16_t last = screen_last_column) {
     put_text(text, row, column, 0, attribute_body, last);
 }
 

@@ -65,7 +65,7 @@ void show_line_detail(const MealGrid& grid) {
     const MealEntry& entry = grid_entry(grid);
     char name[24];
     pad_right(grid_name_width, entry.name, name);
-    put_text(name, meal_detail_row, grid_name_column, 0, attribute_body, 79);
+    put_text(name, meal_detail_row, grid_name_column, 0, attribute_body, screen_last_column);
     show_entry_values(meal_detail_row, meal_value_column, entry);
 }
 

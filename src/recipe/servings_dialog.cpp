@@ -23,7 +23,7 @@ void servings_dialog() {
     save_rect(box_top, box_left, box_bottom, box_right, under_box);
     fill_rect(box_top, box_left, box_bottom, box_right, attribute_box);
     draw_box(1, box_top, box_left, box_bottom, box_right, attribute_box);
-    put_text("Number of Servings this recipe:", prompt_row_in_box, prompt_column, 0, attribute_box, 79);
+    put_text("Number of Servings this recipe:", prompt_row_in_box, prompt_column, 0, attribute_box, screen_last_column);
     edit_field(prompt_row_in_box, servings_column, servings_width, 'i', servings_text);
     servings_from_text();
     if (servings != before) recipe_changed();

@@ -21,7 +21,7 @@ void draw_help_window() {
     fill_rect(4, 4, 18, 69, attribute_box);
     draw_box(1, 3, 3, 19, 70, attribute_box);
     clear_prompt_line();
-    put_text(cp437("↑↓ PgUp PgDn Home End to view, ESC to exit"), prompt_row, 1, 0, attribute_field, 79);
+    put_text(cp437("↑↓ PgUp PgDn Home End to view, ESC to exit"), prompt_row, 1, 0, attribute_field, screen_last_column);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_
         for (int16_t i = 0; i < rows; ++i) {
             int32_t line = top + i;
             pad_right(width, line < count ? lines[line] : "", shown);
-            put_text(shown, static_cast<int16_t>(top_row + i), left_column, 0, attribute_body, 79);
+            put_text(shown, static_cast<int16_t>(top_row + i), left_column, 0, attribute_body, screen_last_column);
         }
         int key = read_key();
         if (key == key_escape) return;

@@ -9,18 +9,18 @@ const char* rule_top() { return cp437("╔════════════�
 const char* rule_bottom() { return cp437("╚═════════════════════════════════════════════════════════════╝"); }
 const char* empty_row() { return cp437("║                                                             ║"); }
 
-void box_row(const char* text, int16_t row) { put_text(text, row, print_box_left, 0, attribute_box, 79); }
+void box_row(const char* text, int16_t row) { put_text(text, row, print_box_left, 0, attribute_box, screen_last_column); }
 
 }  // namespace
 
 void draw_print_box(const char* kind_name, const char* document_name, int16_t port) {
     box_row(rule_top(), 3);
     box_row(cp437("║ Printing                                                    ║"), 4);
-    int16_t after = put_text(kind_name, 4, 14, 0, attribute_box, 79);
-    put_text(document_name, 4, static_cast<int16_t>(after + 1), 0, attribute_box, 79);
+    int16_t after = put_text(kind_name, 4, 14, 0, attribute_box, screen_last_column);
+    put_text(document_name, 4, static_cast<int16_t>(after + 1), 0, attribute_box, screen_last_column);
     box_row(empty_row(), 5);
     box_row(cp437("║   Printing on: LPT1         F6 - to toggle                  ║"), 6);
-    put_text(port == 0 ? "LPT1" : "LPT2", 6, 20, 0, attribute_box, 79);
+    put_text(port == 0 ? "LPT1" : "LPT2", 6, 20, 0, attribute_box, screen_last_column);
     box_row(empty_row(), 7);
     box_row(cp437("║   Press Any Key when ready to start, or ESC to exit...      ║"), 8);
     box_row(empty_row(), 9);

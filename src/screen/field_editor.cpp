@@ -54,7 +54,7 @@ int16_t field_show(int16_t row, int16_t column, int16_t width, char type, char* 
         }
         start = pad_left(width, text, shown);
     }
-    put_text(shown, row, column, 0, attribute_field, 79);
+    put_text(shown, row, column, 0, attribute_field, screen_last_column);
     return start;
 }
 

@@ -32,7 +32,7 @@ int16_t tables_screen() {
     show_key_bar(key_bar_labels, 6, choice_tables);
     hide_cursor();
     for (int16_t line = 0; line < 10; ++line)
-        put_text(cp437(tables_menu_box[line]), static_cast<int16_t>(8 + line), 13, 0, attribute_box, 79);
+        put_text(cp437(tables_menu_box[line]), static_cast<int16_t>(8 + line), 13, 0, attribute_box, screen_last_column);
 
     for (;;) {
         int key = read_key();
