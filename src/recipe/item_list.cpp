@@ -34,7 +34,6 @@ bool recipe_item_help_shown = false;
 
 namespace {
 
-
 // The cursor of the list and the two edit buffers.
 struct ItemListState {
     GridPlace place;
