@@ -78,7 +78,7 @@ TEST(Reindex, OrdersOfTables) {
          {{"Appl", 2}, {"bana", 3}, {"Carr", 0}, {"~~~~", 1}, {"~~~~", 4}, {"~~~~", 5}}},
         {"keys differing in case only stand together",
          {"butter", "Apple", "BUTTERMILK", "Almond"},
-         {{"Almo", 3}, {"Appl", 1}, {"BUTT", 2}, {"butt", 0}}},  // the swaps may turn equal keys round
+         {{"Almo", 3}, {"Appl", 1}, {"butt", 0}, {"BUTT", 2}}},  // equal keys keep their file order
         {"one record", {"Apple"}, {{"Appl", 0}}},
     };
     for (const Case& c : cases) {

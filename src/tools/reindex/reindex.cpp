@@ -65,27 +65,24 @@ int reindex_sorted_count(const ReindexEntry* entries, int count) {
 
 void reindex_sort(ReindexEntry* entries, int count) {
     say("\nSorting...\n");
-    // The sort swaps 64-bit items: the key folded into a number that orders as index_key_compare
-    // orders keys, above the entry's place. Only the key part is compared, so equal keys move as the
-    // exchange sort moves them.
-    static uint64_t items[reindex_capacity];
-    static ReindexEntry unsorted[reindex_capacity];
-    for (int i = 0; i < count; ++i) {
-        items[i] = static_cast<uint64_t>(key_folded(entries[i].key)) << 32 | static_cast<uint32_t>(i);
-        unsorted[i] = entries[i];
-    }
+    // Each outer step brings the first of the smallest keys left to position i and moves the
+    // entries it passed one place on, so entries of equal keys keep their file order. The keys
+    // are folded once into numbers that order as index_key_compare orders keys.
+    static uint32_t keys[reindex_capacity];
+    for (int i = 0; i < count; ++i) keys[i] = key_folded(entries[i].key);
     for (int i = 0; i + 1 < count; ++i) {
         std::printf("\r%d", i);
-        uint64_t smallest = items[i];
-        for (int j = i + 1; j < count; ++j) {
-            if ((smallest >> 32) > (items[j] >> 32)) {
-                items[i] = items[j];
-                items[j] = smallest;
-                smallest = items[i];
-            }
-        }
+        int smallest = i;
+        for (int j = i + 1; j < count; ++j)
+            if (keys[j] < keys[smallest]) smallest = j;
+        if (smallest == i) continue;
+        ReindexEntry entry = entries[smallest];
+        uint32_t key = keys[smallest];
+        std::memmove(entries + i + 1, entries + i, static_cast<size_t>(smallest - i) * sizeof *entries);
+        std::memmove(keys + i + 1, keys + i, static_cast<size_t>(smallest - i) * sizeof *keys);
+        entries[i] = entry;
+        keys[i] = key;
     }
-    for (int i = 0; i < count; ++i) entries[i] = unsorted[items[i] & 0xFFFFFFFFu];
 }
 
 void reindex_run() {
