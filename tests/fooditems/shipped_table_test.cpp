@@ -40,7 +40,7 @@ TEST_F(ShippedTable, HoldsWholeRecordsAndAFullSortedIndex) {
         ASSERT_EQ(line.find_first_of(std::string("\r\n\0", 3)), static_cast<size_t>(item_record_length)) << n;
     }
 
-    EXPECT_EQ(read_file("itemsptr.dat").size(), static_cast<size_t>(index_capacity * index_entry_bytes));
+    EXPECT_EQ(read_file("itemsptr.dat").size(), static_cast<size_t>(records * index_entry_bytes));
     ASSERT_EQ(load_index(), 0);
     ASSERT_EQ(index_count, records - 1);
     std::set<int> seen;

@@ -41,7 +41,9 @@ TEST(ReindexSort, OrdersAsTheLookupCompares) {
         if (i > 0) {
             int order = index_key_compare(sorted[i - 1].key, entry.key, 4);
             ASSERT_LE(order, 0) << i;
-            if (order == 0) ASSERT_LT(sorted[i - 1].record, entry.record) << "equal keys out of file order at " << i;
+            if (order == 0) {
+                ASSERT_LT(sorted[i - 1].record, entry.record) << "equal keys out of file order at " << i;
+            }
         }
     }
     EXPECT_EQ(std::count(seen.begin(), seen.end(), true), static_cast<long>(entries.size()));
