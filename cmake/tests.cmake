@@ -36,7 +36,7 @@ korvale_tests(recipe recipe)
 korvale_tests(reports reports)
 korvale_tests(shell shell)
 korvale_tests(data fooditems tables reindex_lib)
-korvale_tests(tools reindex_lib tools_common platform_console)
+korvale_tests(tools reindex_lib additems_lib tools_common platform_console)
 # The utilities' tests run the built programs.
 if(TARGET test_tools)
   add_dependencies(test_tools reindex additems)

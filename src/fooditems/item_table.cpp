@@ -22,15 +22,15 @@ ItemTableFault item_table_check(const char* bytes, size_t size) {
 void item_table_fault_text(const ItemTableFault& fault, const char* name, char* text, size_t size) {
     if (fault.check == item_table_bad_line_end)
         std::snprintf(text, size,
-                      "The FOOD ITEM TABLE (%s) does not end each 100-character record in CR LF (record %ld); it "
+                      "The FOOD ITEM TABLE (%s) does not end each 100-character record in CR LF (line %ld); it "
                       "was not changed.",
-                      name, static_cast<long>(fault.record));
+                      name, static_cast<long>(fault.record) + 1);
     else if (fault.record < 0)
         std::snprintf(text, size, "The FOOD ITEM TABLE (%s) could not be read; it was not changed.", name);
     else
         std::snprintf(text, size,
-                      "The FOOD ITEM TABLE (%s) ends in part of a record (after record %ld); it was not changed.",
-                      name, static_cast<long>(fault.record) - 1);
+                      "The FOOD ITEM TABLE (%s) ends in part of a record (after line %ld); it was not changed.",
+                      name, static_cast<long>(fault.record));
 }
 
 namespace {
@@ -83,13 +83,14 @@ void item_table_close(ItemTableFile* table) {
     table->file = nullptr;
 }
 
-int item_table_record(const ItemTableFile& table, uint16_t record, char* text) {
+int item_table_record(const void* bytes, uint16_t record, char* text) {
+    const std::vector<char>& table = *static_cast<const std::vector<char>*>(bytes);
     size_t offset = static_cast<size_t>(item_record_offset(record));
-    if (offset + item_record_length > table.bytes.size()) {
+    if (offset + item_record_length > table.size()) {
         std::memset(text, 0, item_record_length + 1);
         return -1;
     }
-    std::memcpy(text, table.bytes.data() + offset, item_record_length);
+    std::memcpy(text, table.data() + offset, item_record_length);
     text[item_record_length - 1] = '\0';
     text[item_record_length] = '\0';
     return 0;

@@ -21,7 +21,7 @@ struct ItemTableFault {
 // Checks that `bytes` are whole records of 100 characters each followed by CR LF; the first fault.
 ItemTableFault item_table_check(const char* bytes, size_t size);
 // The message a writer shows when it refuses a table that is not whole (no line ends of its own), e.g.
-// "The FOOD ITEM TABLE (items.asc) does not end each 100-character record in CR LF (record 3); it was not
+// "The FOOD ITEM TABLE (items.asc) does not end each 100-character record in CR LF (line 3); it was not
 // changed."
 void item_table_fault_text(const ItemTableFault& fault, const char* name, char* text, size_t size);
 // Checks items.asc (the file `name`, without regard to case) before a change: item_table_whole, or the
@@ -46,9 +46,10 @@ enum ItemTableOpen {
 // item_table_check before writing and closes it with item_table_close.
 ItemTableOpen item_table_open(const char* name, ItemTableFile* table);
 void item_table_close(ItemTableFile* table);
-// The 100 characters of `record` from memory into `text` with a NUL over column 99 (so `text` needs 101
-// bytes), as read_item_record reads them from the file; 0, or -1 (and `text` empty) when it is not whole.
-int item_table_record(const ItemTableFile& table, uint16_t record, char* text);
+// The 100 characters of `record` from the table's bytes `bytes` (a std::vector<char>) into `text` with a
+// NUL over column 99 (so `text` needs 101 bytes), as read_item_record reads them from the file; 0, or -1
+// (and `text` empty) when it is not whole. Made to be given to index_search_with.
+int item_table_record(const void* bytes, uint16_t record, char* text);
 // Writes bytes [first, end) of `bytes` (a whole image of the table) over the file in one write and gets
 // them onto the disk; 0, or -1.
 int item_table_write_span(ItemTableFile* table, const char* bytes, size_t first, size_t end);
