@@ -5,7 +5,7 @@ set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$(realpath -m "${1:-$source_dir/build-bench}")
-runs=${2:-21}
+runs=${2:-31}
 
 if [[ ! -x $build_dir/reindex || ! -x $build_dir/additems ]]; then
     cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DKORVALE_TESTS=OFF >/dev/null

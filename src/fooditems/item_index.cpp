@@ -174,6 +174,11 @@ int write_index() {
 
 int16_t index_first_free() {
     if (!index_loaded) return -1;
+    if (index_in_order) {
+        // Free entries stand together: the first of them is the first key not below the free key.
+        int i = first_not_below(item_free_key, 4);
+        return i <= index_count && std::memcmp(index_keys[i], item_free_key, 4) == 0 ? static_cast<int16_t>(i) : -1;
+    }
     for (int i = 0; i <= index_count; ++i)
         if (std::memcmp(index_keys[i], item_free_key, 4) == 0) return static_cast<int16_t>(i);
     return -1;

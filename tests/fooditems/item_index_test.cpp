@@ -154,6 +154,7 @@ TEST(ItemLookup, FindsWhatAScanOfEveryKeyFindsInAnIndexInOrderOrNot) {
     std::mt19937 random(5);
     const char letters[] = "aAbBcC ~";
     auto random_text = [&](size_t length) {
+        if (random() % 8 == 0) return std::string("~~~~").substr(0, length);  // free records, often
         std::string text;
         for (size_t i = 0; i < length; ++i) text += letters[random() % 8];
         return text;
@@ -179,6 +180,10 @@ TEST(ItemLookup, FindsWhatAScanOfEveryKeyFindsInAnIndexInOrderOrNot) {
         for (int step = 0; step < 200; ++step) {
             std::string name = random_text(1 + random() % 5);
             ASSERT_EQ(index_lookup(name.c_str()), scanned_lookup(name)) << name;
+            int16_t first_free = -1;
+            for (int i = index_count; i >= 0; --i)
+                if (std::memcmp(index_keys[i], "~~~~", 4) == 0) first_free = static_cast<int16_t>(i);
+            ASSERT_EQ(index_first_free(), first_free);
             // Renaming keeps an index in order, and the lookups agreeing.
             if (step % 10 == 0) {
                 reposition_index_entry(static_cast<int16_t>(random() % keys.size()), random_text(4).c_str());
