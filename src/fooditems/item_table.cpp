@@ -21,16 +21,13 @@ ItemTableFault item_table_check(const char* bytes, size_t size) {
 
 void item_table_fault_text(const ItemTableFault& fault, const char* name, char* text, size_t size) {
     if (fault.check == item_table_bad_line_end)
-        std::snprintf(text, size,
-                      "The FOOD ITEM TABLE (%s) does not end each 100-character record in CR LF (line %ld); it "
-                      "was not changed.",
-                      name, static_cast<long>(fault.record) + 1);
+        std::snprintf(text, size, "%s: line %ld does not end in CR LF; nothing changed.", name,
+                      static_cast<long>(fault.record) + 1);
     else if (fault.record < 0)
-        std::snprintf(text, size, "The FOOD ITEM TABLE (%s) could not be read; it was not changed.", name);
+        std::snprintf(text, size, "%s could not be read; nothing changed.", name);
     else
-        std::snprintf(text, size,
-                      "The FOOD ITEM TABLE (%s) ends in part of a record (after line %ld); it was not changed.",
-                      name, static_cast<long>(fault.record));
+        std::snprintf(text, size, "%s ends in part of a record after line %ld; nothing changed.", name,
+                      static_cast<long>(fault.record));
 }
 
 namespace {

@@ -20,9 +20,9 @@ struct ItemTableFault {
 
 // Checks that `bytes` are whole records of 100 characters each followed by CR LF; the first fault.
 ItemTableFault item_table_check(const char* bytes, size_t size);
-// The message a writer shows when it refuses a table that is not whole (no line ends of its own), e.g.
-// "The FOOD ITEM TABLE (items.asc) does not end each 100-character record in CR LF (line 3); it was not
-// changed."
+// The message, of one line of at most 79 characters for a name of up to 12, that a writer shows when it
+// refuses a table that is not whole (no line ends of its own), e.g.
+// "items.asc: line 3 does not end in CR LF; nothing changed."
 void item_table_fault_text(const ItemTableFault& fault, const char* name, char* text, size_t size);
 // Checks items.asc (the file `name`, without regard to case) before a change: item_table_whole, or the
 // fault. A table that cannot be read is reported as item_table_cut_short at record -1.

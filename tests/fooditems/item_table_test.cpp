@@ -52,8 +52,7 @@ TEST(ItemTableCheck, WholeRecordsEndingCrLfOnly) {
     char text[200];
     item_table_fault_text(fault, "items.asc", text, sizeof text);
     EXPECT_STREQ(text,
-                 "The FOOD ITEM TABLE (items.asc) does not end each 100-character record in CR LF (line 1); it was "
-                 "not changed.");
+                 "items.asc: line 1 does not end in CR LF; nothing changed.");
     EXPECT_EQ(item_table_check_file("missing.asc").record, -1);
 }
 

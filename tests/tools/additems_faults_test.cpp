@@ -56,8 +56,7 @@ TEST(AddItemsFaults, AnIndexThatCannotBeReplacedLeavesTableAndIndexAsTheyWere) {
         {dos_fault_sync, writing + not_written + "No food was added; the FOOD ITEM TABLE was not changed.\n"},
         {dos_fault_disk_full, writing + not_written + "No food was added; the FOOD ITEM TABLE was not changed.\n"},
         {dos_fault_rename, writing + not_written +
-                               "The foods added were taken out again; the FOOD ITEM TABLE and its INDEX are as they "
-                               "were.\n"},
+                               "The foods added were taken out again; table and index are as they were.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);

@@ -154,13 +154,11 @@ TEST(AddItems, ATableNotOfWhole102ByteRecordsOrReadOnlyIsRefusedAndNothingChange
     };
     const Case cases[] = {
         {"lone LF line ends", lone_lf, 0644,
-         "The FOOD ITEM TABLE (a:items.asc) does not end each 100-character record in CR LF (line 1); it was not "
-         "changed."},
+         "a:items.asc: line 1 does not end in CR LF; nothing changed."},
         {"a record ending LF CR", table.substr(0, 204) + item_record("Date") + "\n\r" + table.substr(306), 0644,
-         "The FOOD ITEM TABLE (a:items.asc) does not end each 100-character record in CR LF (line 3); it was not "
-         "changed."},
+         "a:items.asc: line 3 does not end in CR LF; nothing changed."},
         {"part of a record at the end", table + "Fig", 0644,
-         "The FOOD ITEM TABLE (a:items.asc) ends in part of a record (after line 5); it was not changed."},
+         "a:items.asc ends in part of a record after line 5; nothing changed."},
         {"no write permission", table, 0444, "The FOOD ITEM TABLE (a:items.asc) is read-only; it was not changed."},
     };
     for (const Case& c : cases) {

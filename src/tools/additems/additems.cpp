@@ -120,9 +120,9 @@ void write_merge(Merge& merge) {
     }
     if (index_write_commit(&index) != 0 && changed) {
         if (put_records_back(merge) == 0)
-            dialog_say("The foods added were taken out again; the FOOD ITEM TABLE and its INDEX are as they were.\n");
+            dialog_say("The foods added were taken out again; table and index are as they were.\n");
         else
-            dialog_say("The foods added could not be taken out again; run REINDEX before using the table.\n");
+            dialog_say("The foods added could not be taken out again; run REINDEX now.\n");
     }
 }
 
