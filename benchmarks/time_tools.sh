@@ -24,7 +24,9 @@ make_table() {
         for (i = 0; i < foods; ++i) order[i] = first + i
         if (seed) {
             srand(seed)
-            for (i = foods - 1; i > 0; --i) { j = int(rand() * (i + 1)); t = order[i]; order[i] = order[j]; order[j] = t }
+            for (i = foods - 1; i > 0; --i) {
+                j = int(rand() * (i + 1)); t = order[i]; order[i] = order[j]; order[j] = t
+            }
         }
         for (i = 0; i < foods; ++i) {
             n = order[i]

@@ -81,7 +81,8 @@ int load_index() {
     size_t got = std::fread(bytes, 1, sizeof bytes, file);
     std::fclose(file);
     int entries = static_cast<int>(got / index_entry_bytes);
-    for (int i = 0; i < entries; ++i) decode_index_entry(bytes + i * index_entry_bytes, index_keys[i], index_records[i]);
+    for (int i = 0; i < entries; ++i)
+        decode_index_entry(bytes + i * index_entry_bytes, index_keys[i], index_records[i]);
     index_count = static_cast<int16_t>(entries - 1);
     index_loaded = true;
     index_in_order = true;
@@ -141,7 +142,8 @@ int index_write_ready(DosSafeFile* file) {
 
     static uint8_t bytes[index_capacity * index_entry_bytes];
     int entries = index_count + 1;
-    for (int i = 0; i < entries; ++i) encode_index_entry(index_keys[i], index_records[i], bytes + i * index_entry_bytes);
+    for (int i = 0; i < entries; ++i)
+        encode_index_entry(index_keys[i], index_records[i], bytes + i * index_entry_bytes);
     if (dos_safe_create(index_file_name, file) != 0) {
         item_report(item_message_index_not_written);
         return -1;
@@ -163,7 +165,10 @@ int index_write_commit(DosSafeFile* file) {
 }
 
 int write_index() {
-    if (table_lock() == table_lock_busy) return -1;
+    if (table_lock() == table_lock_busy) {
+        item_report(item_message_index_not_written);
+        return -1;
+    }
     // Without an items.asc there is nothing to lock, and the index is still written.
     bool locked = table_lock_is_held();
     DosSafeFile file;

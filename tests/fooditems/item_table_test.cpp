@@ -71,7 +71,8 @@ TEST(ItemTableFile, RecordsReadFromMemoryAndASpanWrittenInOnePiece) {
     std::vector<char> changed = table.bytes;
     std::string date = item_record("Date");
     std::copy(date.begin(), date.end(), changed.begin() + item_line_length);
-    ASSERT_EQ(item_table_write_span(&table, changed.data(), item_line_length, item_line_length + item_record_length), 0);
+    size_t end = item_line_length + item_record_length;
+    ASSERT_EQ(item_table_write_span(&table, changed.data(), item_line_length, end), 0);
     item_table_close(&table);
     std::vector<unsigned char> after = read_file("items.asc");
     EXPECT_EQ(std::string(after.begin(), after.end()),

@@ -84,7 +84,8 @@ void merge_records(FILE* new_items, Merge& merge) {
             return;
         }
         if (start != -1)
-            target = index_search_with(item_table_record, &merge.merged, match, additems_match_length, start, candidate);
+            target = index_search_with(item_table_record, &merge.merged, match, additems_match_length, start,
+                                       candidate);
         if (target == -1) target = index_first_free();
         if (target == -1) {
             dialog_say("\nNo room for additional items, rest skipped \n");
@@ -109,7 +110,8 @@ void write_merge(Merge& merge) {
         if (changed) dialog_say("No food was added; the FOOD ITEM TABLE was not changed.\n");
         return;
     }
-    if (changed && item_table_write_span(&merge.table, merge.merged.data(), merge.changed_first, merge.changed_end) != 0) {
+    if (changed &&
+        item_table_write_span(&merge.table, merge.merged.data(), merge.changed_first, merge.changed_end) != 0) {
         dos_safe_abandon(&index);
         item_report(item_message_record_not_written);
         if (put_records_back(merge) == 0)

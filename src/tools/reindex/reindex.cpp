@@ -102,7 +102,8 @@ void reindex_sort(ReindexEntry* entries, int count) {
     // position below it: sorted, entries of equal keys keep their file order.
     static uint64_t keys[reindex_capacity];
     static ReindexEntry sorted[reindex_capacity];
-    for (int i = 0; i < count; ++i) keys[i] = static_cast<uint64_t>(key_folded(entries[i].key)) << 16 | static_cast<uint64_t>(i);
+    for (int i = 0; i < count; ++i)
+        keys[i] = static_cast<uint64_t>(key_folded(entries[i].key)) << 16 | static_cast<uint64_t>(i);
     std::sort(keys, keys + count);
     for (int i = 0; i < count; ++i) sorted[i] = entries[keys[i] & 0xFFFF];
     std::copy(sorted, sorted + count, entries);
