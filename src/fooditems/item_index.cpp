@@ -13,6 +13,7 @@ uint16_t index_records[index_capacity];
 int16_t index_count = 0;
 bool index_loaded = false;
 bool index_in_order = false;
+bool index_file_behind = false;
 
 namespace {
 
@@ -164,7 +165,9 @@ int index_write_commit(DosSafeFile* file) {
     return 0;
 }
 
-int write_index() {
+namespace {
+
+int write_index_file() {
     if (table_lock() == table_lock_busy) {
         item_report(item_message_index_not_written);
         return -1;
@@ -177,16 +180,38 @@ int write_index() {
     return result;
 }
 
+}  // namespace
+
+int write_index() {
+    int written = write_index_file();
+    index_file_behind = written != 0;
+    return written;
+}
+
 int16_t index_first_free() {
-    if (!index_loaded) return -1;
-    if (index_in_order) {
+    if (index_loaded && index_in_order) {
         // Free entries stand together: the first of them is the first key not below the free key.
         int i = first_not_below(item_free_key, 4);
         return i <= index_count && std::memcmp(index_keys[i], item_free_key, 4) == 0 ? static_cast<int16_t>(i) : -1;
     }
-    for (int i = 0; i <= index_count; ++i)
+    return index_next_free(0);
+}
+
+int16_t index_next_free(int16_t position) {
+    if (!index_loaded || position < 0) return -1;
+    for (int i = position; i <= index_count; ++i)
         if (std::memcmp(index_keys[i], item_free_key, 4) == 0) return static_cast<int16_t>(i);
     return -1;
+}
+
+int16_t index_position_of_record(uint16_t record) {
+    for (int i = 0; i <= index_count; ++i)
+        if (index_records[i] == record) return static_cast<int16_t>(i);
+    return -1;
+}
+
+int16_t index_first_not_below(const char* text) {
+    return static_cast<int16_t>(first_not_below(text, text_key_length(text)));
 }
 
 int read_item_record(FILE* file, uint16_t record, char* text) {

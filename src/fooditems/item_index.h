@@ -23,6 +23,8 @@ extern bool index_loaded;
 // Whether the keys stand in order, so that a lookup may halve its way to a key instead of reading them
 // all; an index out of order is still searched, one key after another, with the same results.
 extern bool index_in_order;
+// Whether the index in memory holds changes that the last write_index could not put into itemsptr.dat.
+extern bool index_file_behind;
 
 // Compares the first `length` characters of two keys as unsigned bytes, letters a-z taken as A-Z:
 // below 0, 0 or above 0.
@@ -47,6 +49,13 @@ int index_write_ready(DosSafeFile* file);
 int index_write_commit(DosSafeFile* file);
 // The first position whose key is "~~~~" (a free record), or -1.
 int16_t index_first_free();
+// The position of the entry that names `record`, or -1 when no entry does.
+int16_t index_position_of_record(uint16_t record);
+// The first position whose key is not below the first four characters of `text` (compared as the lookup
+// compares); index_count + 1 when every key is below it.
+int16_t index_first_not_below(const char* text);
+// The first position from `position` on whose key is "~~~~", or -1.
+int16_t index_next_free(int16_t position);
 
 // Reads the 100 characters of `record` into `text` (and a NUL over column 99, so `text` needs 101
 // bytes); 0, or -1 (and `text` empty) when the file is not open or the record is not whole.

@@ -13,5 +13,6 @@ void item_tables_reset() {
     index_count = 0;
     index_loaded = false;
     index_in_order = false;
+    index_file_behind = false;
     current_item = MealEntry{};
 }

@@ -91,6 +91,24 @@ TEST(ItemLookup, FindsTheScanStartAndTheFoodItBegins) {
     EXPECT_EQ(index_count, 7);
 }
 
+// Where the lookup answers 0 both for a match at 0 and at 1, the first key not below a text tells them apart.
+TEST(ItemLookup, TheFirstKeyNotBelowATextAndTheEntryOfARecord) {
+    make_table(item_records(small_foods, 2));  // Apple, Apple pie, Banana, Bread, white, Butter, Carrot
+    const struct {
+        const char* text;
+        int position;
+    } cases[] = {
+        {"AAA", 0}, {"apple", 0}, {"APPM", 2}, {"Ban", 2}, {"Bu", 4}, {"Zucchini", 6}, {"~~~~", 6}, {"\x7F", 8},
+    };
+    index_lookup("A");
+    for (const auto& c : cases) EXPECT_EQ(index_first_not_below(c.text), c.position) << c.text;
+    reposition_index_entry(0, "Zucc");  // Apple, record 0, now stands before the free records
+    EXPECT_EQ(index_position_of_record(0), 5);
+    EXPECT_EQ(index_position_of_record(1), 0);
+    EXPECT_EQ(index_position_of_record(7), 7);
+    EXPECT_EQ(index_position_of_record(8), -1);
+}
+
 TEST(ItemLookup, FullIndexWithoutFreeEntries) {
     std::vector<std::string> names;
     for (int i = 0; i < index_capacity; ++i) names.push_back(item_code(i) + " food " + std::to_string(i));
