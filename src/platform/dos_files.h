@@ -19,7 +19,7 @@ int dos_remove(const char* name);
 int dos_find_files(const char* pattern, char (*names)[13], int max);
 
 // A file written whole or not at all: the content goes to a temporary file beside the target (the target's
-// name, a dot and six letters or digits), which replaces the target only when every byte is written and on
+// name, ".tmp" and six letters or digits), which replaces the target only when every byte is written and on
 // disk. A file with no write permission bits is never replaced, whoever runs the program; a replaced file
 // keeps its permission bits. A temporary left by a save that was killed is removed by the next save of
 // the same file; the directory search never lists one.
