@@ -24,21 +24,23 @@ std::string found_by_korvale(const std::string& name) {
     return found;
 }
 
-TEST(LargeTable, TheFoodOfRecord3500IsFoundAfterReindexAndAfterAdditems) {
+TEST(LargeTable, The3500thFoodIsFoundAfterReindexAndAfterAdditems) {
     ASSERT_FALSE(make_work_dir().empty());
     // Foods in reverse order of their names, so that the index differs from the record order.
     std::vector<std::string> names;
     for (int i = 0; i < 3990; ++i) names.push_back(item_code(3989 - i) + " food " + std::to_string(3989 - i));
     ASSERT_TRUE(write_file("items.asc", item_table(item_records(names, 10))));
     ASSERT_TRUE(write_file("itemsptr.dat", std::string("old")));
-    const std::string far_food = names[3499].substr(0, item_name_length);
+    // The 3500th food in the order of names, beyond the 3000 entries an index used to hold.
+    const std::string far_food = names[3989 - 3499].substr(0, item_name_length);
+    ASSERT_EQ(far_food, "FEP food 3499");
 
     run_tool("reindex", "  ");
     EXPECT_EQ(read_file("itemsptr.dat").size(), 4000u * 6);
     EXPECT_EQ(found_by_korvale(far_food), far_food + std::string(item_name_length - far_food.size(), ' '));
 
     // A revision of the far food and a new food: the index keeps all 4000 entries.
-    std::string revised = item_record(names[3499]);
+    std::string revised = item_record(names[3989 - 3499]);
     item_place(revised, item_column_measure, "slice    ");
     std::string added = item_record("ZZZ new food");
     ASSERT_TRUE(write_file("items.new", item_table({revised, added})));
