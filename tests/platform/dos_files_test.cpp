@@ -3,6 +3,9 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <string>
@@ -125,6 +128,22 @@ TEST(DosFiles, ATemporaryLeftByAKilledSaveGoesWithTheNextSaveOfThatFile) {
     EXPECT_EQ(directory_names(),
               (std::vector<std::string>{"MENU.mn", "MENU.mn.backup", "MENU.mn.save", "MENU.mn.tmpshort",
                                         "OTHER.mn.tmpAb12Cd"}));
+
+    // A save killed half way leaves its temporary, which the next save of the file removes.
+    pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        DosSafeFile killed;
+        if (dos_safe_create("MENU.mn", &killed) == 0) dos_safe_write(&killed, "half", 4);
+        std::fflush(killed.stream);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(directory_names().size(), 6u);
+    EXPECT_EQ(save("MENU.mn", "after"), 0);
+    EXPECT_EQ(directory_names().size(), 5u);
 
     // A save still running holds its temporary: a second save of the same file leaves it alone.
     DosSafeFile running;
