@@ -5,9 +5,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <csignal>
-
 #include <algorithm>
+#include <csignal>
 #include <string>
 #include <vector>
 

@@ -1,8 +1,8 @@
 // The index rebuild: read the keys of items.asc, sort the foods' keys, write one entry per record.
 #include "tools/reindex/reindex.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
