@@ -93,14 +93,21 @@ int item_table_record(const void* bytes, uint16_t record, char* text) {
     return 0;
 }
 
+int16_t item_table_writes_to_fail = 0;
+
 int item_table_write_span(ItemTableFile* table, const char* bytes, size_t first, size_t end) {
     if (!table->file || first > end) return -1;
     int descriptor = fileno(table->file);
+    bool fail = item_table_writes_to_fail > 0;
+    if (fail) {
+        --item_table_writes_to_fail;
+        end = first + (end - first) / 2;
+    }
     size_t done = first;
     while (done < end) {
         ssize_t wrote = pwrite(descriptor, bytes + done, end - done, static_cast<off_t>(done));
         if (wrote <= 0) return -1;
         done += static_cast<size_t>(wrote);
     }
-    return fsync(descriptor) == 0 ? 0 : -1;
+    return !fail && fsync(descriptor) == 0 ? 0 : -1;
 }

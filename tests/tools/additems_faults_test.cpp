@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fooditems/item_fixture.h"
+#include "fooditems/item_table.h"
 #include "platform/dos_files.h"
 #include "tools/additems/additems.h"
 #include "support/workdir.h"
@@ -76,6 +77,41 @@ TEST(AddItemsFaults, AnIndexThatCannotBeReplacedLeavesTableAndIndexAsTheyWere) {
         ASSERT_NE(last, std::string::npos);
         EXPECT_EQ(output.substr(last + 9 + 24), c.tail + "\n\nAlldone...");
         EXPECT_EQ(directory_files(), before);
+    }
+}
+
+TEST(AddItemsFaults, ATableThatCannotBeWrittenIsPutBackAndTheIndexLeftAlone) {
+    struct Case {
+        int16_t failing_writes;
+        std::string tail;
+        bool put_back;
+    };
+    const Case cases[] = {
+        {1, "No food was added; the FOOD ITEM TABLE was put back as it was.\n", true},
+        {2, "The FOOD ITEM TABLE could not be put back; run REINDEX before using it.\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing_writes);
+        ASSERT_FALSE(make_work_dir().empty());
+        std::vector<std::string> records = item_records({"Apple", "Banana", "Carrot"}, 2);
+        ASSERT_TRUE(write_file("items.asc", item_table(records)));
+        ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+        ASSERT_TRUE(write_file("items.new", item_table({item_record("Beet"), item_record("Date")})));
+        auto before = directory_files();
+
+        item_table_writes_to_fail = c.failing_writes;
+        std::string output = run_additems_here(" aa");
+        item_table_writes_to_fail = 0;
+        const std::string tail = "\n\nWriting new item index...please wait\n\n\nCan't write item file...\n" + c.tail +
+                                 "\n\nAlldone...";
+        ASSERT_GE(output.size(), tail.size());
+        EXPECT_EQ(output.substr(output.size() - tail.size()), tail);
+        auto after = directory_files();
+        EXPECT_EQ(after["itemsptr.dat"], before["itemsptr.dat"]);
+        EXPECT_EQ(after.size(), before.size());  // no temporary left
+        if (c.put_back) {
+            EXPECT_EQ(after, before);
+        }
     }
 }
 
