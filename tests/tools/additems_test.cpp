@@ -130,6 +130,22 @@ TEST(AddItems, NoFreeRecordLeftKeepsWhatWasAddedAndSkipsTheRest) {
     EXPECT_EQ(index_head(4), (Entries{{"Appl", 0}, {"Bana", 1}, {"Beet", 3}, {"Carr", 2}}));
 }
 
+TEST(AddItems, AnIndexNamingNoFreeRecordOfATableWithSomeSaysSo) {
+    make_table(2);
+    // An index made before the last two records were freed: it calls them foods.
+    std::string index = index_bytes({{"Appl", 0}, {"Bana", 1}, {"Carr", 2}, {"Date", 3}, {"Eggs", 4}});
+    ASSERT_TRUE(write_file("itemsptr.dat", index));
+    std::string fig = new_record("Fig");
+    ASSERT_TRUE(write_file("items.new", item_table({fig})));
+    auto before = directory_files();
+    ToolRun run = run_tool("additems", " aa");
+    EXPECT_EQ(run.output, start + adding(fig) +
+                              "\nNo room in the INDEX, though the table has free records: rest skipped\n"
+                              "Run REINDEX, then ADDITEMS again.\n" +
+                              writing + all_done);
+    EXPECT_EQ(directory_files(), before);
+}
+
 TEST(AddItems, MissingIndexPlacesNothingAndWritesNothing) {
     make_table(2);
     ASSERT_EQ(std::remove("itemsptr.dat"), 0);

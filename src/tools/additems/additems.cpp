@@ -67,6 +67,13 @@ int merge_record(Merge& merge, uint16_t number, const char* record) {
     return 0;
 }
 
+// Whether a record of the table is free: one the index should name as free.
+bool holds_free_record(const std::vector<char>& table) {
+    for (size_t at = 0; at + item_line_length <= table.size(); at += item_line_length)
+        if (std::memcmp(table.data() + at, item_free_key, item_key_length) == 0) return true;
+    return false;
+}
+
 // Merges the records of items.new one by one; stops when no free record is left.
 void merge_records(FILE* new_items, Merge& merge) {
     char record[item_record_length + 1];
@@ -88,7 +95,11 @@ void merge_records(FILE* new_items, Merge& merge) {
                                        candidate);
         if (target == -1) target = index_first_free();
         if (target == -1) {
-            dialog_say("\nNo room for additional items, rest skipped \n");
+            if (holds_free_record(merge.merged))
+                dialog_say("\nNo room in the INDEX, though the table has free records: rest skipped\n"
+                           "Run REINDEX, then ADDITEMS again.\n");
+            else
+                dialog_say("\nNo room for additional items, rest skipped \n");
             return;
         }
         if (merge_record(merge, index_records[target], record) != 0) return;
