@@ -109,5 +109,6 @@ int item_table_write_span(ItemTableFile* table, const char* bytes, size_t first,
         if (wrote <= 0) return -1;
         done += static_cast<size_t>(wrote);
     }
-    return !fail && fsync(descriptor) == 0 ? 0 : -1;
+    // The records are written over bytes the file already has: its data, not its size, must reach the disk.
+    return !fail && fdatasync(descriptor) == 0 ? 0 : -1;
 }
