@@ -285,7 +285,7 @@ TEST_F(ItemEditor, DeletingAFood) {
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
     std::vector<std::pair<std::string, uint16_t>> entries = index_entries(read_file("itemsptr.dat"));
-    ASSERT_EQ(entries.size(), 3000u);
+    ASSERT_EQ(entries.size(), 8u);  // the entries loaded, written back, no more
     EXPECT_EQ(entries[3].first, "EGG ");
     EXPECT_EQ(entries[4].first, "~~~~");
     bool among_free = false;
