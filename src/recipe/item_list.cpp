@@ -34,19 +34,6 @@ bool recipe_item_help_shown = false;
 
 namespace {
 
-const char* const recipe_item_help_lines[] = {
-    "       Enter Food Name in the Items Column, and        ",
-    "       quantity in the Quantity Column.                ",
-    "       Press F6 for assistance with conversion         ",
-    "       of units of measure.                            ",
-    "       Press F7 to delete the item the cursor is       ",
-    "       resting on.                                     ",
-    "       Press F8 for a list of Food Names similar       ",
-    "       to the Item entered.                            ",
-    "              Press any key to continue...             ",
-};
-const HelpBox recipe_item_help = {12, 13, 22, 69, 13, 14, recipe_item_help_lines, 9};
-
 // The cursor of the list and the two edit buffers.
 struct ItemListState {
     GridPlace place;
@@ -184,7 +171,7 @@ int16_t item_list() {
     draw_recipe_screen(compare_meal);
     show_grid_frame();
     if (!recipe_item_help_shown) {
-        show_help_once(recipe_item_help, recipe_item_help_shown);
+        show_help_once(item_list_help, recipe_item_help_shown);
         show_grid_frame();
     }
     compute_recipe_totals();

@@ -85,7 +85,7 @@ TEST_F(RecipeToFit, ANewRecipeTakesTheFirstFreeRecordAndIsFoundAgain) {
 
     // The entry of record 120 moved between the keys below and above SALA.
     Entries entries = index_on_disk();
-    ASSERT_EQ(entries.size(), 3000u);
+    ASSERT_EQ(entries.size(), 200u);  // the entries loaded, written back, no more
     EXPECT_EQ(entries[59], std::make_pair("A" + item_code(59), uint16_t{59}));
     EXPECT_EQ(entries[60], std::make_pair(std::string("SALA"), uint16_t{120}));
     EXPECT_EQ(entries[61], std::make_pair("T" + item_code(0), uint16_t{60}));
@@ -171,7 +171,7 @@ TEST_F(RecipeToFit, AnIndexThatCannotBeWrittenIsReportedAndTheRecordStaysTaken) 
     EXPECT_EQ(add_recipe_to_fit("SALAD"), 0);
     EXPECT_EQ(message(), padded("Writing new item index...please wait"));
     Entries entries = index_on_disk();
-    ASSERT_EQ(entries.size(), 3000u);
+    ASSERT_EQ(entries.size(), 5u);
     EXPECT_EQ(entries[2], std::make_pair(std::string("SALA"), uint16_t{2}));
     EXPECT_EQ(entries[3], std::make_pair(std::string("SOUP"), uint16_t{3}));
     clear_message_line();
@@ -199,6 +199,19 @@ TEST_F(RecipeToFit, WithoutTheIndexOrTheTableNothingIsAdded) {
     EXPECT_EQ(add_recipe_to_fit("SOUP"), -1);
     EXPECT_EQ(message(), padded("Can't open item file..."));
     EXPECT_FALSE(file_exists("items.asc"));
+}
+
+TEST_F(RecipeToFit, ATableOfLoneLineEndsIsRefusedAndLeftAsItWas) {
+    make_table(item_records({"BEANS"}, 2));
+    std::string lone_lf = item_table(table);
+    for (size_t at = lone_lf.find("\r\n"); at != std::string::npos; at = lone_lf.find("\r\n", at))
+        lone_lf.erase(at, 1);
+    ASSERT_TRUE(write_file("items.asc", lone_lf));
+    std::vector<unsigned char> index_before = read_file("itemsptr.dat");
+    EXPECT_EQ(add_recipe_to_fit("SOUP"), -1);
+    EXPECT_NE(message().find("CR LF"), std::string::npos) << message();
+    EXPECT_EQ(read_file("items.asc"), std::vector<unsigned char>(lone_lf.begin(), lone_lf.end()));
+    EXPECT_EQ(read_file("itemsptr.dat"), index_before);
 }
 
 }  // namespace
