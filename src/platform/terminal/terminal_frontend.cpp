@@ -63,7 +63,7 @@ int frontend_open() {
         std::fprintf(stderr, "korvale needs a terminal: its standard input and output must both be a terminal.\n");
         return -1;
     }
-    std::memset(&terminal, 0, sizeof terminal);
+    terminal = TerminalState{};
     // Only a UTF-8 locale is taken from the environment; any other leaves the C locale, so that the
     // character classes of bytes from 0x80 up stay those of the C locale for the whole program.
     terminal.utf8 = environment_locale_is_utf8();
@@ -93,18 +93,18 @@ int frontend_open() {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, FALSE);  // the key bytes are decoded here, not by ncurses
-    typeahead(-1);          // draw the whole screen even when keys are waiting
+    // ncurses sends what sets the terminal up (its own screen, the scrolling region) with its first
+    // update; nothing is cleared, as the first paint writes every cell. The screen is drawn by
+    // terminal_present from here on.
+    clearok(curscr, FALSE);
+    refresh();
     terminal.open = true;
 
-    if (has_colors()) {
-        start_color();
-        terminal.colours = terminal_colours_from_count(true, COLORS);
-    } else {
-        terminal.colours = TerminalColours::none;
-    }
+    terminal.colours = terminal_colours_from_count(has_colors(), tigetnum("colors"));
     terminal.has_cursor_style = !capability("Ss").empty();
     key_decoder_init(terminal.decoder, terminal.utf8);
     terminal.cursor_mode = -1;
+    terminal_output_prepare();
     pc_reset(terminal.colours == TerminalColours::none);
 
     arm_signal_handlers(original_modes);
@@ -112,13 +112,17 @@ int frontend_open() {
         std::atexit(close_at_exit);
         exit_hook_installed = true;
     }
-    terminal_resized();
+    // The first frame is painted when the program first shows its screen; a terminal too small for it
+    // shows why at once.
+    terminal_read_size();
+    if (terminal.too_small) terminal_present(true);
     return 0;
 }
 
 void frontend_close() {
     if (!terminal.open) return;
     terminal.open = false;
+    terminal_output_release();
     std::string reset_style = capability("Se");
     if (!reset_style.empty()) putp(reset_style.c_str());
     curs_set(1);
