@@ -358,9 +358,12 @@ def main():
     parser.add_argument("--lang", default="C.UTF-8")
     parser.add_argument("--runs", type=int, default=15, help="cold starts of each program")
     parser.add_argument("--keep", help="a directory to keep the recorded bytes and the screens in")
+    parser.add_argument("--korvale", help="the korvale program to run instead of the build's")
     parser.add_argument("--quiet", action="store_true", help="print the totals only")
     arguments = parser.parse_args()
     korvale, reference = build(os.path.abspath(arguments.build))
+    if arguments.korvale:
+        korvale = os.path.abspath(arguments.korvale)
 
     work = tempfile.mkdtemp(prefix="korvale-bench.")
     try:
