@@ -49,9 +49,10 @@ class Pane:
         runner = os.path.join(work, ".run-" + name)
         with open(runner, "w") as f:
             f.write("cd '%s' || exit 1\n" % work)
+            f.write("export TERM='%s' LANG='%s'\nunset LC_ALL\n" % (term, lang))
             f.write("echo $$ > '%s'\n" % self.pid_file)
             f.write("read go < '%s'\n" % self.fifo)
-            f.write("exec env TERM='%s' LANG='%s' LC_ALL= '%s'\n" % (term, lang, program))
+            f.write("exec '%s'\n" % program)
         self.tmux("-f", "/dev/null", "start-server", ";", "set", "-g", "escape-time", "10", ";",
                   "set", "-g", "status", "off", ";", "set", "-g", "remain-on-exit", "on", ";",
                   "new-session", "-d", "-s", "bench", "-x", "80", "-y", "25", "-c", work, "bash '%s'" % runner)
