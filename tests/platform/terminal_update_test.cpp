@@ -205,3 +205,37 @@ TEST(TerminalUpdate, ATerminalThatWrapsAtOnceKeepsItsLastCellUnwritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TerminalUpdate, ATerminalThatErasesInItsBackgroundHasTheBlanksEndingARowErased) {
+    TerminalSequences erasing = ansi_terminal();
+    erasing.erase_to_end = "\x1b[K";
+    Screen first(0x1E);
+    first.put(4, 0, "TOTAL 1234", 0x1E);
+    Screen second(0x1E);
+    std::string out;
+    TerminalPen pen = terminal_pen_unknown();
+    terminal_update_cells(out, pen, erasing, nullptr, first.cells);
+    out.clear();
+    terminal_update_cells(out, pen, erasing, first.cells, second.cells);
+    EXPECT_EQ(out, "\x1b[5d\x1b[K") << "ten blanks cost more than the erase";
+    out.clear();
+    Screen third = second;
+    third.put(4, 0, "AB", 0x1E);
+    terminal_update_cells(out, pen, erasing, second.cells, third.cells);
+    EXPECT_EQ(out, "AB") << "two cells are written, not erased";
+    Screen reversed(0x70);
+    for (int column = 0; column < 10; ++column) reversed.put(6, column, "x", 0x70);
+    Screen cleared(0x70);
+    TerminalSequences mono = erasing;
+    for (int attribute = 0; attribute < 256; ++attribute)
+        mono.looks[attribute] = palette_cell_look(static_cast<uint8_t>(attribute), TerminalColours::none);
+    pen = terminal_pen_unknown();
+    terminal_update_cells(out, pen, mono, nullptr, reversed.cells);
+    out.clear();
+    terminal_update_cells(out, pen, mono, reversed.cells, cleared.cells);
+    EXPECT_EQ(out, "\x1b[7;1H" + std::string(10, ' ')) << "reverse video is never erased";
+}
+
+}  // namespace

@@ -28,6 +28,10 @@ TerminalPen pen;
 std::string cursor_style;  // the terminal's sequence for a shape by number
 int cursor_visibility = -1;  // -1 not known, 0 hidden, 1 normal, 2 very visible
 bool painted_once = false;
+bool margins_wrap = false;  // a character written in the terminal's last column takes the cursor on to the next row
+bool wrap_waits = false;    // ... only when the next character comes
+bool erases_in_background = false;  // erased cells take the current background colour
+std::string erase_line;
 std::string out;
 
 // A capability's bytes without the delays some descriptions ask for ($<5>): no terminal that korvale
@@ -212,9 +216,10 @@ void terminal_output_prepare() {
     s.very_visible_cursor = capability("cvvis");
     s.clear = capability("clear");
     s.move_keeps_attributes = tigetflag("msgr") > 0;
-    bool margins = tigetflag("am") > 0, waits = tigetflag("xenl") > 0;
-    s.wraps_at_last_column = margins && waits;
-    s.last_cell_scrolls = margins && !waits;
+    margins_wrap = tigetflag("am") > 0;
+    wrap_waits = tigetflag("xenl") > 0;
+    erases_in_background = tigetflag("bce") > 0;
+    erase_line = capability("el");
     s.format = format_with_database;
     cursor_style = capability("Ss");
 
@@ -255,6 +260,12 @@ void terminal_present(bool everything) {
         return;
     }
     bool whole = everything || !terminal.shown_valid;
+    // The screen's last column is the terminal's only when the terminal is as wide as the screen.
+    bool fits = terminal.columns == screen_columns;
+    sequences.wraps_at_last_column = fits && margins_wrap && wrap_waits;
+    sequences.last_cell_scrolls = fits && terminal.rows == screen_rows && margins_wrap && !wrap_waits;
+    // Erasing in the background colour reaches past the screen on a wider terminal.
+    sequences.erase_to_end = fits && erases_in_background ? erase_line : std::string();
     if (whole) {
         pen = terminal_pen_unknown();
         terminal.cursor_mode = -1;

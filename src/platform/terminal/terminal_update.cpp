@@ -141,6 +141,33 @@ bool rewrite_instead(std::string& out, TerminalPen& pen, const TerminalSequences
     return true;
 }
 
+// The first column of the blanks that end `row` in one look that erasing can give (no reverse, no
+// underline), or screen_columns when the row does not end so.
+int trailing_blanks(const TerminalSequences& sequences, const uint8_t* cells, int row) {
+    const uint8_t* line = cells + row * screen_columns * 2;
+    const CellLook& last = sequences.looks[line[(screen_columns - 1) * 2 + 1]];
+    if (last.reverse || last.underline) return screen_columns;
+    int column = screen_columns;
+    while (column > 0) {
+        uint8_t character = line[(column - 1) * 2], attribute = line[(column - 1) * 2 + 1];
+        const GlyphBytes& glyph = cell_glyph(sequences, character, attribute);
+        if (glyph.length != 1 || glyph.bytes[0] != ' ' || glyph.alternate || !same_look(sequences.looks[attribute], last))
+            break;
+        --column;
+    }
+    return column;
+}
+
+int changed_from(const uint8_t* shown, const uint8_t* cells, int row, int column) {
+    if (shown == nullptr) return screen_columns - column;
+    int count = 0;
+    for (int c = column; c < screen_columns; ++c) {
+        int offset = (row * screen_columns + c) * 2;
+        if (shown[offset] != cells[offset] || shown[offset + 1] != cells[offset + 1]) ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 void terminal_update_move(std::string& out, TerminalPen& pen, const TerminalSequences& sequences, int row,
@@ -163,7 +190,8 @@ void terminal_update_reset(std::string& out, TerminalPen& pen, const TerminalSeq
 
 void terminal_update_cells(std::string& out, TerminalPen& pen, const TerminalSequences& sequences,
                            const uint8_t* shown, const uint8_t* cells) {
-    for (int row = 0; row < screen_rows; ++row)
+    for (int row = 0; row < screen_rows; ++row) {
+        int blanks_from = sequences.erase_to_end.empty() ? screen_columns : trailing_blanks(sequences, cells, row);
         for (int column = 0; column < screen_columns; ++column) {
             int offset = (row * screen_columns + column) * 2;
             uint8_t character = cells[offset], attribute = cells[offset + 1];
@@ -190,7 +218,18 @@ void terminal_update_cells(std::string& out, TerminalPen& pen, const TerminalSeq
                 }
             }
             set_look(out, pen, sequences, sequences.looks[attribute]);
+            // The blanks that end the row are erased at once when that is shorter than writing them.
+            if (column >= blanks_from &&
+                static_cast<size_t>(changed_from(shown, cells, row, column)) > sequences.erase_to_end.size()) {
+                if (pen.alternate) {
+                    out += sequences.alternate_off;
+                    pen.alternate = false;
+                }
+                out += sequences.erase_to_end;
+                break;
+            }
             write_glyph(out, pen, sequences, cell_glyph(sequences, character, attribute));
             if (pen.column == screen_columns && !sequences.wraps_at_last_column) pen.position_known = false;
         }
+    }
 }

@@ -29,6 +29,7 @@ struct TerminalSequences {
     std::string foreground[256], background[256];                   // the colours in use
     std::string hide_cursor, show_cursor, very_visible_cursor;
     std::string clear;
+    std::string erase_to_end;  // clears the rest of the row in the current background; empty when not to be used
     bool move_keeps_attributes;  // the cursor may move with attributes set
     bool wraps_at_last_column;   // a character after the last column goes on at the next row
     bool last_cell_scrolls;      // writing the last cell of the screen scrolls it (wrap at once)
