@@ -315,6 +315,7 @@ def run_session(korvale, term, lang, work, keep):
         rows.append(("(first frame)", len(data), least_update(info, blank, screen, state, data.count(b"\a")),
                      writes - writes_before))
         screens = [screen]
+        spans = [("(first frame)", 0, len(data))]
         offset, writes_before = len(data), writes
         for key, literal in SESSION:
             pane.send(key, literal)
@@ -326,10 +327,14 @@ def run_session(korvale, term, lang, work, keep):
             rows.append((key, len(sent), least_update(info, screens[-1], screen, state, sent.count(b"\a")),
                          writes - writes_before))
             screens.append(screen)
+            spans.append((key, offset, len(sent)))
             offset, writes_before = len(data), writes
         if keep:
             os.makedirs(keep, exist_ok=True)
             shutil.copy(pane.output, os.path.join(keep, "output.bin"))
+            with open(os.path.join(keep, "keys.txt"), "w") as f:
+                for number, (key, start, length) in enumerate(spans):
+                    f.write("%02d %s %d %d\n" % (number, key, start, length))
             for number, (cells, cursor) in enumerate(screens):
                 with open(os.path.join(keep, "screen-%02d.txt" % number), "w") as f:
                     for line in cells:

@@ -93,11 +93,9 @@ int frontend_open() {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, FALSE);  // the key bytes are decoded here, not by ncurses
-    // ncurses sends what sets the terminal up (its own screen, the scrolling region) with its first
-    // update; nothing is cleared, as the first paint writes every cell. The screen is drawn by
-    // terminal_present from here on.
-    clearok(curscr, FALSE);
-    refresh();
+    // ncurses has sent what sets the terminal up (its own screen, the scrolling region); it draws
+    // nothing itself: terminal_present does, and nothing is cleared before the first paint, which
+    // writes every cell.
     terminal.open = true;
 
     terminal.colours = terminal_colours_from_count(has_colors(), tigetnum("colors"));

@@ -125,6 +125,8 @@ GlyphBytes line_set_glyph(uint8_t character) {
 }
 
 void write_out() {
+    // Whatever ncurses has left in the standard output's buffer goes first.
+    std::fflush(stdout);
     size_t done = 0;
     while (done < out.size()) {
         ssize_t written = write(STDOUT_FILENO, out.data() + done, out.size() - done);
