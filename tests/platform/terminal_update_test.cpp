@@ -189,19 +189,28 @@ TEST(TerminalUpdate, LooksWithoutColoursAndTheirResets) {
     EXPECT_EQ(out, "") << "nothing to reset";
 }
 
-TEST(TerminalUpdate, ATerminalThatWrapsAtOnceKeepsItsLastCellUnwritten) {
+TEST(TerminalUpdate, ATerminalThatWrapsAtOnceHasItsLastCellInsertedNotWritten) {
     TerminalSequences wrapping = ansi_terminal();
     wrapping.wraps_at_last_column = false;
     wrapping.last_cell_scrolls = true;
+    wrapping.insert_blank = "\x1b[@";
     Screen screen(0x1E);
+    screen.put(24, 77, "xyz", 0x1E);
     std::string out;
     TerminalPen pen = terminal_pen_unknown();
     terminal_update_cells(out, pen, wrapping, nullptr, screen.cells);
     size_t cup = 0;
     for (size_t at = out.find("H"); at != std::string::npos; at = out.find("H", at + 1)) ++cup;
     EXPECT_EQ(cup, 25u) << "every row starts with a movement of its own";
+    EXPECT_EQ(out.substr(out.size() - 8), "y\bz\b\x1b[@y") << "z is written where y goes, y inserted before it";
     EXPECT_EQ(pen.row, 24);
     EXPECT_EQ(pen.column, 79);
+
+    wrapping.insert_blank.clear();
+    out.clear();
+    pen = terminal_pen_unknown();
+    terminal_update_cells(out, pen, wrapping, nullptr, screen.cells);
+    EXPECT_EQ(out.substr(out.size() - 2), "xy") << "without inserting, the last cell is left as it is";
 }
 
 }  // namespace

@@ -155,5 +155,5 @@ int frontend_read_key() {
 
 void frontend_beep() {
     if (!terminal.open) return;
-    beep();
+    terminal_bell();
 }

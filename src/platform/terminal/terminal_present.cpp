@@ -32,6 +32,7 @@ bool margins_wrap = false;  // a character written in the terminal's last column
 bool wrap_waits = false;    // ... only when the next character comes
 bool erases_in_background = false;  // erased cells take the current background colour
 std::string erase_line;
+std::string bell;
 std::string out;
 
 // A capability's bytes without the delays some descriptions ask for ($<5>): no terminal that korvale
@@ -217,11 +218,15 @@ void terminal_output_prepare() {
     s.show_cursor = capability("cnorm");
     s.very_visible_cursor = capability("cvvis");
     s.clear = capability("clear");
+    s.insert_blank = capability("ich1");
+    if (s.insert_blank.empty() && !capability("ich").empty()) s.insert_blank = format_with_database(capability("ich"), 1, 0);
     s.move_keeps_attributes = tigetflag("msgr") > 0;
     margins_wrap = tigetflag("am") > 0;
     wrap_waits = tigetflag("xenl") > 0;
     erases_in_background = tigetflag("bce") > 0;
     erase_line = capability("el");
+    bell = capability("bel");
+    if (bell.empty()) bell = "\a";
     s.format = format_with_database;
     cursor_style = capability("Ss");
 
@@ -245,6 +250,12 @@ void terminal_output_prepare() {
     out.reserve(16384);
 }
 
+void terminal_bell() {
+    // Written here rather than by ncurses, which may reset the attributes first on some terminals.
+    out += bell;
+    write_out();
+}
+
 void terminal_output_release() {
     if (pen.look_known && !pen.alternate && pen.look.foreground < 0 && pen.look.background < 0 && !pen.look.bold &&
         !pen.look.reverse && !pen.look.underline && cursor_visibility == 1)
@@ -266,8 +277,11 @@ void terminal_present(bool everything) {
     bool fits = terminal.columns == screen_columns;
     sequences.wraps_at_last_column = fits && margins_wrap && wrap_waits;
     sequences.last_cell_scrolls = fits && terminal.rows == screen_rows && margins_wrap && !wrap_waits;
-    // Erasing in the background colour reaches past the screen on a wider terminal.
-    sequences.erase_to_end = fits && erases_in_background ? erase_line : std::string();
+    // Erasing gives the current background colour where the terminal says so, and the terminal's own
+    // background elsewhere, which is right only without colours; it reaches past the screen on a wider
+    // terminal.
+    bool erases_right = erases_in_background || terminal.colours == TerminalColours::none;
+    sequences.erase_to_end = fits && erases_right ? erase_line : std::string();
     if (whole) {
         pen = terminal_pen_unknown();
         terminal.cursor_mode = -1;

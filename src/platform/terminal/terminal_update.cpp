@@ -141,17 +141,19 @@ bool rewrite_instead(std::string& out, TerminalPen& pen, const TerminalSequences
     return true;
 }
 
-// The first column of the blanks that end `row` in one look that erasing can give (no reverse, no
-// underline), or screen_columns when the row does not end so.
+// The first column of the blanks that end `row` and that erasing can give, or screen_columns when the row
+// does not end so. A blank shows only its background: its foreground and boldness do not count, but
+// reverse video and underlining do, and erasing gives neither.
 int trailing_blanks(const TerminalSequences& sequences, const uint8_t* cells, int row) {
     const uint8_t* line = cells + row * screen_columns * 2;
     const CellLook& last = sequences.looks[line[(screen_columns - 1) * 2 + 1]];
-    if (last.reverse || last.underline) return screen_columns;
     int column = screen_columns;
     while (column > 0) {
         uint8_t character = line[(column - 1) * 2], attribute = line[(column - 1) * 2 + 1];
         const GlyphBytes& glyph = cell_glyph(sequences, character, attribute);
-        if (glyph.length != 1 || glyph.bytes[0] != ' ' || glyph.alternate || !same_look(sequences.looks[attribute], last))
+        const CellLook& look = sequences.looks[attribute];
+        if (glyph.length != 1 || glyph.bytes[0] != ' ' || glyph.alternate || look.reverse || look.underline ||
+            look.background != last.background)
             break;
         --column;
     }
@@ -166,6 +168,19 @@ int changed_from(const uint8_t* shown, const uint8_t* cells, int row, int column
         if (shown[offset] != cells[offset] || shown[offset + 1] != cells[offset + 1]) ++count;
     }
     return count;
+}
+
+void write_last_cell(std::string& out, TerminalPen& pen, const TerminalSequences& sequences, const uint8_t* cells) {
+    if (sequences.insert_blank.empty()) return;  // left as it is rather than have the screen scroll
+    int row = screen_rows - 1, before = screen_columns - 2;
+    int last_offset = (row * screen_columns + before + 1) * 2, before_offset = (row * screen_columns + before) * 2;
+    terminal_update_move(out, pen, sequences, row, before);
+    set_look(out, pen, sequences, sequences.looks[cells[last_offset + 1]]);
+    write_glyph(out, pen, sequences, cell_glyph(sequences, cells[last_offset], cells[last_offset + 1]));
+    terminal_update_move(out, pen, sequences, row, before);
+    out += sequences.insert_blank;
+    set_look(out, pen, sequences, sequences.looks[cells[before_offset + 1]]);
+    write_glyph(out, pen, sequences, cell_glyph(sequences, cells[before_offset], cells[before_offset + 1]));
 }
 
 }  // namespace
@@ -196,8 +211,12 @@ void terminal_update_cells(std::string& out, TerminalPen& pen, const TerminalSeq
             int offset = (row * screen_columns + column) * 2;
             uint8_t character = cells[offset], attribute = cells[offset + 1];
             if (shown != nullptr && shown[offset] == character && shown[offset + 1] == attribute) continue;
-            // A terminal that wraps at once would scroll the screen up after its last cell.
-            if (sequences.last_cell_scrolls && row == screen_rows - 1 && column == screen_columns - 1) continue;
+            // A terminal that wraps at once would scroll the screen up after its last cell: that cell is
+            // written one column early and the one before it put in front of it.
+            if (sequences.last_cell_scrolls && row == screen_rows - 1 && column == screen_columns - 1) {
+                write_last_cell(out, pen, sequences, cells);
+                continue;
+            }
             bool at_cell = pen.position_known && pen.row == row && pen.column == column;
             // After the last column the next character goes on at the start of the next row by itself.
             bool wraps_here = pen.position_known && sequences.wraps_at_last_column && pen.column == screen_columns &&

@@ -29,10 +29,11 @@ struct TerminalSequences {
     std::string foreground[256], background[256];                   // the colours in use
     std::string hide_cursor, show_cursor, very_visible_cursor;
     std::string clear;
-    std::string erase_to_end;  // clears the rest of the row in the current background; empty when not to be used
+    std::string erase_to_end;  // clears the rest of the row as a blank of the current look would; empty when not to be used
     bool move_keeps_attributes;  // the cursor may move with attributes set
     bool wraps_at_last_column;   // a character after the last column goes on at the next row
     bool last_cell_scrolls;      // writing the last cell of the screen scrolls it (wrap at once)
+    std::string insert_blank;    // opens a blank cell at the cursor, moving the rest of the row right
     FormatSequence format;
     CellLook looks[256];     // by PC attribute
     GlyphBytes glyphs[256];  // by code page 437 character
