@@ -21,7 +21,6 @@ struct TerminalState {
     int rows, columns;
     bool too_small;
     bool has_cursor_style;  // the terminal sets the cursor's shape by number (DECSCUSR)
-
 };
 
 extern TerminalState terminal;
