@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """What korvale writes to its terminal: a scripted session in an 80 x 25 tmux pane of its own, every byte
-recorded, the screen captured after each key, and per key the bytes sent against the least the terminal
-needs for the change, with the number of write() calls; then the cold start to the first frame against
-a minimal ncurses program. Run by hand: see README.md."""
+recorded and replayed key by key into a second pane, and per key the bytes sent against the least the
+terminal needs for the change between the replayed screens, with the number of write() calls; then the
+cold start to the first frame against a minimal ncurses program. Run by hand: see README.md."""
 
 import argparse
 import curses
@@ -35,7 +35,7 @@ SESSION = (
 class Pane:
     """A tmux server of its own with one 80 x 25 pane running a program that waits to be let go."""
 
-    def __init__(self, work, program, term, lang, name):
+    def __init__(self, work, program, term, lang, name, body=None):
         self.socket = "korvale-bench-%s-%d" % (name, os.getpid())
         self.work = work
         self.fifo = os.path.join(work, ".go-" + name)
@@ -52,7 +52,7 @@ class Pane:
             f.write("export TERM='%s' LANG='%s'\nunset LC_ALL\n" % (term, lang))
             f.write("echo $$ > '%s'\n" % self.pid_file)
             f.write("read go < '%s'\n" % self.fifo)
-            f.write("exec '%s'\n" % program)
+            f.write(body if body is not None else "exec '%s'\n" % program)
         self.tmux("-f", "/dev/null", "start-server", ";", "set", "-g", "escape-time", "10", ";",
                   "set", "-g", "status", "off", ";", "set", "-g", "remain-on-exit", "on", ";",
                   "new-session", "-d", "-s", "bench", "-x", "80", "-y", "25", "-c", work, "bash '%s'" % runner)
@@ -298,51 +298,87 @@ def seed(work):
             shutil.copy(path, work)
 
 
-def run_session(korvale, term, lang, work, keep):
-    info = Terminfo(term)
+def record_session(korvale, term, lang, work):
+    """Runs the session: every byte written, where each key's bytes start and end, the write() calls of
+    each key, and the screen as the pane shows it after each key."""
     pane = Pane(work, korvale, term, lang, "session")
     try:
+        spans, writes, screens = [], [], []
         writes_before = pane.writes()
-        pane.let_go()
-        pane.settle()
-        blank = ([[BLANK] * 80 for _ in range(25)], (0, 0, True))
-        state = {"look": BLANK, "position": None, "visible": True}
-        rows = []
         offset = 0
-        screen = pane.capture()
-        data = open(pane.output, "rb").read()
-        writes = pane.writes()
-        rows.append(("(first frame)", len(data), least_update(info, blank, screen, state, data.count(b"\a")),
-                     writes - writes_before))
-        screens = [screen]
-        spans = [("(first frame)", 0, len(data))]
-        offset, writes_before = len(data), writes
-        for key, literal in SESSION:
-            pane.send(key, literal)
+        for key, literal in [("(first frame)", None)] + SESSION:
+            if literal is None:
+                pane.let_go()
+            else:
+                pane.send(key, literal)
             pane.settle()
-            screen = pane.capture()
-            data = open(pane.output, "rb").read()
-            writes = pane.writes()
-            sent = data[offset:]
-            rows.append((key, len(sent), least_update(info, screens[-1], screen, state, sent.count(b"\a")),
-                         writes - writes_before))
-            screens.append(screen)
-            spans.append((key, offset, len(sent)))
-            offset, writes_before = len(data), writes
-        if keep:
-            os.makedirs(keep, exist_ok=True)
-            shutil.copy(pane.output, os.path.join(keep, "output.bin"))
-            with open(os.path.join(keep, "keys.txt"), "w") as f:
-                for number, (key, start, length) in enumerate(spans):
-                    f.write("%02d %s %d %d\n" % (number, key, start, length))
-            for number, (cells, cursor) in enumerate(screens):
-                with open(os.path.join(keep, "screen-%02d.txt" % number), "w") as f:
-                    for line in cells:
-                        f.write(repr(line) + "\n")
-                    f.write("cursor %r\n" % (cursor,))
-        return rows
+            screens.append(pane.capture())
+            size = pane.output_size()
+            count = pane.writes()
+            spans.append((key, offset, size - offset))
+            writes.append(count - writes_before)
+            offset, writes_before = size, count
+        return open(pane.output, "rb").read(), spans, writes, screens
     finally:
         pane.close()
+
+
+def replay(data, spans, term, lang, work):
+    """The screens that the recorded bytes give, written key by key into a fresh pane."""
+    chunks = os.path.join(work, ".chunks")
+    os.makedirs(chunks, exist_ok=True)
+    for number, (_, start, length) in enumerate(spans):
+        with open(os.path.join(chunks, "%03d" % number), "wb") as f:
+            f.write(data[start:start + length])
+    progress = os.path.join(work, ".replayed")
+    open(progress, "w").close()
+    fifo = os.path.join(work, ".go-replay")
+    body = ("stty raw -echo\n"
+            "for chunk in '%s'/*; do cat \"$chunk\"; echo >> '%s'; read go < '%s'; done\n"
+            "exec sleep 100000\n" % (chunks, progress, fifo))
+    pane = Pane(work, None, term, lang, "replay", body)
+    try:
+        screens = []
+        for number in range(len(spans)):
+            pane.let_go()
+            deadline = time.time() + 5
+            while sum(1 for _ in open(progress)) <= number:
+                if time.time() > deadline:
+                    sys.exit("the replay did not go on")
+                time.sleep(0.01)
+            pane.settle(quiet=0.1)
+            screens.append(pane.capture())
+        return screens
+    finally:
+        pane.close()
+
+
+def run_session(korvale, term, lang, work, keep):
+    info = Terminfo(term)
+    data, spans, writes, live = record_session(korvale, term, lang, work)
+    screens = replay(data, spans, term, lang, work)
+    differing = sum(1 for a, b in zip(live, screens) if a != b)
+    blank = ([[BLANK] * 80 for _ in range(25)], (0, 0, True))
+    state = {"look": BLANK, "position": None, "visible": True}
+    rows = []
+    for number, (key, start, length) in enumerate(spans):
+        sent = data[start:start + length]
+        before = screens[number - 1] if number > 0 else blank
+        rows.append((key, length, least_update(info, before, screens[number], state, sent.count(b"\a")),
+                     writes[number]))
+    if keep:
+        os.makedirs(keep, exist_ok=True)
+        with open(os.path.join(keep, "output.bin"), "wb") as f:
+            f.write(data)
+        with open(os.path.join(keep, "keys.txt"), "w") as f:
+            for number, (key, start, length) in enumerate(spans):
+                f.write("%02d %s %d %d\n" % (number, key, start, length))
+        for number, (cells, cursor) in enumerate(screens):
+            with open(os.path.join(keep, "screen-%02d.txt" % number), "w") as f:
+                for line in cells:
+                    f.write(repr(line) + "\n")
+                f.write("cursor %r\n" % (cursor,))
+    return rows, differing
 
 
 def cold_start(program, term, lang, work, name):
@@ -374,7 +410,7 @@ def main():
     work = tempfile.mkdtemp(prefix="korvale-bench.")
     try:
         seed(work)
-        rows = run_session(korvale, arguments.term, arguments.lang, work, arguments.keep)
+        rows, differing = run_session(korvale, arguments.term, arguments.lang, work, arguments.keep)
         if not arguments.quiet:
             print("%-14s %7s %7s %6s %6s" % ("key", "sent", "least", "ratio", "writes"))
             for key, sent, least, writes in rows:
@@ -388,6 +424,8 @@ def main():
               "%d write() calls; keys with more than one: %d" %
               (len(keys), arguments.term, sent, least, sent / least, rows[0][1], rows[0][2], rows[0][1] / rows[0][2],
                sum(r[3] for r in rows), len(several)))
+        print("screens replayed from the recorded bytes: %d of %d as the pane showed them while the program ran" %
+              (len(rows) - differing, len(rows)))
         letters = [r for r in keys if len(r[0]) == 1 and r[0].isalpha() and r[0] not in "xN"]
         if letters:
             print("typed letters in a field: %.1f bytes each on average, at most %d" %
