@@ -57,6 +57,7 @@ class Pane:
                   "set", "-g", "status", "off", ";", "set", "-g", "remain-on-exit", "on", ";",
                   "new-session", "-d", "-s", "bench", "-x", "80", "-y", "25", "-c", work, "bash '%s'" % runner)
         self.tmux("pipe-pane", "-o", "-t", "bench", "cat >> '%s'" % self.output)
+        self.socket_path = self.tmux("display", "-p", "#{socket_path}").strip()
         deadline = time.time() + 5
         while not (os.path.exists(self.pid_file) and os.path.getsize(self.pid_file) > 0):
             if time.time() > deadline:
@@ -112,6 +113,9 @@ class Pane:
 
     def close(self):
         subprocess.run(["tmux", "-L", self.socket, "kill-server"], stderr=subprocess.DEVNULL)
+        # The server leaves its socket behind.
+        if self.socket_path and os.path.exists(self.socket_path):
+            os.unlink(self.socket_path)
 
 
 # A cell: (character, foreground, background, bold, reverse, underline); colours as the terminal numbers
