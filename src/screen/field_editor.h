@@ -3,9 +3,17 @@
 
 #include <cstdint>
 
+// The field type of a food's name (Menu and Recipe lines, the food item table editor): every printable
+// character a food name holds ("APPLES,RAW,W/SKIN", "M&M'S", "2.5% MILK"), left-justified like 'a'.
+constexpr char field_item_name = 't';
+
 // Edits `text` in place in a field of `width` cells; returns 9, 13, 27 or the scan code of the
 // extended key that ended the editing.
 int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* text);
 
 void pad_right(int16_t width, const char* source, char* destination);
 int16_t pad_left(int16_t width, const char* source, char* destination);
+
+// The text as a right-justified field gives it back when it is left as it was: its leading zeros dropped.
+// A screen that keeps a value to more places than its field shows compares the edited text with this.
+void drop_leading_zeros(char* text);

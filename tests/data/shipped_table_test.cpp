@@ -268,9 +268,10 @@ protected:
 };
 
 TEST_F(ShippedTableLookup, TheIndexLoadsWholeAndInOrder) {
-    EXPECT_EQ(read_file("itemsptr.dat").size(), static_cast<size_t>(index_capacity * index_entry_bytes));
+    EXPECT_EQ(read_file("itemsptr.dat").size(), static_cast<size_t>(table_records * index_entry_bytes));
     ASSERT_EQ(load_index(), 0);
     ASSERT_EQ(index_count, table_records - 1);
+    EXPECT_TRUE(index_in_order);
     for (int i = 1; i <= index_count; ++i) {
         EXPECT_LE(index_key_compare(index_keys[i - 1], index_keys[i], 4), 0) << i;
     }
