@@ -31,7 +31,7 @@ expect_lunch_screen() {
     e2e_expect_text 5 3 "│Lunch       Plan    │     0.7│     1.4│     1.3│     2.3│     2.6│     2.4│"
     e2e_expect_text 6 3 "│            Actual  │     1.0│        │        │        │     2.0│     4.1│"
     e2e_expect_text 10 3 "│Calories    Plan: 556      Actual: 377   │"
-    e2e_expect_text 15 3 "│MILK,WHOLE          │      1.0 │ cup     │ 1   cup         │      149.0│"
+    e2e_expect_text 15 3 "│MILK,WHL            │      1.0 │ cup     │ 1   cup         │      149.0│"
     e2e_expect_text 16 3 "│CHEESE,CHEDDAR      │      2.0 │ oz      │ 1   oz          │      114.0│"
 }
 
@@ -74,9 +74,9 @@ e2e_expect_text 3 3 "Menu: LUNCH"
 e2e_expect_text 2 0 "F5-Ex Units "
 
 # Whole milk, one cup; cheddar, 56.5 grams converted into its ounces.
-e2e_type "milk,whole"
+e2e_type "milk,whl"
 e2e_keys Tab
-e2e_wait_for "│MILK,WHOLE          │" 15
+e2e_wait_for "│MILK,WHL            │" 15
 e2e_type "1"
 e2e_keys Down BTab
 e2e_type "CHEESE,CHEDDAR"

@@ -33,9 +33,9 @@ expect_recipe() {
     e2e_expect_text 5 3 "│NONE        Plan    │        │        │        │        │        │        │"
     e2e_expect_text 6 3 "│            Recipe  │     1.9│        │        │    13.3│     2.7│     4.0│"
     e2e_expect_text 10 3 "│Cals  Total: 1431   /Serv: 357   #Srv: 4 │"
-    e2e_expect_text 15 3 "│MILK,WHOLE          │      2.0 │ cup     │ 1   cup         │      149.0│"
+    e2e_expect_text 15 3 "│MILK,WHL            │      2.0 │ cup     │ 1   cup         │      149.0│"
     e2e_expect_text 16 3 "│FLOUR,WHEAT,BREAD   │      2.0 │ cup     │ 1   cup         │      495.0│"
-    e2e_expect_text 17 3 "│EGG,WHOLE,RAW       │      2.0 │ large   │ 1   large       │       71.5│"
+    e2e_expect_text 17 3 "│EGG,WHL,RAW         │      2.0 │ large   │ 1   large       │       71.5│"
 }
 
 # A line: the name, TAB, the quantity, Down to the next line and SHIFT TAB back to its name.
@@ -63,9 +63,9 @@ e2e_keys Enter
 e2e_expect_text 15 33 "F6: Number Servings = 4"
 e2e_keys Enter
 pass_help "Enter Food Name in the Items Column"
-enter_line "milk,whole" 2
+enter_line "milk,whl" 2
 enter_line "flour,wheat,bread" 2
-e2e_type "egg,whole,raw"
+e2e_type "egg,whl,raw"
 e2e_keys Tab
 e2e_type "2"
 e2e_keys Enter
