@@ -36,6 +36,8 @@ korvale_tests(recipe recipe)
 korvale_tests(reports reports)
 korvale_tests(shell shell)
 korvale_tests(data fooditems tables reindex_lib)
+# The soak: random keys over the whole program, then every data file checked.
+korvale_tests(soak shell)
 korvale_tests(tools reindex_lib tools_common platform_console)
 # The utilities' tests run the built programs.
 if(TARGET test_tools)

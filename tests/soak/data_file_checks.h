@@ -1,0 +1,36 @@
+// Whether the data files of a working directory are well formed: documents of their layouts, the
+// allocation tables, the food item table of whole records and an index naming every record once.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+using FileBytes = std::vector<unsigned char>;
+
+// Each gives an empty text when the bytes are well formed, else what is wrong with them.
+std::string diet_file_fault(const FileBytes& bytes);
+std::string menu_file_fault(const FileBytes& bytes);
+std::string recipe_file_fault(const FileBytes& bytes);
+// An allocation table of `cells` fields of 8 bytes, then CR LF.
+std::string allocation_file_fault(const FileBytes& bytes, int cells);
+// Whole records of 100 characters ending CR LF, no line end or NUL inside a record but in column 99.
+std::string item_table_fault(const FileBytes& table);
+// Every record of `table` named by exactly one entry, with the record's first four characters as its
+// key, no entry naming a record the table lacks, and the entries sorted as lookups need them.
+std::string item_index_fault(const FileBytes& index, const FileBytes& table);
+
+// What a file was when it was last checked: its size, change time and inode.
+struct FileStamp {
+    long long size, changed_ns, inode;
+    bool operator==(const FileStamp& other) const {
+        return size == other.size && changed_ns == other.changed_ns && inode == other.inode;
+    }
+};
+using FileStamps = std::map<std::string, FileStamp>;
+
+// Every data file of the current directory checked by its kind, and no temporary of a save left
+// beside one: "NAME: what is wrong" for each fault found. With `checked`, a file whose stamp is the one
+// it had when found well formed before is not read again.
+std::vector<std::string> work_dir_faults(FileStamps* checked = nullptr);
