@@ -38,6 +38,13 @@ korvale_tests(shell shell)
 korvale_tests(data fooditems tables reindex_lib)
 # The soak: random keys over the whole program, then every data file checked.
 korvale_tests(soak shell)
+# Damaged files for every loader; additems runs as the built program.
+korvale_tests(corpus shell)
+if(TARGET test_corpus)
+  target_sources(test_corpus PRIVATE ${CMAKE_SOURCE_DIR}/tests/soak/data_file_checks.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/tools/tool_run.cpp)
+  add_dependencies(test_corpus additems)
+endif()
 korvale_tests(tools reindex_lib tools_common platform_console)
 # The utilities' tests run the built programs.
 if(TARGET test_tools)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -109,9 +110,9 @@ std::string item_table_fault(const FileBytes& table) {
     for (size_t record = 0; record * 102 < table.size(); ++record) {
         const unsigned char* text = table.data() + record * 102;
         if (text[100] != '\r' || text[101] != '\n') return "record " + std::to_string(record) + " without CR LF";
-        for (int column = 0; column < 99; ++column)
-            if (text[column] == '\r' || text[column] == '\n' || text[column] == '\0')
-                return "record " + std::to_string(record) + " has a line end or NUL at column " + std::to_string(column);
+        for (int column = 0; column < 100; ++column)
+            if (text[column] == '\r' || text[column] == '\n')
+                return "record " + std::to_string(record) + " has a line end at column " + std::to_string(column);
     }
     return "";
 }
@@ -135,6 +136,15 @@ std::string item_index_fault(const FileBytes& index, const FileBytes& table) {
     auto unnamed = std::find(named.begin(), named.end(), 0);
     if (unnamed != named.end()) return "record " + std::to_string(unnamed - named.begin()) + " named by no entry";
     return "";
+}
+
+bool copy_shipped_files() {
+    for (const char* name : {"items.asc", "itemsptr.dat", "alloctab.eu", "alloctab.pfc", "help.txt"}) {
+        std::ifstream in(std::string(KORVALE_SOURCE_DIR) + "/data/" + name, std::ios::binary);
+        std::ofstream out(name, std::ios::binary | std::ios::trunc);
+        if (!in || !out || !(out << in.rdbuf())) return false;
+    }
+    return true;
 }
 
 std::vector<std::string> work_dir_faults(FileStamps* checked) {

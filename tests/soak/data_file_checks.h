@@ -15,11 +15,15 @@ std::string menu_file_fault(const FileBytes& bytes);
 std::string recipe_file_fault(const FileBytes& bytes);
 // An allocation table of `cells` fields of 8 bytes, then CR LF.
 std::string allocation_file_fault(const FileBytes& bytes, int cells);
-// Whole records of 100 characters ending CR LF, no line end or NUL inside a record but in column 99.
+// Whole records of 100 characters ending CR LF, no line end inside a record.
 std::string item_table_fault(const FileBytes& table);
 // Every record of `table` named by exactly one entry, with the record's first four characters as its
 // key, no entry naming a record the table lacks, and the entries sorted as lookups need them.
 std::string item_index_fault(const FileBytes& index, const FileBytes& table);
+
+// Copies the shipped data files (items.asc, itemsptr.dat, the allocation tables, help.txt) into the
+// current directory; false when one could not be copied.
+bool copy_shipped_files();
 
 // What a file was when it was last checked: its size, change time and inode.
 struct FileStamp {

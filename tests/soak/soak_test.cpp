@@ -177,8 +177,7 @@ void fresh_program(std::mt19937& random) {
 
 void soak(unsigned seed, int escape_weight) {
     ASSERT_FALSE(make_work_dir().empty());
-    for (const char* name : {"items.asc", "itemsptr.dat", "alloctab.eu", "alloctab.pfc", "help.txt"})
-        ASSERT_TRUE(copy_into_work_dir(shipped_file(name))) << name;
+    ASSERT_TRUE(copy_shipped_files());
     const long records = table_records();
 
     const double seconds = setting("KORVALE_SOAK_SECONDS", soak_seconds);
