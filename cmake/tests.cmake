@@ -38,6 +38,9 @@ korvale_tests(shell shell)
 korvale_tests(data fooditems tables reindex_lib)
 # The soak: random keys over the whole program, then every data file checked.
 korvale_tests(soak shell)
+if(TARGET test_soak)
+  target_sources(test_soak PRIVATE ${CMAKE_SOURCE_DIR}/tests/corpus/damaged_bytes.cpp)
+endif()
 # Damaged files for every loader; additems runs as the built program.
 korvale_tests(corpus shell)
 if(TARGET test_corpus)

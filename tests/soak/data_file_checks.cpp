@@ -9,9 +9,6 @@
 #include <cstring>
 #include <fstream>
 
-namespace {
-
-// The whole file in one read (the soak reads the table after every run).
 FileBytes whole_file(const std::string& name) {
     FileBytes bytes;
     struct stat status;
@@ -24,6 +21,8 @@ FileBytes whole_file(const std::string& name) {
     }
     return bytes;
 }
+
+namespace {
 
 constexpr size_t line_bytes = 22;  // a document line: 20 bytes of name, 2 of quantity
 constexpr int lines_max = 50;
@@ -185,7 +184,8 @@ std::vector<std::string> work_dir_faults(FileStamps* checked) {
         for (const char* extension : {".dt.", ".mn.", ".rc."})
             if (kind.find(extension) != std::string::npos && !ends_with(kind, ".save")) fault = "a temporary left by a save";
         if (!fault.empty()) faults.push_back(name + ": " + fault);
+        if (checked && fault.empty()) (*checked)[name] = stamp.second;
+        if (checked && !fault.empty()) checked->erase(name);
     }
-    if (checked && faults.empty()) *checked = stamps;
     return faults;
 }

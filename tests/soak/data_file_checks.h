@@ -9,6 +9,9 @@
 
 using FileBytes = std::vector<unsigned char>;
 
+// The whole file in large reads (the soak reads the table after every run); empty when unreadable.
+FileBytes whole_file(const std::string& name);
+
 // Each gives an empty text when the bytes are well formed, else what is wrong with them.
 std::string diet_file_fault(const FileBytes& bytes);
 std::string menu_file_fault(const FileBytes& bytes);
@@ -36,5 +39,6 @@ using FileStamps = std::map<std::string, FileStamp>;
 
 // Every data file of the current directory checked by its kind, and no temporary of a save left
 // beside one: "NAME: what is wrong" for each fault found. With `checked`, a file whose stamp is the one
-// it had when found well formed before is not read again.
+// it had when found well formed before is not read again; the stamps of those found well formed now are
+// kept there.
 std::vector<std::string> work_dir_faults(FileStamps* checked = nullptr);

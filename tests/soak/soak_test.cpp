@@ -1,8 +1,10 @@
 // The whole program under random keys from fixed seeds, restarted whenever it ends, in a working directory
-// holding the shipped files; after every run each data file there is still well formed.
+// holding the shipped files and damaged documents; after every run each data file there is still well
+// formed, but for a damaged document nobody saved over.
 //
 // Each seed runs for soak_seconds or soak_keys keys, whichever comes first. For a longer soak by hand:
 //   KORVALE_SOAK_SECONDS=600 KORVALE_SOAK_KEYS=100000000 build/test/test_soak --gtest_filter='*Seed1'
+// and KORVALE_SOAK_SEED=N runs seed N in place of the test's own.
 // A failure names the seed, the run and the keys of that run, which replay it.
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -25,6 +28,7 @@
 #include "shell/function_screens.h"
 #include "shell/main_menu.h"
 #include "shell/program_state.h"
+#include "corpus/damaged_bytes.h"
 #include "soak/data_file_checks.h"
 #include "support/workdir.h"
 
@@ -162,6 +166,43 @@ std::string run_keys_text(const std::vector<SoakKey>& keys) {
     return text;
 }
 
+// Damaged diets and menus under one-letter names, A to Z, which a user typing at random soon loads,
+// works on and saves; until saved over, each keeps its damage.
+using DamagedDocuments = std::map<std::string, FileBytes>;
+
+DamagedDocuments seed_damaged_documents(unsigned seed) {
+    FileBytes diet(182);
+    for (size_t at = 0; at < diet.size(); ++at) diet[at] = static_cast<unsigned char>(at * 7);
+    FileBytes menu;
+    for (int value : {0, 2}) menu.insert(menu.end(), {static_cast<unsigned char>(value), 0});
+    for (int line = 0; line < 3; ++line) {
+        const char name[20] = "Milk";
+        menu.insert(menu.end(), name, name + sizeof name);
+        menu.insert(menu.end(), {100, 0});
+    }
+    std::vector<DamagedFile> diets = damaged_files(diet, FileBytes(182, 0x30), seed);
+    std::vector<DamagedFile> menus = damaged_files(menu, diet, seed + 1000);
+    DamagedDocuments seeded;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        size_t at = static_cast<size_t>(letter - 'A');
+        seeded[std::string(1, letter) + ".dt"] = diets[at % diets.size()].bytes;
+        seeded[std::string(1, letter) + ".mn"] = menus[at % menus.size()].bytes;
+    }
+    for (const auto& file : seeded) write_file(file.first, file.second);
+    return seeded;
+}
+
+// The faults but those of seeded damaged documents still as they were seeded.
+std::vector<std::string> without_untouched(const std::vector<std::string>& faults, const DamagedDocuments& damaged) {
+    std::vector<std::string> kept;
+    for (const std::string& fault : faults) {
+        std::string name = fault.substr(0, fault.find(':'));
+        auto seeded = damaged.find(name);
+        if (seeded == damaged.end() || whole_file(name) != seeded->second) kept.push_back(fault);
+    }
+    return kept;
+}
+
 long table_records() {
     struct stat status;
     return stat("items.asc", &status) == 0 ? static_cast<long>(status.st_size / 102) : -1;
@@ -175,9 +216,11 @@ void fresh_program(std::mt19937& random) {
     scenario_start(korvale_run);
 }
 
-void soak(unsigned seed, int escape_weight) {
+void soak(unsigned own_seed, int escape_weight) {
+    const unsigned seed = static_cast<unsigned>(setting("KORVALE_SOAK_SEED", own_seed));
     ASSERT_FALSE(make_work_dir().empty());
     ASSERT_TRUE(copy_shipped_files());
+    const DamagedDocuments damaged = seed_damaged_documents(seed);
     const long records = table_records();
 
     const double seconds = setting("KORVALE_SOAK_SECONDS", soak_seconds);
@@ -214,7 +257,7 @@ void soak(unsigned seed, int escape_weight) {
 
         // The program ended (ESC at the main menu with every document saved or declined): its files are
         // checked and it starts again.
-        faults = work_dir_faults(&checked);
+        faults = without_untouched(work_dir_faults(&checked), damaged);
         if (table_records() != records) faults.push_back("items.asc: records added or removed");
         if (faults.empty()) {
             ++tally.runs;
@@ -224,7 +267,7 @@ void soak(unsigned seed, int escape_weight) {
     }
     scenario_stop();
     watch.stop();
-    if (faults.empty()) faults = work_dir_faults();
+    if (faults.empty()) faults = without_untouched(work_dir_faults(), damaged);
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault << "\n  seed " << seed << ", after " << tally.keys << " keys, in run " << tally.runs + 1
                       << "; the run's last keys: " << run_keys_text(run_keys);
@@ -236,7 +279,10 @@ void soak(unsigned seed, int escape_weight) {
         }
     }
     EXPECT_GT(tally.runs, 1) << "the program never ended and started again";
-    std::printf("seed %u: %ld keys, %ld runs, %.1f s\n", seed, tally.keys, tally.runs, elapsed());
+    int replaced = 0;
+    for (const auto& file : damaged) replaced += whole_file(file.first) != file.second;
+    std::printf("seed %u: %ld keys, %ld runs, %d of %zu damaged documents saved over or deleted, %.1f s\n", seed,
+                tally.keys, tally.runs, replaced, damaged.size(), elapsed());
     ::testing::Test::RecordProperty("keys", static_cast<int>(tally.keys));
     ::testing::Test::RecordProperty("runs", static_cast<int>(tally.runs));
 }
