@@ -57,6 +57,19 @@ int key_order(const unsigned char* a, const unsigned char* b) {
     return 0;
 }
 
+// A save's temporary: the name of a data file and a dot and six more characters ("AB.dt.x1Y2z3").
+bool is_temporary(const std::string& kind) {
+    size_t dot = kind.rfind('.');
+    if (dot == std::string::npos || kind.size() - dot != 7) return false;
+    std::string target = kind.substr(0, dot);
+    if (ends_with(target, ".save")) target.resize(target.size() - 5);
+    for (const char* extension : {".dt", ".mn", ".rc"})
+        if (ends_with(target, extension)) return true;
+    for (const char* data_file : {"items.asc", "itemsptr.dat", "alloctab.eu", "alloctab.pfc", "help.txt"})
+        if (target == data_file) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string diet_file_fault(const FileBytes& bytes) {
@@ -164,25 +177,23 @@ std::vector<std::string> work_dir_faults(FileStamps* checked) {
         auto now = stamps.find(name);
         return found != checked->end() && now != stamps.end() && found->second == now->second;
     };
-    const char* const data_files[] = {"items.asc", "itemsptr.dat", "alloctab.eu", "alloctab.pfc", "help.txt"};
     std::vector<std::string> faults;
     for (const auto& stamp : stamps) {
         const std::string& name = stamp.first;
         std::string kind = lower(name);
         // The index is checked against the table: it is read again when either changed.
         if (unchanged(name) && (kind != "itemsptr.dat" || unchanged("items.asc"))) continue;
+        // A document kept beside its own file (NAME.dt.save) has the document's layout.
+        std::string layout = ends_with(kind, ".save") ? kind.substr(0, kind.size() - 5) : kind;
         std::string fault;
-        if (ends_with(kind, ".dt")) fault = diet_file_fault(whole_file(name));
-        else if (ends_with(kind, ".mn")) fault = menu_file_fault(whole_file(name));
-        else if (ends_with(kind, ".rc")) fault = recipe_file_fault(whole_file(name));
+        if (ends_with(layout, ".dt")) fault = diet_file_fault(whole_file(name));
+        else if (ends_with(layout, ".mn")) fault = menu_file_fault(whole_file(name));
+        else if (ends_with(layout, ".rc")) fault = recipe_file_fault(whole_file(name));
         else if (kind == "alloctab.eu") fault = allocation_file_fault(whole_file(name), 36);
         else if (kind == "alloctab.pfc") fault = allocation_file_fault(whole_file(name), 18);
         else if (kind == "items.asc") fault = item_table_fault(whole_file(name));
         else if (kind == "itemsptr.dat") fault = item_index_fault(whole_file(name), whole_file("items.asc"));
-        for (const char* data_file : data_files)
-            if (kind.rfind(std::string(data_file) + ".", 0) == 0) fault = "a temporary left by a save";
-        for (const char* extension : {".dt.", ".mn.", ".rc."})
-            if (kind.find(extension) != std::string::npos && !ends_with(kind, ".save")) fault = "a temporary left by a save";
+        if (is_temporary(kind)) fault = "a temporary left by a save";
         if (!fault.empty()) faults.push_back(name + ": " + fault);
         if (checked && fault.empty()) (*checked)[name] = stamp.second;
         if (checked && !fault.empty()) checked->erase(name);
