@@ -81,7 +81,7 @@ LOW_VALUE_PARTS = [
     r"separable lean and fat", r"unsalted", r"salted", r"with salt", r"without salt",
     r"unspecified oils", r"composite", r"\d+ grams protein per 8 ounce", r"sulfured",
     r"commercial(ly)? prepared", r"commercial", r"mature seeds", r"mixed species",
-    r"solids and liquids", r"drained solids", r"as consumed", r"made with .*oil",
+    r"mature seed", r"solids and liquids", r"drained solids", r"as consumed", r"made with .*oil",
     r"ready-to-eat", r"ready to eat", r"dry form", r"domesticated", r"all classes",
     r"single brand", r"bagged cereal", r"all types", r"all varieties", r"all styles",
     r"all areas", r"all flavors", r"any flavor", r"unspecified type", r"fluid", r"cultured",
@@ -208,6 +208,9 @@ def description_parts(description):
     parts = []
     for raw_part in text.split(","):
         part = INNER_LOW_VALUE.sub("", raw_part).strip(" .-")
+        if parts:
+            # The last of a list ('with egg, cheese, and bacon') is named without its 'and'.
+            part = re.sub(r"^(and|or) ", "", part, flags=re.IGNORECASE)
         part = re.sub(r"\s+", " ", part)
         if not part:
             continue
@@ -441,6 +444,7 @@ def part_options(parts, index, telling, last_resort=False):
     for kept in range(len(words) - 1, 0, -1):
         if words[kept - 1] not in ("W/", "WO/", "&", "OR", "IN", "OF", "AND"):
             options.append((" ".join(words[:kept]), TIGHT_COST + word_cost * (len(words) - kept)))
+
     options.append((None, drop_cost(parts, index, telling)))
     return options
 
@@ -465,12 +469,14 @@ def fitted_name(parts, telling=(), last_resort=False):
         name = joined(shown)
         if len(name) > NAME_WIDTH:
             continue
-        rank = (round(sum(cost for _, cost in combination), 6), -len(name), name)
+        # A bare head would stand for the plain food: a food with qualifiers keeps one if it can.
+        bare = len(shown) == 1 and len(parts) > 1
+        rank = (bare, round(sum(cost for _, cost in combination), 6), -len(name), name)
         if best is None or rank < best:
             best = rank
     if best is None:
         raise SystemExit("no name fits for %r" % joined(parts))
-    return best[2]
+    return best[-1]
 
 
 # Foods the rules cannot tell apart in nineteen characters, named by hand (USDA id: name).
@@ -503,6 +509,20 @@ RENAMES = {
     "05672": "CHICKEN,THIGH,BRSD",
     "05305": "GROUND TURKEY,RAW", "05666": "GROUND TURKEY,93%", "05669": "GROUND TURKEY,85%",
     "42188": "FRANKFURTER,PORK,LF", "42280": "FRANKFURTER,MEAT,LF",
+    # cooked cuts the data tells apart only by words too long to keep
+    "23116": "BEEF,BLADE STK,BRSD", "23119": "BEEF,MOCK TNDR,BRSD",
+    "23540": "BEEF,IN SKIRT,BRLD", "23541": "BEEF,OUT SKIRT,BRLD", "05667": "GROUND TURKEY,BRLD",
+    "10046": "PORK,RIB CHOP,BRLD", "10038": "PORK,LOIN CHOP,BRLD", "10045": "PORK,RIB CHOP,BRSD",
+    "10037": "PORK,LOIN CHOP,BRSD", "10047": "PORK,RIB ROAST,RSTD", "10039": "PORK,LOIN RST,RSTD",
+    "10186": "PORK,TOP LOIN,FRD", "10180": "PORK,RIB CHOP,FRD",
+    # names that would end in a word that says nothing, or say nothing of the food
+    "14400": "COLA", "14147": "COLA,DECAF", "14148": "COLA,HIGH CAFFEINE", "08134": "CEREAL,RALSTON",
+    "43125": "BEANS,KIDNEY,LIQUID", "14003": "BEER", "16098": "PEANUT BUTTER", "15151": "SHRIMP,CKD", "07251": "CHICKEN,DELI,RSTD", "07212": "HAM,CHOPPED",
+    "07258": "TURKEY,DELI,HONEY", "16132": "TOFU,FERMENTED",
+    "18005": "BAGELS,CINN-RAISIN", "21005": "BISCUIT,EGG&SAUSAGE", "21063": "BURRITO,BEANS&BEEF",
+    "21075": "ENCHILADA,CHS&BEEF", "83110": "MACKEREL,SALTED", "19227": "FROSTING,COCNT-NUT",
+    "18105": "COFFEECAKE,CRM,CHOC", "07252": "FRANKS,TURKEY&CHKN", "25039": "GRANOLA BARS,TO GO",
+    "19263": "FROZEN FRUIT BARS", "21367": "CHICKEN MCGRILL", "36015": "CHICKEN FINGERS,KID",
     # the rest
     "16065": "BLACKEYE PEAS,PORK", "11192": "BLACKEYE PEAS,FRESH", "23074": "BEEF,CHUCK RIBS,LN",
     "18057": "BREAD,RED CAL,WHITE", "18055": "BREAD,RED CAL,WHEAT", "19379": "FUDGE,MARSHMALLOW",

@@ -114,16 +114,43 @@ def head_length(name):
     return len(head[:-1] if head.endswith("S") else head)
 
 
-def table_bytes(records, plainness_by_record):
-    """items.asc and itemsptr.dat for the records; among equal keys the food named by the
-    shortest first part comes first, then the plainest."""
+def index_order(names, plainness):
+    """The foods' order in the index and in the file: by the first four characters, case folded;
+    among equal keys the food named by the shortest first part first, then the plainest, then by
+    name; and a name that begins another food's name always stands before it, so that typing a
+    food's whole name finds that food."""
+    order = sorted(range(len(names)), key=lambda n: (index_order_key(names[n][:4].encode("ascii")),
+                                                    head_length(names[n]), plainness[n], names[n]))
+    trimmed = [name.rstrip(" ") for name in names]
+    runs = {}
+    for number in order:
+        runs.setdefault(names[number][:4], []).append(number)
+    order = []
+    for key in sorted(runs, key=lambda key: index_order_key(key.encode("ascii"))):
+        run = runs[key]
+        moved = True
+        while moved:
+            moved = False
+            for place, number in enumerate(run):
+                later = [other for other in run[place + 1:]
+                         if trimmed[number].startswith(trimmed[other]) and trimmed[other] != trimmed[number]]
+                if later:
+                    run.remove(later[0])
+                    run.insert(place, later[0])
+                    moved = True
+                    break
+        order.extend(run)
+    return order
+
+
+def table_bytes(records):
+    """items.asc and itemsptr.dat for records already in index order: the index lists the records
+    in file order, so that a rebuild that keeps equal keys in file order gives the same index."""
     items = b"".join(record.encode("ascii") + LINE_END for record in records)
-    entries = []
-    for number, record in enumerate(records):
-        key = record[:4].encode("ascii")
-        plainness = plainness_by_record.get(number, 0.0)
-        entries.append((index_order_key(key), head_length(record[:20]), plainness, record[:20],
-                        number, key))
-    entries.sort()
-    index = b"".join(entry[5] + struct.pack("<H", entry[4]) for entry in entries)
+    keys = [index_order_key(record[:4].encode("ascii")) for record in records]
+    foods = [key for key in keys if key != FREE_KEY.encode("ascii")]
+    if foods != sorted(foods) or keys[len(foods):] != [FREE_KEY.encode("ascii")] * (len(keys) - len(foods)):
+        raise SystemExit("the records do not stand in index order")
+    index = b"".join(record[:4].encode("ascii") + struct.pack("<H", number)
+                     for number, record in enumerate(records))
     return items, index

@@ -110,6 +110,9 @@ NEAR_DUPLICATES = {
     "05309", "05307", "05676", "05677", "05665", "05668",  # meats
     "20025", "42171", "42140", "09128", "09113", "09233", "11843", "11191", "21073", "19806", "11844", "43447",  # twins of another record
     "18201", "18202", "08504", "22215", "18423", "18426", "09099", "11371", "15182",
+    "23286", "16155", "05670", "23099", "01175",  # a select grade, a fortified peanut butter, a fatter turkey patty, a second blade roast,
+    # 1% milk without its added vitamins (the data weighs it by the ounce only)
+    "18261",  # a mixed-grain english muffin no name of 19 characters tells from the plain one
 }
 
 # Beef, pork, lamb and veal come in grades and fat trims whose records differ little:
@@ -153,14 +156,28 @@ PLAINER_WORDS = [
     (r"\bloin\b", -0.3), (r"\bbelly\b", 0.5), (r"\bferment", 0.8),
     (r"\bmade with\b", 0.5), (r"^cereals ready", 1.0),
     (r"\bglutinous\b", 1.0),
+    # Where a bare word has a regular and a special form, the regular one first.
+    (r"\bcontains caffeine\b", -0.3), (r"\b(without|higher) caffeine\b|\bdecaffeinated\b", 0.6),
+    (r"\bchunk(y| style)\b", 0.3), (r"\bsmooth\b", -0.2), (r"\bregular, all\b", -0.5),
+    (r"\b85% lean\b", -0.4), (r"\bflesh and skin\b", -0.4),
 ]
 # The food a dietitian means by the bare word, where the rules alone would pick a rarer one
 # (fried tofu, corn pasta, chum salmon, fish broth), by USDA id: counted plainer than any namesake.
 EVERYDAY_PICKS = {
-    "16126": "tofu", "20094": "pasta", "15236": "salmon", "15027": "fish", "15121": "tuna",
-    "20045": "rice", "01049": "cream",
+    "16126": "tofu", "20094": "pasta", "15237": "salmon", "15027": "fish", "15121": "tuna",
+    "20045": "rice", "01049": "cream", "11674": "potato", "10151": "ham", "15151": "shrimp",
+    "07089": "sausage",
 }
 EVERYDAY_PICK_BONUS = 10.0
+
+# Meat, poultry, fish and shellfish, sausages and potatoes are planned cooked: the cooked form
+# is the plain one, raw the less plain.
+COOKED_FIRST_KINDS = ("beef", "pork", "lamb_veal", "poultry", "fish", "sausages")
+POTATOES = re.compile(r"^potato(es)?\b", re.IGNORECASE)
+COOKING_PATTERN = re.compile(r"\b(roasted|broiled|baked|grilled|pan-fried|pan-broiled|braised|cooked|"
+                             r"moist heat|dry heat)\b", re.IGNORECASE)
+RAW_COOKED_FIRST_PENALTY = 2.5
+COOKED_BONUS = 0.5
 
 # Dry beans, peas, grains and pasta are 'raw' only in the sense of dry: cooked is the plain food.
 DRY_FORM_KINDS = ("legumes", "grains")
@@ -205,6 +222,11 @@ def plainness(food, kind=None):
             score += weight
     if food.food_id in EVERYDAY_PICKS:
         score -= EVERYDAY_PICK_BONUS
+    if (kind or kind_of(food)) in COOKED_FIRST_KINDS or POTATOES.match(food.description):
+        if re.search(r"\braw\b|\buncooked\b|\bunheated\b", description, re.IGNORECASE):
+            score += RAW_COOKED_FIRST_PENALTY
+        elif COOKING_PATTERN.search(description):
+            score -= COOKED_BONUS
     if (kind or kind_of(food)) in DRY_FORM_KINDS:
         if COOKED_PATTERN.search(description):
             score -= 1.5

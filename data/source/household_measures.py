@@ -102,6 +102,15 @@ def preferred_names(food, kind):
     return MEASURES_BY_KIND.get(kind, ["serving", "cup", "oz"])
 
 
+# A measure the data lacks, taken from one it has: 3 teaspoons to the tablespoon, 8 fluid ounces
+# to the cup. The derived ones rank after the data's own of the same name.
+DERIVED_MEASURES = [("tsp", "tbsp", 3.0), ("tbsp", "tsp", 1.0 / 3.0), ("fl oz", "cup", 8.0), ("cup", "fl oz", 1.0 / 8.0)]
+# Cooked pasta the data weighs only by the ounce takes the cup of cooked spaghetti (140 g), so
+# that all cooked pasta is counted by the cup like rice.
+COOKED_PASTA = re.compile(r"^(pasta|noodles|macaroni|spaghetti)\b.*\bcooked\b", re.IGNORECASE)
+COOKED_PASTA_CUP_GRAMS = 140.0
+
+
 def candidate_measures(food):
     candidates = []
     for measure in food.measures:
@@ -110,6 +119,14 @@ def candidate_measures(food):
             continue
         grams = measure.grams / measure.amount
         candidates.append(HouseholdMeasure(name, grams, measure.amount))
+    names = {measure.name for measure in candidates}
+    for source, derived, factor in DERIVED_MEASURES:
+        base = next((measure for measure in candidates if measure.name == source), None)
+        if base is not None and derived not in names:
+            candidates.append(HouseholdMeasure(derived, base.grams * factor, 1.0))
+            names.add(derived)
+    if "cup" not in names and COOKED_PASTA.match(food.description):
+        candidates.append(HouseholdMeasure("cup", COOKED_PASTA_CUP_GRAMS, 1.0))
     return candidates
 
 

@@ -44,11 +44,10 @@ def exchange_fields(value_lines):
     return [[line[i:i + 4] for i in range(0, 24, 4)] for line in lines]
 
 
-def food_line(food, kind, name):
+def food_line(food, kind):
     measure = household_measures.chosen_measure(food, kind)
     scale = measure.grams / 100.0
     line = {
-        "name": name,
         "serving": food_records.serving_text(measure.serving),
         "measure": measure.name,
         "grams": "%d" % round(measure.grams),
@@ -71,53 +70,113 @@ def checked_number_fields(line):
         read = food_records.hundredths(line[field]) / 100.0
         allowed = 0.05 if round(meant, 1) < 100 else 0.5
         if abs(read - meant) > allowed + 1e-9:
-            raise SystemExit("%s: %s field %r reads %.2f, meant %.3f" % (line["name"], field, line[field], read, meant))
+            raise SystemExit("%s: %s field %r reads %.2f, meant %.3f" % (line["source"], field, line[field], read, meant))
     if food_records.hundredths(line["calories"]) > 65535:
-        raise SystemExit("%s: calories do not fit 16 bits" % line["name"])
+        raise SystemExit("%s: calories do not fit 16 bits" % line["source"])
     if food_records.hundredths(line["grams"]) != 100 * int(line["grams"]):
-        raise SystemExit("%s: grams %r" % (line["name"], line["grams"]))
+        raise SystemExit("%s: grams %r" % (line["source"], line["grams"]))
+
+
+def with_exchange_units(lines):
+    value_lines = ["%d %d %d %d %s\n" % (food_records.hundredths(line["protein"]),
+                                         food_records.hundredths(line["fat"]),
+                                         food_records.hundredths(line["carbohydrate"]),
+                                         food_records.hundredths(line["calories"]), line["group"])
+                   for line in lines]
+    if value_lines:
+        for line, fields in zip(lines, exchange_fields(value_lines)):
+            line["exchange_units"] = fields
+
+
+def counts_nothing(line):
+    """A food of 20 calories or more whose units all come out 0, though its calories are mostly
+    of protein, fat and carbohydrate (not alcohol)."""
+    values = [food_records.hundredths(line[field]) / 100.0 for field in ("protein", "fat", "carbohydrate")]
+    calories = food_records.hundredths(line["calories"]) / 100.0
+    return (calories >= 20 and 4 * values[0] + 9 * values[1] + 4 * values[2] >= calories / 2
+            and all(food_records.hundredths(field) == 0 for field in line["exchange_units"]))
+
+
+def head_word(name):
+    """A name's first part as a singular: BEAN and BEANS, CHERRY and CHERRIES alike."""
+    head = name.split(",")[0]
+    for plural, singular in (("IES", "Y"), ("OES", "O"), ("S", "")):
+        if head.endswith(plural):
+            return head[:-len(plural)] + singular
+    return head
+
+
+def without_twins(lines):
+    """Foods of one head whose records come out the same in every value are one food under two
+    names (the adzuki beans 'with salt' and 'without'): the plainest stays. Foods of one nutrient
+    alone (oils, spirits, waters) may share their values and stay apart."""
+    kept = {}
+    for line in sorted(lines, key=lambda line: (line["plainness"], line["food_id"])):
+        values = tuple(line[field] for field in ("serving", "measure", "grams", "calories", "protein",
+                                                 "fat", "carbohydrate", "group"))
+        values += tuple(line["exchange_units"])
+        one_nutrient = sum(food_records.hundredths(line[field]) > 0
+                           for field in ("protein", "fat", "carbohydrate")) <= 1
+        key = (line["head"], values) if not one_nutrient else (line["food_id"],)
+        kept.setdefault(key, line)
+    survivors = {id(line) for line in kept.values()}
+    return [line for line in lines if id(line) in survivors]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--jar", help="usda_sr24.jar (default: installed, else fetched with apt-get)")
     parser.add_argument("--output", default=os.path.join(REPOSITORY, "data"))
+    parser.add_argument("--listing", help="also writes each food's name, USDA id, kind and description here")
     arguments = parser.parse_args()
 
     foods = usda_source.load_foods(arguments.jar)
     chosen = food_selection.within_quotas(
         food_selection.without_repeats(food_selection.everyday_foods(foods)))
-    if not FEWEST_FOODS <= len(chosen) <= food_records.RECORDS - FEWEST_FREE_RECORDS:
-        raise SystemExit("%d foods chosen" % len(chosen))
     plainness = {food.food_id: food_selection.plainness(food) for food, _ in chosen}
-    kinds = {food.food_id: kind for food, kind in chosen}
-    by_plainness = sorted((food.food_id for food, _ in chosen), key=lambda i: (plainness[i], i))
+
+    lines = [food_line(food, kind) for food, kind in chosen]
+    for line, (food, _) in zip(lines, chosen):
+        line["food_id"] = food.food_id
+        line["plainness"] = plainness[food.food_id]
+        line["head"] = head_word(food_names.description_parts(food.description)[0])
+        line["source"] = "%s %s %s" % (food.food_id, line["kind"], food.description)
+        checked_number_fields(line)
+    with_exchange_units(lines)
+    regrouped = [line for line in lines if counts_nothing(line)]
+    for line in regrouped:
+        line["group"] = primary_groups.group_for_carbohydrate_or_fat(
+            [food_records.hundredths(line[field]) / 100.0 for field in ("protein", "fat", "carbohydrate")])
+    with_exchange_units(regrouped)
+    lines = without_twins(lines)
+    if not FEWEST_FOODS <= len(lines) <= food_records.RECORDS - FEWEST_FREE_RECORDS:
+        raise SystemExit("%d foods chosen" % len(lines))
+
+    by_id = {food.food_id: (food, kind) for food, kind in chosen}
+    kept = [by_id[line["food_id"]] for line in lines]
+    kinds = {food.food_id: kind for food, kind in kept}
+    by_plainness = sorted(kinds, key=lambda i: (plainness[i], i))
     parts = {food.food_id: food_names.abbreviated_parts(food_names.description_parts(food.description))
-             for food, _ in chosen}
+             for food, _ in kept}
     names = food_names.unique_names(
         food_names.short_heads_split(food_names.plural_heads_unified(parts, kinds)), by_plainness)
+    for line in lines:
+        line["name"] = names[line["food_id"]]
 
-    lines = [food_line(food, kind, names[food.food_id]) for food, kind in chosen]
-    for line, (food, _) in zip(lines, chosen):
-        line["plainness"] = plainness[food.food_id]
-        checked_number_fields(line)
-    value_lines = ["%d %d %d %d %s\n" % (food_records.hundredths(line["protein"]),
-                                         food_records.hundredths(line["fat"]),
-                                         food_records.hundredths(line["carbohydrate"]),
-                                         food_records.hundredths(line["calories"]), line["group"])
-                   for line in lines]
-    for line, fields in zip(lines, exchange_fields(value_lines)):
-        line["exchange_units"] = fields
-
-    lines.sort(key=lambda line: line["name"])
+    order = food_records.index_order([line["name"].ljust(20) for line in lines],
+                                     [line["plainness"] for line in lines])
+    lines = [lines[number] for number in order]
     records = [food_records.food_record(line) for line in lines]
     records += [food_records.free_record()] * (food_records.RECORDS - len(records))
-    plainness_by_record = {number: line["plainness"] for number, line in enumerate(lines)}
-    items, index = food_records.table_bytes(records, plainness_by_record)
+    items, index = food_records.table_bytes(records)
     with open(os.path.join(arguments.output, "items.asc"), "wb") as out:
         out.write(items)
     with open(os.path.join(arguments.output, "itemsptr.dat"), "wb") as out:
         out.write(index)
+
+    if arguments.listing:
+        with open(arguments.listing, "w") as out:
+            out.writelines("%-19s %s\n" % (line["name"], line["source"]) for line in lines)
 
     groups = collections.Counter(line["group"] for line in lines)
     kinds = collections.Counter(line["kind"] for line in lines)

@@ -8,8 +8,12 @@ GROUP_BY_KIND = {
 }
 # Vegetables that exchange lists count as starches.
 STARCHY_VEGETABLES = re.compile(
-    r"^(potato|sweet potato|yam|corn|peas, green|peas and carrots|lima beans|beans, lima|"
+    r"^(potato|sweet potato|yam|corn|peas, green|peas and carrots|lima beans|beans, (?!snap)|cowpeas|"
     r"succotash|plantain|parsnip|squash, winter|taro|hominy|potato|french fr)", re.IGNORECASE)
+
+# Dry beans, peas and lentils count as starch plus meat in the exchange lists: Bread first.
+DRY_LEGUMES = re.compile(r"^(beans|lentils|chickpeas|peas|cowpeas|broadbeans|lima beans|refried beans|"
+                         r"hummus|falafel|mung beans)\b", re.IGNORECASE)
 
 
 def calorie_shares(food):
@@ -77,8 +81,18 @@ def group_by_kind(food, kind):
             return "FA"
         if kind == "vegetables" and STARCHY_VEGETABLES.match(food.description):
             return "BR"
+    if kind == "legumes" and DRY_LEGUMES.match(food.description):
+        return "BR"
     if kind in GROUP_BY_KIND:
         return GROUP_BY_KIND[kind]
     if kind == "beverages":
         return beverage_group(food)
     return group_by_macronutrients(food)
+
+
+def group_for_carbohydrate_or_fat(line_values):
+    """The group a food falls back on when its first group's count comes out under 0.1 for one
+    measure (a piece of candy with a tenth of a gram of protein): fruit, whose unit is
+    carbohydrate alone, when carbohydrate gives at least as much as fat, else fat."""
+    protein, fat, carbohydrate = line_values
+    return "FR" if 4.0 * carbohydrate >= 9.0 * fat else "FA"

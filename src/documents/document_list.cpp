@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "documents/documents.h"
 #include "platform/dos_files.h"
@@ -11,27 +12,35 @@
 #include "screen/sound.h"
 #include "screen/video.h"
 
-char name_list[name_list_slots][13];
+namespace {
 
-static constexpr int16_t list_first_row = 5;
-static constexpr int16_t list_rows = 16;
-static constexpr int16_t list_page = 48;
-static constexpr int16_t list_columns[3] = {45, 54, 63};
+constexpr int16_t list_first_row = 5;
+constexpr int16_t list_rows = 16;
+constexpr int16_t list_page = 48;
+constexpr int16_t list_columns[3] = {45, 54, 63};
 
-int16_t scan_names(const char* pattern, char (*list)[13]) {
-    int found = dos_find_files(pattern, list, name_list_slots);
-    return static_cast<int16_t>(found - 1);
-}
+// The names of the saved documents of a kind, cut at their ".", as the directory gives them.
+std::vector<char> listed_names;
+char (*name_list)[13] = nullptr;
 
-void cut_extensions(char (*list)[13], int16_t last) {
-    for (int16_t slot = 0; slot <= last; ++slot) {
-        char* dot = std::strchr(list[slot], '.');
-        if (dot) *dot = '\0';
+// Reads every name matching `pattern`; the index of the last one, -1 when none.
+int16_t scan_names(const char* pattern) {
+    for (size_t room = 256;; room *= 2) {
+        listed_names.assign(room * 13, '\0');
+        name_list = reinterpret_cast<char (*)[13]>(listed_names.data());
+        int found = dos_find_files(pattern, name_list, static_cast<int>(room));
+        if (static_cast<size_t>(found) < room || room >= 32768) {
+            for (int slot = 0; slot < found; ++slot) {
+                char* dot = std::strchr(name_list[slot], '.');
+                if (dot) *dot = '\0';
+            }
+            return static_cast<int16_t>(found - 1);
+        }
     }
 }
 
 // One page of names from slot `first`; the cells are cleared first so a shorter name leaves nothing of a longer one.
-static void list_show_page(int16_t first, int16_t last) {
+void list_show_page(int16_t first, int16_t last) {
     fill_rect(list_first_row, 45, list_first_row + list_rows - 1, 73, attribute_box);
     for (int16_t k = 0; k < 3; ++k) {
         for (int16_t row = 0; row < list_rows; ++row) {
@@ -42,9 +51,18 @@ static void list_show_page(int16_t first, int16_t last) {
     }
 }
 
+}  // namespace
+
+bool document_exists(int16_t kind, const char* name) {
+    char file_name[16];
+    std::snprintf(file_name, sizeof file_name, "%s%s", name, documents[kind].extension);
+    char found[1][13];
+    return dos_find_files(file_name, found, 1) == 1;
+}
+
 void list_documents(int16_t kind) {
     const Document& document = documents[kind];
-    int16_t last = scan_names(document.pattern, name_list);
+    int16_t last = scan_names(document.pattern);
     if (last == -1) {
         char none[40];
         std::snprintf(none, sizeof none, "No %ss created yet", document.kind_name);
@@ -53,7 +71,6 @@ void list_documents(int16_t kind) {
         read_key();
         clear_prompt_line();
     } else {
-        cut_extensions(name_list, last);
         int16_t first = 0;
         for (;;) {
             list_show_page(first, last);

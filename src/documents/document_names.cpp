@@ -68,16 +68,6 @@ int16_t type_name(int16_t row, int16_t column, char* name) {
     return result;
 }
 
-// Whether a saved document of the kind has this (upper-case) name.
-static bool name_exists(int16_t kind, const char* name) {
-    int16_t last = scan_names(documents[kind].pattern, name_list);
-    cut_extensions(name_list, last);
-    for (int16_t slot = 0; slot <= last; ++slot) {
-        if (std::strcmp(name_list[slot], name) == 0) return true;
-    }
-    return false;
-}
-
 int16_t name_entry(char mode, int16_t kind) {
     Document& document = documents[kind];
     constexpr ScreenRect entry_rect = {10, 13, 13, 63};
@@ -103,7 +93,7 @@ int16_t name_entry(char mode, int16_t kind) {
         }
         for (char* c = name; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
 
-        bool exists = name_exists(kind, name);
+        bool exists = document_exists(kind, name);
         bool accepted = false;
         if (mode == name_mode_new) {
             if (exists) {

@@ -57,7 +57,9 @@ void item_record_to_entry(const char* record_text, MealEntry* entry) {
     copy_field(record_text, item_column_grams, item_width_number_read, field);
     entry->grams = parse_whole(field);
     copy_field(record_text, item_column_calories, item_width_number_read, field);
-    entry->calories = static_cast<uint16_t>(parse_short(field));
+    // Read in 32 bits: the field holds up to 9999 calories, more than 16 bits of hundredths.
+    int32_t calories = parse_number(field);
+    entry->calories = calories > 0 ? static_cast<uint32_t>(calories) : 0u;
     for (int group = 0; group < 6; ++group) {
         copy_field(record_text, item_column_eu + 5 * group, item_width_number_read, field);
         entry->eu[group] = static_cast<uint16_t>(parse_short(field));

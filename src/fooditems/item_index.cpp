@@ -5,12 +5,15 @@
 
 #include "fooditems/food_item.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
 
 char index_keys[index_capacity][4];
 uint16_t index_records[index_capacity];
 int16_t index_count = 0;
 bool index_loaded = false;
+bool index_in_order = false;
+bool index_file_behind = false;
 
 namespace {
 
@@ -20,12 +23,35 @@ int text_key_length(const char* text) {
     return length < 1 ? 1 : static_cast<int>(length);
 }
 
+// The first position whose key is not below the first `length` characters of `name`, or
+// index_count + 1; in an index in order, found by halving.
+int first_not_below(const char* name, int length) {
+    if (index_in_order) {
+        int low = 0;
+        int high = index_count + 1;
+        while (low < high) {
+            int middle = low + (high - low) / 2;
+            if (index_key_compare(index_keys[middle], name, length) < 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low;
+    }
+    for (int i = 0; i <= index_count; ++i)
+        if (index_key_compare(index_keys[i], name, length) >= 0) return i;
+    return index_count + 1;
+}
+
+// Whether the keys at `a` and `b` stand in order.
+bool keys_in_order(int a, int b) { return index_key_compare(index_keys[a], index_keys[b], 4) <= 0; }
+
 // The position before the first key not below `name`, as the lookup finds it in the index as it is.
 int16_t index_scan(const char* name) {
     int length = text_key_length(name);
-    for (int i = 0; i <= index_count; ++i) {
+    int i = first_not_below(name, length);
+    if (i <= index_count) {
         int order = index_key_compare(index_keys[i], name, length);
-        if (order < 0) continue;
         if (i == 0) return order == 0 ? 0 : -1;
         return static_cast<int16_t>(i - 1);
     }
@@ -51,16 +77,17 @@ int load_index() {
         item_report(item_message_cant_open_index_lookup);
         return -1;
     }
-    int entries = 0;
-    uint8_t entry[index_entry_bytes];
-    // A last entry cut short by the end of the file is left out.
-    while (entries < index_capacity && std::fread(entry, 1, sizeof entry, file) == sizeof entry) {
-        decode_index_entry(entry, index_keys[entries], index_records[entries]);
-        ++entries;
-    }
+    // One read of the whole file; a last entry cut short by the end of the file is left out.
+    static uint8_t bytes[index_capacity * index_entry_bytes];
+    size_t got = std::fread(bytes, 1, sizeof bytes, file);
     std::fclose(file);
+    int entries = static_cast<int>(got / index_entry_bytes);
+    for (int i = 0; i < entries; ++i)
+        decode_index_entry(bytes + i * index_entry_bytes, index_keys[i], index_records[i]);
     index_count = static_cast<int16_t>(entries - 1);
     index_loaded = true;
+    index_in_order = true;
+    for (int i = 1; i < entries && index_in_order; ++i) index_in_order = keys_in_order(i - 1, i);
     return 0;
 }
 
@@ -96,39 +123,95 @@ void reposition_index_entry(int16_t position, const char* key) {
     }
     std::memcpy(index_keys[place], moved_key, 4);
     index_records[place] = moved_record;
+    // Placed as the lookup places it, an entry keeps an index in order; a key of fewer than four
+    // characters might not, and is checked.
+    if (index_in_order && ((place > 0 && !keys_in_order(place - 1, place)) ||
+                           (place < index_count && !keys_in_order(place, place + 1))))
+        index_in_order = false;
 }
 
-int write_index() {
-    // The index is only ever written where one already is.
+int index_write_ready(DosSafeFile* file) {
+    // The index is only ever written where one already is, and only one that was loaded.
     FILE* existing = dos_open(index_file_name, "r+b");
-    if (!existing) {
+    if (!existing || !index_loaded) {
+        if (existing) std::fclose(existing);
         item_report(item_message_cant_open_index_write);
         return -1;
     }
     std::fclose(existing);
     item_report(item_message_writing_index);
 
-    uint8_t bytes[index_capacity * index_entry_bytes];
-    for (int i = 0; i < index_capacity; ++i)
+    static uint8_t bytes[index_capacity * index_entry_bytes];
+    int entries = index_count + 1;
+    for (int i = 0; i < entries; ++i)
         encode_index_entry(index_keys[i], index_records[i], bytes + i * index_entry_bytes);
-    DosSafeFile file;
-    if (dos_safe_create(index_file_name, &file) != 0) {
+    if (dos_safe_create(index_file_name, file) != 0) {
         item_report(item_message_index_not_written);
         return -1;
     }
-    dos_safe_write(&file, bytes, sizeof bytes);
-    if (dos_safe_commit(&file) != 0) {
+    dos_safe_write(file, bytes, static_cast<size_t>(entries) * index_entry_bytes);
+    if (dos_safe_ready(file) != 0) {
         item_report(item_message_index_not_written);
         return -1;
     }
     return 0;
 }
 
+int index_write_commit(DosSafeFile* file) {
+    if (dos_safe_commit(file) != 0) {
+        item_report(item_message_index_not_written);
+        return -1;
+    }
+    return 0;
+}
+
+namespace {
+
+int write_index_file() {
+    if (table_lock() == table_lock_busy) {
+        item_report(item_message_index_not_written);
+        return -1;
+    }
+    // Without an items.asc there is nothing to lock, and the index is still written.
+    bool locked = table_lock_is_held();
+    DosSafeFile file;
+    int result = index_write_ready(&file) == 0 ? index_write_commit(&file) : -1;
+    if (locked) table_unlock();
+    return result;
+}
+
+}  // namespace
+
+int write_index() {
+    int written = write_index_file();
+    index_file_behind = written != 0;
+    return written;
+}
+
 int16_t index_first_free() {
-    if (!index_loaded) return -1;
-    for (int i = 0; i <= index_count; ++i)
+    if (index_loaded && index_in_order) {
+        // Free entries stand together: the first of them is the first key not below the free key.
+        int i = first_not_below(item_free_key, 4);
+        return i <= index_count && std::memcmp(index_keys[i], item_free_key, 4) == 0 ? static_cast<int16_t>(i) : -1;
+    }
+    return index_next_free(0);
+}
+
+int16_t index_next_free(int16_t position) {
+    if (!index_loaded || position < 0) return -1;
+    for (int i = position; i <= index_count; ++i)
         if (std::memcmp(index_keys[i], item_free_key, 4) == 0) return static_cast<int16_t>(i);
     return -1;
+}
+
+int16_t index_position_of_record(uint16_t record) {
+    for (int i = 0; i <= index_count; ++i)
+        if (index_records[i] == record) return static_cast<int16_t>(i);
+    return -1;
+}
+
+int16_t index_first_not_below(const char* text) {
+    return static_cast<int16_t>(first_not_below(text, text_key_length(text)));
 }
 
 int read_item_record(FILE* file, uint16_t record, char* text) {
@@ -164,12 +247,24 @@ int write_item_record(FILE* file, uint16_t record, const char* text) {
     return 0;
 }
 
+namespace {
+
+int read_from_file(const void* source, uint16_t record, char* text) {
+    return read_item_record(static_cast<FILE*>(const_cast<void*>(source)), record, text);
+}
+
+}  // namespace
+
 int16_t index_search(FILE* file, const char* text, int length, int16_t position, char* record_text) {
+    return index_search_with(read_from_file, file, text, length, position, record_text);
+}
+
+int16_t index_search_with(ItemRecordReader read, const void* source, const char* text, int length, int16_t position,
+                          char* record_text) {
     if (position < 0) return -1;
     int key_length = length < 4 ? (length < 1 ? 1 : length) : 4;
     while (position <= index_count) {
-        if (read_item_record(file, index_records[position], record_text) == 0 &&
-            item_text_equal(record_text, text, length))
+        if (read(source, index_records[position], record_text) == 0 && item_text_equal(record_text, text, length))
             return position;
         if (position >= index_count) return -1;
         if (index_key_compare(index_keys[position + 1], text, key_length) > 0) return -1;

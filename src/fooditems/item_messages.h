@@ -9,6 +9,8 @@ enum ItemMessage {
     item_message_index_not_written,       // the new itemsptr.dat could not be written whole
     item_message_cant_open_item_file,     // open_item_file failed
     item_message_record_not_written,      // a record could not be written over its place
+    item_message_waiting_for_table,       // another program holds the table's lock, and long
+    item_message_table_busy,              // the wait for the lock was given up: nothing changed
     item_message_kinds
 };
 

@@ -12,5 +12,7 @@ void item_tables_reset() {
     std::memset(index_records, 0, sizeof index_records);
     index_count = 0;
     index_loaded = false;
+    index_in_order = false;
+    index_file_behind = false;
     current_item = MealEntry{};
 }

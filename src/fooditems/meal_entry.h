@@ -9,7 +9,7 @@ struct MealEntry {
     char measure[8];         // up to 7 characters and a NUL
     char typical_serving[5]; // up to 4 characters and a NUL
     int16_t grams;           // whole grams in one measure
-    uint16_t calories;       // hundredths of a calorie in one measure
+    uint32_t calories;       // hundredths of a calorie in one measure (a recipe serving often passes 655.35)
     uint16_t eu[6];          // hundredths of an exchange unit in one measure, Milk to Fat
     int32_t protein;         // hundredths of a gram in one measure
     int32_t fat;

@@ -1,8 +1,14 @@
-// The Menu document: its file, and every line emptied for a new menu.
+// The Menu document: its file, and every line emptied and every total cleared for a new menu.
 #include "menu/menu_document.h"
 
 #include "menu/entry_blocks.h"
 #include "menu/menu_file.h"
+#include "menu/menu_totals.h"
 
-const DocumentKindRow menu_document_row = {menu_file_write, menu_file_read, menu_file_rebuild, clear_entry_blocks,
+static void menu_document_reset() {
+    clear_entry_blocks();
+    clear_menu_totals();
+}
+
+const DocumentKindRow menu_document_row = {menu_file_write, menu_file_read, menu_file_rebuild, menu_document_reset,
                                            nullptr};

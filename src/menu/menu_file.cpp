@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "menu/entry_blocks.h"
+#include "menu/menu_lines_lookup.h"
 
 static constexpr int name_bytes = sizeof(MealEntry::name);
 
@@ -13,11 +14,17 @@ static void put_word(uint8_t* bytes, int16_t value) {
     bytes[1] = static_cast<uint8_t>(word >> 8);
 }
 
+// Whether a column whose last line is 0 holds a food on that line: a meal of one line is kept like any other.
+static bool first_line_named(int column) {
+    const MealEntry* entry = entry_blocks[0][column];
+    return entry && entry->name[0] != '\0' && entry->name[0] != ' ';
+}
+
 void menu_file_write(DosSafeFile* file) {
     uint8_t bytes[name_bytes + 2];
     for (int column = 0; column < entry_columns; ++column) {
         int16_t last = last_line[column];
-        if (last <= 0) continue;
+        if (last < 0 || (last == 0 && !first_line_named(column))) continue;
         if (last >= entry_lines) last = entry_lines - 1;
         put_word(bytes, static_cast<int16_t>(column));
         put_word(bytes + 2, last);
@@ -78,7 +85,4 @@ void menu_file_read(const uint8_t* bytes, int count) {
     }
 }
 
-// The lines keep their saved name and quantity; the food values are looked up again in the food
-// table here once the item lookup is in place. Until then every line counts as a food not found,
-// which is how the reset left it.
-void menu_file_rebuild() {}
+void menu_file_rebuild() { look_up_menu_lines(); }

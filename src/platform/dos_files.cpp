@@ -2,12 +2,15 @@
 #include "platform/dos_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -117,14 +120,99 @@ int dos_find_files(const char* pattern, char (*names)[13], int max) {
     return count;
 }
 
+namespace {
+
+// The fault the test hook has armed for a later save.
+struct ArmedFault {
+    DosFaultStep step;
+    int saves_to_skip;
+    size_t free_bytes;
+};
+ArmedFault armed_fault = {dos_fault_none, 0, 0};
+
+// The fault the save now starting is to fail at.
+DosFaultStep take_fault(size_t& free_bytes) {
+    if (armed_fault.step == dos_fault_none) return dos_fault_none;
+    if (armed_fault.saves_to_skip > 0) {
+        --armed_fault.saves_to_skip;
+        return dos_fault_none;
+    }
+    DosFaultStep step = armed_fault.step;
+    free_bytes = armed_fault.free_bytes;
+    armed_fault = {dos_fault_none, 0, 0};
+    return step;
+}
+
+// Whether this save is to fail at `step`; a fault that happens is used up.
+bool fault_at(DosSafeFile* file, DosFaultStep step) {
+    if (file->fault != step) return false;
+    file->fault = dos_fault_none;
+    errno = step == dos_fault_disk_full ? ENOSPC : EIO;
+    return true;
+}
+
+constexpr const char* temporary_mark = ".tmp";  // between the target's name and mkstemp's six characters
+
+// Removes the temporaries of `target` that no save holds: those a killed save left. A save holds a lock
+// on its temporary for as long as it runs, and the lock goes with the process.
+void remove_left_temporaries(const std::string& target) {
+    size_t slash = target.rfind('/');
+    std::string directory_name = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + temporary_mark;
+    DIR* directory = opendir(directory_name.c_str());
+    if (!directory) return;
+    std::vector<std::string> left;
+    while (dirent* entry = readdir(directory)) {
+        std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        bool made_by_mkstemp = true;
+        for (size_t i = prefix.size(); i < name.size(); ++i)
+            if (!std::isalnum(static_cast<unsigned char>(name[i]))) made_by_mkstemp = false;
+        if (made_by_mkstemp) left.push_back(slash == std::string::npos ? name : directory_name + name);
+    }
+    closedir(directory);
+    for (const std::string& path : left) {
+        int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        struct stat status;
+        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            unlink(path.c_str());
+        close(descriptor);
+    }
+}
+
+}  // namespace
+
+void dos_fault_inject(DosFaultStep step, int saves_to_skip, size_t free_bytes) {
+    armed_fault = {step, saves_to_skip, free_bytes};
+}
+
 int dos_safe_create(const char* name, DosSafeFile* file) {
     std::memset(file, 0, sizeof *file);
+    size_t free_bytes = 0;
+    file->fault = static_cast<int16_t>(take_fault(free_bytes));
+    file->room = free_bytes;
     std::string target = resolve_name(name);
     if (target.size() >= sizeof file->target) return -1;
     std::snprintf(file->target, sizeof file->target, "%s", target.c_str());
-    std::snprintf(file->temporary, sizeof file->temporary, "%s.XXXXXX", file->target);
+
+    // A read-only file stays as it is, even for a user the system would let replace it.
+    struct stat status;
+    if (stat(file->target, &status) == 0) {
+        if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return -1;
+        file->mode = static_cast<uint32_t>(status.st_mode & 07777);
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        file->mode = static_cast<uint32_t>(0666 & ~mask);
+    }
+
+    remove_left_temporaries(target);
+    std::snprintf(file->temporary, sizeof file->temporary, "%s%sXXXXXX", file->target, temporary_mark);
+    if (fault_at(file, dos_fault_create)) return -1;
     int descriptor = mkstemp(file->temporary);
     if (descriptor < 0) return -1;
+    flock(descriptor, LOCK_EX | LOCK_NB);
     file->stream = fdopen(descriptor, "wb");
     if (!file->stream) {
         close(descriptor);
@@ -135,28 +223,55 @@ int dos_safe_create(const char* name, DosSafeFile* file) {
 }
 
 void dos_safe_write(DosSafeFile* file, const void* bytes, size_t size) {
-    if (file->failed || !file->stream) return;
-    if (size > 0 && std::fwrite(bytes, 1, size, file->stream) != size) file->failed = true;
+    if (file->failed || !file->stream || size == 0) return;
+    if (fault_at(file, dos_fault_write)) {
+        file->failed = true;
+        return;
+    }
+    if (file->fault == dos_fault_disk_full && size > file->room) {
+        std::fwrite(bytes, 1, file->room, file->stream);
+        file->room = 0;
+        fault_at(file, dos_fault_disk_full);
+        file->failed = true;
+        return;
+    }
+    if (file->fault == dos_fault_disk_full) file->room -= size;
+    if (std::fwrite(bytes, 1, size, file->stream) != size) file->failed = true;
+}
+
+int dos_safe_ready(DosSafeFile* file) {
+    if (file->ready) return 0;
+    if (!file->stream) return -1;
+    // A write fault armed for a save that wrote nothing fails it all the same.
+    bool ok = !file->failed && !fault_at(file, dos_fault_write);
+    ok = ok && !fault_at(file, dos_fault_flush) && std::fflush(file->stream) == 0;
+    ok = ok && !fault_at(file, dos_fault_sync) && fsync(fileno(file->stream)) == 0;
+    // The new file gets the old one's permission bits, not mkstemp's private ones.
+    ok = ok && fchmod(fileno(file->stream), static_cast<mode_t>(file->mode)) == 0;
+    bool closed = std::fclose(file->stream) == 0;
+    file->stream = nullptr;
+    ok = ok && !fault_at(file, dos_fault_close) && closed;
+    if (!ok) {
+        unlink(file->temporary);
+        return -1;
+    }
+    file->ready = true;
+    return 0;
 }
 
 int dos_safe_commit(DosSafeFile* file) {
-    if (!file->stream) return -1;
-    bool ok = !file->failed;
-    ok = ok && std::fflush(file->stream) == 0;
-    ok = ok && fsync(fileno(file->stream)) == 0;
-    // The new file gets the usual permissions of a created file, not mkstemp's private ones.
-    mode_t mask = umask(0);
-    umask(mask);
-    ok = ok && fchmod(fileno(file->stream), 0666 & ~mask) == 0;
-    ok = std::fclose(file->stream) == 0 && ok;
-    file->stream = nullptr;
-    ok = ok && std::rename(file->temporary, file->target) == 0;
-    if (!ok) unlink(file->temporary);
-    return ok ? 0 : -1;
+    if (dos_safe_ready(file) != 0) return -1;
+    file->ready = false;
+    if (fault_at(file, dos_fault_rename) || std::rename(file->temporary, file->target) != 0) {
+        unlink(file->temporary);
+        return -1;
+    }
+    return 0;
 }
 
 void dos_safe_abandon(DosSafeFile* file) {
     if (file->stream) std::fclose(file->stream);
     file->stream = nullptr;
+    file->ready = false;
     unlink(file->temporary);
 }

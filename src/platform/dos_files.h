@@ -2,6 +2,8 @@
 // reports 8.3 names of regular files in upper case, and a file can be replaced whole or not at all.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 // Opens `name` in the current directory as fopen does with `mode`; an existing file whose name
@@ -16,20 +18,47 @@ int dos_remove(const char* name);
 // Returns the number found.
 int dos_find_files(const char* pattern, char (*names)[13], int max);
 
-// A file written whole or not at all: the content goes to a temporary file beside the target, which
-// replaces the target only when every byte is written and on disk.
+// A file written whole or not at all: the content goes to a temporary file beside the target (the target's
+// name, ".tmp" and six letters or digits), which replaces the target only when every byte is written and on
+// disk. A file with no write permission bits is never replaced, whoever runs the program; a replaced file
+// keeps its permission bits. A temporary left by a save that was killed is removed by the next save of
+// the same file; the directory search never lists one.
 struct DosSafeFile {
     FILE* stream;
     char target[64];
     char temporary[80];
     bool failed;
+    bool ready;       // written, flushed and on disk: only the rename is left
+    uint32_t mode;    // the permission bits the new file gets: the old file's, or those of a new file
+    int16_t fault;    // the DosFaultStep this save is to fail at (the test hook), or dos_fault_none
+    size_t room;      // bytes the disk still takes when `fault` is dos_fault_disk_full
 };
 
-// Starts replacing `name`; 0, or -1 when the temporary file cannot be made.
+// Starts replacing `name`; 0, or -1 when the target is read-only or the temporary file cannot be made.
 int dos_safe_create(const char* name, DosSafeFile* file);
 // Writes `size` bytes; a failure is remembered and reported by the commit.
 void dos_safe_write(DosSafeFile* file, const void* bytes, size_t size);
-// Puts the new content in place; 0, or -1 when anything failed (the old file is then whole).
+// Gets the new content onto the disk beside the target, which is not yet touched; 0, or -1 when anything
+// failed (the temporary is then removed). For a change of two files that must agree: each is made ready
+// before either is put in place.
+int dos_safe_ready(DosSafeFile* file);
+// Puts the new content in place (making it ready first when it is not); 0, or -1 when anything failed
+// (the old file is then whole and the temporary removed).
 int dos_safe_commit(DosSafeFile* file);
 // Drops the new content; the old file stays.
 void dos_safe_abandon(DosSafeFile* file);
+
+// A test hook: the steps of a whole-file save at which a fault can be made to happen.
+enum DosFaultStep {
+    dos_fault_none,
+    dos_fault_create,     // the temporary file cannot be made
+    dos_fault_write,      // a write fails
+    dos_fault_flush,      // the buffered bytes cannot be flushed
+    dos_fault_sync,       // the bytes cannot be got onto the disk
+    dos_fault_close,      // closing the temporary fails
+    dos_fault_rename,     // the temporary cannot replace the target
+    dos_fault_disk_full,  // the disk fills after `free_bytes` more bytes
+};
+// Makes the save that starts after `saves_to_skip` further saves fail at `step` (once); dos_fault_none
+// clears it. `free_bytes` is the room left on the disk for dos_fault_disk_full.
+void dos_fault_inject(DosFaultStep step, int saves_to_skip = 0, size_t free_bytes = 0);

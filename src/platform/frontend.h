@@ -16,3 +16,8 @@ void frontend_present();
 int frontend_read_key();
 // Sounds the bell once.
 void frontend_beep();
+
+// What the program does when its terminal goes away (a hang-up, SIGTERM, or the end of its input): keep
+// its work. The front end calls it from the program's own flow, at the key read, and then gives the
+// terminal back and ends the program as it would have ended without it. Null: nothing is kept.
+void frontend_on_hangup(void (*keep_work)());

@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/pc_state.h"
+#include "platform/printer.h"
 
 PcState pc;
 
@@ -50,6 +51,9 @@ void pc_interrupt(uint8_t number, Registers& regs) {
         break;
     case interrupt_timer:
         bios_timer_service(regs);
+        break;
+    case interrupt_printer:
+        bios_printer_service(regs);
         break;
     default:
         // Services the programs never rely on leave the registers as they were.

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int16_t field_widest = 255;
 
-bool field_left_justified(char type) { return type == 'a' || type == 'i' || type == 'd'; }
+bool field_left_justified(char type) {
+    return type == 'a' || type == 'i' || type == 'd' || type == field_item_name;
+}
 
 bool field_accepts(char type, int key) {
     if (key <= 0 || key > 0x7F) return false;
@@ -21,6 +23,8 @@ bool field_accepts(char type, int key) {
     case 'a':
         return digit || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || key == '/' || key == '%' ||
                key == ' ' || key == '-';
+    case field_item_name:
+        return key >= 0x20 && key <= 0x7E;
     case 'i':
     case 'n':
         return digit || key == ' ';
@@ -50,7 +54,7 @@ int16_t field_show(int16_t row, int16_t column, int16_t width, char type, char* 
         }
         start = pad_left(width, text, shown);
     }
-    put_text(shown, row, column, 0, attribute_field, 79);
+    put_text(shown, row, column, 0, attribute_field, screen_last_column);
     return start;
 }
 

@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+// The field type of a food's name (Menu and Recipe lines, the food item table editor): every printable
+// character a food name holds ("APPLES,RAW,W/SKIN", "M&M'S", "2.5% MILK"), left-justified like 'a'.
+constexpr char field_item_name = 't';
+
 // Edits `text` in place in a field of `width` cells; returns 9, 13, 27 or the scan code of the
 // extended key that ended the editing.
 int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* text);

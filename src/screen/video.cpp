@@ -65,6 +65,7 @@ int16_t put_text(const char* text, int16_t row, int16_t column, int16_t vertical
 void select_display() {
     video_segment = pc_bios_data_word(bios_crt_port_offset) == crt_port_mono ? mono_text_segment
                                                                               : colour_text_segment;
+    direct_video = 1;
 }
 
 void toggle_direct_video() { direct_video = direct_video == 1 ? 0 : 1; }

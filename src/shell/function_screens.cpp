@@ -2,14 +2,18 @@
 #include "shell/function_screens.h"
 
 #include "diet/diet_screen.h"
+#include "menu/menu_screen.h"
+#include "recipe/recipe_screen.h"
+#include "reports/help_viewer.h"
+#include "reports/print_document.h"
 #include "tables/tables_screen.h"
 
 const FunctionScreen function_screens[main_choices] = {
     diet_screen,    // Diet
-    nullptr,        // Menu
-    nullptr,        // Recipe
+    menu_screen,    // Menu
+    recipe_screen,  // Recipe
     tables_screen,  // Tables
     nullptr, nullptr, nullptr, nullptr,
-    nullptr,        // Print
-    nullptr,        // Help
+    print_document, // Print
+    help_viewer,    // Help
 };

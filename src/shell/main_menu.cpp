@@ -5,6 +5,7 @@
 
 #include "documents/document_files.h"
 #include "documents/documents.h"
+#include "documents/kept_documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "menu/entry_blocks.h"
@@ -93,6 +94,7 @@ int korvale_run() {
     select_display();
     documents_reset();
     welcome_screen();
+    show_kept_documents();
     if (allocate_entry_blocks() != 0) {
         show_message("Insufficient Memory, Press any key...");
         read_key();

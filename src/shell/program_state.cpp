@@ -5,16 +5,24 @@
 #include "diet/diet_screen.h"
 #include "documents/document_kinds.h"
 #include "documents/documents.h"
+#include "documents/kept_documents.h"
 #include "fooditems/item_reset.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "menu/menu_document.h"
+#include "menu/menu_screen.h"
 #include "nutrition/pfc_display.h"
+#include "platform/frontend.h"
+#include "recipe/recipe_document.h"
+#include "recipe/recipe_screen.h"
+#include "reports/reports_state.h"
 #include "tables/tables_screen.h"
 
 void korvale_install() {
     item_messages_use_screen();
     install_document_kind(kind_diet, diet_document_row);
     install_document_kind(kind_menu, menu_document_row);
+    install_document_kind(kind_recipe, recipe_document_row);
+    frontend_on_hangup(keep_changed_documents);
 }
 
 void korvale_reset() {
@@ -24,5 +32,8 @@ void korvale_reset() {
     pfc_display_reset();
     item_tables_reset();
     diet_screen_reset();
+    menu_screen_reset();
     tables_reset();
+    recipe_screen_reset();
+    reports_reset();
 }

@@ -2,7 +2,8 @@
 // at program load.
 #pragma once
 
-// Installs each subsystem's row of the document kinds and korvale's item messages.
+// Installs each subsystem's row of the document kinds, korvale's item messages, and the keeping of
+// changed documents when the terminal goes away.
 void korvale_install();
 
 // Every module's state as at program load (documents, screens' help boxes, diet, menu, tables),

@@ -8,6 +8,7 @@
 #include "screen/sound.h"
 #include "screen/video.h"
 #include "tables/allocation_tables.h"
+#include "tables/item_editor.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ const char* const tables_menu_box[10] = {
     "╚═══════════════════════════════════════════════════╝",
 };
 
-// The food item table editor's way in; until it is there, F6 is refused like any unbound key.
-int16_t tables_item_editor() {
-    alarm();
-    return -2;
-}
-
 }  // namespace
 
 int16_t tables_screen() {
@@ -37,17 +32,13 @@ int16_t tables_screen() {
     show_key_bar(key_bar_labels, 6, choice_tables);
     hide_cursor();
     for (int16_t line = 0; line < 10; ++line)
-        put_text(cp437(tables_menu_box[line]), static_cast<int16_t>(8 + line), 13, 0, attribute_box, 79);
+        put_text(cp437(tables_menu_box[line]), static_cast<int16_t>(8 + line), 13, 0, attribute_box, screen_last_column);
 
     for (;;) {
         int key = read_key();
         if (key == key_escape) return -1;
         if (key == key_extended + scan_f5) return allocation_table_editor();
-        if (key == key_extended + scan_f6) {
-            int16_t result = tables_item_editor();
-            if (result != -2) return result;
-            continue;
-        }
+        if (key == key_extended + scan_f6) return item_table_editor();
         int16_t choice = key >= key_extended ? function_key_choice(key - key_extended) : -1;
         if (choice < choice_diet || choice > choice_recipe) {
             alarm();
@@ -62,4 +53,5 @@ void tables_reset() {
     allocation_tables_built_in();
     allocation_edits_unsaved = false;
     allocation_editor_reset();
+    item_editor_reset();
 }

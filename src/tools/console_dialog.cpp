@@ -16,6 +16,22 @@ int dialog_main(void (*run)()) {
 
 void dialog_say(const char* text) { std::fputs(text, stdout); }
 
+void dialog_counter(int value, const char* trailer) {
+    // Thousands of these are printed in a run: the digits are made here rather than by printf.
+    char text[16];
+    char* end = text + sizeof text;
+    char* at = end;
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--at = '-';
+    *--at = '\r';
+    std::fwrite(at, 1, static_cast<size_t>(end - at), stdout);
+    std::fputs(trailer, stdout);
+}
+
 int dialog_key() {
     std::fflush(stdout);
     return console_read_key();

@@ -9,6 +9,8 @@ constexpr const char* dialog_continue_prompt = "Press the  ESC  key to quit, any
 int dialog_main(void (*run)());
 
 void dialog_say(const char* text);
+// A progress counter rewritten in place: "\r", the number, then `trailer`.
+void dialog_counter(int value, const char* trailer = "");
 // The next key, once everything said so far is shown.
 int dialog_key();
 // Reads a key; ESC ends the dialog as dialog_not_run does and gives true.

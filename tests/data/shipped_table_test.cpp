@@ -1,16 +1,28 @@
-// Checks the shipped food table in data/: record layout, index order, names and number fields.
+// Checks the shipped food table in data/: record layout, index order, names, number fields, lookups
+// through the program's own index code, and the index a rebuild gives.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "fooditems/food_item.h"
+#include "fooditems/item_file.h"
+#include "fooditems/item_fixture.h"
+#include "fooditems/item_index.h"
+#include "support/workdir.h"
 #include "tables/exchange_units.h"
+#include "tools/reindex/reindex.h"
 
 #ifndef KORVALE_SOURCE_DIR
 #define KORVALE_SOURCE_DIR "."
@@ -208,21 +220,83 @@ TEST(ShippedTable, NamesCarryNoClashNumbers) {
     }
 }
 
-// Looking a food up scans the index from the first key not below the typed text's first (up to
-// four) characters and takes the first record whose name begins with the text.
-std::string looked_up(const std::string& typed) {
-    const ShippedTable& table = shipped_table();
-    size_t key_length = std::min<size_t>(typed.size(), 4);
-    std::string key = index_order(typed.substr(0, key_length));
-    for (size_t entry = 0; entry < table.index_keys.size(); ++entry) {
-        if (index_order(table.index_keys[entry].substr(0, key_length)) < key) continue;
-        const std::string& record = table.records[table.index_records[entry]];
-        if (record.compare(0, typed.size(), typed) == 0) return field(record, 0, 20);
-    }
-    return "";
+std::string trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
+// The values of a record's four-character number field, in hundredths (0 when it does not read).
+int64_t value_of(const std::string& record, int start) {
+    int64_t hundredths = 0;
+    return read_hundredths(field(record, start, 4), hundredths) ? hundredths : 0;
 }
 
-TEST(ShippedTable, EverydayWordsFindThePlainFood) {
+bool all_units_zero(const std::string& record) {
+    for (int group = 0; group < exchange_unit_groups; ++group) {
+        if (value_of(record, 65 + 5 * group) != 0) return false;
+    }
+    return true;
+}
+
+// A name's first part taken as a singular, so that BEAN and BEANS count as one head.
+std::string head_word(const std::string& name) {
+    std::string head = trimmed(name).substr(0, trimmed(name).find(','));
+    for (const auto& ending : {std::make_pair("IES", "Y"), std::make_pair("OES", "O"), std::make_pair("S", "")}) {
+        size_t length = std::strlen(ending.first);
+        if (head.size() > length && head.compare(head.size() - length, length, ending.first) == 0)
+            return head.substr(0, head.size() - length) + ending.second;
+    }
+    return head;
+}
+
+// The shipped files copied into a working directory of their own, looked up with the program's own
+// index and item file code.
+class ShippedTableLookup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        forget_index();
+        ASSERT_FALSE(make_work_dir().empty());
+        ASSERT_TRUE(copy_into_work_dir(shipped_file("items.asc"), "items.asc"));
+        ASSERT_TRUE(copy_into_work_dir(shipped_file("itemsptr.dat"), "itemsptr.dat"));
+        ASSERT_EQ(open_item_file(), 0);
+    }
+    void TearDown() override { close_item_file(); }
+
+    // The trimmed name of the food that typing `typed` finds, or "" when nothing is found.
+    std::string found_by(const std::string& typed) {
+        int16_t position = index_lookup(typed.c_str());
+        if (position < 0 || find_item(typed.c_str(), position) != 0) return "";
+        return trimmed(current_item.name);
+    }
+};
+
+TEST_F(ShippedTableLookup, TheIndexLoadsWholeAndInOrder) {
+    EXPECT_EQ(read_file("itemsptr.dat").size(), static_cast<size_t>(table_records * index_entry_bytes));
+    ASSERT_EQ(load_index(), 0);
+    ASSERT_EQ(index_count, table_records - 1);
+    EXPECT_TRUE(index_in_order);
+    for (int i = 1; i <= index_count; ++i) {
+        EXPECT_LE(index_key_compare(index_keys[i - 1], index_keys[i], 4), 0) << i;
+    }
+}
+
+TEST_F(ShippedTableLookup, EveryFoodIsFoundByItsOwnTrimmedName) {
+    int foods = 0;
+    for (const std::string& record : shipped_table().records) {
+        if (is_free(record)) continue;
+        ++foods;
+        std::string name = trimmed(record.substr(0, item_name_length));
+        SCOPED_TRACE(name);
+        int16_t position = index_lookup(name.c_str());
+        ASSERT_GE(position, 0);
+        ASSERT_EQ(find_item(name.c_str(), position), 0);
+        MealEntry expected;
+        std::string text = record;
+        text[item_column_filler] = '\0';
+        item_record_to_entry(text.c_str(), &expected);
+        EXPECT_EQ(entry_fields(current_item), entry_fields(expected));
+    }
+    EXPECT_GE(foods, 2500);
+}
+
+TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
     const struct {
         const char* typed;
         const char* found;
@@ -231,15 +305,88 @@ TEST(ShippedTable, EverydayWordsFindThePlainFood) {
         {"BANANA", "BANANAS,RAW"}, {"BUTTER", "BUTTER"}, {"CHEESE", "CHEESE,CHEDDAR"},
         {"CARROT", "CARROTS,RAW"}, {"TEA", "TEA,BLACK,BREWED"}, {"BREAD", "BREAD,WHITE"},
         {"BAGEL", "BAGELS,PLAIN"}, {"OIL", "OIL,CANOLA"}, {"SUGAR", "SUGAR,GRANULATED"},
-        {"TOFU", "TOFU,FIRM"}, {"PASTA", "PASTA,PLN,CKD"}, {"SALMON", "SALMON,ATL,FARM,RAW"},
-        {"FISH", "FISH STICKS,FRZ"}, {"TUNA", "TUNA,LT,IN WATER"}, {"RICE", "RICE,WHT,REG,CKD"},
-        {"POTATO", "POTATOES,RAW"}, {"TOMATO", "TOMATOES,RED,RAW"}, {"SPAGHETTI", "SPAGHETTI,CKD"},
-        {"COFFEE", "COFFEE"}, {"CHICKEN", "CHICKEN,MEAT,RAW"}, {"YOGURT", "YOGURT,PLN,WHL"},
+        {"TOFU", "TOFU,FIRM"}, {"TUNA", "TUNA,LT,IN WATER"}, {"RICE", "RICE,WHT,REG,CKD"},
+        {"TOMATO", "TOMATOES,RED,RAW"}, {"SPAGHETTI", "SPAGHETTI,CKD"}, {"COFFEE", "COFFEE"},
+        {"YOGURT", "YOGURT,PLN,WHL"}, {"FISH", "FISH STICKS,FRZ"},
+        // meat, fish and potatoes are planned cooked
+        {"CHICKEN", "CHICKEN,MEAT,RSTD"}, {"TURKEY", "TURKEY,MEAT,ROASTED"}, {"BEEF", "BEEF,CKD"},
+        {"PORK", "PORK,CKD"}, {"HAM", "HAM,WHOLE,ROASTED"}, {"SHRIMP", "SHRIMP,CKD"},
+        {"POTATO", "POTATOES,BKD"}, {"SALMON", "SALMON,ATL,CKD,DRY"},
+        // the regular form before the special one
+        {"COLA", "COLA"}, {"BEER", "BEER"}, {"PEANUT BUTTER", "PEANUT BUTTER"},
+        {"BEANS", "BEANS,WHITE,BOILED"}, {"LENTILS", "LENTILS,BOILED"},
+        // a name that begins another food's name finds its own food
+        {"POTATOES,BKD", "POTATOES,BKD"}, {"PIE,APPLE", "PIE,APPLE"},
     };
-    for (const auto& lookup : lookups) {
-        std::string found = looked_up(lookup.typed);
-        EXPECT_EQ(found.substr(0, found.find_last_not_of(' ') + 1), lookup.found) << lookup.typed;
+    for (const auto& lookup : lookups) EXPECT_EQ(found_by(lookup.typed), lookup.found) << lookup.typed;
+}
+
+// reindex run in a copy of the shipped files, with the keys a user would press, writes the shipped
+// index again byte for byte.
+TEST_F(ShippedTableLookup, ReindexWritesTheShippedIndexAgain) {
+    close_item_file();
+    ASSERT_TRUE(write_file("keys", std::string("  ")));
+    ASSERT_TRUE(write_file("itemsptr.dat", std::string("damaged")));
+    std::fflush(stdout);
+    int saved_input = dup(0);
+    int saved_output = dup(1);
+    int keys = open("keys", O_RDONLY);
+    int output = open("reindex.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_TRUE(saved_input >= 0 && saved_output >= 0 && keys >= 0 && output >= 0);
+    dup2(keys, 0);
+    dup2(output, 1);
+    reindex_run();
+    std::fflush(stdout);
+    dup2(saved_input, 0);
+    dup2(saved_output, 1);
+    for (int descriptor : {saved_input, saved_output, keys, output}) close(descriptor);
+
+    std::vector<unsigned char> said = read_file("reindex.out");
+    std::string text(said.begin(), said.end());
+    EXPECT_NE(text.find("\nSorting...\n"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - std::strlen("\n\nAlldone...")), "\n\nAlldone...");
+    EXPECT_TRUE(read_file("itemsptr.dat") == read_file(shipped_file("itemsptr.dat")));
+}
+
+// The same food is never in the table twice: two foods of one head whose records hold the same values
+// are one food under two names. Foods of one nutrient alone (oils, spirits, waters) may share values.
+TEST(ShippedTable, NoFoodIsThereTwiceUnderTwoNames) {
+    std::map<std::pair<std::string, std::string>, std::string> seen;
+    for (const std::string& record : shipped_table().records) {
+        if (is_free(record)) continue;
+        int nutrients = 0;
+        for (int start : {50, 55, 60}) nutrients += value_of(record, start) > 0 ? 1 : 0;
+        if (nutrients <= 1) continue;
+        std::string name = trimmed(field(record, 0, 20));
+        auto key = std::make_pair(head_word(name), record.substr(20));
+        auto [place, first] = seen.emplace(key, name);
+        EXPECT_TRUE(first) << name << " holds the values of " << place->second;
     }
+}
+
+// A food of 20 calories or more shows some exchange units, unless its calories are mostly alcohol
+// (spirits, wine): protein, fat and carbohydrate give under half of them.
+TEST(ShippedTable, FoodsOfTwentyCaloriesOrMoreShowUnitsUnlessMostlyAlcohol) {
+    for (const std::string& record : shipped_table().records) {
+        if (is_free(record)) continue;
+        int64_t calories = value_of(record, 45);
+        int64_t of_nutrients = 4 * value_of(record, 50) + 9 * value_of(record, 55) + 4 * value_of(record, 60);
+        if (calories < 2000 || !all_units_zero(record)) continue;
+        EXPECT_LT(2 * of_nutrients, calories) << field(record, 0, 20) << " shows no units";
+    }
+}
+
+// Dry beans, peas and lentils count as bread first, as the exchange lists count them.
+TEST(ShippedTable, DryBeansAndLentilsShowBreadUnits) {
+    int checked = 0;
+    for (const std::string& record : shipped_table().records) {
+        std::string head = head_word(field(record, 0, 20));
+        if (head != "BEAN" && head != "LENTIL" && head != "CHICKPEA" && head != "BLACKEYE PEA") continue;
+        ++checked;
+        EXPECT_EQ(field(record, 95, 2), "BR") << field(record, 0, 20);
+        EXPECT_GT(value_of(record, 80), 0) << field(record, 0, 20) << " shows no bread units";
+    }
+    EXPECT_GE(checked, 20);
 }
 
 }  // namespace

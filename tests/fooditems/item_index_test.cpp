@@ -1,9 +1,11 @@
 // The item index: lookup, the record search behind find_item, repositioning and writing the index.
 #include <dirent.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,24 @@ TEST(ItemLookup, FindsTheScanStartAndTheFoodItBegins) {
     EXPECT_EQ(index_count, 7);
 }
 
+// Where the lookup answers 0 both for a match at 0 and at 1, the first key not below a text tells them apart.
+TEST(ItemLookup, TheFirstKeyNotBelowATextAndTheEntryOfARecord) {
+    make_table(item_records(small_foods, 2));  // Apple, Apple pie, Banana, Bread, white, Butter, Carrot
+    const struct {
+        const char* text;
+        int position;
+    } cases[] = {
+        {"AAA", 0}, {"apple", 0}, {"APPM", 2}, {"Ban", 2}, {"Bu", 4}, {"Zucchini", 6}, {"~~~~", 6}, {"\x7F", 8},
+    };
+    index_lookup("A");
+    for (const auto& c : cases) EXPECT_EQ(index_first_not_below(c.text), c.position) << c.text;
+    reposition_index_entry(0, "Zucc");  // Apple, record 0, now stands before the free records
+    EXPECT_EQ(index_position_of_record(0), 5);
+    EXPECT_EQ(index_position_of_record(1), 0);
+    EXPECT_EQ(index_position_of_record(7), 7);
+    EXPECT_EQ(index_position_of_record(8), -1);
+}
+
 TEST(ItemLookup, FullIndexWithoutFreeEntries) {
     std::vector<std::string> names;
     for (int i = 0; i < index_capacity; ++i) names.push_back(item_code(i) + " food " + std::to_string(i));
@@ -117,7 +137,7 @@ TEST(ItemLookup, MissingIndexFindsNothingAndLoadsOnALaterLookup) {
     EXPECT_TRUE(index_loaded);
 }
 
-TEST(ItemLookup, LoadKeepsAtMost3000EntriesAndDropsAPartialOne) {
+TEST(ItemLookup, LoadKeepsAtMost5000EntriesAndDropsAPartialOne) {
     forget_index();
     ASSERT_FALSE(make_work_dir().empty());
     std::vector<std::pair<std::string, uint16_t>> entries;
@@ -133,6 +153,64 @@ TEST(ItemLookup, LoadKeepsAtMost3000EntriesAndDropsAPartialOne) {
     ASSERT_EQ(load_index(), 0);
     EXPECT_EQ(index_count, 1);
     EXPECT_EQ(index_records[1], 0x0102);
+}
+
+// The lookup as a scan of every key from the first finds it: the position before the first key not below
+// the name's first characters.
+int16_t scanned_lookup(const std::string& name) {
+    int length = static_cast<int>(std::min<size_t>(std::max<size_t>(name.size(), 1), 4));
+    for (int i = 0; i <= index_count; ++i) {
+        int order = index_key_compare(index_keys[i], name.c_str(), length);
+        if (order < 0) continue;
+        if (i == 0) return order == 0 ? 0 : -1;
+        return static_cast<int16_t>(i - 1);
+    }
+    return -1;
+}
+
+TEST(ItemLookup, FindsWhatAScanOfEveryKeyFindsInAnIndexInOrderOrNot) {
+    std::mt19937 random(5);
+    const char letters[] = "aAbBcC ~";
+    auto random_text = [&](size_t length) {
+        if (random() % 8 == 0) return std::string("~~~~").substr(0, length);  // free records, often
+        std::string text;
+        for (size_t i = 0; i < length; ++i) text += letters[random() % 8];
+        return text;
+    };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        forget_index();
+        ASSERT_FALSE(make_work_dir().empty());
+        std::vector<std::string> keys;
+        for (int i = 0, n = 1 + static_cast<int>(random() % 300); i < n; ++i) keys.push_back(random_text(4));
+        bool sorted = round % 4 != 3;
+        if (sorted)
+            std::stable_sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
+                return index_key_compare(a.c_str(), b.c_str(), 4) < 0;
+            });
+        std::vector<std::pair<std::string, uint16_t>> entries;
+        for (size_t i = 0; i < keys.size(); ++i) entries.emplace_back(keys[i], static_cast<uint16_t>(i));
+        ASSERT_TRUE(write_file("itemsptr.dat", index_bytes(entries)));
+        ASSERT_EQ(load_index(), 0);
+        if (sorted) {
+            EXPECT_TRUE(index_in_order);
+        }
+        for (int step = 0; step < 200; ++step) {
+            std::string name = random_text(1 + random() % 5);
+            ASSERT_EQ(index_lookup(name.c_str()), scanned_lookup(name)) << name;
+            int16_t first_free = -1;
+            for (int i = index_count; i >= 0; --i)
+                if (std::memcmp(index_keys[i], "~~~~", 4) == 0) first_free = static_cast<int16_t>(i);
+            ASSERT_EQ(index_first_free(), first_free);
+            // Renaming keeps an index in order, and the lookups agreeing.
+            if (step % 10 == 0) {
+                reposition_index_entry(static_cast<int16_t>(random() % keys.size()), random_text(4).c_str());
+                if (sorted) {
+                    ASSERT_TRUE(index_in_order);
+                }
+            }
+        }
+    }
 }
 
 TEST(ItemRecords, RecordBeyondTheEndOrCutShortIsNotFound) {
@@ -222,22 +300,25 @@ TEST(IndexReposition, FullIndexRenamedPastEveryKeyGoesLast) {
     EXPECT_EQ(index_order(), (std::vector<std::string>{"AAAA:0", "Bana:1", "Carr:2"}));
 }
 
-TEST(IndexWrite, WritesAll3000EntriesWholeOrNotAtAll) {
+TEST(IndexWrite, WritesBackTheEntriesItHoldsWholeOrNotAtAll) {
     make_table(item_records({"Apple", "Banana"}, 2));
     ASSERT_EQ(index_lookup("Banana"), 0);
     reposition_index_entry(2, "CARR");
     ASSERT_EQ(write_index(), 0);
 
     std::vector<unsigned char> bytes = read_file("itemsptr.dat");
-    ASSERT_EQ(bytes.size(), 18000u);
-    auto entries = index_entries(bytes);
-    EXPECT_EQ(entries[0], (std::pair<std::string, uint16_t>("Appl", 0)));
-    EXPECT_EQ(entries[2], (std::pair<std::string, uint16_t>("CARR", 2)));
-    EXPECT_EQ(entries[3], (std::pair<std::string, uint16_t>("~~~~", 3)));
-    for (size_t i = 4 * 6; i < bytes.size(); ++i) ASSERT_EQ(bytes[i], 0) << i;
+    EXPECT_EQ(index_entries(bytes), (std::vector<std::pair<std::string, uint16_t>>{
+                                        {"Appl", 0}, {"Bana", 1}, {"CARR", 2}, {"~~~~", 3}}));
 
     // Nothing but the two tables is left in the directory.
     EXPECT_EQ(directory_names(), (std::vector<std::string>{"items.asc", "itemsptr.dat"}));
+
+    // A read-only index is left as it is.
+    ASSERT_EQ(chmod("itemsptr.dat", 0444), 0);
+    reposition_index_entry(2, "Date");
+    EXPECT_EQ(write_index(), -1);
+    EXPECT_EQ(read_file("itemsptr.dat"), bytes);
+    ASSERT_EQ(chmod("itemsptr.dat", 0644), 0);
 
     // Without an itemsptr.dat none is made.
     ASSERT_EQ(std::remove("itemsptr.dat"), 0);
@@ -245,12 +326,34 @@ TEST(IndexWrite, WritesAll3000EntriesWholeOrNotAtAll) {
     EXPECT_EQ(directory_names(), (std::vector<std::string>{"items.asc"}));
 }
 
+TEST(IndexWrite, EveryEntryOfTheFileUpTo5000IsReadAndWrittenBack) {
+    struct Case {
+        size_t file_entries;
+        int kept;
+    };
+    for (const Case c : {Case{3000, 3000}, Case{3500, 3500}, Case{5000, 5000}}) {
+        SCOPED_TRACE(c.file_entries);
+        make_table(item_records({"Apple"}, 0));
+        std::vector<std::pair<std::string, uint16_t>> entries;
+        for (size_t i = 0; i < c.file_entries; ++i) entries.emplace_back(item_code(static_cast<int>(i)) + " ", i);
+        ASSERT_TRUE(write_file("itemsptr.dat", index_bytes(entries)));
+        ASSERT_EQ(index_lookup("AAA"), 0);
+        EXPECT_EQ(index_count, c.kept - 1);
+        EXPECT_TRUE(index_in_order);
+        std::string last = item_code(c.kept - 1);
+        EXPECT_EQ(index_lookup(last.c_str()), c.kept - 2);
+        ASSERT_EQ(write_index(), 0);
+        entries.resize(static_cast<size_t>(c.kept));
+        EXPECT_EQ(index_entries(read_file("itemsptr.dat")), entries);
+    }
+}
+
 TEST(IndexWrite, ReplacesAnIndexWhoseNameDiffersInCase) {
     make_table(item_records({"Apple"}, 1));
     ASSERT_EQ(std::rename("itemsptr.dat", "ITEMSPTR.DAT"), 0);
     ASSERT_EQ(index_lookup("~~~~"), 0);
     ASSERT_EQ(write_index(), 0);
-    EXPECT_EQ(read_file("ITEMSPTR.DAT").size(), 18000u);
+    EXPECT_EQ(read_file("ITEMSPTR.DAT").size(), 12u);
     EXPECT_FALSE(file_exists("itemsptr.dat"));
 }
 

@@ -44,6 +44,14 @@ TEST(ItemRecordFields, MenuLineTakesTheColumnsOfTheRecord) {
     for (int group = 0; group < 6; ++group) EXPECT_EQ(entry.eu[group], expected_eu[group]) << group;
 }
 
+TEST(ItemRecordFields, CaloriesPerMeasureAreNotHeldTo16Bits) {
+    std::string record = item_record("Pizza, whole");
+    item_place(record, item_column_calories, "9999");
+    MealEntry entry;
+    item_record_to_entry(record.c_str(), &entry);
+    EXPECT_EQ(entry.calories, 999900u);
+}
+
 TEST(ItemRecordWrite, OverwritesOneRecordAndLeavesItsLineEnd) {
     ASSERT_FALSE(make_work_dir().empty());
     std::string table = item_table(item_records({"Apple", "Banana", "Cherry"}, 0));

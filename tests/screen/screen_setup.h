@@ -11,7 +11,6 @@
 inline void screen_fresh(bool monochrome = false) {
     headless_reset(monochrome);
     select_display();
-    direct_video = 1;
 }
 
 // A cell of any text buffer: character byte, then attribute byte.

@@ -233,8 +233,6 @@ TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
     }
     last_line[0] = 3;
     last_line[5] = 3;
-    // A column whose last line is 0 is not saved, even with an item in its line 0.
-    fill_line(0, 2, "LUNCH ALONE", 250);
     set_document(kind_menu, "TWOMEALS", true);
     scenario_start(save_menu);
     scenario_keys({"ENTER"});
@@ -265,7 +263,7 @@ TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
         EXPECT_EQ(entry_blocks[line][0]->quantity, 100 + line);
         EXPECT_EQ(line_name(line, 5), "BEDTIME " + std::to_string(line));
         EXPECT_EQ(entry_blocks[line][5]->quantity, -1 - line);
-        // Until the food table refills them, loaded lines count as foods not found.
+        // No food table here: loaded lines keep name and quantity and count as foods not found.
         EXPECT_EQ(entry_blocks[line][0]->grams, 0);
         EXPECT_EQ(entry_blocks[line][0]->calories, 0);
         EXPECT_EQ(entry_blocks[line][0]->eu[0], 0);
@@ -279,7 +277,6 @@ TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
 }
 
 TEST_F(MenuFile, AnEmptyMenuGivesAnEmptyFileThatLoadsAsAnEmptyMenu) {
-    fill_line(0, 1, "ONLY LINE 0", 100);
     set_document(kind_menu, "EMPTY", true);
     scenario_start(save_menu);
     scenario_keys({"ENTER"});

@@ -215,7 +215,38 @@ TEST_F(DocumentList, PagesThroughMoreThanAPage) {
     EXPECT_FALSE(scenario_finished());
 }
 
+// Beyond the 200 names the directory search of old gave: every diet is listed and known.
+void write_many_diets() {
+    for (int i = 0; i <= 200; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "A%03d.dt", i);
+        write_bytes_file(name, 1, 0);
+    }
+}
+
+TEST_F(DocumentList, PagesThroughEveryDocumentThereIs) {
+    write_many_diets();
+    scenario_start(diet_document_menu);
+    scenario_keys({"L", "PGDN", "PGDN", "PGDN", "PGDN"});
+    EXPECT_SHOWN(24, 1, "End of list");
+    // The last page ends on the 201st name: A153 to A200.
+    EXPECT_SHOWN(5, 45, "A153");
+    EXPECT_SHOWN(20, 63, "A200");
+}
+
 class NameEntry : public ShellTest {};
+
+TEST_F(NameEntry, TheReplaceQuestionComesForANameBeyondTheFirst200) {
+    write_many_diets();
+    set_document(kind_diet, "A200", true);
+    scenario_start(diet_document_menu);
+    scenario_keys({"S", "ENTER"});
+    EXPECT_SHOWN(24, 1, "Diet already exists, replace it (Y/N):");
+    EXPECT_EQ(read_file("A200.dt").size(), 1u);
+    scenario_keys({"y"});
+    EXPECT_SHOWN(24, 1, "Saved...");
+    EXPECT_EQ(read_file("A200.dt").size(), 182u);
+}
 
 // The name typed starts after "Type name of Diet: ".
 constexpr int diet_input_column = 16 + 19;

@@ -12,10 +12,14 @@
 #include "shell/program_state.h"
 #include "support/workdir.h"
 
-void shell_fresh() {
+void shell_fresh_keeping_directory() {
     headless_reset();
     select_display();
     korvale_reset();
+}
+
+void shell_fresh() {
+    shell_fresh_keeping_directory();
     make_work_dir();
 }
 

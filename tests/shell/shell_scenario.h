@@ -10,6 +10,9 @@
 // A fresh headless machine, display and documents as at program load, and a new empty working directory made current.
 void shell_fresh();
 
+// The same, in the working directory the test already has.
+void shell_fresh_keeping_directory();
+
 // Each test starts fresh and ends whatever program it left waiting for keys.
 class ShellTest : public ::testing::Test {
 protected:

@@ -84,7 +84,8 @@ std::string menu_file_fault(const FileBytes& bytes) {
         int column = word_at(bytes, at);
         int last = word_at(bytes, at + 2);
         if (column <= previous || column > 6) return "column " + std::to_string(column) + " at byte " + std::to_string(at);
-        if (last < 1 || last >= lines_max)
+        // A meal of one line is kept with a last line of 0.
+        if (last < 0 || last >= lines_max)
             return "column " + std::to_string(column) + " with last line " + std::to_string(last);
         size_t size = static_cast<size_t>(last + 1) * line_bytes;
         if (bytes.size() - at - 4 < size) return "column " + std::to_string(column) + " cut short";

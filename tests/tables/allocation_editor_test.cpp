@@ -266,9 +266,9 @@ TEST_F(TablesScreen, MenuAndItsKeys) {
     EXPECT_FALSE(pc_cursor_visible());
     EXPECT_EQ(screen_attribute(1, 33), 0x70);
 
-    // F6 waits for the food item table editor; F4, F9, F10 and other keys have no meaning here.
-    scenario_keys({"F6", "F4", "F9", "F10", "X", "ENTER"});
-    EXPECT_EQ(headless_beep_count(), 6);
+    // F4, F9, F10 and other keys have no meaning here.
+    scenario_keys({"F4", "F9", "F10", "X", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 5);
     EXPECT_FALSE(scenario_finished());
 
     scenario_keys({"F2"});

@@ -1,5 +1,10 @@
 // additems as a process: its prompts and texts, foods replaced and added, and the files it leaves alone.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <utility>
@@ -125,6 +130,22 @@ TEST(AddItems, NoFreeRecordLeftKeepsWhatWasAddedAndSkipsTheRest) {
     EXPECT_EQ(index_head(4), (Entries{{"Appl", 0}, {"Bana", 1}, {"Beet", 3}, {"Carr", 2}}));
 }
 
+TEST(AddItems, AnIndexNamingNoFreeRecordOfATableWithSomeSaysSo) {
+    make_table(2);
+    // An index made before the last two records were freed: it calls them foods.
+    std::string index = index_bytes({{"Appl", 0}, {"Bana", 1}, {"Carr", 2}, {"Date", 3}, {"Eggs", 4}});
+    ASSERT_TRUE(write_file("itemsptr.dat", index));
+    std::string fig = new_record("Fig");
+    ASSERT_TRUE(write_file("items.new", item_table({fig})));
+    auto before = directory_files();
+    ToolRun run = run_tool("additems", " aa");
+    EXPECT_EQ(run.output, start + adding(fig) +
+                              "\nNo room in the INDEX, though the table has free records: rest skipped\n"
+                              "Run REINDEX, then ADDITEMS again.\n" +
+                              writing + all_done);
+    EXPECT_EQ(directory_files(), before);
+}
+
 TEST(AddItems, MissingIndexPlacesNothingAndWritesNothing) {
     make_table(2);
     ASSERT_EQ(std::remove("itemsptr.dat"), 0);
@@ -132,8 +153,77 @@ TEST(AddItems, MissingIndexPlacesNothingAndWritesNothing) {
     ASSERT_TRUE(write_file("items.new", item_table({beet, new_record("Date")})));
     auto before = directory_files();
     ToolRun run = run_tool("additems", " aa");
-    EXPECT_EQ(run.output, start + adding(beet) + "\n\n Can't open item index...\n" + no_room + all_done);
+    EXPECT_EQ(run.output, start + adding(beet) + "\n\n Can't open item index...\n" + "\nNo item index, nothing added \n" +
+                              all_done);
     EXPECT_EQ(directory_files(), before);
+}
+
+TEST(AddItems, ATableNotOfWhole102ByteRecordsOrReadOnlyIsRefusedAndNothingChanges) {
+    std::string table = item_table(item_records({"Apple", "Banana", "Carrot"}, 2));
+    std::string lone_lf;
+    for (const std::string& record : item_records({"Apple", "Banana", "Carrot"}, 2)) lone_lf += record + "\n";
+    struct Case {
+        const char* what;
+        std::string table;
+        mode_t mode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"lone LF line ends", lone_lf, 0644,
+         "a:items.asc: line 1 does not end in CR LF; nothing changed."},
+        {"a record ending LF CR", table.substr(0, 204) + item_record("Date") + "\n\r" + table.substr(306), 0644,
+         "a:items.asc: line 3 does not end in CR LF; nothing changed."},
+        {"part of a record at the end", table + "Fig", 0644,
+         "a:items.asc ends in part of a record after line 5; nothing changed."},
+        {"no write permission", table, 0444, "The FOOD ITEM TABLE (a:items.asc) is read-only; it was not changed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make_table(2);
+        ASSERT_TRUE(write_file("items.asc", c.table));
+        ASSERT_EQ(chmod("items.asc", c.mode), 0);
+        ASSERT_TRUE(write_file("items.new", item_table({new_record("Beet")})));
+        auto before = directory_files();
+        ToolRun run = run_tool("additems", " aa");
+        // Without root, a read-only table cannot even be opened for writing.
+        std::string cant_open = start + "\n\nCan't open item file (a:items.asc)..." + all_done;
+        if (c.mode == 0644 || geteuid() == 0) {
+            EXPECT_EQ(run.output, start + "\n\n" + c.message + "\n" + all_done);
+        } else {
+            EXPECT_EQ(run.output, cant_open);
+        }
+        EXPECT_EQ(directory_files(), before);
+        ASSERT_EQ(chmod("items.asc", 0644), 0);
+    }
+}
+
+TEST(AddItems, ASecondWriterWaitsForTheTableAndSaysSo) {
+    make_table(2);
+    std::string beet = new_record("Beet");
+    ASSERT_TRUE(write_file("items.new", item_table({beet})));
+    // Another program holds the table for a second and a half.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        int descriptor = open("items.asc", O_RDONLY);
+        flock(descriptor, LOCK_EX);
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(1);
+        usleep(1500000);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ToolRun run = run_tool("additems", " aa");
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_EQ(run.output, start + "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n" +
+                              adding(beet) + writing + all_done);
+    EXPECT_EQ(table_record(3), beet);
+    close(ready[0]);
+    close(ready[1]);
 }
 
 TEST(AddItems, MissingFilesAreNamedWithTheDriveAsTyped) {

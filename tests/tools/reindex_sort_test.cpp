@@ -1,7 +1,8 @@
-// The rebuild's exchange sort orders keys exactly as the index lookup compares them.
+// The rebuild's sort orders keys exactly as the index lookup compares them and keeps equal keys in file order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <random>
 #include <string>
@@ -20,6 +21,13 @@ TEST(ReindexSort, OrdersAsTheLookupCompares) {
     std::vector<ReindexEntry> entries(400);
     for (size_t i = 0; i < entries.size(); ++i) {
         for (char& c : entries[i].key) c = alphabet[random() % alphabet.size()];
+        // Every other key repeats an earlier one, its letters in either case: runs of equal keys.
+        if (i % 2 == 1) {
+            std::memcpy(entries[i].key, entries[random() % i].key, 4);
+            for (char& c : entries[i].key) {
+                if (random() % 2 == 0 && std::isalpha(static_cast<unsigned char>(c))) c = static_cast<char>(c ^ 0x20);
+            }
+        }
         entries[i].record = static_cast<uint16_t>(i);
     }
     std::vector<ReindexEntry> sorted = entries;
@@ -31,7 +39,11 @@ TEST(ReindexSort, OrdersAsTheLookupCompares) {
         ASSERT_EQ(std::memcmp(entry.key, entries[entry.record].key, 4), 0);  // whole entries move
         seen[entry.record] = true;
         if (i > 0) {
-            ASSERT_LE(index_key_compare(sorted[i - 1].key, entry.key, 4), 0) << i;
+            int order = index_key_compare(sorted[i - 1].key, entry.key, 4);
+            ASSERT_LE(order, 0) << i;
+            if (order == 0) {
+                ASSERT_LT(sorted[i - 1].record, entry.record) << "equal keys out of file order at " << i;
+            }
         }
     }
     EXPECT_EQ(std::count(seen.begin(), seen.end(), true), static_cast<long>(entries.size()));

@@ -1,5 +1,6 @@
 // reindex as a process: its texts, the index it writes, and the files it leaves alone.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <utility>
@@ -78,7 +79,7 @@ TEST(Reindex, OrdersOfTables) {
          {{"Appl", 2}, {"bana", 3}, {"Carr", 0}, {"~~~~", 1}, {"~~~~", 4}, {"~~~~", 5}}},
         {"keys differing in case only stand together",
          {"butter", "Apple", "BUTTERMILK", "Almond"},
-         {{"Almo", 3}, {"Appl", 1}, {"BUTT", 2}, {"butt", 0}}},  // the swaps may turn equal keys round
+         {{"Almo", 3}, {"Appl", 1}, {"butt", 0}, {"BUTT", 2}}},  // equal keys keep their file order
         {"one record", {"Apple"}, {{"Appl", 0}}},
     };
     for (const Case& c : cases) {
@@ -149,6 +150,24 @@ TEST(Reindex, MoreThan5000RecordsLeaveTheOldIndex) {
     make_dir_with(item_records(names, 0));
     run_tool("reindex", "  ");
     EXPECT_EQ(read_file("itemsptr.dat").size(), 5000u * 6);
+}
+
+TEST(Reindex, PartOfARecordAtTheEndIsNoRecord) {
+    ASSERT_FALSE(make_work_dir().empty());
+    ASSERT_TRUE(write_file("items.asc", item_table(item_records({"Carrot", "Beet"}, 0)) + "Figs and dates"));
+    ToolRun run = run_tool("reindex", "  ");
+    EXPECT_NE(run.output.find(reading + counters(0, 2) + "\nAnalyzing"), std::string::npos);
+    EXPECT_EQ(written_index(), (Entries{{"Beet", 1}, {"Carr", 0}}));
+}
+
+TEST(Reindex, AReadOnlyIndexIsNotReplaced) {
+    make_dir_with(item_records({"Banana", "Apple"}, 0));
+    ASSERT_EQ(chmod("itemsptr.dat", 0444), 0);
+    auto before = directory_files();
+    ToolRun run = run_tool("reindex", "  ");
+    EXPECT_EQ(run.output, intro + press_any + reading + counters(0, 2) + "Can't open new index (itemsptr.dat) ..." +
+                              all_done);
+    EXPECT_EQ(directory_files(), before);
 }
 
 TEST(Reindex, ReadsTheTableWhateverTheLineEnds) {

@@ -24,6 +24,8 @@ std::condition_variable program_idle;
 std::deque<int> keys;
 bool waiting_for_key = false;
 bool stopping = false;
+bool hanging_up = false;
+void (*hangup_hook)() = nullptr;
 bool finished = true;
 int result = 0;
 int beeps = 0;
@@ -40,6 +42,7 @@ const uint8_t* displayed() { return pc_text_buffer(pc_displayed_segment()); }
 int frontend_open() { return 0; }
 void frontend_close() {}
 void frontend_present() {}
+void frontend_on_hangup(void (*keep_work)()) { hangup_hook = keep_work; }
 
 int frontend_read_key() {
     std::unique_lock<std::mutex> held(lock);
@@ -49,6 +52,10 @@ int frontend_read_key() {
         key_arrived.wait(held);
     }
     waiting_for_key = false;
+    if (stopping && hanging_up && hangup_hook) {
+        held.unlock();
+        hangup_hook();
+    }
     if (stopping) throw ScenarioStopped{};
     int key = keys.front();
     keys.pop_front();
@@ -69,6 +76,7 @@ void headless_reset(bool monochrome) {
     beeps = 0;
     stopping = false;
     waiting_for_key = false;
+    hangup_hook = nullptr;
 }
 
 int headless_key_code(const char* name) { return dos_key_from_name(name); }
@@ -149,6 +157,16 @@ bool scenario_finished() {
 int scenario_result() {
     std::lock_guard<std::mutex> held(lock);
     return result;
+}
+
+void scenario_hangup() {
+    {
+        std::lock_guard<std::mutex> held(lock);
+        hanging_up = true;
+    }
+    scenario_stop();
+    std::lock_guard<std::mutex> held(lock);
+    hanging_up = false;
 }
 
 void scenario_stop() {

@@ -28,6 +28,9 @@ void scenario_text(const char* text);
 // Whether the program has returned, and what it returned.
 bool scenario_finished();
 int scenario_result();
+// The terminal goes away under a program waiting for keys: it keeps its work as the hang-up hook says
+// and ends; its thread is joined.
+void scenario_hangup();
 // Ends a program that is still waiting for keys, and joins its thread.
 void scenario_stop();
 

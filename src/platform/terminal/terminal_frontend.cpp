@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,7 @@ SCREEN* terminal_screen = nullptr;
 std::string restore_bytes;
 std::string resume_bytes;
 bool exit_hook_installed = false;
+void (*hangup_hook)() = nullptr;
 
 // A terminal capability's bytes, or nothing when the terminal lacks it.
 std::string capability(const char* name) {
@@ -35,9 +37,12 @@ std::string capability(const char* name) {
 
 void close_at_exit() { frontend_close(); }
 
-// The terminal went away under the program: nothing can be shown or asked any more.
-[[noreturn]] void terminal_lost() {
+// The terminal went away under the program: nothing can be shown or asked any more. The program keeps
+// its work first; a hang-up signal then ends it as the signal would, the end of its input with status 1.
+[[noreturn]] void terminal_lost(int signal_number) {
+    if (hangup_hook) hangup_hook();
     frontend_close();
+    if (signal_number) raise(signal_number);
     std::exit(1);
 }
 
@@ -138,13 +143,19 @@ void frontend_present() {
     terminal_present(false);
 }
 
+void frontend_on_hangup(void (*keep_work)()) {
+    hangup_hook = keep_work;
+    terminal_signals_keep_work_on_hangup(keep_work != nullptr);
+}
+
 int frontend_read_key() {
     if (!terminal.open) return key_escape;
     for (;;) {
+        if (int signal_number = terminal_signals_hangup_pending()) terminal_lost(signal_number);
         if (terminal_signals_redraw_pending()) terminal_resized();
         int key = raw_input_next_key(terminal.decoder, STDIN_FILENO, terminal.wake_fd);
         if (key == raw_input_woken) continue;
-        if (key == raw_input_ended) terminal_lost();
+        if (key == raw_input_ended) terminal_lost(0);
         // Keys typed while the screen cannot be seen are not acted on.
         if (terminal.too_small) continue;
         return key;

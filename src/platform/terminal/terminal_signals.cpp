@@ -17,6 +17,8 @@ SavedSignals saved;
 TerminalSignalSetup setup;
 volatile sig_atomic_t armed = 0;
 volatile sig_atomic_t redraw = 0;
+volatile sig_atomic_t keep_work_on_hangup = 0;
+volatile sig_atomic_t hangup_signal = 0;
 int wake_pipe[2] = {-1, -1};
 
 void write_all(const char* bytes, size_t length) {
@@ -46,6 +48,14 @@ void wake() {
 
 void on_ending_signal(int signal_number, siginfo_t* info, void*) {
     int saved_errno = errno;
+    // A hang-up or a request to end is taken at the next key read, where the program keeps its work
+    // before the terminal is given back; a signal that names a fault ends the program here and now.
+    if (keep_work_on_hangup && (signal_number == SIGHUP || signal_number == SIGTERM)) {
+        if (!hangup_signal) hangup_signal = signal_number;
+        wake();
+        errno = saved_errno;
+        return;
+    }
     give_terminal_back();
     armed = 0;
     end_as_signal_would(saved, signal_number, info);
@@ -115,6 +125,10 @@ void terminal_signals_remove() {
     armed = 0;
     restore_saved_signals(saved);
 }
+
+void terminal_signals_keep_work_on_hangup(bool hangup_armed) { keep_work_on_hangup = hangup_armed ? 1 : 0; }
+
+int terminal_signals_hangup_pending() { return hangup_signal; }
 
 bool terminal_signals_redraw_pending() {
     char drained[64];

@@ -26,6 +26,11 @@ void terminal_signals_arm(const TerminalSignalSetup& setup);
 // Disarms them (the terminal is given back) and puts the earlier handlers back.
 void terminal_signals_remove();
 
+// Whether SIGHUP or SIGTERM arrived for a program that keeps its work at a hang-up (`hangup_armed`):
+// the signal's number, else 0. Its handler only notes it and wakes the key read.
+void terminal_signals_keep_work_on_hangup(bool hangup_armed);
+int terminal_signals_hangup_pending();
+
 // Whether the terminal was resized (or the screen must be drawn again after a stop) since the last call;
 // empties the wake-up descriptor.
 bool terminal_signals_redraw_pending();

@@ -1,11 +1,15 @@
 // The new-items merge: the drive prompts, the merge of each record of items.new, the index written back.
 #include "tools/additems/additems.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "fooditems/food_item.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/item_table.h"
+#include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
 #include "platform/dos_keys.h"
 #include "tools/console_dialog.h"
@@ -21,6 +25,8 @@ const ItemMessages additems_messages = {
         "\n\nCan't write item index...\n",
         "\n\nCan't open item file...",
         "\n\nCan't write item file...\n",
+        "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n",
+        "\n\nThe FOOD ITEM TABLE is still in use by another program.\n",
     },
     dialog_say,
 };
@@ -38,8 +44,38 @@ void make_path(DrivePath& path, int key, const char* name) {
     path.name = name;
 }
 
+// The merge in memory: the table as read, and as the merge leaves it, with the bytes it changed.
+struct Merge {
+    ItemTableFile table;
+    std::vector<char> merged;
+    size_t changed_first;
+    size_t changed_end;  // changed_first == changed_end: nothing changed
+};
+
+// Writes the 100 characters of `record` over record `number` of the merged table; a record is only ever
+// written over an existing one. 0, or -1 after the message.
+int merge_record(Merge& merge, uint16_t number, const char* record) {
+    size_t offset = static_cast<size_t>(item_record_offset(number));
+    if (offset + item_record_length > merge.merged.size()) {
+        item_report(item_message_record_not_written);
+        return -1;
+    }
+    std::memcpy(merge.merged.data() + offset, record, item_record_length);
+    if (merge.changed_first == merge.changed_end) merge.changed_first = offset;
+    merge.changed_first = std::min(merge.changed_first, offset);
+    merge.changed_end = std::max(merge.changed_end, offset + item_record_length);
+    return 0;
+}
+
+// Whether a record of the table is free: one the index should name as free.
+bool holds_free_record(const std::vector<char>& table) {
+    for (size_t at = 0; at + item_line_length <= table.size(); at += item_line_length)
+        if (std::memcmp(table.data() + at, item_free_key, item_key_length) == 0) return true;
+    return false;
+}
+
 // Merges the records of items.new one by one; stops when no free record is left.
-void merge_records(FILE* new_items, FILE* table) {
+void merge_records(FILE* new_items, Merge& merge) {
     char record[item_record_length + 1];
     char candidate[item_record_length + 1];
     while (additems_next_record(new_items, record) == 0) {
@@ -50,15 +86,83 @@ void merge_records(FILE* new_items, FILE* table) {
 
         int16_t target = -1;
         int16_t start = index_lookup(match);
-        if (start != -1) target = index_search(table, match, additems_match_length, start, candidate);
-        if (target == -1) target = index_first_free();
-        if (target == -1) {
-            dialog_say("\nNo room for additional items, rest skipped \n");
+        if (!index_loaded) {
+            dialog_say("\nNo item index, nothing added \n");
             return;
         }
-        if (write_item_record(table, index_records[target], record) != 0) return;
+        if (start != -1)
+            target = index_search_with(item_table_record, &merge.merged, match, additems_match_length, start,
+                                       candidate);
+        if (target == -1) target = index_first_free();
+        if (target == -1) {
+            if (holds_free_record(merge.merged))
+                dialog_say("\nNo room in the INDEX, though the table has free records: rest skipped\n"
+                           "Run REINDEX, then ADDITEMS again.\n");
+            else
+                dialog_say("\nNo room for additional items, rest skipped \n");
+            return;
+        }
+        if (merge_record(merge, index_records[target], record) != 0) return;
         reposition_index_entry(target, record);
     }
+}
+
+// Puts the records the merge wrote back as they were read; 0 or -1.
+int put_records_back(Merge& merge) {
+    return item_table_write_span(&merge.table, merge.table.bytes.data(), merge.changed_first, merge.changed_end);
+}
+
+// Writes the merge back: the new index made ready first, then the changed records in one write, then the
+// index put in place; whatever fails, the table and its index are left agreeing, and the message says how.
+void write_merge(Merge& merge) {
+    bool changed = merge.changed_first != merge.changed_end;
+    DosSafeFile index;
+    if (index_write_ready(&index) != 0) {
+        if (changed) dialog_say("No food was added; the FOOD ITEM TABLE was not changed.\n");
+        return;
+    }
+    if (changed &&
+        item_table_write_span(&merge.table, merge.merged.data(), merge.changed_first, merge.changed_end) != 0) {
+        dos_safe_abandon(&index);
+        item_report(item_message_record_not_written);
+        if (put_records_back(merge) == 0)
+            dialog_say("No food was added; the FOOD ITEM TABLE was put back as it was.\n");
+        else
+            dialog_say("The FOOD ITEM TABLE could not be put back; run REINDEX before using it.\n");
+        return;
+    }
+    if (index_write_commit(&index) != 0 && changed) {
+        if (put_records_back(merge) == 0)
+            dialog_say("The foods added were taken out again; table and index are as they were.\n");
+        else
+            dialog_say("The foods added could not be taken out again; run REINDEX now.\n");
+    }
+}
+
+// Opens the table for the merge and checks it; false (after the message) when it is not to be changed.
+bool open_table(const DrivePath& path, Merge& merge) {
+    ItemTableOpen opened = item_table_open(path.name, &merge.table);
+    if (opened == item_table_not_found) {
+        std::printf("\n\nCan't open item file (%s)...", path.shown);
+        return false;
+    }
+    char text[160];
+    if (opened == item_table_read_only) {
+        std::snprintf(text, sizeof text, "The FOOD ITEM TABLE (%s) is read-only; it was not changed.", path.shown);
+    } else if (opened == item_table_not_read) {
+        std::snprintf(text, sizeof text, "The FOOD ITEM TABLE (%s) could not be read; it was not changed.", path.shown);
+    } else {
+        ItemTableFault fault = item_table_check(merge.table.bytes.data(), merge.table.bytes.size());
+        if (fault.check == item_table_whole) {
+            merge.merged = merge.table.bytes;
+            merge.changed_first = merge.changed_end = 0;
+            return true;
+        }
+        item_table_fault_text(fault, path.shown, text, sizeof text);
+    }
+    item_table_close(&merge.table);
+    std::printf("\n\n%s\n", text);
+    return false;
 }
 
 }  // namespace
@@ -110,14 +214,18 @@ void additems_run() {
     }
     dialog_say("New Items opened...\n");
 
-    FILE* table = dos_open(table_path.name, "r+");
-    if (!table)
+    // The lock is held from the reading of the table to the new index in place.
+    TableLock lock = table_lock();
+    Merge merge;
+    if (lock == table_lock_no_table) {
         std::printf("\n\nCan't open item file (%s)...", table_path.shown);
-    else
-        merge_records(new_items, table);
-
+    } else if (lock == table_lock_held && open_table(table_path, merge)) {
+        merge_records(new_items, merge);
+        // When the index was never loaded (a table that could not be opened) itemsptr.dat is not touched.
+        if (index_loaded) write_merge(merge);
+        item_table_close(&merge.table);
+    }
     std::fclose(new_items);
-    if (table) std::fclose(table);
-    if (index_loaded) write_index();
+    if (lock == table_lock_held) table_unlock();
     dialog_all_done();
 }

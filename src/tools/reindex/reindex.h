@@ -13,7 +13,7 @@ struct ReindexEntry {
 // The whole run, talking to the user on standard output and reading keys through the console.
 void reindex_run();
 
-// Sorts entries 0 to count - 1 by key with the exchange sort, printing each outer step.
+// Sorts entries 0 to count - 1 by key, entries of equal keys kept in their order, printing each outer step.
 void reindex_sort(ReindexEntry* entries, int count);
 // One more than the last position, from the end, whose key is not "~~~~"; position 0 is never examined.
 int reindex_sorted_count(const ReindexEntry* entries, int count);

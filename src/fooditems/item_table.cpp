@@ -1,0 +1,114 @@
+// items.asc read whole for a change, checked and written back in one piece.
+#include "fooditems/item_table.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "fooditems/food_item.h"
+#include "platform/dos_files.h"
+
+ItemTableFault item_table_check(const char* bytes, size_t size) {
+    size_t records = size / item_line_length;
+    for (size_t record = 0; record < records; ++record) {
+        const char* end = bytes + record * item_line_length + item_record_length;
+        if (end[0] != '\r' || end[1] != '\n') return {item_table_bad_line_end, static_cast<int32_t>(record)};
+    }
+    if (size % item_line_length != 0) return {item_table_cut_short, static_cast<int32_t>(records)};
+    return {item_table_whole, 0};
+}
+
+void item_table_fault_text(const ItemTableFault& fault, const char* name, char* text, size_t size) {
+    if (fault.check == item_table_bad_line_end)
+        std::snprintf(text, size, "%s: line %ld does not end in CR LF; nothing changed.", name,
+                      static_cast<long>(fault.record) + 1);
+    else if (fault.record < 0)
+        std::snprintf(text, size, "%s could not be read; nothing changed.", name);
+    else
+        std::snprintf(text, size, "%s ends in part of a record after line %ld; nothing changed.", name,
+                      static_cast<long>(fault.record));
+}
+
+namespace {
+
+// Reads the whole of `file` into `bytes`; false on a read error.
+bool read_whole(FILE* file, std::vector<char>& bytes) {
+    bytes.clear();
+    if (std::fseek(file, 0, SEEK_END) != 0) return false;
+    long size = std::ftell(file);
+    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) return false;
+    bytes.resize(static_cast<size_t>(size));
+    return std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}
+
+}  // namespace
+
+ItemTableFault item_table_check_file(const char* name) {
+    FILE* file = dos_open(name, "rb");
+    std::vector<char> bytes;
+    bool read = file && read_whole(file, bytes);
+    if (file) std::fclose(file);
+    if (!read) return {item_table_cut_short, -1};
+    return item_table_check(bytes.data(), bytes.size());
+}
+
+ItemTableOpen item_table_open(const char* name, ItemTableFile* table) {
+    table->file = nullptr;
+    table->bytes.clear();
+    table->records = 0;
+    FILE* file = dos_open(name, "r+b");
+    if (!file) return item_table_not_found;
+    // Write permission is a matter of the file's bits, not of who runs the program.
+    struct stat status;
+    if (fstat(fileno(file), &status) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        std::fclose(file);
+        return item_table_read_only;
+    }
+    if (!read_whole(file, table->bytes)) {
+        std::fclose(file);
+        table->bytes.clear();
+        return item_table_not_read;
+    }
+    table->file = file;
+    table->records = static_cast<int32_t>(table->bytes.size() / item_line_length);
+    return item_table_opened;
+}
+
+void item_table_close(ItemTableFile* table) {
+    if (table->file) std::fclose(table->file);
+    table->file = nullptr;
+}
+
+int item_table_record(const void* bytes, uint16_t record, char* text) {
+    const std::vector<char>& table = *static_cast<const std::vector<char>*>(bytes);
+    size_t offset = static_cast<size_t>(item_record_offset(record));
+    if (offset + item_record_length > table.size()) {
+        std::memset(text, 0, item_record_length + 1);
+        return -1;
+    }
+    std::memcpy(text, table.data() + offset, item_record_length);
+    text[item_record_length - 1] = '\0';
+    text[item_record_length] = '\0';
+    return 0;
+}
+
+int16_t item_table_writes_to_fail = 0;
+
+int item_table_write_span(ItemTableFile* table, const char* bytes, size_t first, size_t end) {
+    if (!table->file || first > end) return -1;
+    int descriptor = fileno(table->file);
+    bool fail = item_table_writes_to_fail > 0;
+    if (fail) {
+        --item_table_writes_to_fail;
+        end = first + (end - first) / 2;
+    }
+    size_t done = first;
+    while (done < end) {
+        ssize_t wrote = pwrite(descriptor, bytes + done, end - done, static_cast<off_t>(done));
+        if (wrote <= 0) return -1;
+        done += static_cast<size_t>(wrote);
+    }
+    // The records are written over bytes the file already has: its data, not its size, must reach the disk.
+    return !fail && fdatasync(descriptor) == 0 ? 0 : -1;
+}

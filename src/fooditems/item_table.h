@@ -1,0 +1,57 @@
+// items.asc read whole for a change: the check that it is whole records ending CR LF, the records read
+// from memory, and the changed records written back in one piece.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+// What the check of a table found.
+enum ItemTableCheck {
+    item_table_whole,          // whole 102-byte records, each ending CR LF (an empty table too)
+    item_table_cut_short,      // bytes after the last whole record
+    item_table_bad_line_end,   // a record not ending CR LF
+};
+
+struct ItemTableFault {
+    ItemTableCheck check;
+    int32_t record;  // the record at fault (the cut one for item_table_cut_short)
+};
+
+// Checks that `bytes` are whole records of 100 characters each followed by CR LF; the first fault.
+ItemTableFault item_table_check(const char* bytes, size_t size);
+// The message, of one line of at most 79 characters for a name of up to 12, that a writer shows when it
+// refuses a table that is not whole (no line ends of its own), e.g.
+// "items.asc: line 3 does not end in CR LF; nothing changed."
+void item_table_fault_text(const ItemTableFault& fault, const char* name, char* text, size_t size);
+// Checks items.asc (the file `name`, without regard to case) before a change: item_table_whole, or the
+// fault. A table that cannot be read is reported as item_table_cut_short at record -1.
+ItemTableFault item_table_check_file(const char* name);
+
+// items.asc open for a change, its bytes in memory.
+struct ItemTableFile {
+    FILE* file;                 // open for reading and writing, nullptr while closed
+    std::vector<char> bytes;    // the whole file as it was read
+    int32_t records;            // whole records in `bytes`
+};
+
+enum ItemTableOpen {
+    item_table_opened,
+    item_table_not_found,   // no such file, or it cannot be opened for writing
+    item_table_read_only,   // the file has no write permission bits
+    item_table_not_read,    // reading it failed
+};
+
+// Opens `name` for reading and writing and reads it whole; for item_table_opened the caller checks it with
+// item_table_check before writing and closes it with item_table_close.
+ItemTableOpen item_table_open(const char* name, ItemTableFile* table);
+void item_table_close(ItemTableFile* table);
+// The 100 characters of `record` from the table's bytes `bytes` (a std::vector<char>) into `text` with a
+// NUL over column 99 (so `text` needs 101 bytes), as read_item_record reads them from the file; 0, or -1
+// (and `text` empty) when it is not whole. Made to be given to index_search_with.
+int item_table_record(const void* bytes, uint16_t record, char* text);
+// Writes bytes [first, end) of `bytes` (a whole image of the table) over the file in one write and gets
+// them onto the disk; 0, or -1.
+int item_table_write_span(ItemTableFile* table, const char* bytes, size_t first, size_t end);
+// A test hook: the next this many span writes fail, each after writing the first half of its bytes.
+extern int16_t item_table_writes_to_fail;

@@ -1,0 +1,66 @@
+// The lock on items.asc: flock on a descriptor of its own, which goes with the process if it is killed.
+#include "fooditems/table_lock.h"
+
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include "fooditems/food_item.h"
+#include "fooditems/item_messages.h"
+#include "platform/dos_files.h"
+
+int32_t table_lock_report_ms = 1000;
+int32_t table_lock_give_up_ms = 60000;
+
+namespace {
+
+FILE* lock_file = nullptr;
+int32_t lock_depth = 0;
+
+int64_t now_ms() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+}  // namespace
+
+TableLock table_lock() {
+    if (lock_depth > 0) {
+        ++lock_depth;
+        return table_lock_held;
+    }
+    FILE* file = dos_open(item_file_name, "rb");
+    if (!file) return table_lock_no_table;
+    int64_t start = now_ms();
+    bool reported = false;
+    while (flock(fileno(file), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) break;  // a file system without locks: go on without
+        int64_t waited = now_ms() - start;
+        if (waited >= table_lock_give_up_ms) {
+            std::fclose(file);
+            item_report(item_message_table_busy);
+            return table_lock_busy;
+        }
+        if (!reported && waited >= table_lock_report_ms) {
+            item_report(item_message_waiting_for_table);
+            reported = true;
+        }
+        usleep(20000);
+    }
+    lock_file = file;
+    lock_depth = 1;
+    return table_lock_held;
+}
+
+void table_unlock() {
+    if (lock_depth == 0) return;
+    if (--lock_depth > 0) return;
+    std::fclose(lock_file);  // closing the only descriptor of this open file lets the lock go
+    lock_file = nullptr;
+}
+
+bool table_lock_is_held() { return lock_depth > 0; }

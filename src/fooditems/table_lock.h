@@ -1,0 +1,23 @@
+// The advisory lock on the food item table that every writer of items.asc and itemsptr.dat holds for the
+// whole of a change, so that two programs never change the table and its index at once.
+#pragma once
+
+#include <cstdint>
+
+// How long a writer waits before it says it is waiting, and before it gives up, in milliseconds.
+extern int32_t table_lock_report_ms;
+extern int32_t table_lock_give_up_ms;
+
+enum TableLock {
+    table_lock_held,       // the lock is this program's until table_unlock
+    table_lock_no_table,   // there is no items.asc to lock
+    table_lock_busy,       // another program held it for the whole wait
+};
+
+// Takes the lock on items.asc, waiting while another program holds it (item_message_waiting_for_table
+// once the wait is long, item_message_table_busy when it is given up). Taken again by a program that holds
+// it, it only counts: each table_lock that gave table_lock_held needs its table_unlock.
+TableLock table_lock();
+void table_unlock();
+// Whether this program holds the lock.
+bool table_lock_is_held();

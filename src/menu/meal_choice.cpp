@@ -1,0 +1,150 @@
+// The meal choice screen: every meal's plan against what the menu holds, one meal highlighted and chosen.
+#include "menu/menu_screen.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "diet/diet_basis.h"
+#include "diet/diet_plan.h"
+#include "documents/documents.h"
+#include "documents/switching.h"
+#include "menu/menu_frames.h"
+#include "menu/menu_totals.h"
+#include "nutrition/pfc_display.h"
+#include "screen/help_box.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+
+bool meal_choice_help_shown = false;
+
+namespace {
+
+constexpr int16_t frame_column = 3;
+constexpr int16_t first_meal_row = 6;
+constexpr int16_t calories_row = 21;
+
+const char* const choice_eu_lines[4] = {
+    "                   ┌────────┬────────┬────────┬────────┬────────┬────────┐",
+    " Menu:             │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │",
+    "┌──────────────────┼────────┼────────┼────────┼────────┼────────┼────────┤",
+    "└──────────────────┴────────┴────────┴────────┴────────┴────────┴────────┘",
+};
+const char* const choice_eu_plan = "│%s   Plan  │        │        │        │        │        │        │";
+const char* const choice_eu_actual = "│            Actual│        │        │        │        │        │        │";
+
+const char* const choice_pfc_lines[4] = {
+    "                            ┌────────┬────────┬────────┐                  ",
+    " Menu:                      │Protein │  Fat   │Carbohyd│                  ",
+    "┌───────────────────────────┼────────┼────────┼────────┤                  ",
+    "└───────────────────────────┴────────┴────────┴────────┘                  ",
+};
+const char* const choice_pfc_plan = "│%s   Plan           │        │        │        │                  ";
+const char* const choice_pfc_actual = "│            Actual         │        │        │        │                  ";
+
+const char* const meal_choice_help_lines[3] = {
+    "   Use Cursor Keys to HIGHLIGHT Meal to Plan Next. ",
+    "        Press ENTER key to Select that Meal.       ",
+    "           Press any key to continue               ",
+};
+const HelpBox meal_choice_help = {14, 13, 18, 65, 15, 14, meal_choice_help_lines, 3};
+
+void body_text(const char* text, int16_t row, int16_t column) { put_text(text, row, column, 0, attribute_body, screen_last_column); }
+
+void clear_body() {
+    hide_cursor();
+    fill_rect(2, 1, 22, 78, attribute_body);
+}
+
+// The frame of the shown units, the labels and the day's calories.
+void show_choice_frame() {
+    const char* const* lines = pfc_display ? choice_pfc_lines : choice_eu_lines;
+    body_text(pfc_display ? "F5-Ex Units " : "F5-PFC Units", 2, 0);
+    body_text(cp437(lines[0]), 3, frame_column);
+    body_text(cp437(lines[1]), 4, frame_column);
+    body_text(documents[kind_menu].name, 4, 14);
+    body_text(cp437(lines[2]), 5, frame_column);
+    // The rows' labels are 12 characters: the meal's 9 and three blanks.
+    for (int16_t meal = 0; meal < 7; ++meal) {
+        char line[160];
+        std::snprintf(line, sizeof line, cp437(pfc_display ? choice_pfc_plan : choice_eu_plan), meal_labels[meal]);
+        body_text(line, static_cast<int16_t>(first_meal_row + 2 * meal), frame_column);
+        body_text(cp437(pfc_display ? choice_pfc_actual : choice_eu_actual), static_cast<int16_t>(first_meal_row + 2 * meal + 1),
+                  frame_column);
+    }
+    body_text(cp437(lines[3]), 20, frame_column);
+    body_text("Calories", calories_row, 4);
+    body_text("Plan:", calories_row, 17);
+    body_text("Actual:", calories_row, 31);
+    int16_t planned = diet_basis.input_calories > 0 ? diet_basis.input_calories : diet_basis.suggested_calories;
+    show_calories(planned, calories_row, 23, 29);
+    show_calories(day_actual_calories(), calories_row, 39, 48);
+}
+
+void show_choice_numbers() {
+    const int16_t first_column = pfc_display ? 32 : 23;
+    for (int16_t row = 0; row < 7; ++row) {
+        const int16_t plan_row = static_cast<int16_t>(first_meal_row + 2 * row);
+        if (pfc_display) {
+            show_pfc_cells(plan_row, first_column, diet_plan.pfc_grams[row]);
+            show_pfc_cells(static_cast<int16_t>(plan_row + 1), first_column, actual_pfc_grams[row]);
+        } else {
+            show_exchange_cells(plan_row, first_column, diet_plan.exchange_units[row]);
+            show_exchange_cells(static_cast<int16_t>(plan_row + 1), first_column, actual_exchange_units[row]);
+        }
+    }
+}
+
+void show_whole_choice_screen() {
+    clear_body();
+    show_choice_frame();
+    if (!meal_choice_help_shown) {
+        show_help_once(meal_choice_help, meal_choice_help_shown);
+        show_choice_frame();
+    }
+    show_choice_numbers();
+}
+
+void show_meal_label(int16_t meal, uint16_t attribute) {
+    put_text(meal_labels[meal], static_cast<int16_t>(first_meal_row + 2 * meal), 4, 0, attribute, 12);
+}
+
+}  // namespace
+
+int16_t meal_choice(int16_t meal) {
+    if (meal < 0 || meal >= 6) meal = 0;
+    show_whole_choice_screen();
+    for (;;) {
+        show_meal_label(meal, attribute_field);
+        int key = read_key();
+        show_meal_label(meal, attribute_body);
+        switch (key) {
+            case key_tab:
+            case key_extended | scan_right:
+            case key_extended | scan_down: meal = static_cast<int16_t>(meal == 5 ? 0 : meal + 1); break;
+            case key_backspace:
+            case key_extended | scan_left:
+            case key_extended | scan_up:
+            case key_extended | scan_shift_tab: meal = static_cast<int16_t>(meal == 0 ? 5 : meal - 1); break;
+            case key_enter: clear_body(); return meal;
+            case key_escape: clear_body(); return -1;
+            case key_extended | scan_f5:
+                pfc_display = pfc_display ? 0 : 1;
+                show_choice_frame();
+                show_choice_numbers();
+                break;
+            default:
+                if (key >= key_extended) {
+                    int16_t switched = switch_on_key(static_cast<int16_t>(key & 0xFF));
+                    if (switched != switch_stay) {
+                        clear_body();
+                        return static_cast<int16_t>(switched + 10);
+                    }
+                    show_whole_choice_screen();
+                } else {
+                    alarm();
+                }
+                break;
+        }
+    }
+}

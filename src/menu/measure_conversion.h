@@ -1,0 +1,11 @@
+// The measure conversion box (F6 on the Menu and Recipe screens): an amount in another unit, expressed in
+// the food's own measure.
+#pragma once
+
+#include <cstdint>
+
+// `measure` is the line's measure text, trimmed in place. Returns the converted quantity in hundredths
+// of `measure`, or -1 when nothing is to change (ESC, a measure with no conversion, an amount of 0).
+// `ending_key` receives the key that ended the amount entry (0 when there was none), for the caller to
+// act on.
+int16_t measure_conversion(char* measure, int16_t* ending_key);

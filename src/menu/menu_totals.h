@@ -1,0 +1,42 @@
+// The menu's actual totals, meal by meal and for the day, and the planned calories of a meal.
+#pragma once
+
+#include <cstdint>
+
+#include "fooditems/meal_entry.h"
+
+constexpr int total_rows = 7;  // the six meals and the day
+constexpr int total_day_row = 6;
+
+// Hundredths of an exchange unit, of a gram; a sum past what its field holds is held at the largest value.
+extern uint16_t actual_exchange_units[total_rows][6];
+extern int32_t actual_pfc_grams[total_rows][3];
+// Whole calories of the meal last computed.
+extern int32_t actual_calories;
+// Whole calories planned for the meal last shown.
+extern int32_t plan_calories;
+
+// What lines add up to: each line's share truncated to hundredths, calories in hundredths.
+struct LineSums {
+    uint32_t exchange_units[6];
+    int64_t pfc_grams[3];
+    int64_t calories;  // hundredths
+};
+
+void clear_line_sums(LineSums& sums);
+// Adds the entry's quantity of its food.
+void add_line_to_sums(const MealEntry& entry, LineSums& sums);
+// A sum held to 16 or 32 bits.
+uint16_t held_u16(uint64_t value);
+int32_t held_i32(int64_t value);
+
+// Recomputes the meal's row of both tables and actual_calories from its lines 0 to last_line, then the
+// day row from the six meal rows as they stand.
+void compute_meal_totals(int16_t meal);
+// compute_meal_totals of all six meals; the sum of their calories.
+int32_t day_actual_calories();
+// The planned calories of row `meal` (6: the day) of the shown table of the diet plan, into plan_calories.
+int32_t meal_plan_calories(int16_t meal);
+
+// Every total 0, as at program load and for a new menu.
+void clear_menu_totals();

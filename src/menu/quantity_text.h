@@ -1,0 +1,11 @@
+// Reading a typed quantity into the 16 bits a line holds.
+#pragma once
+
+#include <cstdint>
+
+// The largest quantity a line holds: 327.67 measures.
+constexpr int16_t quantity_largest = 32767;
+
+// The text read as parse_number reads it, in hundredths; a value above 327.67 is held at 327.67 and
+// `held` set (it is left alone otherwise), a negative one is 0.
+int16_t parse_quantity(const char* text, bool& held);

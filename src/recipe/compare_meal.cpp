@@ -1,0 +1,155 @@
+// Choosing the meal to compare the recipe with, and the number of servings beside it.
+#include "recipe/compare_meal.h"
+
+#include "documents/documents.h"
+#include "documents/main_choice.h"
+#include "documents/switching.h"
+#include "recipe/recipe_data.h"
+#include "recipe/recipe_document.h"
+#include "recipe/servings_dialog.h"
+#include "screen/help_box.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+
+int16_t compare_meal = compare_none;
+
+const char* const compare_meal_labels[7] = {"Breakfast", "AM Snack ", "Lunch    ", "PM Snack ",
+                                            "Supper   ", "Bedtime  ", "NONE     "};
+
+bool recipe_meal_help_shown = false;
+
+namespace {
+
+constexpr int16_t servings_row = 15;
+constexpr int16_t servings_label_column = 33;
+constexpr int16_t servings_column = 55;
+constexpr int16_t meal_list_column = 3;
+constexpr int16_t meal_first_row = 6;
+
+const char* const meal_help_lines[] = {
+    "   Use Cursor Keys to HIGHLIGHT Meal to Compare    ",
+    "   your Recipe to (or NONE to not compare to any). ",
+    "        Press ENTER key to Select that Meal.       ",
+    "   Press F6 to enter/revise number of servings.    ",
+    "           Press any key to continue               ",
+};
+const HelpBox meal_help = {14, 13, 20, 65, 15, 14, meal_help_lines, 5};
+
+void show_servings_line() {
+    put_text("F6: Number Servings = ", servings_row, servings_label_column, 0, attribute_body, screen_last_column);
+    put_text("  ", servings_row, servings_column, 0, attribute_body, screen_last_column);
+    put_text(servings_text, servings_row, servings_column, 0, attribute_body, screen_last_column);
+}
+
+void show_meal_list() {
+    put_text(" Recipe:", 4, meal_list_column, 0, attribute_body, screen_last_column);
+    put_text(recipe_name(), 4, 16, 0, attribute_body, screen_last_column);
+    put_text(cp437("┌──────────┐"), 5, meal_list_column, 0, attribute_body, screen_last_column);
+    for (int16_t row = 6; row < 20; ++row)
+        put_text(cp437("│          │"), row, meal_list_column, 0, attribute_body, screen_last_column);
+    for (int16_t meal = 0; meal <= compare_none; ++meal)
+        put_text(compare_meal_labels[meal], static_cast<int16_t>(meal_first_row + 2 * meal), meal_list_column + 1, 0,
+                 attribute_body, screen_last_column);
+    put_text(cp437("└──────────┘"), 20, meal_list_column, 0, attribute_body, screen_last_column);
+    show_servings_line();
+}
+
+void show_meal_label(uint16_t attribute) {
+    put_text(compare_meal_labels[compare_meal], static_cast<int16_t>(meal_first_row + 2 * compare_meal),
+             meal_list_column + 1, 0, attribute, screen_last_column);
+}
+
+void clear_body() {
+    hide_cursor();
+    fill_rect(2, 1, 22, 78, attribute_body);
+}
+
+// Without a diet there is nothing to compare with: the servings, then ENTER.
+int16_t confirm_servings() {
+    compare_meal = compare_none;
+    for (;;) {
+        show_servings_line();
+        put_text("    Press ENTER if ok ", 16, servings_label_column, 0, attribute_body, screen_last_column);
+        int key = read_key();
+        if (key == key_enter) return compare_none;
+        if (key == key_escape) return compare_leave;
+        if (key == key_extended + scan_f6)
+            servings_dialog();
+        else
+            alarm();
+    }
+}
+
+// The meal list of a loaded diet; compare_switched + choice after a confirmed function key, -2 when
+// the screen starts again.
+int16_t pick_meal() {
+    for (;;) {
+        show_meal_label(attribute_field);
+        int key = read_key();
+        show_meal_label(attribute_body);
+        switch (key) {
+            case key_tab:
+            case key_extended + scan_right:
+            case key_extended + scan_down:
+                compare_meal = compare_meal == compare_none ? 0 : static_cast<int16_t>(compare_meal + 1);
+                continue;
+            case key_backspace:
+            case key_extended + scan_left:
+            case key_extended + scan_shift_tab:
+            case key_extended + scan_up:
+                compare_meal = compare_meal == 0 ? compare_none : static_cast<int16_t>(compare_meal - 1);
+                continue;
+            case key_enter:
+                return compare_meal;
+            case key_escape:
+                return compare_leave;
+            case key_extended + scan_f6:
+                servings_dialog();
+                show_servings_line();
+                continue;
+            default:
+                break;
+        }
+        if (key < key_extended) {
+            alarm();
+            continue;
+        }
+        int16_t scan = static_cast<int16_t>(key - key_extended);
+        if (function_key_choice(scan) < 0) {
+            alarm();
+            return switch_stay;
+        }
+        int16_t switched = switch_on_key(scan);
+        return switched == switch_stay ? switch_stay : static_cast<int16_t>(compare_switched + switched);
+    }
+}
+
+}  // namespace
+
+int16_t choose_compare_meal() {
+    for (;;) {
+        clear_body();
+        show_servings_line();
+        int16_t result;
+        if (!documents[kind_diet].loaded) {
+            result = confirm_servings();
+        } else {
+            show_meal_list();
+            if (!recipe_meal_help_shown) {
+                show_help_once(meal_help, recipe_meal_help_shown);
+                clear_body();
+                show_meal_list();
+            }
+            result = pick_meal();
+            if (result == switch_stay) continue;
+        }
+        clear_body();
+        return result;
+    }
+}
+
+void compare_meal_reset() {
+    compare_meal = compare_none;
+    recipe_meal_help_shown = false;
+}

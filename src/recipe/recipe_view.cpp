@@ -1,0 +1,75 @@
+// Drawing the recipe screen's frame, totals, detail row and item list rows.
+#include "recipe/recipe_view.h"
+
+#include <cstdio>
+
+#include "menu/menu_frames.h"
+#include "nutrition/pfc_display.h"
+#include "recipe/compare_meal.h"
+#include "recipe/recipe_data.h"
+#include "recipe/recipe_document.h"
+#include "recipe/recipe_totals.h"
+#include "screen/field_editor.h"
+#include "screen/video.h"
+
+namespace {
+
+constexpr int16_t recipe_name_row = 3;
+constexpr int16_t calories_total_column = 17;
+constexpr int16_t calories_serving_column = 31;
+constexpr int16_t calories_servings_column = 43;
+constexpr int16_t calories_last_column = 44;
+constexpr int16_t calories_width = 5;
+constexpr uint32_t calories_shown_most = 99999;  // what five positions hold
+
+// A number of calories over five cleared positions, held at the most they show.
+void show_calories(uint32_t calories, int16_t column) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%lu",
+                  static_cast<unsigned long>(calories > calories_shown_most ? calories_shown_most : calories));
+    put_text("     ", meal_calories_row, column, 0, attribute_body, calories_last_column);
+    put_text(text, meal_calories_row, column, 0, attribute_body, static_cast<int16_t>(column + calories_width - 1));
+}
+
+int32_t shown_grams(uint32_t grams) { return grams > INT32_MAX ? INT32_MAX : static_cast<int32_t>(grams); }
+
+}  // namespace
+
+void draw_recipe_screen(int16_t meal) {
+    show_meal_frame(meal);
+    fill_rect(recipe_name_row, 3, recipe_name_row, 23, attribute_body);
+    put_text("Recipe:", recipe_name_row, 3, 0, attribute_body, 23);
+    put_text(recipe_name(), recipe_name_row, 11, 0, attribute_body, 23);
+    put_text(compare_meal_labels[meal], meal_plan_row, 4, 0, attribute_body, screen_last_column);
+    put_text("Recipe", meal_actual_row, 16, 0, attribute_body, screen_last_column);
+    put_text("Cals  Total:        /Serv:       #Srv:   ", meal_calories_row, 4, 0, attribute_body, calories_last_column);
+}
+
+void show_recipe_totals() {
+    show_calories(recipe_totals.calories, calories_total_column);
+    show_calories(calories_per_serving(), calories_serving_column);
+    put_text("  ", meal_calories_row, calories_servings_column, 0, attribute_body, calories_last_column);
+    put_text(servings_text, meal_calories_row, calories_servings_column, 0, attribute_body, calories_last_column);
+    if (pfc_display) {
+        const int32_t grams[3] = {shown_grams(recipe_totals.protein), shown_grams(recipe_totals.fat),
+                                  shown_grams(recipe_totals.carbohydrate)};
+        show_pfc_cells(meal_actual_row, meal_value_column, grams);
+    } else {
+        show_exchange_cells(meal_actual_row, meal_value_column, recipe_totals.eu);
+    }
+}
+
+void show_recipe_detail(int16_t line) {
+    const MealEntry& entry = recipe_lines[line];
+    char name[grid_name_width + 1];
+    pad_right(grid_name_width, entry.name, name);
+    put_text(name, meal_detail_row, grid_name_column, 0, attribute_body, static_cast<int16_t>(grid_name_column + grid_name_width - 1));
+    show_entry_values(meal_detail_row, meal_value_column, entry);
+}
+
+void show_recipe_rows(int16_t top) {
+    for (int16_t row = 0; row < grid_rows; ++row) {
+        int16_t line = static_cast<int16_t>(top + row);
+        if (line < recipe_line_count) show_grid_line(row, recipe_lines[line]);
+    }
+}

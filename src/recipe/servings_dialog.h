@@ -1,0 +1,6 @@
+// The box in which the number of servings of the recipe is typed.
+#pragma once
+
+// Edits servings_text in a box over rows 5 to 7 and sets servings from it (1 to 99; anything else
+// becomes 1). A different number marks the recipe changed.
+void servings_dialog();

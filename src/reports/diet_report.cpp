@@ -1,0 +1,83 @@
+// The diet report: the basis for the diet and its plan as exchange units and as PFC grams.
+#include "diet/diet_basis.h"
+#include "diet/diet_plan.h"
+#include "documents/documents.h"
+#include "reports/print_text.h"
+#include "reports/report_line.h"
+#include "reports/reports.h"
+
+const char* const report_meal_labels[7] = {"Breakfast", "AM Snack ", "Lunch    ", "PM Snack ",
+                                           "Supper   ", "Bedtime  ", "Total    "};
+
+namespace {
+
+// A basis letter as printed; a new diet's NUL letter is printed as a blank.
+void add_letter(ReportLine& line, char letter) {
+    char text[2] = {letter ? letter : ' ', 0};
+    line_add(line, text);
+}
+
+int16_t print_basis() {
+    ReportLine line;
+    line_start(line);
+    line_add(line, "AGE: ");
+    line_add_number(line, diet_basis.age);
+    line_add(line, "  SEX: ");
+    add_letter(line, diet_basis.sex);
+    line_add(line, "  PREG: ");
+    add_letter(line, diet_basis.pregnant);
+    line_add(line, "  LACT: ");
+    add_letter(line, diet_basis.lactating);
+    line_add(line, "  WEIGHT: ");
+    line_add_number(line, diet_basis.weight);
+    line_add(line, "  HEIGHT: ");
+    line_add_number(line, diet_basis.height);
+    if (print_text(line.text, 1)) return print_given_up;
+    line_start(line);
+    line_add(line, "ACTIVITY: ");
+    add_letter(line, diet_basis.activity);
+    line_add(line, "  SUG CALS: ");
+    line_add_number(line, diet_basis.suggested_calories);
+    line_add(line, "  ACT CALS: ");
+    line_add_number(line, diet_basis.input_calories);
+    return print_text(line.text, 1);
+}
+
+int16_t print_plan() {
+    if (print_text("   Meal     Milk    Vegtbl   Fruit    Bread     Meat     Fat", 1) ||
+        print_text(" -------- -------- -------- -------- -------- -------- --------", 1))
+        return print_given_up;
+    for (int row = 0; row < plan_rows; ++row) {
+        ReportLine line;
+        line_start(line);
+        line_add(line, report_meal_labels[row]);
+        for (int group = 0; group < 6; ++group) line_add_short_hundredths(line, diet_plan.exchange_units[row][group], 9);
+        line_add(line, " ");
+        if (print_text(line.text, 1)) return print_given_up;
+    }
+    if (print_text("\n", 1) || print_text("   Meal   Protein    Fat    Carbohyd", 1) ||
+        print_text(" -------- -------- -------- --------", 1))
+        return print_given_up;
+    for (int row = 0; row < plan_rows; ++row) {
+        ReportLine line;
+        line_start(line);
+        line_add(line, report_meal_labels[row]);
+        for (int column = 0; column < 3; ++column)
+            line_add_hundredths(line, static_cast<uint32_t>(diet_plan.pfc_grams[row][column]), 9);
+        line_add(line, " ");
+        if (print_text(line.text, 1)) return print_given_up;
+    }
+    return print_text("\n", 1);
+}
+
+}  // namespace
+
+int16_t print_diet_report() {
+    ReportLine title;
+    line_start(title);
+    line_add(title, "Diet ");
+    line_add(title, documents[kind_diet].name);
+    if (print_text(title.text, 1) || print_text("\nBASIS\n", 1) || print_basis() || print_text("\nDiet\n", 1))
+        return print_given_up;
+    return print_plan();
+}

@@ -1,0 +1,104 @@
+// The help viewer: loading help.txt, the framed window with its key legend, and the pager.
+#include "reports/help_viewer.h"
+
+#include <cstdio>
+
+#include "documents/main_choice.h"
+#include "platform/dos_files.h"
+#include "reports/help_text.h"
+#include "screen/box.h"
+#include "screen/field_editor.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+
+namespace {
+
+constexpr int16_t window_rows = 15;
+constexpr int16_t window_width = 65;
+
+void draw_help_window() {
+    fill_rect(4, 4, 18, 69, attribute_box);
+    draw_box(1, 3, 3, 19, 70, attribute_box);
+    clear_prompt_line();
+    put_text(cp437("↑↓ PgUp PgDn Home End to view, ESC to exit"), prompt_row, 1, 0, attribute_field, screen_last_column);
+}
+
+}  // namespace
+
+int16_t help_first_line(int16_t function) {
+    switch (function) {
+    case choice_diet:
+        return 116;
+    case choice_menu:
+        return 193;
+    case choice_recipe:
+        return 320;
+    case choice_tables:
+        return 461;
+    default:
+        return 0;
+    }
+}
+
+void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_t rows, const char* const* lines,
+                     int16_t first, int16_t count) {
+    constexpr int16_t widest = 255;
+    if (width > widest) width = widest;
+    char shown[widest + 1];
+    // PgUp and PgDn move one window less one line.
+    const int32_t page_step = rows - 1;
+    int32_t top = first;
+    for (;;) {
+        // Each bound on its own, so that no key takes the window before the first line or past the last.
+        if (top > count - rows) top = count - rows;
+        if (top < 0) top = 0;
+        for (int16_t i = 0; i < rows; ++i) {
+            int32_t line = top + i;
+            pad_right(width, line < count ? lines[line] : "", shown);
+            put_text(shown, static_cast<int16_t>(top_row + i), left_column, 0, attribute_body, screen_last_column);
+        }
+        int key = read_key();
+        if (key == key_escape) return;
+        switch (key) {
+        case key_extended + scan_home:
+            top = 0;
+            break;
+        case key_extended + scan_up:
+            top -= 1;
+            break;
+        case key_extended + scan_page_up:
+            top -= page_step;
+            break;
+        case key_extended + scan_end:
+            top = count;
+            break;
+        case key_extended + scan_down:
+            top += 1;
+            break;
+        case key_extended + scan_page_down:
+            top += page_step;
+            break;
+        default:
+            alarm();
+            break;
+        }
+    }
+}
+
+int16_t help_viewer() {
+    // Read only: a manual the user may not write still opens.
+    FILE* file = dos_open("help.txt", "rb");
+    if (!file) {
+        show_message("Can't open help file...");
+        return active_function;
+    }
+    static HelpText text;
+    load_help_text(file, text);
+    hide_cursor();
+    draw_help_window();
+    show_help_pages(4, 5, window_width, window_rows, text.lines, help_first_line(active_function), text.count);
+    std::fclose(file);
+    free_help_text(text);
+    return active_function;
+}

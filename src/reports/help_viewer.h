@@ -1,0 +1,14 @@
+// Help: help.txt in a window, fifteen lines at a time, opened at the section of the function last entered.
+#pragma once
+
+#include <cstdint>
+
+// The line the viewer opens at for each function: Diet, Menu, Recipe, Tables; 0 for any other.
+int16_t help_first_line(int16_t function);
+
+// Returns active_function, so that the main menu starts that function again.
+int16_t help_viewer();
+
+// The pager: `rows` lines of `width` from `first`, at (top_row, left_column); returns on ESC.
+void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_t rows, const char* const* lines,
+                     int16_t first, int16_t count);

@@ -1,0 +1,26 @@
+// The print box over the current screen: its rows, the printer prompts on its row 8, the box of no document.
+#pragma once
+
+#include <cstdint>
+
+// The screen area saved under the boxes and put back when printing ends.
+constexpr int16_t print_area_top = 2;
+constexpr int16_t print_area_left = 2;
+constexpr int16_t print_area_bottom = 10;
+constexpr int16_t print_area_right = 71;
+constexpr int print_area_bytes = (print_area_bottom - print_area_top + 1) * (print_area_right - print_area_left + 1) * 2;
+
+constexpr int16_t print_box_top = 3;
+constexpr int16_t print_box_left = 3;
+// The box row that the prompts take over.
+constexpr int16_t print_prompt_row = 8;
+
+// Rows 3 to 10: the kind and name of the document and the port in use.
+void draw_print_box(const char* kind_name, const char* document_name, int16_t port);
+// Rows 3 to 9: no document was opened for work.
+void draw_no_document_box();
+
+void show_not_ready_prompt();
+void show_out_of_paper_prompt();
+// The empty box row, put back on row 8 after a prompt's key.
+void clear_print_prompt();

@@ -1,0 +1,70 @@
+// print_document: the print box with its port toggle, the status check before starting, and the report.
+#include "reports/print_document.h"
+
+#include "documents/documents.h"
+#include "documents/main_choice.h"
+#include "platform/printer.h"
+#include "reports/print_box.h"
+#include "reports/print_text.h"
+#include "reports/reports.h"
+#include "screen/box.h"
+#include "screen/keys.h"
+#include "screen/video.h"
+
+namespace {
+
+int16_t print_report_of(int16_t kind) {
+    switch (kind) {
+    case kind_diet:
+        return print_diet_report();
+    case kind_menu:
+        return print_menu_report();
+    default:
+        return print_recipe_report();
+    }
+}
+
+// Runs the box until the report is printed or the user leaves.
+void print_box_loop(int16_t kind) {
+    printer_port = 0;
+    for (;;) {
+        draw_print_box(documents[kind].kind_name, documents[kind].name, printer_port);
+        for (;;) {
+            int key = read_key();
+            clear_print_prompt();
+            if (key == key_escape) return;
+            if (key == key_extended + scan_f6) {
+                printer_port = static_cast<int16_t>(printer_port ^ 1);
+                break;
+            }
+            if (printer_status() & printer_trouble) {
+                show_not_ready_prompt();
+                continue;
+            }
+            if (print_report_of(kind) == 0) {
+                finish_report();
+            } else {
+                printer_drop_report(static_cast<uint16_t>(printer_port));
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+int16_t print_document() {
+    uint8_t saved[print_area_bytes];
+    save_rect(print_area_top, print_area_left, print_area_bottom, print_area_right, saved);
+    hide_cursor();
+    if (active_document < kind_diet || active_document >= document_kinds) {
+        draw_no_document_box();
+        read_key();
+    } else {
+        print_box_loop(active_document);
+    }
+    // A port opened only to read its status is closed again.
+    for (uint16_t port = 0; port < printer_ports; ++port) printer_drop_report(port);
+    restore_rect(print_area_top, print_area_left, print_area_bottom, print_area_right, saved);
+    return active_document;
+}

@@ -1,0 +1,153 @@
+// The pop-up boxes of the food item table editor, each over rows 5 to 7 of the screen.
+#include "tables/item_dialogs.h"
+
+#include <cstring>
+
+#include "fooditems/item_index.h"
+#include "screen/box.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+#include "tables/item_page.h"
+
+namespace {
+
+constexpr int16_t dialog_top = 5;
+constexpr int16_t dialog_left = 4;
+constexpr int16_t dialog_bottom = 7;
+constexpr int16_t dialog_right = 63;
+constexpr int16_t dialog_row = 6;
+constexpr int16_t dialog_text_column = 6;
+constexpr int16_t locate_text_column = 37;
+constexpr int16_t locate_longest = 25;
+constexpr int16_t code_column = 40;
+
+uint8_t under_dialog[(dialog_bottom - dialog_top + 1) * (dialog_right - dialog_left + 1) * 2];
+
+void open_dialog(const char* prompt) {
+    save_rect(dialog_top, dialog_left, dialog_bottom, dialog_right, under_dialog);
+    fill_rect(dialog_top, dialog_left, dialog_bottom, dialog_right, attribute_box);
+    draw_box(0, dialog_top, dialog_left, dialog_bottom, dialog_right, attribute_box);
+    put_text(prompt, dialog_row, dialog_text_column, 0, attribute_box, screen_last_column);
+    underline_cursor();
+}
+
+void close_dialog() {
+    restore_rect(dialog_top, dialog_left, dialog_bottom, dialog_right, under_dialog);
+    underline_cursor();
+}
+
+// A key the delete question refuses: an extended key sounds the alarm for each of its two bytes, as the
+// question reads the keyboard byte by byte.
+void refuse(int key) {
+    alarm();
+    if (key >= key_extended) alarm();
+}
+
+}  // namespace
+
+int16_t delete_item_dialog() {
+    ItemPageLine& line = item_page[current_line()];
+    char prompt[64] = "Delete item ";
+    std::strncat(prompt, line.text, item_width_name);
+    std::strcat(prompt, "(Y/N/ESC)?");
+    open_dialog(prompt);
+    place_cursor(dialog_row, static_cast<int16_t>(dialog_text_column + std::strlen(prompt)));
+    int16_t result = -1;
+    for (;;) {
+        int key = read_key();
+        clear_message_line();
+        if (key == 'Y' || key == 'y') {
+            std::memcpy(line.text, item_free_key, item_key_length);
+            std::memset(line.text + item_key_length, ' ', item_width_name - item_key_length);
+            result = 0;
+            break;
+        }
+        if (key == key_escape || key == 'N' || key == 'n') {
+            show_message("item NOT deleted...");
+            break;
+        }
+        refuse(key);
+    }
+    close_dialog();
+    return result;
+}
+
+int16_t locate_item_dialog() {
+    open_dialog("Type item name (or beginning):");
+    char text[locate_longest + 1] = "";
+    int16_t length = 0;
+    int16_t result = -1;
+    for (;;) {
+        put_text("                         ", dialog_row, locate_text_column, 0, attribute_box, screen_last_column);
+        put_text(text, dialog_row, locate_text_column, 0, attribute_box, screen_last_column);
+        place_cursor(dialog_row, static_cast<int16_t>(locate_text_column + length));
+        int key = read_key();
+        clear_message_line();
+        if (key == key_enter) {
+            // A text below every food, or above every entry, finds the foods from the letter A on.
+            result = index_lookup(text) == -1 ? index_first_not_below("A") : index_first_not_below(text);
+            if (result > index_count) result = index_count;
+            break;
+        }
+        if (key == key_escape) break;
+        if (key == key_backspace || key == key_extended + scan_left) {
+            if (length == 0)
+                alarm();
+            else
+                text[--length] = '\0';
+            continue;
+        }
+        if (key == key_tab || key == key_extended + scan_shift_tab || key == key_extended + scan_home) {
+            length = 0;
+            text[0] = '\0';
+            continue;
+        }
+        // Printable characters only: a control character can be no part of a name.
+        if (key >= ' ' && key < key_extended) {
+            if (length >= locate_longest) {
+                show_message("25 char max for name");
+                continue;
+            }
+            text[length++] = static_cast<char>(key);
+            text[length] = '\0';
+            continue;
+        }
+        alarm();
+    }
+    close_dialog();
+    return result;
+}
+
+int16_t ask_primary_exchange_unit(char* code) {
+    open_dialog("Need PRIM EU (MI,BR,VE,FR,ME,FA):");
+    char typed[3] = "";
+    int16_t letters = 0;
+    int16_t result = -1;
+    for (;;) {
+        place_cursor(dialog_row, static_cast<int16_t>(code_column + letters));
+        int key = read_key();
+        clear_message_line();
+        if (key == key_escape) {
+            show_message("EU not computed...");
+            break;
+        }
+        char letter = key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : static_cast<char>(key);
+        if (key < key_extended && letter != '\0' && std::strchr("ABEFIMRV", letter) != nullptr) {
+            code[letters] = letter;
+            // The first letter ends the code after it.
+            if (letters == 0) code[1] = ' ';
+            typed[letters++] = letter;
+            typed[letters] = '\0';
+            put_text(typed, dialog_row, code_column, 0, attribute_box, screen_last_column);
+            if (letters == 2) {
+                result = 0;
+                break;
+            }
+            continue;
+        }
+        alarm();
+    }
+    close_dialog();
+    return result;
+}

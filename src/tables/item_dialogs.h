@@ -1,0 +1,16 @@
+// The food item table editor's pop-up boxes: delete a food, locate a food, ask for a primary exchange unit.
+#pragma once
+
+#include <cstdint>
+
+// Asks whether to delete the food of the current line; on Y its name becomes "~~~~" and sixteen blanks
+// in the page. 0 when deleted, -1 (after "item NOT deleted...") when not.
+int16_t delete_item_dialog();
+
+// Asks for a name or its beginning; the index position of the first entry whose key is not below it
+// (of the first entry from the letter A on when it is below every key), or -1 when the user left with ESC.
+int16_t locate_item_dialog();
+
+// Asks for the two letters of a primary exchange unit and types them into `code` (the two record
+// columns) as they come. 0 after two letters, -1 (after "EU not computed...") when left with ESC.
+int16_t ask_primary_exchange_unit(char* code);

@@ -1,0 +1,111 @@
+// The frames, help boxes and toggle line of the food item table editor, laid out as they look.
+#include "tables/item_editor_screens.h"
+
+#include <cstdint>
+
+#include "nutrition/pfc_display.h"
+#include "screen/help_box.h"
+#include "screen/video.h"
+#include "tables/item_page.h"
+
+namespace {
+
+constexpr int16_t frame_column = 3;
+constexpr int16_t table_column = 24;
+constexpr int16_t help_top = 10;
+constexpr int16_t help_left = 13;
+constexpr int16_t help_right = 71;
+
+const char* const main_frame_heading[2] = {
+    "F5-Ex Units     F6-Add Item    ┌─────────────────────────────┬─────┬────┐",
+    "F7-Delete Item  F8-Locate Item │----- Per ONE Measure -------│Typcl│Prim│",
+};
+const char* const main_frame_table[4] = {
+    "┬─────────┼─────┬─────┬─────┬─────┬─────┤Srvng│ EU │",
+    "│ Measure │Cals │Grams│Protn│ Fat │Carbo│/Meas│    │",
+    "┼─────────┼─────┼─────┼─────┼─────┼─────┼─────┼────┤",
+    "│         │     │     │     │     │     │     │    │",
+};
+const char* const main_frame_bottom = "┴─────────┴─────┴─────┴─────┴─────┴─────┴─────┴────┘";
+
+const char* const ex_units_frame_heading[2] = {
+    "F5-Main Item screen  ┌─────────┬───────────────────────────────────┐     ",
+    "F7-Delete F8-Locate  │ Primary │--------- Per ONE Measure ---------│     ",
+};
+const char* const ex_units_frame_table[4] = {
+    "┤ Exchange├─────┬─────┬─────┬─────┬─────┬─────┤     ",
+    "│ Unit    │Milk │Vegtb│Fruit│Bread│Meat │ Fat │     ",
+    "┼─────────┼─────┼─────┼─────┼─────┼─────┼─────┤     ",
+    "│         │     │     │     │     │     │     │     ",
+};
+const char* const ex_units_frame_bottom = "┴─────────┴─────┴─────┴─────┴─────┴─────┴─────┘     ";
+
+const char* const main_help_lines[10] = {
+    "   Use cursor/TAB keys to move around table.  Make       ",
+    "   CHANGEs by typing over old entries.  ADD an item      ",
+    "   by pressing F6.  DELETE an item by pressing F7.       ",
+    "                                                         ",
+    "   Korvale will normally re-compute Exchange Unit values ",
+    "   whenever a PFC value is changed, to toggle this off   ",
+    "   (or back on) press SHIFT F5.                          ",
+    "                                                         ",
+    "   Press F5 to make manual changes to exchange units.    ",
+    "             Press any key to continue.                  ",
+};
+
+const char* const ex_units_help_lines[11] = {
+    "   Use cursor/TAB keys to move around table.  Make       ",
+    "   CHANGEs by typing over old entries.  F7-Delete and    ",
+    "   F8-Locate work like on main screen.  ADDs must be     ",
+    "   done on main screen.                                  ",
+    "                                                         ",
+    "   Press SHIFT F5 to toggle automatic re-calculation of  ",
+    "   Exchange Unit values based on changes to PFC entries. ",
+    "   You must fill in the PRIMARY EXCHANGE UNIT with:      ",
+    "   MI(lk), VE(getable, FR(uit), BR(ead), ME(at), or FA(t)",
+    "   to aid in EX Unit calculation.                        ",
+    "                  Press any key to continue.             ",
+};
+
+// Double-line boxes from row 10 at column 13, the texts inside the frame.
+const HelpBox main_help = {help_top, help_left, help_top + 11, help_right, help_top + 1, help_left + 1, main_help_lines, 10};
+const HelpBox ex_units_help = {help_top, help_left, help_top + 12, help_right, help_top + 1, help_left + 1, ex_units_help_lines, 11};
+
+void put_body(const char* utf8, int16_t row, int16_t column) {
+    put_text(cp437(utf8), row, column, 0, attribute_body, screen_last_column);
+}
+
+}  // namespace
+
+void draw_item_editor_frame() {
+    const bool main_screen = pfc_display != 0;
+    const char* const* heading = main_screen ? main_frame_heading : ex_units_frame_heading;
+    const char* const* table = main_screen ? main_frame_table : ex_units_frame_table;
+    put_body(heading[0], 3, frame_column);
+    put_body(heading[1], 4, frame_column);
+
+    put_body("┌────────────────────", 5, frame_column);
+    put_text("\xB3Item (\x18\x19 PgUp PgDn)", 6, frame_column, 0, attribute_body, screen_last_column);
+    put_body("├────────────────────", 7, frame_column);
+    for (int16_t row = item_first_row; row < item_first_row + item_screen_rows; ++row) put_body("│", row, frame_column);
+    put_body("└────────────────────", 22, frame_column);
+
+    for (int16_t line = 0; line < 3; ++line) put_body(table[line], static_cast<int16_t>(5 + line), table_column);
+    for (int16_t row = item_first_row; row < item_first_row + item_screen_rows; ++row) put_body(table[3], row, table_column);
+    put_body(main_screen ? main_frame_bottom : ex_units_frame_bottom, 22, table_column);
+}
+
+bool show_item_editor_help(bool& shown) {
+    if (shown) return false;
+    const HelpBox& box = pfc_display ? main_help : ex_units_help;
+    show_help_once(box, shown);
+    // The frame does not cover every cell under the box.
+    fill_rect(box.top, box.left, box.bottom, box.right, attribute_body);
+    return true;
+}
+
+void show_auto_calculate_line() {
+    put_text(auto_calculate ? "Automatically Calculate Ex Unit when PFC changed?: YES (SHIFT F5 to Toggle)"
+                            : "Automatically Calculate Ex Unit when PFC changed?: NO  (SHIFT F5 to Toggle)",
+             prompt_row, 3, 0, attribute_field, screen_last_column);
+}

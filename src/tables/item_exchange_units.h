@@ -1,0 +1,13 @@
+// Exchange units of a changed food of the editor's page, computed from its PFC values and calories.
+#pragma once
+
+#include <cstdint>
+
+// For a page line marked changed: the six exchange-unit fields computed from its protein, fat,
+// carbohydrate and calories, asking for the primary exchange unit while the line has none of the six
+// codes. Left as they were when the user gives up the question. Nothing for an unchanged line.
+void compute_exchange_units(int16_t line);
+
+// A record's number field as the computation reads it: leading blanks, a sign, digits, a point and
+// digits; whatever follows is ignored and a field without digits is 0.
+float item_field_value(const char* field, int width);

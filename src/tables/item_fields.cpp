@@ -1,0 +1,88 @@
+// The two screens' fields: where each stands, its record columns, and storing what was typed into it.
+#include "tables/item_fields.h"
+
+#include <cstring>
+
+#include "fooditems/item_index.h"
+#include "nutrition/pfc_display.h"
+#include "screen/field_editor.h"
+#include "screen/video.h"
+
+namespace {
+
+constexpr int16_t eu_column(int group) { return static_cast<int16_t>(item_column_eu + 5 * group); }
+
+const ItemField main_fields[main_item_fields] = {
+    {4, 19, field_item_name, item_column_name, item_width_name, true, true, false},
+    {25, 8, 'a', item_column_measure, item_width_measure, true, false, false},
+    {35, 4, 'd', item_column_calories, item_width_number, false, false, false},
+    {41, 4, 'd', item_column_grams, item_width_number, false, false, false},
+    {47, 4, 'd', item_column_protein, item_width_number, false, false, false},
+    {53, 4, 'd', item_column_fat, item_width_number, false, false, false},
+    {59, 4, 'd', item_column_carbohydrate, item_width_number, false, false, false},
+    {65, 4, 'd', item_column_typical_serving, item_width_typical_serving, true, false, false},
+    {71, 3, 'a', item_column_primary_eu, item_width_primary_eu, true, false, false},
+};
+
+const ItemField ex_units_fields_table[ex_units_fields] = {
+    {4, 19, field_item_name, item_column_name, item_width_name, true, true, false},
+    {25, 8, 'a', item_column_primary_eu, item_width_primary_eu, true, false, true},
+    {35, 4, 'd', eu_column(0), item_width_number, false, false, false},
+    {41, 4, 'd', eu_column(1), item_width_number, false, false, false},
+    {47, 4, 'd', eu_column(2), item_width_number, false, false, false},
+    {53, 4, 'd', eu_column(3), item_width_number, false, false, false},
+    {59, 4, 'd', eu_column(4), item_width_number, false, false, false},
+    {65, 4, 'd', eu_column(5), item_width_number, false, false, false},
+};
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The record width of `field` filled from `text`: cut to it, blanks after it.
+void padded_to_record(const ItemField& field, const char* text, char* out) {
+    int16_t i = 0;
+    for (; i < field.record_width && text[i] != '\0'; ++i) out[i] = field.upper ? upper(text[i]) : text[i];
+    for (; i < field.record_width; ++i) out[i] = ' ';
+}
+
+}  // namespace
+
+const ItemField& item_field(int16_t field) {
+    return pfc_display ? main_fields[field] : ex_units_fields_table[field];
+}
+
+int16_t item_field_count() { return pfc_display ? main_item_fields : ex_units_fields; }
+
+void item_field_text(const ItemPageLine& line, int16_t field, char text[item_field_longest]) {
+    const ItemField& f = item_field(field);
+    int16_t length = f.record_width;
+    std::memcpy(text, line.text + f.record_column, static_cast<size_t>(length));
+    text[length] = '\0';
+    while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\0')) text[--length] = '\0';
+}
+
+bool store_item_field(ItemPageLine& line, int16_t field, const char* text) {
+    const ItemField& f = item_field(field);
+    char stored[item_field_longest];
+    padded_to_record(f, text, stored);
+    char* place = line.text + f.record_column;
+    if (item_text_equal(place, stored, f.record_width)) return false;
+    std::memcpy(place, stored, static_cast<size_t>(f.record_width));
+    line.line_changed = true;
+    page_dirty = true;
+    if (f.names_food) index_changed = true;
+    return true;
+}
+
+void show_item_row(int16_t row, const ItemPageLine& line, bool holds_record) {
+    for (int16_t field = 0; field < item_field_count(); ++field) {
+        const ItemField& f = item_field(field);
+        char text[item_field_longest] = "";
+        if (holds_record) {
+            std::memcpy(text, line.text + f.record_column, static_cast<size_t>(f.record_width));
+            text[f.record_width] = '\0';
+        }
+        char shown[item_field_longest];
+        pad_right(f.width, text, shown);
+        put_text(shown, row, f.screen_column, 0, attribute_body, screen_last_column);
+    }
+}

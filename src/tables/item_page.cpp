@@ -1,0 +1,81 @@
+// Reading and writing the editor's page of food records, and the page's place in the index.
+#include "tables/item_page.h"
+
+#include <cstring>
+
+#include "fooditems/item_file.h"
+#include "fooditems/item_index.h"
+
+ItemPageLine item_page[item_page_lines];
+int16_t page_lines = 0;
+int16_t page_start = 0;
+int16_t screen_top = 0;
+int16_t cursor_row = 0;
+int16_t current_field = 0;
+bool page_dirty = false;
+bool index_changed = false;
+bool auto_calculate = true;
+
+void item_page_reset() {
+    std::memset(item_page, 0, sizeof item_page);
+    page_lines = 0;
+    page_start = screen_top = cursor_row = current_field = 0;
+    page_dirty = false;
+    index_changed = false;
+    auto_calculate = true;
+}
+
+int16_t page_start_bound() {
+    int bound = index_count - (item_page_lines - 1);
+    return static_cast<int16_t>(bound > 0 ? bound : 0);
+}
+
+int16_t current_line() { return static_cast<int16_t>(screen_top + cursor_row); }
+
+void read_item_page(int16_t start) {
+    int16_t lines = 0;
+    if (index_loaded && start >= 0) {
+        for (; lines < item_page_lines; ++lines) {
+            int position = start + lines;
+            if (position > index_count) break;
+            ItemPageLine& line = item_page[lines];
+            if (read_item_record(item_file, index_records[position], line.text) != 0) break;
+            line.record = index_records[position];
+            line.line_changed = false;
+        }
+    }
+    // Lines past the end hold nothing that could be written back.
+    for (int16_t k = lines; k < item_page_lines; ++k) item_page[k] = ItemPageLine{};
+    page_lines = lines;
+}
+
+int write_item_page() {
+    int result = 0;
+    for (int16_t k = 0; k < page_lines; ++k) {
+        ItemPageLine& line = item_page[k];
+        if (!line.line_changed) continue;
+        char record[item_record_length];
+        std::memcpy(record, line.text, item_record_length);
+        for (int column = 0; column < item_record_length - 1; ++column)
+            if (record[column] == '\0') record[column] = ' ';
+        record[item_column_filler] = '\0';
+        if (write_item_record(item_file, line.record, record) != 0) {
+            result = -1;
+            continue;
+        }
+        line.line_changed = false;
+
+        // The entry is found by its record, wherever earlier lines of the page have moved it; it keeps its
+        // place among equal keys unless its key really changed.
+        int16_t position = index_position_of_record(line.record);
+        if (position < 0) continue;
+        if (!item_text_equal(index_keys[position], record, item_key_length))
+            reposition_index_entry(position, record);
+        else
+            std::memcpy(index_keys[position], record, item_key_length);
+    }
+    page_dirty = false;
+    for (int16_t k = 0; k < page_lines; ++k)
+        if (item_page[k].line_changed) page_dirty = true;
+    return result;
+}

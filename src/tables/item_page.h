@@ -1,0 +1,53 @@
+// The food item table editor's page: 50 records of items.asc in index order, held while they are edited.
+#pragma once
+
+#include <cstdint>
+
+#include "fooditems/food_item.h"
+
+constexpr int16_t item_page_lines = 50;
+constexpr int16_t item_screen_rows = 14;  // page lines shown at once, on rows 8 to 21
+constexpr int16_t item_first_row = 8;
+constexpr int16_t item_top_most = item_page_lines - item_screen_rows;  // the highest screen_top, 36
+
+// One record of the page: its 100 characters as in items.asc, every field blank-padded to its width and
+// text[99] (the filler column) a NUL, so the record is written back exactly as it is held.
+struct ItemPageLine {
+    char text[item_record_length + 1];
+    uint16_t record;    // the record it was read from
+    bool line_changed;  // a field was changed, or the food deleted, since the page was read
+};
+
+extern ItemPageLine item_page[item_page_lines];
+// How many lines of the page hold a record: 50, or fewer near a short index or file.
+extern int16_t page_lines;
+// The index position of page line 0, from 0 to page_start_bound().
+extern int16_t page_start;
+// The page line on the first screen row (0 to 36), and the cursor's screen row (0 to 13).
+extern int16_t screen_top;
+extern int16_t cursor_row;
+// The field being edited: 0 to 8 on the main item screen, 0 to 7 on the Ex Units screen.
+extern int16_t current_field;
+// Lines marked changed that are not yet written.
+extern bool page_dirty;
+// A name was changed, a food deleted or F6 used: the index is written when the editor is left.
+extern bool index_changed;
+// Exchange units recomputed from the PFC values of a changed food when the cursor leaves it.
+extern bool auto_calculate;
+
+// Puts the page as at program load: no lines, everything at 0, automatic calculation on.
+void item_page_reset();
+
+// The highest page_start: the page then ends on the last index entry (0 for an index of 50 or fewer).
+int16_t page_start_bound();
+// The page line of the cursor.
+int16_t current_line();
+
+// Reads the records of index positions start to start + 49 from the open items.asc (item_file) into
+// the page; reading stops at the last index entry or at a record the file does not hold whole. Every
+// line comes in unchanged.
+void read_item_page(int16_t start);
+// Writes every changed line over its own record and moves the record's index entry to the sorted
+// place of its new first four characters when they changed. 0, or -1 when a record could not be written
+// (reported; its entry stays where it was).
+int write_item_page();

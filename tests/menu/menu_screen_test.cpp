@@ -1,0 +1,404 @@
+// Scenarios of the Menu screens: the meal choice screen, the meal screen's layout in both units, typing
+// names and quantities, deleting and adding lines, paging, converting, similar names, going back.
+#include "menu/menu_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "diet/diet_basis.h"
+#include "diet/diet_plan.h"
+#include "documents/documents.h"
+#include "fooditems/item_fixture.h"
+#include "menu/entry_blocks.h"
+#include "menu/menu_fixture.h"
+#include "nutrition/pfc_display.h"
+#include "platform/headless/headless.h"
+#include "platform/pc.h"
+#include "support/workdir.h"
+
+namespace {
+
+int run_menu_screen() { return menu_screen(); }
+
+class MenuScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fresh_menu();
+        ASSERT_FALSE(make_work_dir().empty());
+        std::vector<std::string> records =
+            item_records({"APPLES,RAW,W/SKIN", "BREAD,WHITE", "CHEESE,CHEDDAR", "MILK,WHOLE"}, 0);
+        item_place(records[0], item_column_measure, "medium");
+        item_place(records[0], item_column_calories, "  95");
+        item_place(records[0], item_column_eu, "    ");
+        item_place(records[0], item_column_eu + 10, " 1.9");  // Fruit
+        item_place(records[1], item_column_measure, "slice");
+        item_place(records[1], item_column_calories, "  80");
+        item_place(records[1], item_column_eu, "    ");
+        item_place(records[1], item_column_eu + 15, " 1.0");  // Bread
+        item_place(records[2], item_column_measure, "oz     ");
+        ASSERT_TRUE(write_file("items.asc", item_table(records)));
+        ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+
+        diet_basis.suggested_calories = 1800;
+        diet_plan.exchange_units[2][2] = 130;  // Lunch: 1.3 Fruit, 2.3 Bread
+        diet_plan.exchange_units[2][3] = 230;
+        diet_plan.exchange_units[6][2] = 450;
+        std::snprintf(documents[kind_menu].name, sizeof documents[kind_menu].name, "%s", "LUNCH");
+        documents[kind_menu].loaded = 1;
+        documents[kind_menu].changed = 0;
+    }
+    void TearDown() override { scenario_stop(); }
+
+    // The Menu function on the meal choice screen, past its help box.
+    static void start() {
+        scenario_start(run_menu_screen);
+        scenario_keys({"SPACE"});
+    }
+    // The Menu function on the meal screen of `meal`, past both help boxes.
+    static void enter_meal(int meal) {
+        start();
+        for (int i = 0; i < meal; ++i) scenario_keys({"DOWN"});
+        scenario_keys({"ENTER", "SPACE"});
+    }
+
+    // Where the cursor stands in the grid: "row R name" or "row R quantity".
+    static std::string place() {
+        CursorState cursor = pc_cursor();
+        std::string row = "row " + std::to_string(cursor.row - 15);
+        if (cursor.column >= 4 && cursor.column <= 23) return row + " name";
+        if (cursor.column >= 25 && cursor.column <= 34) return row + " quantity";
+        return row + " column " + std::to_string(cursor.column);
+    }
+
+    static std::string grid_name(int row) { return screen_text(15 + row, 4, 19); }
+    static std::string grid_quantity(int row) { return screen_text(15 + row, 25, 9); }
+    static std::string message() { return screen_text(24, 1, 66); }
+    static const MealEntry& line(int at, int meal = 2) { return *entry_blocks[at][meal]; }
+
+    // A frame line with blanks after it to the screen's last column.
+    static std::string padded(const std::string& text, int length) {
+        int characters = 0;
+        for (unsigned char byte : text) characters += (byte & 0xC0) != 0x80;
+        return text + std::string(static_cast<size_t>(length - characters), ' ');
+    }
+};
+
+TEST_F(MenuScreen, MealChoiceInBothUnits) {
+    menu_line(0, 2, "BREAD", 200).eu[3] = 100;
+    entry_blocks[0][2]->calories = 8000;
+    menu_line(0, 0, "BREAD", 100).calories = 8000;
+    start();
+    const char* const eu_rows[] = {
+        "                   ┌────────┬────────┬────────┬────────┬────────┬────────┐",
+        " Menu:     LUNCH   │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │",
+        "┌──────────────────┼────────┼────────┼────────┼────────┼────────┼────────┤",
+        "│Breakfast   Plan  │        │        │        │        │        │        │",
+        "│            Actual│        │        │        │        │        │        │",
+        "│AM Snack    Plan  │        │        │        │        │        │        │",
+        "│            Actual│        │        │        │        │        │        │",
+        "│Lunch       Plan  │        │        │     1.3│     2.3│        │        │",
+        "│            Actual│        │        │        │     2.0│        │        │",
+    };
+    for (int at = 0; at < 9; ++at) EXPECT_EQ(screen_text(3 + at, 3, 75), padded(eu_rows[at], 75)) << "row " << 3 + at;
+    EXPECT_EQ(screen_text(18, 3, 20), padded("│Total       Plan  │", 20));
+    EXPECT_EQ(screen_text(19, 22, 36), padded("│        │        │        │     2.0", 36));
+    EXPECT_EQ(screen_text(20, 3, 20), padded("└──────────────────┴", 20));
+    EXPECT_EQ(screen_text(2, 0, 12), "F5-PFC Units");
+    EXPECT_EQ(screen_text(21, 4, 40), "Calories     Plan: 1800    Actual: 240  ");
+    EXPECT_EQ(screen_attribute(6, 4), 0x71);  // Breakfast highlighted
+    EXPECT_EQ(screen_attribute(6, 13), 0x1E);
+
+    scenario_keys({"F5"});
+    EXPECT_EQ(screen_text(2, 0, 12), "F5-Ex Units ");
+    EXPECT_EQ(screen_text(3, 3, 75), padded("                            ┌────────┬────────┬────────┐", 75));
+    EXPECT_EQ(screen_text(4, 22, 56), padded("         │Protein │  Fat   │Carbohyd│", 56));
+    EXPECT_EQ(screen_text(5, 3, 75), padded("┌───────────────────────────┼────────┼────────┼────────┤", 75));
+    EXPECT_EQ(screen_text(6, 3, 75), padded("│Breakfast   Plan           │        │        │        │", 75));
+    EXPECT_EQ(screen_text(7, 3, 75), padded("│            Actual         │        │        │        │", 75));
+    EXPECT_EQ(screen_text(18, 3, 75), padded("│Total       Plan           │        │        │        │", 75));
+    EXPECT_EQ(screen_text(20, 3, 75), padded("└───────────────────────────┴────────┴────────┴────────┘", 75));
+    EXPECT_EQ(pfc_display, 1);
+}
+
+TEST_F(MenuScreen, MealChoiceHelpOnceAndTheHighlightMoves) {
+    scenario_start(run_menu_screen);
+    EXPECT_EQ(screen_text(15, 13, 53), "║   Use Cursor Keys to HIGHLIGHT Meal to Plan Next. ║");
+    EXPECT_EQ(screen_attribute(15, 13), 0x02);
+    scenario_keys({"SPACE"});
+    EXPECT_EQ(screen_text(15, 13, 10), "   Actual│");
+    scenario_keys({"UP"});  // before Breakfast comes Bedtime
+    EXPECT_EQ(screen_attribute(16, 4), 0x71);
+    scenario_keys({"TAB"});
+    EXPECT_EQ(screen_attribute(6, 4), 0x71);
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), -1);
+    scenario_stop();
+    scenario_start(run_menu_screen);
+    EXPECT_EQ(screen_attribute(15, 13), 0x1E);  // not again in this run
+}
+
+TEST_F(MenuScreen, MealChoiceKeysThatAreNotItsOwn) {
+    start();
+    scenario_keys({"x"});
+    EXPECT_EQ(headless_beep_count(), 1);
+    scenario_keys({"END"});
+    EXPECT_EQ(headless_beep_count(), 2);
+    EXPECT_EQ(screen_attribute(6, 4), 0x71);  // drawn again, Breakfast still highlighted
+    scenario_keys({"F4"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 3);
+    EXPECT_EQ(screen_text(6, 3, 20), std::string(20, ' '));  // the body cleared on the way out
+}
+
+TEST_F(MenuScreen, MealScreenInBothUnits) {
+    enter_meal(2);
+    const char* const eu_rows[] = {
+        "                     ┌────────┬────────┬────────┬────────┬────────┬────────┐ ",
+        "Menu: LUNCH          │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │ ",
+        "┌────────────────────┼────────┼────────┼────────┼────────┼────────┼────────┤ ",
+        "│Lunch       Plan    │        │        │     1.3│     2.3│        │        │ ",
+        "│            Actual  │        │        │        │        │        │        │ ",
+        "├────────────────────┼────────┼────────┼────────┼────────┼────────┼────────┤ ",
+        "│                    │        │        │        │        │        │        │ ",
+        "├────────────────────┴────────┴────────┴──┬─────┴────────┴────────┴────────┘ ",
+        "│Calories    Plan: 213      Actual: 0     │ F6 - Measure Conversion          ",
+        "└─────────────────────────────────────────┘ F8 - Food Names  F7 - Delete Itm ",
+        "┌────────────────────┬──────────┬─────────┬─────────────────┬───────────┐ ",
+        "│Item (↑↓ PgUp PgDn) │ Quantity │ Measure │ Typical Serving │ Calories  │ ",
+        "├────────────────────┼──────────┼─────────┼─────────────────┼───────────┤ ",
+        "│                    │          │         │                 │           │ ",
+    };
+    for (int at = 1; at < 14; ++at) EXPECT_EQ(screen_text(2 + at, 3, 77), padded(eu_rows[at], 77)) << "row " << 2 + at;
+    EXPECT_EQ(screen_text(2, 12, 68), padded(eu_rows[0], 77).substr(9));
+    EXPECT_EQ(screen_text(22, 3, 74), "└────────────────────┴──────────┴─────────┴─────────────────┴───────────┘ ");
+    EXPECT_EQ(screen_text(2, 0, 12), "F5-Ex Units ");
+    EXPECT_EQ(screen_char(13, 10), 0x18);
+    EXPECT_EQ(screen_char(13, 11), 0x19);
+    EXPECT_EQ(place(), "row 0 name");
+
+    scenario_keys({"F5"});
+    EXPECT_EQ(screen_text(2, 0, 12), "F5-PFC Units");
+    EXPECT_EQ(screen_text(2, 24, 56), padded("┌────────┬────────┬────────┐", 56));
+    EXPECT_EQ(screen_text(3, 24, 56), padded("│Protein │  Fat   │Carbohyd│", 56));
+    EXPECT_EQ(screen_text(6, 3, 77), padded("│            Actual  │        │        │        │", 77));
+    EXPECT_EQ(screen_text(9, 3, 77), padded("├────────────────────┴────────┴────────┴──┬─────┘", 77));
+    EXPECT_EQ(screen_text(10, 3, 43), "│Calories    Plan: 0        Actual: 0     │");
+}
+
+TEST_F(MenuScreen, MealScreenHelpOncePerRun) {
+    start();
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(screen_text(13, 13, 57), "║       Enter Food Name in the Items Column, and        ║");
+    EXPECT_EQ(screen_text(21, 13, 57), "║              Press any key to continue...             ║");
+    scenario_keys({"x"});
+    EXPECT_EQ(screen_text(13, 3, 22), "│Item (↑↓ PgUp PgDn) │");
+    EXPECT_EQ(place(), "row 0 name");
+    scenario_keys({"ESC", "ENTER"});
+    EXPECT_EQ(screen_text(13, 3, 22), "│Item (↑↓ PgUp PgDn) │");
+}
+
+TEST_F(MenuScreen, ANameIsAppliedBeforeTheCursorMoves) {
+    enter_meal(2);
+    scenario_keys({"apples", "DOWN"});
+    EXPECT_EQ(grid_name(0), "APPLES,RAW,W/SKIN  ");
+    EXPECT_EQ(screen_text(15, 37, 8), "medium  ");
+    EXPECT_EQ(screen_text(15, 47, 11), "1   medium ");
+    EXPECT_EQ(screen_text(15, 65, 10), "      95.0");
+    EXPECT_EQ(line(0).quantity, 0);  // a food just entered counts nothing yet
+    EXPECT_EQ(last_line[2], 1);
+    EXPECT_EQ(place(), "row 1 name");
+    EXPECT_EQ(documents[kind_menu].changed, 1);
+
+    scenario_keys({"UP", "TAB", "1.5", "ENTER"});
+    EXPECT_EQ(line(0).quantity, 150);
+    EXPECT_EQ(grid_quantity(0), "      1.5");
+    EXPECT_EQ(screen_text(6, 43, 8), "     2.8");  // 1.5 of 1.9 Fruit: 2.85 shown as 2.8
+    EXPECT_EQ(screen_text(10, 39, 5), "142  ");
+    EXPECT_EQ(screen_text(8, 4, 19), "APPLES,RAW,W/SKIN  ");
+    EXPECT_EQ(screen_text(8, 43, 8), "     1.9");  // the line's own values
+    EXPECT_EQ(place(), "row 0 quantity");
+}
+
+TEST_F(MenuScreen, QuantitiesAboveWhatALineHoldsAreHeld) {
+    enter_meal(0);
+    scenario_keys({"bread", "TAB", "400", "ENTER"});
+    EXPECT_EQ(line(0, 0).quantity, 32767);
+    EXPECT_EQ(grid_quantity(0), "    327.7");
+    EXPECT_EQ(headless_beep_count(), 1);
+    scenario_keys({"HOME", "7", "DOWN"});
+    EXPECT_EQ(line(0, 0).quantity, 32767);
+    EXPECT_EQ(headless_beep_count(), 2);
+}
+
+TEST_F(MenuScreen, ANameNotFoundStaysWithTheMessage) {
+    enter_meal(1);
+    scenario_keys({"M&M'S,PEANUT", "ENTER"});
+    EXPECT_EQ(message(), "Item not found... (press F8 for similar names, F4 to add to table)");
+    EXPECT_EQ(screen_attribute(24, 1), 0x74);
+    EXPECT_STREQ(line(0, 1).name, "M&M'S,PEANUT");
+    EXPECT_EQ(line(0, 1).calories, 0u);
+    scenario_keys({"TAB"});
+    EXPECT_EQ(message(), std::string(66, ' '));  // the next key clears it
+}
+
+TEST_F(MenuScreen, BlankingANameDeletesTheLineButNotTheLast) {
+    menu_line(0, 2, "A", 100);
+    menu_line(1, 2, "B", 200);
+    menu_line(2, 2, "C", 300);
+    enter_meal(2);
+    scenario_keys({"SPACE", "ENTER"});
+    EXPECT_EQ(grid_name(0), "B                  ");
+    EXPECT_EQ(grid_name(1), "C                  ");
+    EXPECT_EQ(grid_name(2), std::string(19, ' '));
+    EXPECT_EQ(last_line[2], 1);
+    EXPECT_EQ(message(), std::string(66, ' '));
+
+    scenario_keys({"DOWN", "SPACE", "ENTER"});
+    EXPECT_EQ(last_line[2], 1);
+    EXPECT_STREQ(line(1).name, " ");
+    EXPECT_EQ(line(1).quantity, 0);
+    EXPECT_EQ(message(), "Item not found... (press F8 for similar names, F4 to add to table)");
+}
+
+TEST_F(MenuScreen, F7DeletesAnyLineButTheLast) {
+    menu_line(0, 2, "A", 100);
+    menu_line(1, 2, "B", 200);
+    enter_meal(2);
+    scenario_keys({"DOWN", "F7"});
+    EXPECT_EQ(last_line[2], 1);
+    EXPECT_EQ(grid_name(1), "B                  ");
+    EXPECT_EQ(documents[kind_menu].changed, 0);
+    scenario_keys({"UP", "TAB", "F7"});
+    EXPECT_EQ(last_line[2], 0);
+    EXPECT_EQ(grid_name(0), "B                  ");
+    EXPECT_EQ(place(), "row 0 quantity");
+    EXPECT_EQ(documents[kind_menu].changed, 1);
+}
+
+TEST_F(MenuScreen, DownAddsLinesUpToFifty) {
+    enter_meal(3);
+    scenario_keys({"UP"});
+    EXPECT_EQ(message(), "At top of item list...                                            ");
+    for (int i = 0; i < 49; ++i) scenario_keys({"DOWN"});
+    EXPECT_EQ(last_line[3], 49);
+    EXPECT_EQ(place(), "row 6 name");
+    EXPECT_EQ(message(), std::string(66, ' '));
+    scenario_keys({"DOWN"});
+    EXPECT_EQ(message(), "Max of 50 items/meal...                                           ");
+    EXPECT_EQ(last_line[3], 49);
+    EXPECT_EQ(place(), "row 6 name");
+}
+
+TEST_F(MenuScreen, PagingStaysWithinTheLines) {
+    for (int at = 0; at < 50; ++at) menu_line(at, 4, ("L" + std::to_string(at)).c_str(), 100);
+    enter_meal(4);
+    scenario_keys({"C-END"});
+    EXPECT_EQ(grid_name(6), "L49                ");
+    EXPECT_EQ(place(), "row 6 name");
+    scenario_keys({"C-PGUP", "PGDN"});
+    EXPECT_EQ(grid_name(0), "L43                ");
+    EXPECT_EQ(grid_name(6), "L49                ");
+    EXPECT_EQ(place(), "row 0 name");
+    scenario_keys({"C-HOME", "PGDN", "C-PGDN"});
+    EXPECT_EQ(grid_name(0), "L6                 ");
+    EXPECT_EQ(place(), "row 6 name");
+}
+
+TEST_F(MenuScreen, PgDnBeyondTheEndShowsTheLastSevenLines) {
+    for (int at = 0; at < 9; ++at) menu_line(at, 5, ("L" + std::to_string(at)).c_str(), 100);
+    enter_meal(5);
+    scenario_keys({"DOWN", "DOWN", "DOWN", "PGDN"});
+    EXPECT_EQ(grid_name(0), "L2                 ");
+    EXPECT_EQ(grid_name(6), "L8                 ");
+    EXPECT_EQ(place(), "row 6 name");
+    scenario_keys({"PGUP"});
+    EXPECT_EQ(grid_name(0), "L0                 ");
+    EXPECT_EQ(place(), "row 0 name");
+}
+
+TEST_F(MenuScreen, ConversionEndedWithTabConvertsAndMovesOn) {
+    enter_meal(2);
+    scenario_keys({"milk", "F6"});
+    EXPECT_EQ(screen_text(4, 52, 25), "Conversion from Measures:");
+    EXPECT_EQ(screen_text(9, 54, 4), "cup ");
+    EXPECT_EQ(screen_text(23, 1, 52), "Please enter one of listed values, or ESC to exit...");
+    scenario_keys({"pint", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 0);
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(headless_beep_count(), 0);  // an empty amount: asked no more, nothing changes
+    EXPECT_EQ(line(0).quantity, 0);
+    scenario_keys({"F6", "lbs", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 1);  // a weight for a volume: asked again
+    scenario_keys({"tbsp", "ENTER", "3", "TAB"});
+    EXPECT_EQ(line(0).quantity, 18);
+    EXPECT_EQ(grid_quantity(0), "       .2");  // the quantity field being edited, without its leading zero
+    EXPECT_EQ(place(), "row 0 quantity");
+    EXPECT_EQ(screen_text(3, 51, 28), "│ Bread  │ Meat   │ Fat    │");  // the box is gone
+    EXPECT_EQ(screen_text(23, 1, 52), std::string(52, ' '));
+    EXPECT_EQ(documents[kind_menu].changed, 1);
+}
+
+TEST_F(MenuScreen, ConversionRefusesAResultTooLargeAndAMeasureWithoutUnits) {
+    enter_meal(2);
+    scenario_keys({"cheese", "F6", "lbs", "ENTER", "300", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 1);  // 300 lbs are 4800 oz
+    EXPECT_EQ(screen_text(15, 54, 8), std::string(8, ' '));
+    scenario_keys({"ESC"});
+    EXPECT_EQ(line(0).quantity, 0);
+    scenario_keys({"DOWN", "milk", "F6", "", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 2);  // a blank unit is no unit
+    scenario_keys({"tsp", "ENTER", "400", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 3);  // 400 teaspoons are held at 327.67
+    EXPECT_EQ(line(1).quantity, 682);     // 327.67 teaspoons: 6.82 cups
+    scenario_keys({"DOWN", "bread", "F6"});
+    EXPECT_EQ(screen_text(4, 53, 22), "Requires Measure slice");
+    EXPECT_EQ(screen_text(6, 53, 24), "No conversion available.");
+    scenario_keys({"x"});
+    EXPECT_EQ(line(2).quantity, 0);
+    EXPECT_EQ(place(), "row 2 name");
+}
+
+TEST_F(MenuScreen, SimilarNamesGiveTheTablesSpelling) {
+    enter_meal(2);
+    scenario_keys({"BRAED", "ENTER"});
+    EXPECT_EQ(message(), "Item not found... (press F8 for similar names, F4 to add to table)");
+    scenario_keys({"TAB", "2", "F8"});
+    scenario_keys({"ENTER"});
+    EXPECT_STREQ(line(0).name, "BREAD,WHITE");
+    EXPECT_EQ(line(0).quantity, 0);
+    EXPECT_EQ(grid_name(0), "BREAD,WHITE        ");
+    EXPECT_EQ(place(), "row 0 name");
+}
+
+TEST_F(MenuScreen, FunctionKeysRunTheDocumentMenuAndOtherKeysSound) {
+    enter_meal(2);
+    scenario_keys({"bread", "F3"});
+    EXPECT_STREQ(line(0).name, "BREAD,WHITE");  // applied before the key is acted on
+    EXPECT_NE(screen_dump().find("N - to begin a New Recipe"), std::string::npos);
+    scenario_keys({"ESC"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_EQ(screen_dump().find("N - to begin a New Recipe"), std::string::npos);
+    EXPECT_EQ(grid_name(0), "BREAD,WHITE        ");
+    EXPECT_EQ(place(), "row 0 name");
+    scenario_keys({"END"});
+    EXPECT_EQ(headless_beep_count(), 1);
+    EXPECT_EQ(place(), "row 0 name");
+    scenario_keys({"F4"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 3);  // straight on to Tables
+}
+
+TEST_F(MenuScreen, EscapeGoesBackToTheMealJustPlanned) {
+    enter_meal(4);
+    scenario_keys({"bread", "ESC"});
+    EXPECT_STREQ(line(0, 4).name, "BREAD,WHITE");  // the text is applied before ESC
+    EXPECT_EQ(screen_attribute(14, 4), 0x71);
+    EXPECT_EQ(screen_attribute(6, 4), 0x1E);
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), -1);
+}
+
+}  // namespace

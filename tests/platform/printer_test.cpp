@@ -1,0 +1,115 @@
+// The printer ports: files appended report by report, another file or a device by name, a print command
+// given each finished report, and the status of a port that cannot take what it is sent.
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/workdir.h"
+
+namespace {
+
+class Printer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        make_work_dir();
+        unsetenv("KORVALE_LPT1");
+        unsetenv("KORVALE_LPT2");
+        printer_reset();
+    }
+    void TearDown() override { printer_reset(); }
+
+    static uint8_t call(uint8_t function, uint8_t byte, uint16_t port) {
+        Registers regs{static_cast<uint16_t>(function << 8 | byte), 0, 0, port};
+        pc_interrupt(interrupt_printer, regs);
+        return static_cast<uint8_t>(regs.ax >> 8);
+    }
+    static uint8_t send(const std::string& text, uint16_t port = 0) {
+        uint8_t status = printer_ready;
+        for (char c : text) {
+            status = call(printer_send, static_cast<uint8_t>(c), port);
+            if (status & printer_trouble) break;
+        }
+        return status;
+    }
+    static std::string file_text(const std::string& name) {
+        std::vector<unsigned char> bytes = read_file(name);
+        return std::string(bytes.begin(), bytes.end());
+    }
+};
+
+TEST_F(Printer, EachPortAppendsItsReportsToItsOwnFile) {
+    EXPECT_EQ(call(printer_read_status, 0, 0), printer_ready);
+    EXPECT_EQ(send("one\r\n"), printer_ready);
+    EXPECT_EQ(printer_end_report(0), printer_ready);
+    EXPECT_EQ(send("two\r\n"), printer_ready);
+    EXPECT_EQ(printer_end_report(0), printer_ready);
+    EXPECT_EQ(send("\x0c", 1), printer_ready);
+    EXPECT_EQ(printer_end_report(1), printer_ready);
+    EXPECT_EQ(file_text("lpt1.prn"), "one\r\ntwo\r\n");
+    EXPECT_EQ(file_text("lpt2.prn"), "\x0c");
+    // A port beyond LPT2 has no printer.
+    EXPECT_EQ(call(printer_read_status, 0, 2), printer_time_out);
+}
+
+TEST_F(Printer, TheEnvironmentNamesAnotherFile) {
+    ASSERT_EQ(mkdir("paper", 0755), 0);
+    setenv("KORVALE_LPT2", "paper/out.txt", 1);
+    EXPECT_EQ(send("report", 1), printer_ready);
+    EXPECT_EQ(printer_end_report(1), printer_ready);
+    EXPECT_EQ(file_text("paper/out.txt"), "report");
+    EXPECT_FALSE(file_exists("lpt2.prn"));
+}
+
+TEST_F(Printer, APortThatCannotBeOpenedTimesOutUntilItCan) {
+    // A directory where the port's file should be: it cannot be opened for writing, whoever runs the test.
+    ASSERT_EQ(mkdir("lpt1.prn", 0755), 0);
+    EXPECT_EQ(call(printer_read_status, 0, 0), printer_time_out);
+    EXPECT_EQ(call(printer_send, 'A', 0), printer_time_out);
+    ASSERT_EQ(rmdir("lpt1.prn"), 0);
+    EXPECT_EQ(call(printer_send, 'A', 0), printer_ready);
+    EXPECT_EQ(printer_end_report(0), printer_ready);
+    EXPECT_EQ(file_text("lpt1.prn"), "A");
+}
+
+TEST_F(Printer, AFullDeviceIsOutOfPaper) {
+    setenv("KORVALE_LPT1", "/dev/full", 1);
+    uint8_t status = call(printer_send, 'A', 0);
+    EXPECT_TRUE(status & printer_out_of_paper);
+    EXPECT_FALSE(status & (printer_time_out | printer_io_error));
+    printer_drop_report(0);
+}
+
+TEST_F(Printer, APrintCommandReceivesEachFinishedReport) {
+    setenv("KORVALE_LPT1", "|cat >> got.txt", 1);
+    EXPECT_EQ(send("first\r\n"), printer_ready);
+    // Nothing reaches the command before the report is finished.
+    EXPECT_FALSE(file_exists("got.txt"));
+    EXPECT_EQ(printer_end_report(0), printer_ready);
+    EXPECT_EQ(file_text("got.txt"), "first\r\n");
+    EXPECT_EQ(send("given up"), printer_ready);
+    printer_drop_report(0);
+    EXPECT_EQ(send("second"), printer_ready);
+    EXPECT_EQ(printer_end_report(0), printer_ready);
+    EXPECT_EQ(file_text("got.txt"), "first\r\nsecond");
+    EXPECT_FALSE(file_exists("lpt1.prn"));
+}
+
+TEST_F(Printer, AFailingPrintCommandIsNotReadyAndKeepsTheReportForAnotherTry) {
+    // The command fails until the flag file is there; it never reads its input, which must not end the program.
+    std::string big(200000, 'x');
+    setenv("KORVALE_LPT1", "|test -f ready && cat > got.txt", 1);
+    EXPECT_EQ(send(big), printer_ready);
+    EXPECT_EQ(printer_end_report(0), printer_time_out);
+    ASSERT_TRUE(write_file("ready", ""));
+    EXPECT_EQ(printer_end_report(0), printer_ready);
+    EXPECT_EQ(file_text("got.txt"), big);
+    setenv("KORVALE_LPT1", "|", 1);
+    EXPECT_EQ(call(printer_read_status, 0, 0), printer_time_out);
+}
+
+}  // namespace

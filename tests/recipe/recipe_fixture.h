@@ -1,0 +1,44 @@
+// Recipe lines for tests: a food's per-measure values put straight into a line.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "fooditems/meal_entry.h"
+#include "recipe/recipe_data.h"
+
+struct LineValues {
+    const char* name;
+    int16_t quantity;
+    int16_t grams;
+    uint16_t calories;
+    uint16_t eu[6];
+    int32_t protein, fat, carbohydrate;
+};
+
+inline void put_recipe_line(int line, const LineValues& values) {
+    MealEntry& entry = recipe_lines[line];
+    entry = MealEntry{};
+    std::snprintf(entry.name, sizeof entry.name, "%s", values.name);
+    std::snprintf(entry.measure, sizeof entry.measure, "%s", "cup");
+    std::snprintf(entry.typical_serving, sizeof entry.typical_serving, "%s", "1");
+    entry.quantity = values.quantity;
+    entry.grams = values.grams;
+    entry.calories = values.calories;
+    for (int group = 0; group < 6; ++group) entry.eu[group] = values.eu[group];
+    entry.protein = values.protein;
+    entry.fat = values.fat;
+    entry.carbohydrate = values.carbohydrate;
+    if (line > recipe_last_line) recipe_last_line = static_cast<int16_t>(line);
+}
+
+inline void set_servings(int16_t count) {
+    servings = count;
+    std::string text = std::to_string(count % 100);
+    std::memcpy(servings_text, text.c_str(), text.size() + 1);
+}
+
+// The characters of the serving item from `column` on.
+inline std::string serving_field(int column, int width) { return std::string(serving_item + column, static_cast<size_t>(width)); }

@@ -1,0 +1,489 @@
+// Scenarios of the food item table editor on small tables: what the user types, what the screen shows, what is on disk.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "documents/documents.h"
+#include "fooditems/item_fixture.h"
+#include "fooditems/screen/item_messages_screen.h"
+#include "nutrition/pfc_display.h"
+#include "platform/headless/headless.h"
+#include "platform/pc.h"
+#include "support/workdir.h"
+#include "tables/item_editor.h"
+#include "tables/item_page.h"
+#include "tables/tables_fresh.h"
+#include "tables/tables_screen.h"
+
+namespace {
+
+int run_editor() { return item_table_editor(); }
+int run_editor_twice() {
+    item_table_editor();
+    return item_table_editor();
+}
+int run_tables_screen() { return tables_screen(); }
+
+const std::vector<std::string> five_foods = {"APPLE", "BANANA", "CARROT", "DATE", "EGG"};
+
+class ItemEditor : public ::testing::Test {
+protected:
+    void SetUp() override { fresh(); }
+    // A fresh machine and working directory, the Tables function and the food table as at program load.
+    static void fresh() {
+        tables_fresh();
+        forget_index();
+        item_messages_use_screen();
+        make_work_dir();
+    }
+    void TearDown() override { scenario_stop(); }
+
+    // items.asc of `records` and, unless told otherwise, their index in record order.
+    static void table(const std::vector<std::string>& records, bool with_index = true) {
+        ASSERT_TRUE(write_file("items.asc", item_table(records)));
+        if (with_index) {
+            ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+        }
+    }
+
+    // Starts the editor and puts its help box away.
+    static void enter(int (*program)() = run_editor) {
+        scenario_start(program);
+        scenario_keys({"SPACE"});
+    }
+
+    static std::string record(int number) {
+        std::vector<unsigned char> bytes = read_file("items.asc");
+        size_t at = static_cast<size_t>(number) * item_line_length;
+        if (bytes.size() < at + item_line_length) return "";
+        return std::string(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + item_line_length));
+    }
+    static std::string exchange_units(int number) { return record(number).substr(item_column_eu, 29); }
+    static std::string message() { return screen_text(24, 1, 40); }
+    static std::string name_on_row(int row) { return screen_text(row, 4, 19); }
+    static std::string padded(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
+};
+
+// The exchange units the fixture's cup of milk gets from its own values: Milk .95, Fat 1.62.
+const std::string milk_computed = ".95  0    0    0    0    1.62";
+const std::string milk_as_shipped = " 1.0                         ";
+
+TEST_F(ItemEditor, TheMainItemScreenAndItsHelpOncePerRun) {
+    table(item_records(five_foods, 3));
+    scenario_start(run_editor_twice);
+    const char* const help[] = {
+        "╔═════════════════════════════════════════════════════════╗",
+        "║   Use cursor/TAB keys to move around table.  Make       ║",
+        "║   CHANGEs by typing over old entries.  ADD an item      ║",
+        "║   by pressing F6.  DELETE an item by pressing F7.       ║",
+        "║                                                         ║",
+        "║   Korvale will normally re-compute Exchange Unit values ║",
+        "║   whenever a PFC value is changed, to toggle this off   ║",
+        "║   (or back on) press SHIFT F5.                          ║",
+        "║                                                         ║",
+        "║   Press F5 to make manual changes to exchange units.    ║",
+        "║             Press any key to continue.                  ║",
+        "╚═════════════════════════════════════════════════════════╝",
+    };
+    for (int line = 0; line < 12; ++line) EXPECT_EQ(screen_text(10 + line, 13, 59), help[line]) << line;
+    EXPECT_EQ(screen_attribute(11, 20), 0x02);
+    scenario_keys({"X"});
+    EXPECT_EQ(headless_beep_count(), 0);
+
+    EXPECT_EQ(screen_text(3, 3, 73), "F5-Ex Units     F6-Add Item    ┌─────────────────────────────┬─────┬────┐");
+    EXPECT_EQ(screen_text(4, 3, 73), "F7-Delete Item  F8-Locate Item │----- Per ONE Measure -------│Typcl│Prim│");
+    EXPECT_EQ(screen_text(5, 3, 73), "┌────────────────────" "┬─────────┼─────┬─────┬─────┬─────┬─────┤Srvng│ EU │");
+    EXPECT_EQ(screen_text(6, 3, 73), "│Item (↑↓ PgUp PgDn) " "│ Measure │Cals │Grams│Protn│ Fat │Carbo│/Meas│    │");
+    EXPECT_EQ(screen_text(7, 3, 73), "├────────────────────" "┼─────────┼─────┼─────┼─────┼─────┼─────┼─────┼────┤");
+    EXPECT_EQ(screen_text(8, 3, 73), "│APPLE               " "│cup      │ 150 │ 245 │ 8.1 │ 8.1 │11.4 │1    │MI  │");
+    EXPECT_EQ(screen_text(13, 3, 73), "│~~~~                " "│cup      │ 150 │ 245 │ 8.1 │ 8.1 │11.4 │1    │MI  │");
+    EXPECT_EQ(screen_text(16, 3, 73), "│                    " "│         │     │     │     │     │     │     │    │");
+    EXPECT_EQ(screen_text(22, 3, 73), "└────────────────────" "┴─────────┴─────┴─────┴─────┴─────┴─────┴─────┴────┘");
+    EXPECT_EQ(screen_text(23, 3, 75), "Automatically Calculate Ex Unit when PFC changed?: YES (SHIFT F5 to Toggle)");
+    EXPECT_EQ(screen_attribute(23, 3), 0x71);
+    EXPECT_EQ(screen_attribute(8, 4), 0x71);  // the name being edited
+    EXPECT_EQ(screen_attribute(8, 25), 0x1E);
+    EXPECT_EQ(screen_attribute(1, 33), 0x70);  // F4-Tables highlighted
+    CursorState cursor = pc_cursor();
+    EXPECT_EQ(cursor.row, 8);
+    EXPECT_EQ(cursor.column, 4);
+
+    // The second time in the run the editor opens without its help.
+    scenario_keys({"ESC"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_EQ(name_on_row(8), padded("APPLE", 19));
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(pfc_display, 0);
+}
+
+TEST_F(ItemEditor, TheExUnitsScreenAndItsHelpOnTheFirstF5) {
+    table(item_records(five_foods, 3));
+    enter();
+    scenario_keys({"F5"});
+    EXPECT_EQ(screen_text(10, 13, 59), "╔═════════════════════════════════════════════════════════╗");
+    EXPECT_EQ(screen_text(19, 13, 59), "║   MI(lk), VE(getable, FR(uit), BR(ead), ME(at), or FA(t)║");
+    EXPECT_EQ(screen_text(21, 13, 59), "║                  Press any key to continue.             ║");
+    EXPECT_EQ(screen_text(22, 13, 59), "╚═════════════════════════════════════════════════════════╝");
+    scenario_keys({"X"});
+    EXPECT_EQ(screen_text(10, 23, 1), " ");  // nothing of the box is left between name and unit
+    EXPECT_EQ(screen_text(3, 3, 73), "F5-Main Item screen  ┌─────────┬───────────────────────────────────┐     ");
+    EXPECT_EQ(screen_text(4, 3, 73), "F7-Delete F8-Locate  │ Primary │--------- Per ONE Measure ---------│     ");
+    EXPECT_EQ(screen_text(5, 3, 73), "┌────────────────────" "┤ Exchange├─────┬─────┬─────┬─────┬─────┬─────┤     ");
+    EXPECT_EQ(screen_text(6, 3, 73), "│Item (↑↓ PgUp PgDn) " "│ Unit    │Milk │Vegtb│Fruit│Bread│Meat │ Fat │     ");
+    EXPECT_EQ(screen_text(8, 3, 73), "│APPLE               " "│MI       │ 1.0 │     │     │     │     │     │     ");
+    EXPECT_EQ(screen_text(22, 3, 73), "└────────────────────" "┴─────────┴─────┴─────┴─────┴─────┴─────┴─────┘     ");
+
+    // Back and forth again: no more help.
+    scenario_keys({"F5", "F5"});
+    EXPECT_EQ(screen_text(8, 3, 32), "│APPLE               │MI       │");
+    scenario_keys({"F5", "ESC"});
+    EXPECT_TRUE(scenario_finished());
+}
+
+TEST_F(ItemEditor, ANameChangedWithAutomaticCalculationOnOrOff) {
+    const struct {
+        const char* name;
+        std::initializer_list<const char*> toggle;
+        const char* line;
+        std::string units;
+    } cases[] = {
+        {"on: computed from the PFC values", {}, "Automatically Calculate Ex Unit when PFC changed?: YES (SHIFT F5 to Toggle)",
+         milk_computed},
+        {"off: kept as they were", {"S-F5"}, "Automatically Calculate Ex Unit when PFC changed?: NO  (SHIFT F5 to Toggle)",
+         milk_as_shipped},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        scenario_stop();
+        fresh();
+        table(item_records({"MILK", "PEAR"}, 3));
+        enter();
+        scenario_keys(test.toggle);
+        EXPECT_EQ(screen_text(23, 3, 75), test.line);
+        scenario_keys({"SKIM MILK", "DOWN", "ESC"});
+        ASSERT_TRUE(scenario_finished());
+        EXPECT_EQ(record(0).substr(0, 20), padded("SKIM MILK", 20));
+        EXPECT_EQ(exchange_units(0), test.units);
+        EXPECT_EQ(exchange_units(1), milk_as_shipped);  // the food below was not changed
+    }
+}
+
+TEST_F(ItemEditor, ExchangeUnitsTypedOnTheExUnitsScreenAreRecomputedWhenTheLineIsLeft) {
+    table(item_records({"MILK", "PEAR"}, 3));
+    enter();
+    scenario_keys({"F5", "SPACE", "TAB", "TAB", "3.00", "TAB"});
+    EXPECT_EQ(screen_text(8, 35, 4), "3.00");
+    scenario_keys({"DOWN"});
+    EXPECT_EQ(screen_text(8, 35, 4), ".95 ");
+    EXPECT_EQ(screen_text(8, 65, 4), "1.62");
+    // With automatic calculation off, what is typed stays.
+    scenario_keys({"S-F5", "UP", "S-TAB", "3.00", "DOWN", "ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(exchange_units(0), "3.00 0    0    0    0    1.62");
+}
+
+TEST_F(ItemEditor, APrimaryExchangeUnitIsAskedForWhenTheFoodHasNone) {
+    std::vector<std::string> records = item_records({"MILK", "PEAR"}, 3);
+    item_place(records[0], item_column_primary_eu, "  ");
+    table(records);
+    enter();
+    scenario_keys({"TAB", "TAB", "160 ", "DOWN"});
+    EXPECT_EQ(screen_text(6, 6, 33), "Need PRIM EU (MI,BR,VE,FR,ME,FA):");
+    EXPECT_EQ(screen_text(5, 4, 1), "┌");
+    EXPECT_EQ(screen_attribute(6, 6), 0x02);
+    scenario_keys({"x", "m"});
+    EXPECT_EQ(headless_beep_count(), 1);
+    EXPECT_EQ(screen_text(6, 40, 2), "M ");
+    scenario_keys({"i"});
+    // Two letters end the question; the units are computed at once.
+    EXPECT_NE(screen_text(6, 6, 33), "Need PRIM EU (MI,BR,VE,FR,ME,FA):");
+    EXPECT_EQ(screen_text(8, 71, 3), "MI ");
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(record(0).substr(item_column_primary_eu, 2), "MI");
+    EXPECT_EQ(record(0).substr(item_column_calories, 4), "160 ");
+    EXPECT_EQ(exchange_units(0).substr(0, 4), ".95 ");
+}
+
+TEST_F(ItemEditor, EscapeFromThePrimaryExchangeUnitQuestionKeepsTheOldUnits) {
+    std::vector<std::string> records = item_records({"MILK", "PEAR"}, 3);
+    item_place(records[0], item_column_primary_eu, "XX");
+    table(records);
+    enter();
+    scenario_keys({"TAB", "TAB", "160 ", "DOWN", "v", "ESC"});
+    EXPECT_EQ(message(), padded("EU not computed...", 40));
+    EXPECT_EQ(screen_text(6, 3, 14), "│Item (↑↓ PgUp");  // the box is gone
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    // The letter accepted before ESC stays, blank after it; the units are as they were.
+    EXPECT_EQ(record(0).substr(item_column_primary_eu, 3), "V  ");
+    EXPECT_EQ(exchange_units(0), milk_as_shipped);
+    EXPECT_EQ(record(0).find('\0'), static_cast<size_t>(item_column_filler));
+}
+
+TEST_F(ItemEditor, F6ShowsTheLastFoodsAndTheFreeRecords) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 30; ++i) names.push_back(item_code(i));
+    table(item_records(names, 70));
+    enter();
+    scenario_keys({"F6"});
+    EXPECT_EQ(name_on_row(8), padded(item_code(24), 19));
+    EXPECT_EQ(name_on_row(13), padded(item_code(29), 19));
+    EXPECT_EQ(name_on_row(14), padded("~~~~", 19));
+    // A new food typed over the first free record.
+    scenario_keys({"DOWN", "DOWN", "DOWN", "DOWN", "DOWN", "DOWN", "PEANUT BUTTER, CHUNKY", "TAB", "TBSP", "TAB", "95",
+                   "TAB", "TAB", "4", "TAB", "8", "TAB", "3", "TAB", "1", "TAB", "me", "DOWN"});
+    EXPECT_EQ(name_on_row(14), padded("PEANUT BUTTER, CHUN", 19));
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    std::string added = record(30);
+    EXPECT_EQ(added.substr(0, 20), "PEANUT BUTTER, CHUN ");  // 19 characters are typed
+    EXPECT_EQ(added.substr(item_column_measure, 9), "TBSP     ");
+    EXPECT_EQ(added.substr(item_column_primary_eu, 2), "ME");
+    EXPECT_NE(exchange_units(30), milk_as_shipped);
+    // The index was written: the new food is found by its name.
+    forget_index();
+    ASSERT_EQ(open_item_file(), 0);
+    ASSERT_EQ(find_item("peanut butter", index_lookup("peanut butter")), 0);
+    EXPECT_EQ(std::string(current_item.name), "PEANUT BUTTER, CHUN");
+}
+
+TEST_F(ItemEditor, F6OnATableWithoutAFreeRecordShowsItsLastPage) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 120; ++i) names.push_back(item_code(i));
+    table(item_records(names, 0));
+    enter();
+    scenario_keys({"F6"});
+    EXPECT_EQ(name_on_row(8), padded(item_code(70), 19));
+    scenario_keys({"C-PGDN", "PGDN", "PGDN", "PGDN", "PGDN"});
+    EXPECT_EQ(name_on_row(21), padded(item_code(119), 19));
+    CursorState cursor = pc_cursor();
+    EXPECT_EQ(cursor.row, 21);
+}
+
+TEST_F(ItemEditor, DeletingAFood) {
+    table(item_records(five_foods, 3));
+    enter();
+    scenario_keys({"DOWN", "F7"});
+    EXPECT_EQ(screen_text(6, 6, 42), "Delete item BANANA              (Y/N/ESC)?");
+    EXPECT_EQ(screen_attribute(6, 6), 0x02);
+    scenario_keys({"N"});
+    EXPECT_EQ(message(), padded("item NOT deleted...", 40));
+    EXPECT_EQ(name_on_row(9), padded("BANANA", 19));
+    // A refused letter sounds the alarm once, an extended key once for each of its two bytes.
+    scenario_keys({"F7", "Q", "LEFT", "y"});
+    EXPECT_EQ(headless_beep_count(), 3);
+    EXPECT_EQ(name_on_row(9), padded("CARROT", 19));  // the free record moved down among the free ones
+    EXPECT_EQ(record(1).substr(0, 20), "~~~~                ");
+    EXPECT_EQ(record(1).substr(20, 79), item_record("BANANA").substr(20, 79));
+    scenario_keys({"C-END", "DOWN", "F7"});
+    EXPECT_EQ(message(), padded("Item already deleted...", 40));
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    std::vector<std::pair<std::string, uint16_t>> entries = index_entries(read_file("itemsptr.dat"));
+    ASSERT_EQ(entries.size(), 8u);  // the entries loaded, written back, no more
+    EXPECT_EQ(entries[3].first, "EGG ");
+    EXPECT_EQ(entries[4].first, "~~~~");
+    bool among_free = false;
+    for (int i = 4; i < 8; ++i) among_free = among_free || entries[static_cast<size_t>(i)].second == 1;
+    EXPECT_TRUE(among_free);
+}
+
+TEST_F(ItemEditor, DeletingAChangedFoodOffersThatFood) {
+    table(item_records(five_foods, 3));
+    enter();
+    // APPLE renamed to sort after BANANA, then deleted at once.
+    scenario_keys({"BLUEBERRY", "F7"});
+    EXPECT_EQ(screen_text(6, 6, 42), "Delete item BLUEBERRY           (Y/N/ESC)?");
+    scenario_keys({"Y", "ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(record(0).substr(0, 20), "~~~~                ");
+    EXPECT_EQ(record(1).substr(0, 6), "BANANA");
+}
+
+TEST_F(ItemEditor, LocatingAFood) {
+    table(item_records({"100% BRAN", "APPLE", "APRICOT", "BANANA", "CARROT"}, 3));
+    const struct {
+        const char* name;
+        std::initializer_list<const char*> keys;
+        const char* found;
+    } cases[] = {
+        {"by its first letters", {"apr", "ENTER"}, "APRICOT"},
+        {"the first of equal keys", {"APPL", "ENTER"}, "APPLE"},
+        {"between two foods", {"BB", "ENTER"}, "CARROT"},
+        {"the first entry itself", {"100", "ENTER"}, "100% BRAN"},
+        {"a text below every food: from the letter A on", {"!", "ENTER"}, "APPLE"},
+        {"after BS and TAB", {"XYZ", "BS", "TAB", "ban", "ENTER"}, "BANANA"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        scenario_stop();
+        fresh();
+        table(item_records({"100% BRAN", "APPLE", "APRICOT", "BANANA", "CARROT"}, 3));
+        enter();
+        scenario_keys({"F8"});
+        EXPECT_EQ(screen_text(6, 6, 30), "Type item name (or beginning):");
+        scenario_keys(test.keys);
+        EXPECT_EQ(screen_text(pc_cursor().row, 4, 19), padded(test.found, 19));
+    }
+}
+
+TEST_F(ItemEditor, TheLocateBoxTakesTwentyFiveCharacters) {
+    table(item_records(five_foods, 3));
+    enter();
+    scenario_keys({"F8", "ABCDEFGHIJKLMNOPQRSTUVWXY"});
+    EXPECT_EQ(screen_text(6, 37, 25), "ABCDEFGHIJKLMNOPQRSTUVWXY");
+    scenario_keys({"Z"});
+    EXPECT_EQ(message(), padded("25 char max for name", 40));
+    scenario_keys({"HOME"});
+    EXPECT_EQ(screen_text(6, 37, 25), std::string(25, ' '));
+    scenario_keys({"BS"});
+    EXPECT_EQ(headless_beep_count(), 1);
+    scenario_keys({"ESC"});
+    EXPECT_EQ(name_on_row(8), padded("APPLE", 19));  // the box is gone, nothing moved
+    EXPECT_EQ(pc_cursor().row, 8);
+}
+
+TEST_F(ItemEditor, TheEndsOfTheTable) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 60; ++i) names.push_back(item_code(i));
+    table(item_records(names, 0));
+    enter();
+    scenario_keys({"UP"});
+    EXPECT_EQ(message(), padded("At top of item list...", 40));
+    scenario_keys({"C-END"});
+    EXPECT_EQ(name_on_row(21), padded(item_code(59), 19));
+    EXPECT_EQ(pc_cursor().row, 21);
+    scenario_keys({"DOWN"});
+    EXPECT_EQ(message(), padded("At end of table...", 40));
+    EXPECT_EQ(pc_cursor().row, 21);
+    scenario_keys({"C-HOME"});
+    EXPECT_EQ(name_on_row(8), padded(item_code(0), 19));
+}
+
+// An index that names more records than items.asc holds: the cursor stays on the records there are.
+TEST_F(ItemEditor, AnIndexLongerThanTheTable) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 120; ++i) names.push_back(item_code(i));
+    std::vector<std::string> records = item_records(names, 0);
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    records.resize(10);
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    enter();
+    for (int i = 0; i < 12; ++i) scenario_keys({"DOWN"});
+    EXPECT_EQ(message(), padded("At end of table...", 40));
+    EXPECT_EQ(screen_text(pc_cursor().row, 4, 3), item_code(9));
+    EXPECT_EQ(name_on_row(18), padded("", 19));
+    for (int i = 0; i < 4; ++i) scenario_keys({"PGDN"});
+    EXPECT_EQ(name_on_row(8), padded(item_code(0), 19));
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(read_file("items.asc").size(), 10u * item_line_length);
+}
+
+TEST_F(ItemEditor, FunctionKeysWriteThePageAndSwitch) {
+    table(item_records(five_foods, 3));
+    enter();
+    scenario_keys({"TAB", "TAB", "99  ", "F9"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 8);
+    EXPECT_EQ(record(0).substr(item_column_calories, 4), "99  ");
+    EXPECT_EQ(pfc_display, 0);
+}
+
+// Two foods of one page changed, the upper one renamed to sort after the lower, then F2 to the Menu function:
+// each record holds its own values, and every food is found by its name in the index the Menu screen uses
+// and in the one on disk.
+TEST_F(ItemEditor, TwoFoodsChangedAndLeftWithF2) {
+    table(item_records(five_foods, 3));
+    enter();
+    scenario_keys({"ZUCCHINI", "TAB", "TAB", "20  ", "DOWN", "90  ", "F2"});
+    EXPECT_NE(screen_dump().find("N - to begin a New Menu"), std::string::npos);
+    scenario_keys({"N", "LUNCH", "ENTER"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 1);
+    EXPECT_EQ(record(0).substr(0, 9), "ZUCCHINI ");
+    EXPECT_EQ(record(0).substr(item_column_calories, 4), "20  ");
+    EXPECT_EQ(record(1).substr(0, 7), "BANANA ");
+    EXPECT_EQ(record(1).substr(item_column_calories, 4), "90  ");
+    for (bool from_disk : {false, true}) {
+        SCOPED_TRACE(from_disk ? "the index on disk" : "the index in memory");
+        if (from_disk) forget_index();
+        ASSERT_EQ(open_item_file(), 0);
+        for (const char* name : {"ZUCCHINI", "BANANA", "CARROT", "DATE", "EGG"}) {
+            int16_t position = index_lookup(name);
+            ASSERT_EQ(find_item(name, position < 0 ? 0 : position), 0) << name;
+            EXPECT_EQ(std::string(current_item.name).substr(0, std::strlen(name)), name);
+        }
+    }
+    EXPECT_EQ(find_item("APPLE", 0), -1);
+}
+
+TEST_F(ItemEditor, ThePageIsReadAgainAfterADocumentMenu) {
+    table(item_records(five_foods, 3));
+    enter();
+    scenario_keys({"F1"});
+    EXPECT_NE(screen_dump().find("N - to begin a New Diet"), std::string::npos);
+    // Meanwhile the second record became another food (as a recipe saved as a food would make it).
+    std::vector<std::string> records = item_records(five_foods, 3);
+    records[1] = item_record("BEEF STEW");
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    scenario_keys({"ESC"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_EQ(name_on_row(9), padded("BEEF STEW", 19));
+    EXPECT_EQ(screen_text(3, 3, 11), "F5-Ex Units");
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(record(1).substr(0, 9), "BEEF STEW");
+}
+
+TEST_F(ItemEditor, WithoutAnIndexOrATableNothingIsWritten) {
+    const struct {
+        const char* name;
+        bool table_file, index_file;
+        const char* message;
+    } cases[] = {
+        {"no itemsptr.dat", true, false, "Can't open item index..."},
+        {"no items.asc", false, true, "Can't open item file..."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        scenario_stop();
+        fresh();
+        std::vector<std::string> records = item_records(five_foods, 3);
+        if (test.table_file) {
+            ASSERT_TRUE(write_file("items.asc", item_table(records)));
+        }
+        if (test.index_file) {
+            ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+        }
+        scenario_start(run_editor);
+        EXPECT_EQ(message(), padded(test.message, 40));
+        EXPECT_FALSE(scenario_finished());
+        scenario_keys({"A"});
+        ASSERT_TRUE(scenario_finished());
+        EXPECT_EQ(scenario_result(), -1);
+        EXPECT_EQ(pfc_display, 0);
+        EXPECT_EQ(file_exists("items.asc"), test.table_file);
+        EXPECT_EQ(file_exists("itemsptr.dat"), test.index_file);
+        if (test.table_file) {
+            EXPECT_EQ(read_file("items.asc").size(), records.size() * item_line_length);
+        }
+    }
+}
+
+TEST_F(ItemEditor, TheTablesScreenOpensTheEditorWithF6) {
+    table(item_records(five_foods, 3));
+    scenario_start(run_tables_screen);
+    scenario_keys({"F6", "SPACE"});
+    EXPECT_EQ(name_on_row(8), padded("APPLE", 19));
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), -1);
+}
+
+}  // namespace
