@@ -1,11 +1,12 @@
-// Damaged files for every loader: documents, allocation tables, the food item table and its index, and
-// items.new for additems. Each is loaded under the sanitizers; it must load as far as it goes without a
+// Damaged files for every loader: documents, allocation tables, the food item table and its index,
+// help.txt, and items.new for additems. Each is loaded under the sanitizers; it must load as far as it goes without a
 // message (a damaged file still opens), and what is written from it afterwards is well formed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "fooditems/item_fixture.h"
 #include "fooditems/item_index.h"
 #include "menu/entry_blocks.h"
+#include "recipe/recipe_data.h"
+#include "reports/help_text.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/box.h"
@@ -69,25 +72,57 @@ FileBytes diet_bytes(int16_t age, char sex, int16_t weight, int16_t height, int1
     return bytes;
 }
 
-// A menu file of the columns given, each line named after a shipped food.
+// The name of shipped food `number` (of the first 50), as a document line holds it: 19 characters and a NUL.
+void put_food_line(FileBytes& bytes, int number, int quantity) {
+    static const FileBytes table = read_file(shipped_file("items.asc"));
+    size_t at = static_cast<size_t>(number % 50) * 102;
+    bytes.insert(bytes.end(), table.begin() + static_cast<long>(at), table.begin() + static_cast<long>(at + 19));
+    bytes.push_back('\0');
+    bytes.push_back(static_cast<unsigned char>(quantity & 0xFF));
+    bytes.push_back(static_cast<unsigned char>((quantity >> 8) & 0xFF));
+}
+
+void put_word(FileBytes& bytes, int value) {
+    bytes.push_back(static_cast<unsigned char>(value & 0xFF));
+    bytes.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
+}
+
+// A menu file of the (column, last line) blocks given, each line a shipped food.
 FileBytes menu_bytes(const std::vector<std::pair<int, int>>& columns) {
-    const char* const foods[] = {"Apple", "Bread, white", "Milk, whole", "Cheese", "Egg", "Banana"};
     FileBytes bytes;
-    auto word = [&](int value) {
-        bytes.push_back(static_cast<unsigned char>(value & 0xFF));
-        bytes.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
-    };
     for (const auto& column : columns) {
-        word(column.first);
-        word(column.second);
-        for (int line = 0; line <= column.second; ++line) {
-            char name[20] = {};
-            std::snprintf(name, sizeof name, "%s", foods[(line + column.first) % 6]);
-            bytes.insert(bytes.end(), name, name + sizeof name);
-            word(100 + line * 25);
-        }
+        put_word(bytes, column.first);
+        put_word(bytes, column.second);
+        for (int line = 0; line <= column.second; ++line) put_food_line(bytes, line + 7 * column.first, 100 + line * 25);
     }
     return bytes;
+}
+
+// A recipe file of `servings` (the text) and lines of shipped foods.
+FileBytes recipe_bytes(const char* servings, int last_line) {
+    FileBytes bytes(3, '\0');
+    std::memcpy(bytes.data(), servings, std::strlen(servings));
+    put_word(bytes, last_line);
+    for (int line = 0; line <= last_line; ++line) put_food_line(bytes, 3 * line, 50 + line * 10);
+    return bytes;
+}
+
+// A damaged document taken up with Old in its function's document menu (reached from the welcome screen
+// by `way_in`), then worked on by keys over its screen: no file is left damaged but the document's own.
+void expect_shown_on_its_screen(int16_t kind, const DamagedFile& damaged, std::initializer_list<const char*> way_in) {
+    corpus_fresh();
+    std::string name = std::string("DAMAGED") + documents[kind].extension;
+    ASSERT_TRUE(write_file(name, damaged.bytes));
+    scenario_start(korvale_run);
+    scenario_keys(way_in);
+    scenario_keys({"O"});
+    scenario_text("DAMAGED");
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(screen_text(24, 1, 6), "      ") << "a message on loading " << name;
+    scenario_keys({"DOWN", "RIGHT", "9", "ENTER", "TAB", "5", "ENTER", "UP", "F5", "F6", "F7", "PGDN", "ENTER", "ESC"});
+    scenario_stop();
+    std::remove(name.c_str());
+    EXPECT_EQ(work_dir_faults(), std::vector<std::string>{});
 }
 
 TEST(Corpus, DamagedDietsLoadAsFarAsTheyGoAndShowOnTheDietScreen) {
@@ -107,21 +142,11 @@ TEST(Corpus, DamagedDietsLoadAsFarAsTheyGoAndShowOnTheDietScreen) {
         size_t taken = std::min(damaged.bytes.size(), again.size());
         EXPECT_TRUE(std::equal(again.begin(), again.begin() + static_cast<long>(taken), damaged.bytes.begin()));
 
-        // The same file taken up through the document menu: the Diet screen shows and edits what it holds.
-        corpus_fresh();
-        ASSERT_TRUE(write_file("DAMAGED.dt", damaged.bytes));
-        scenario_start(korvale_run);
-        scenario_keys({"ENTER", "O"});
-        scenario_text("DAMAGED");
-        scenario_keys({"ENTER", "DOWN", "RIGHT", "9", "ENTER", "TAB", "5", "ENTER", "UP", "F5", "F6", "PGDN", "ESC"});
-        EXPECT_FALSE(scenario_finished());
-        scenario_stop();
-        std::remove("DAMAGED.dt");
-        EXPECT_EQ(work_dir_faults(), std::vector<std::string>{});
+        expect_shown_on_its_screen(kind_diet, damaged, {"ENTER"});
     }
 }
 
-TEST(Corpus, DamagedMenusLoadAsFarAsTheyGoAndAreWrittenWhole) {
+TEST(Corpus, DamagedMenusLoadAsFarAsTheyGoAndShowOnTheMenuScreen) {
     corpus_fresh();
     FileBytes valid = menu_bytes({{0, 3}, {5, 3}});
     FileBytes other = menu_bytes({{1, 12}, {2, 1}, {6, 49}});
@@ -141,6 +166,76 @@ TEST(Corpus, DamagedMenusLoadAsFarAsTheyGoAndAreWrittenWhole) {
                 ASSERT_TRUE(std::memchr(entry_blocks[line][column]->name, '\0', sizeof(MealEntry::name)));
         }
         EXPECT_EQ(menu_file_fault(written_document(kind_menu, "AGAIN.mn")), "");
+        expect_shown_on_its_screen(kind_menu, damaged, {"ENTER", "ESC", "F2"});
+    }
+}
+
+TEST(Corpus, DamagedRecipesLoadAsFarAsTheyGoAndShowOnTheRecipeScreen) {
+    corpus_fresh();
+    FileBytes valid = recipe_bytes("4", 3);
+    FileBytes other = recipe_bytes("12", 20);
+    ASSERT_EQ(recipe_file_fault(valid), "");
+    for (const DamagedFile& damaged : damaged_files(valid, other, 12)) {
+        SCOPED_TRACE(damaged.damage);
+        corpus_fresh();
+        ASSERT_TRUE(write_file("DAMAGED.rc", damaged.bytes));
+        std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "DAMAGED");
+        ASSERT_EQ(load_document(kind_recipe), 0);
+        EXPECT_EQ(message_line(), blank_line);
+        ASSERT_GE(recipe_last_line, 0);
+        ASSERT_LT(recipe_last_line, recipe_line_count);
+        ASSERT_GE(servings, servings_fewest);
+        ASSERT_LE(servings, servings_most);
+        ASSERT_TRUE(std::memchr(servings_text, '\0', sizeof servings_text));
+        for (const MealEntry& line : recipe_lines) ASSERT_TRUE(std::memchr(line.name, '\0', sizeof line.name));
+        EXPECT_EQ(recipe_file_fault(written_document(kind_recipe, "AGAIN.rc")), "");
+        expect_shown_on_its_screen(kind_recipe, damaged, {"ENTER", "ESC", "F3"});
+    }
+}
+
+// Whether any line of `bytes` (CR dropped, ended by LF or NUL) has `length` characters or more.
+bool has_line_of(const FileBytes& bytes, int length) {
+    int run = 0;
+    for (unsigned char byte : bytes) {
+        if (byte == '\r') continue;
+        run = byte == '\n' || byte == '\0' ? 0 : run + 1;
+        if (run >= length) return true;
+    }
+    return false;
+}
+
+TEST(Corpus, ADamagedHelpTextLoadsIntoShortLinesAndShowsInTheViewer) {
+    corpus_fresh();
+    FileBytes valid = read_file(shipped_file("help.txt"));
+    FileBytes other(valid.rbegin(), valid.rend());
+    for (const DamagedFile& damaged : damaged_files(valid, other, 13)) {
+        SCOPED_TRACE(damaged.damage);
+        corpus_fresh();
+        ASSERT_TRUE(write_file("help.txt", damaged.bytes));
+        FILE* file = std::fopen("help.txt", "rb");
+        ASSERT_NE(file, nullptr);
+        static HelpText text;
+        load_help_text(file, text);
+        std::fclose(file);
+        ASSERT_LE(text.count, help_max_lines);
+        for (int16_t line = 0; line < text.count; ++line) ASSERT_LT(std::strlen(text.lines[line]), size_t{help_bad_record});
+        free_help_text(text);
+        // A record too long for the window is reported, and only then.
+        bool reported = screen_text(24, 1, 18) == "Bad Help record...";
+        bool long_line = has_line_of(damaged.bytes, help_bad_record);
+        EXPECT_TRUE(!reported || long_line);
+        EXPECT_TRUE(long_line || !reported) << message_line();
+
+        // The viewer over it, from each function, paged to its end and back.
+        corpus_fresh();
+        ASSERT_TRUE(write_file("help.txt", damaged.bytes));
+        scenario_start(korvale_run);
+        scenario_keys({"ENTER", "ESC", "F10", "PGDN", "PGDN", "DOWN", "END", "HOME", "PGUP", "UP", "ESC"});
+        for (const char* function : {"F1", "F2", "F3", "F4"}) {
+            scenario_keys({"ESC", function, "ENTER", "F10", "PGDN", "END", "DOWN", "ESC"});
+        }
+        scenario_stop();
+        EXPECT_EQ(work_dir_faults(), std::vector<std::string>{});
     }
 }
 
