@@ -25,6 +25,7 @@
 #include "platform/dos_keys.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "screen/video.h"
 #include "shell/function_screens.h"
 #include "shell/main_menu.h"
 #include "shell/program_state.h"
@@ -253,6 +254,9 @@ void soak(unsigned own_seed, int escape_weight) {
         tally.keys += keys_per_batch;
         ++watch.progress;
         if (active_function >= 0) tally.entered[active_function] = true;
+        // The help viewer is known by its key legend on the screen.
+        if (!tally.entered[choice_help] && screen_row(prompt_row).find("PgUp PgDn Home End to view") != std::string::npos)
+            tally.entered[choice_help] = true;
         if (!scenario_finished()) continue;
 
         // The program ended (ESC at the main menu with every document saved or declined): its files are
@@ -272,8 +276,10 @@ void soak(unsigned own_seed, int escape_weight) {
         ADD_FAILURE() << fault << "\n  seed " << seed << ", after " << tally.keys << " keys, in run " << tally.runs + 1
                       << "; the run's last keys: " << run_keys_text(run_keys);
 
-    // Every function that has a screen was entered through the main menu's keys.
-    for (int16_t choice = choice_diet; choice <= choice_tables; ++choice) {
+    // Every function that has a screen was entered through the main menu's keys; Print is known by what
+    // it printed to the printer files of the directory.
+    tally.entered[choice_print] = file_exists("lpt1.prn") || file_exists("lpt2.prn");
+    for (int16_t choice = 0; choice < main_choices; ++choice) {
         if (function_screens[choice]) {
             EXPECT_TRUE(tally.entered[choice]) << "function " << choice << " never entered";
         }
