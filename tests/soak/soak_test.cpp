@@ -5,22 +5,28 @@
 // Each seed runs for soak_seconds or soak_keys keys, whichever comes first. For a longer soak by hand:
 //   KORVALE_SOAK_SECONDS=600 KORVALE_SOAK_KEYS=100000000 build/test/test_soak --gtest_filter='*Seed1'
 // and KORVALE_SOAK_SEED=N runs seed N in place of the test's own.
-// A failure names the seed, the run and the keys of that run, which replay it.
+// A failure names the seed, the keys sent before it and the last keys of its run; the same seed with
+// KORVALE_SOAK_KEYS set to that count goes the same way to the same point.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
-#include <map>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+#include "corpus/damaged_bytes.h"
 #include "documents/main_choice.h"
 #include "platform/dos_keys.h"
 #include "platform/headless/headless.h"
@@ -29,7 +35,6 @@
 #include "shell/function_screens.h"
 #include "shell/main_menu.h"
 #include "shell/program_state.h"
-#include "corpus/damaged_bytes.h"
 #include "soak/data_file_checks.h"
 #include "support/workdir.h"
 
@@ -56,7 +61,7 @@ struct KeyWeight {
 const KeyWeight key_weights[] = {
     {14, "F1", nullptr}, {14, "F2", nullptr}, {14, "F3", nullptr}, {14, "F4", nullptr}, {8, "F5", nullptr},
     {8, "F6", nullptr},  {8, "F7", nullptr},  {8, "F8", nullptr},  {12, "F9", nullptr}, {12, "F10", nullptr},
-    {4, "S-F5", nullptr}, {0, "ESC", nullptr}, {110, "ENTER", nullptr}, {15, "TAB", nullptr},
+    {4, "S-F5", nullptr}, {0, "ESC", nullptr} /* weighed by each soak */, {110, "ENTER", nullptr}, {15, "TAB", nullptr},
     {15, "S-TAB", nullptr}, {15, "BS", nullptr}, {25, "UP", nullptr}, {25, "DOWN", nullptr},
     {25, "LEFT", nullptr}, {25, "RIGHT", nullptr}, {8, "HOME", nullptr}, {8, "END", nullptr},
     {8, "PGUP", nullptr}, {8, "PGDN", nullptr}, {8, "INS", nullptr}, {8, "DEL", nullptr},
@@ -128,12 +133,21 @@ struct SoakTally {
     bool entered[main_choices] = {};
 };
 
+std::string run_keys_text(const std::vector<SoakKey>& keys) {
+    std::string text;
+    for (const SoakKey& key : keys) text += key_text(key) + " ";
+    return text;
+}
+
 // Stops the test process when the program has taken no key for stall_seconds, naming the seed and keys.
 struct StallWatch {
     std::atomic<long> progress{0};
     std::atomic<bool> done{false};
+    // Held by the soak while it changes what the report names.
     std::mutex lock;
-    std::string where;  // seed, run and the last keys, for the report
+    unsigned seed = 0;
+    long keys = 0;
+    const std::vector<SoakKey>* run_keys = nullptr;
     std::thread thread;
 
     void start() {
@@ -149,7 +163,7 @@ struct StallWatch {
                     since = now;
                 } else if (now - since > std::chrono::seconds(stall_seconds)) {
                     std::lock_guard<std::mutex> held(lock);
-                    std::fprintf(stderr, "The program hangs: %s\n", where.c_str());
+                    report("The program hangs");
                     std::abort();
                 }
             }
@@ -159,13 +173,21 @@ struct StallWatch {
         done = true;
         thread.join();
     }
+    // What the soak was doing, on standard error, when the program hangs or a sanitizer stops it.
+    void report(const char* what) const {
+        std::fprintf(stderr, "%s: seed %u, after %ld keys (KORVALE_SOAK_SEED=%u KORVALE_SOAK_KEYS=%ld); the run's last keys: %s\n",
+                     what, seed, keys, seed, keys + keys_per_batch, run_keys ? run_keys_text(*run_keys).c_str() : "");
+    }
 };
 
-std::string run_keys_text(const std::vector<SoakKey>& keys) {
-    std::string text;
-    for (const SoakKey& key : keys) text += key_text(key) + " ";
-    return text;
+// The soak running now, for a sanitizer's report.
+const StallWatch* soak_running = nullptr;
+
+#if defined(__SANITIZE_ADDRESS__)
+void report_sanitizer_stop() {
+    if (soak_running) soak_running->report("A sanitizer stopped the program");
 }
+#endif
 
 // Damaged diets and menus under one-letter names, A to Z, which a user typing at random soon loads,
 // works on and saves; until saved over, each keeps its damage.
@@ -231,7 +253,13 @@ void soak(unsigned own_seed, int escape_weight) {
     SoakTally tally;
     std::vector<SoakKey> run_keys;
     StallWatch watch;
+    watch.seed = seed;
+    watch.run_keys = &run_keys;
     watch.start();
+    soak_running = &watch;
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(report_sanitizer_stop);
+#endif
     auto started = std::chrono::steady_clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
 
@@ -241,14 +269,13 @@ void soak(unsigned own_seed, int escape_weight) {
     while (tally.keys < key_limit && elapsed() < seconds && faults.empty()) {
         {
             std::lock_guard<std::mutex> held(watch.lock);
-            watch.where = "seed " + std::to_string(seed) + ", run " + std::to_string(tally.runs + 1) +
-                          ", the run's keys: " + run_keys_text(run_keys);
-        }
-        for (int i = 0; i < keys_per_batch; ++i) {
-            SoakKey key = random_key(mix, random);
-            if (run_keys.size() == keys_kept) run_keys.erase(run_keys.begin(), run_keys.begin() + keys_kept / 2);
-            run_keys.push_back(key);
-            queue_key(key);
+            watch.keys = tally.keys;
+            for (int i = 0; i < keys_per_batch; ++i) {
+                SoakKey key = random_key(mix, random);
+                if (run_keys.size() == keys_kept) run_keys.erase(run_keys.begin(), run_keys.begin() + keys_kept / 2);
+                run_keys.push_back(key);
+                queue_key(key);
+            }
         }
         scenario_keys({});
         tally.keys += keys_per_batch;
@@ -265,16 +292,21 @@ void soak(unsigned own_seed, int escape_weight) {
         if (table_records() != records) faults.push_back("items.asc: records added or removed");
         if (faults.empty()) {
             ++tally.runs;
-            run_keys.clear();
+            {
+                std::lock_guard<std::mutex> held(watch.lock);
+                run_keys.clear();
+            }
             fresh_program(random);
         }
     }
     scenario_stop();
     watch.stop();
+    soak_running = nullptr;
     if (faults.empty()) faults = without_untouched(work_dir_faults(), damaged);
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault << "\n  seed " << seed << ", after " << tally.keys << " keys, in run " << tally.runs + 1
-                      << "; the run's last keys: " << run_keys_text(run_keys);
+                      << " (KORVALE_SOAK_SEED=" << seed << " KORVALE_SOAK_KEYS=" << tally.keys
+                      << "); the run's last keys: " << run_keys_text(run_keys);
 
     // Every function that has a screen was entered through the main menu's keys; Print is known by what
     // it printed to the printer files of the directory.
