@@ -25,6 +25,7 @@ korvale_tests(platform platform platform_console)
 # The terminal front end's pure pieces (palette, glyphs) are tested without linking it.
 if(TARGET test_platform)
   target_include_directories(test_platform PRIVATE ${CMAKE_BINARY_DIR}/include/platform_terminal)
+  target_sources(test_platform PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/terminal/terminal_update.cpp)
 endif()
 korvale_tests(screen screen)
 korvale_tests(fooditems fooditems fooditems_screen)

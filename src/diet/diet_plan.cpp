@@ -14,6 +14,10 @@ DietPlan diet_plan;
 namespace {
 
 constexpr int plan_cell_chars = 8;
+// The largest figures a typed cell takes, in hundredths: 16 bits of exchange units, and grams that the
+// cell's 8 characters show ("999999.9").
+constexpr uint64_t plan_largest_units = 65535;
+constexpr uint64_t plan_largest_grams = 99999990;
 
 // The plan's products are taken in 32 bits; a result beyond them wraps as 32-bit arithmetic does.
 int32_t wrap32(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value))); }
@@ -89,12 +93,24 @@ void plan_cell_text(int16_t row, int16_t column, char* text) {
     std::snprintf(text, plan_cell_chars + 1, "%*s", plan_cell_chars, number);
 }
 
-void store_plan_cell(int16_t row, int16_t column, const char* text) {
-    int32_t value = parse_number(text);
+bool store_plan_cell(int16_t row, int16_t column, const char* text) {
+    // A figure beyond what the cell holds is held at its largest instead of wrapping into another one.
+    const uint64_t largest = pfc_display ? plan_largest_grams : plan_largest_units;
+    uint64_t whole = 0;
+    const char* digit = text;
+    while (*digit == ' ') ++digit;
+    for (; *digit >= '0' && *digit <= '9' && whole <= largest; ++digit) whole = whole * 10 + static_cast<uint64_t>(*digit - '0');
+    bool held = whole * 100 > largest;
+    int32_t value = held ? static_cast<int32_t>(largest) : parse_number(text);
+    if (!held && static_cast<uint64_t>(value) > largest) {
+        held = true;
+        value = static_cast<int32_t>(largest);
+    }
     if (pfc_display)
         diet_plan.pfc_grams[row][column] = value;
     else
         diet_plan.exchange_units[row][column] = units16(value);
+    return held;
 }
 
 void total_plan_column(int16_t column) {

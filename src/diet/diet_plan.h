@@ -29,8 +29,9 @@ int32_t plan_cell_value(int16_t row, int16_t column);
 void plan_cell_edit_text(int16_t row, int16_t column, char* text);
 // The same text as the cell shows it: right-justified in 8 characters, blank for 0.
 void plan_cell_text(int16_t row, int16_t column, char* text);
-// Stores a typed cell text into the shown table.
-void store_plan_cell(int16_t row, int16_t column, const char* text);
+// Stores a typed cell text into the shown table; true when the figure was beyond what the cell takes
+// (655.35 exchange units, 999999.9 grams) and is held at that largest value.
+bool store_plan_cell(int16_t row, int16_t column, const char* text);
 // Makes the Total of `column` of the shown table the sum of its six meals.
 void total_plan_column(int16_t column);
 // The plan's daily calories from the Total row of the shown table.

@@ -2,6 +2,7 @@
 #include "diet/plan_grid.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "diet/basis_form.h"
 #include "diet/diet_plan.h"
@@ -11,6 +12,7 @@
 #include "screen/field_editor.h"
 #include "screen/grid_step.h"
 #include "screen/keys.h"
+#include "screen/sound.h"
 
 void recompute_plan_column(int16_t column) {
     total_plan_column(column);
@@ -34,12 +36,18 @@ PlanGridEnd plan_grid_editor(bool first) {
     for (;;) {
         char text[plan_cell_width + 1];
         plan_cell_edit_text(row, column, text);
+        drop_leading_zeros(text);
+        char shown[plan_cell_width + 1];
+        std::memcpy(shown, text, sizeof shown);
         int32_t before = plan_cell_value(row, column);
         int16_t key = edit_field(plan_cell_row(row), plan_cell_column(column), plan_cell_width, 'f', text);
-        store_plan_cell(row, column, text);
+        // A cell left as it was shown keeps its hundredths; only a changed cell remakes its column and
+        // Your Input, so moving through the plan keeps a typed figure.
+        if (std::strcmp(text, shown) != 0) {
+            if (store_plan_cell(row, column, text)) alarm();
+            if (plan_cell_value(row, column) != before) recompute_plan_column(column);
+        }
         show_plan_cell(row, column);
-        // Only a changed cell remakes its column and Your Input: moving through the plan keeps a typed figure.
-        if (plan_cell_value(row, column) != before) recompute_plan_column(column);
 
         switch (key) {
             // Past the last cell the basis goes on at Age, before the first at Calories.

@@ -40,6 +40,7 @@ struct MealGrid {
     GridPlace place;
     char name_text[20];
     char quantity_text[10];
+    char quantity_shown[10];  // the quantity's text as the field was given it
 };
 
 int16_t grid_line(const MealGrid& grid) { return static_cast<int16_t>(grid.place.top + grid.place.row); }
@@ -107,6 +108,8 @@ void apply_edited_text(MealGrid& grid) {
     const int16_t line = grid_line(grid);
     MealEntry& entry = grid_entry(grid);
     if (grid.place.column == 1) {
+        // A quantity shown with one decimal and left as it was keeps its hundredths.
+        if (std::strcmp(grid.quantity_text, grid.quantity_shown) == 0) return;
         bool held = false;
         int16_t quantity = parse_quantity(grid.quantity_text, held);
         if (held) alarm();
@@ -206,6 +209,8 @@ int16_t plan_meal(int16_t meal) {
         std::snprintf(grid.name_text, sizeof grid.name_text, "%s", entry.name);
         format_short(static_cast<uint16_t>(entry.quantity), grid.quantity_text);
         if (grid.quantity_text[0] == ' ') grid.quantity_text[0] = '\0';
+        drop_leading_zeros(grid.quantity_text);
+        std::memcpy(grid.quantity_shown, grid.quantity_text, sizeof grid.quantity_shown);
         const int16_t screen_row = static_cast<int16_t>(grid_first_row + grid.place.row);
         int16_t key = grid.place.column == 0
                           ? edit_field(screen_row, grid_name_column, grid_name_width, field_item_name, grid.name_text)

@@ -39,6 +39,7 @@ struct ItemListState {
     GridPlace place;
     char name_text[21];
     char quantity_text[10];
+    char quantity_shown[10];  // the quantity's text as the field was given it
 };
 
 int16_t current_line(const ItemListState& state) { return static_cast<int16_t>(state.place.top + state.place.row); }
@@ -85,6 +86,8 @@ void apply_name(ItemListState& state) {
 
 void apply_quantity(ItemListState& state) {
     MealEntry& entry = recipe_lines[current_line(state)];
+    // A quantity shown with one decimal and left as it was keeps its hundredths.
+    if (std::strcmp(state.quantity_text, state.quantity_shown) == 0) return;
     bool held = false;
     int16_t quantity = parse_quantity(state.quantity_text, held);
     if (held) alarm();
@@ -181,6 +184,8 @@ int16_t item_list() {
         std::memcpy(state.name_text, recipe_lines[line].name, sizeof recipe_lines[line].name);
         state.name_text[sizeof state.name_text - 1] = '\0';
         format_short(static_cast<uint16_t>(recipe_lines[line].quantity), state.quantity_text);
+        drop_leading_zeros(state.quantity_text);
+        std::memcpy(state.quantity_shown, state.quantity_text, sizeof state.quantity_shown);
         int16_t row = static_cast<int16_t>(grid_first_row + state.place.row);
         int16_t key = state.place.column == 0
                           ? edit_field(row, grid_name_column, grid_name_width, field_item_name, state.name_text)

@@ -8,6 +8,7 @@
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/screen/table_change.h"
 #include "platform/dos_files.h"
 #include "recipe/recipe_data.h"
 #include "recipe/recipe_totals.h"
@@ -35,9 +36,8 @@ void close_stream(FILE* stream, bool own_stream) {
     if (own_stream) std::fclose(stream);
 }
 
-}  // namespace
-
-int16_t add_recipe_to_fit(const char* name) {
+// The serving item written over its earlier record or a free one, and the index with it.
+int16_t add_serving_item(const char* name) {
     compute_recipe_totals();
     build_serving_item(name);
     std::memset(serving_item, ' ', recipe_name_columns);
@@ -89,4 +89,14 @@ int16_t add_recipe_to_fit(const char* name) {
     // free, and a free record is only ever written after a look at it.
     reposition_index_entry(free_position, key);
     return write_index() == 0 ? 0 : -1;
+}
+
+}  // namespace
+
+int16_t add_recipe_to_fit(const char* name) {
+    // The record and the index are written while the table is this program's alone.
+    if (begin_table_change() != 0) return -1;
+    int16_t result = add_serving_item(name);
+    end_table_change();
+    return result;
 }

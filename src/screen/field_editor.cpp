@@ -48,8 +48,8 @@ int16_t field_show(int16_t row, int16_t column, int16_t width, char type, char* 
     if (field_left_justified(type)) {
         pad_right(width, text, shown);
     } else {
-        while (text[0] == '0') {
-            field_delete_at(text, 0);
+        if (text[0] == '0') {
+            drop_leading_zeros(text);
             cursor = 0;
         }
         start = pad_left(width, text, shown);
@@ -59,6 +59,10 @@ int16_t field_show(int16_t row, int16_t column, int16_t width, char type, char* 
 }
 
 }  // namespace
+
+void drop_leading_zeros(char* text) {
+    while (text[0] == '0') field_delete_at(text, 0);
+}
 
 // A source longer than the width is cut at the width, here and in pad_left.
 void pad_right(int16_t width, const char* source, char* destination) {

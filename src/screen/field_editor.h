@@ -13,3 +13,7 @@ int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* 
 
 void pad_right(int16_t width, const char* source, char* destination);
 int16_t pad_left(int16_t width, const char* source, char* destination);
+
+// The text as a right-justified field gives it back when it is left as it was: its leading zeros dropped.
+// A screen that keeps a value to more places than its field shows compares the edited text with this.
+void drop_leading_zeros(char* text);

@@ -7,6 +7,7 @@
 #include "documents/switching.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
+#include "fooditems/screen/table_change.h"
 #include "nutrition/pfc_display.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
@@ -99,15 +100,17 @@ void switch_screens(EditorPass& pass) {
 // Leaves the editor as it was entered: the index written when it changed, the file closed.
 int16_t leave_editor(int16_t result, int16_t saved_display) {
     if (index_changed) write_index();
+    end_table_change();
     close_item_file();
     hide_cursor();
     pfc_display = saved_display;
     return result;
 }
 
-// Without the index or the table there is nothing to edit: the reason is shown until a key is pressed.
+// Without the index or the table there is nothing to edit: the reason (`message`, or the one standing) is
+// shown until a key is pressed.
 int16_t leave_unopened(const char* message, int16_t saved_display) {
-    show_message(message);
+    if (message) show_message(message);
     read_key();
     close_item_file();
     hide_cursor();
@@ -145,6 +148,8 @@ int16_t item_table_editor() {
         close_item_file();
         return leave_unopened("Can't read item file...", saved_display);
     }
+    // The table is this program's while the editor is open; one that is not whole records is not changed.
+    if (begin_table_change() != 0) return leave_unopened(nullptr, saved_display);
     draw_editor();
     if (show_item_editor_help(main_help_shown)) draw_editor();
 

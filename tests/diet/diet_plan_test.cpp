@@ -108,13 +108,13 @@ TEST_F(DietPlanTest, CellTextsAndStoring) {
         int32_t held;
     } cases[] = {
         {0, "     2.0", "     2.0", 200}, {0, "", "        ", 0},        {0, "  .5", "     0.5", 50},
-        {0, "1.05", "     1.0", 105},     {0, "700", "    44.6", 4464},   // 70000 hundredths kept to 16 bits
+        {0, "1.05", "     1.0", 105},     {0, "700", "   655.3", 65535},  // beyond 16 bits: held at the largest
         {1, "  27.0", "    27.0", 2700},  {1, "12345.6", " 12345.6", 1234560}, {1, "", "        ", 0},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.typed);
         pfc_display = test.display;
-        store_plan_cell(3, 1, test.typed);
+        EXPECT_EQ(store_plan_cell(3, 1, test.typed), std::string(test.typed) == "700");
         EXPECT_EQ(test.display ? diet_plan.pfc_grams[3][1] : diet_plan.exchange_units[3][1], test.held);
         EXPECT_EQ(cell(3, 1), test.shown);
     }

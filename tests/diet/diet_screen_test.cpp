@@ -420,6 +420,26 @@ TEST_F(DietScreen, YourInputStaysAcrossAnUnchangedCellAndF7UsesIt) {
     EXPECT_EQ(screen_text(9, 70, 5), " 2000");
 }
 
+TEST_F(DietScreen, MovingThroughAComputedPlanChangesNothing) {
+    enter();
+    scenario_keys({"F7"});
+    DietPlan computed = diet_plan;
+    scenario_keys({"DOWN", "TAB", "TAB", "S-TAB", "DOWN"});
+    EXPECT_EQ(std::memcmp(&computed, &diet_plan, sizeof computed), 0);
+    EXPECT_EQ(diet_basis.input_calories, 0);
+    EXPECT_EQ(screen_text(9, 70, 5), "    0");
+}
+
+TEST_F(DietScreen, AFigureBeyondWhatACellTakesIsHeldWithTheAlarm) {
+    enter();
+    scenario_keys({"DOWN"});
+    scenario_text("40000");
+    scenario_keys({"TAB"});
+    EXPECT_EQ(diet_plan.exchange_units[0][0], 65535);
+    EXPECT_EQ(screen_text(14, 15, 8), "   655.3");
+    EXPECT_EQ(headless_beep_count(), 1);
+}
+
 TEST_F(DietScreen, F7RefusesABasisThatGivesNoCalories) {
     diet_basis.height = 30;
     enter();

@@ -221,6 +221,17 @@ TEST_F(MenuScreen, ANameIsAppliedBeforeTheCursorMoves) {
     EXPECT_EQ(place(), "row 0 quantity");
 }
 
+TEST_F(MenuScreen, AQuantityPassedThroughKeepsItsHundredths) {
+    enter_meal(2);
+    scenario_keys({"milk", "TAB", "1.25", "TAB", "TAB", "TAB"});
+    EXPECT_EQ(line(0).quantity, 125);
+    EXPECT_EQ(grid_quantity(0), "      1.2");
+    documents[kind_menu].changed = 0;
+    scenario_keys({"TAB", "TAB"});
+    EXPECT_EQ(line(0).quantity, 125);
+    EXPECT_EQ(documents[kind_menu].changed, 0);
+}
+
 TEST_F(MenuScreen, QuantitiesAboveWhatALineHoldsAreHeld) {
     enter_meal(0);
     scenario_keys({"bread", "TAB", "400", "ENTER"});

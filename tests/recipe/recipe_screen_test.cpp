@@ -221,6 +221,13 @@ TEST_F(RecipeScreen, AQuantityTooLargeIsHeldWithTheAlarm) {
     EXPECT_EQ(screen_text(10, 17, 5), "49150");  // 327.67 cups of 150 calories
 }
 
+TEST_F(RecipeScreen, AQuantityPassedThroughKeepsItsHundredths) {
+    enter_item_list();
+    scenario_keys({"MILK", "TAB", "1.25", "TAB", "TAB", "TAB"});
+    EXPECT_EQ(recipe_lines[0].quantity, 125);
+    EXPECT_EQ(headless_beep_count(), 0);
+}
+
 // Saved from its own document menu under another name: the file, the food, and the new name on the screen.
 TEST_F(RecipeScreen, SavedFromTheItemListUnderANewName) {
     enter_item_list();

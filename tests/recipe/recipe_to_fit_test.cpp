@@ -201,4 +201,17 @@ TEST_F(RecipeToFit, WithoutTheIndexOrTheTableNothingIsAdded) {
     EXPECT_FALSE(file_exists("items.asc"));
 }
 
+TEST_F(RecipeToFit, ATableOfLoneLineEndsIsRefusedAndLeftAsItWas) {
+    make_table(item_records({"BEANS"}, 2));
+    std::string lone_lf = item_table(table);
+    for (size_t at = lone_lf.find("\r\n"); at != std::string::npos; at = lone_lf.find("\r\n", at))
+        lone_lf.erase(at, 1);
+    ASSERT_TRUE(write_file("items.asc", lone_lf));
+    std::vector<unsigned char> index_before = read_file("itemsptr.dat");
+    EXPECT_EQ(add_recipe_to_fit("SOUP"), -1);
+    EXPECT_NE(message().find("CR LF"), std::string::npos) << message();
+    EXPECT_EQ(read_file("items.asc"), std::vector<unsigned char>(lone_lf.begin(), lone_lf.end()));
+    EXPECT_EQ(read_file("itemsptr.dat"), index_before);
+}
+
 }  // namespace

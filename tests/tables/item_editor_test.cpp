@@ -476,6 +476,19 @@ TEST_F(ItemEditor, WithoutAnIndexOrATableNothingIsWritten) {
     }
 }
 
+TEST_F(ItemEditor, ATableOfLoneLineEndsIsNotOpenedForChange) {
+    std::vector<std::string> records = item_records(five_foods, 3);
+    std::string lone_lf = item_table(records);
+    for (size_t at = lone_lf.find("\r\n"); at != std::string::npos; at = lone_lf.find("\r\n", at)) lone_lf.erase(at, 1);
+    ASSERT_TRUE(write_file("items.asc", lone_lf));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    scenario_start(run_editor);
+    EXPECT_NE(screen_text(24, 1, 78).find("CR LF"), std::string::npos) << screen_text(24, 1, 78);
+    scenario_keys({"A"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(read_file("items.asc"), std::vector<unsigned char>(lone_lf.begin(), lone_lf.end()));
+}
+
 TEST_F(ItemEditor, TheTablesScreenOpensTheEditorWithF6) {
     table(item_records(five_foods, 3));
     scenario_start(run_tables_screen);

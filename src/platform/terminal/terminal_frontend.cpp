@@ -68,7 +68,7 @@ int frontend_open() {
         std::fprintf(stderr, "korvale needs a terminal: its standard input and output must both be a terminal.\n");
         return -1;
     }
-    std::memset(&terminal, 0, sizeof terminal);
+    terminal = TerminalState{};
     // Only a UTF-8 locale is taken from the environment; any other leaves the C locale, so that the
     // character classes of bytes from 0x80 up stay those of the C locale for the whole program.
     terminal.utf8 = environment_locale_is_utf8();
@@ -98,18 +98,16 @@ int frontend_open() {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, FALSE);  // the key bytes are decoded here, not by ncurses
-    typeahead(-1);          // draw the whole screen even when keys are waiting
+    // ncurses has sent what sets the terminal up (its own screen, the scrolling region); it draws
+    // nothing itself: terminal_present does, and nothing is cleared before the first paint, which
+    // writes every cell.
     terminal.open = true;
 
-    if (has_colors()) {
-        start_color();
-        terminal.colours = terminal_colours_from_count(true, COLORS);
-    } else {
-        terminal.colours = TerminalColours::none;
-    }
+    terminal.colours = terminal_colours_from_count(has_colors(), tigetnum("colors"));
     terminal.has_cursor_style = !capability("Ss").empty();
     key_decoder_init(terminal.decoder, terminal.utf8);
     terminal.cursor_mode = -1;
+    terminal_output_prepare();
     pc_reset(terminal.colours == TerminalColours::none);
 
     arm_signal_handlers(original_modes);
@@ -117,13 +115,17 @@ int frontend_open() {
         std::atexit(close_at_exit);
         exit_hook_installed = true;
     }
-    terminal_resized();
+    // The first frame is painted when the program first shows its screen; a terminal too small for it
+    // shows why at once.
+    terminal_read_size();
+    if (terminal.too_small) terminal_present(true);
     return 0;
 }
 
 void frontend_close() {
     if (!terminal.open) return;
     terminal.open = false;
+    terminal_output_release();
     std::string reset_style = capability("Se");
     if (!reset_style.empty()) putp(reset_style.c_str());
     curs_set(1);
@@ -164,5 +166,5 @@ int frontend_read_key() {
 
 void frontend_beep() {
     if (!terminal.open) return;
-    beep();
+    terminal_bell();
 }

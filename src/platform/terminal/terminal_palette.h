@@ -2,6 +2,7 @@
 // the looks of a monochrome adapter. Pure code, so that it is tested without a terminal.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // What the terminal can show, from its number of colours.
@@ -65,6 +66,16 @@ inline int palette_nearest_256(int pc) {
     return best;
 }
 
+// The entry of PC colour `pc` as palette_nearest_256 finds it, worked out for all 16 on first use and kept.
+inline int palette_entry_256(int pc) {
+    static const std::array<int, 16> entries = [] {
+        std::array<int, 16> found{};
+        for (int colour = 0; colour < 16; ++colour) found[colour] = palette_nearest_256(colour);
+        return found;
+    }();
+    return entries[pc & 0x0F];
+}
+
 // The ANSI colour of PC colour `pc`: the PC counts blue, green, red from bit 0, ANSI red, green, blue.
 inline int palette_ansi(int pc) {
     return ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2) | (pc & 8);
@@ -79,8 +90,8 @@ inline CellLook palette_cell_look(uint8_t attribute, TerminalColours colours) {
     CellLook look{-1, -1, false, false, false, false};
     switch (colours) {
     case TerminalColours::many:
-        look.foreground = palette_nearest_256(foreground);
-        look.background = palette_nearest_256(background);
+        look.foreground = palette_entry_256(foreground);
+        look.background = palette_entry_256(background);
         break;
     case TerminalColours::sixteen:
         look.foreground = palette_ansi(foreground);

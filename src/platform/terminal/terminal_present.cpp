@@ -1,16 +1,19 @@
-// Draws the displayed text buffer and the cursor on the terminal through ncursesw, sending only the cells
-// that changed since the last time.
+// Draws the displayed text buffer and the cursor on the terminal: the terminal's sequences are read from
+// its database once, and each update, only the cells that changed and the cursor, goes out in one write.
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/cp437.h"
 #include "platform/terminal/terminal_glyphs.h"
 #include "platform/terminal/terminal_state.h"
+#include "platform/terminal/terminal_update.h"
 
 namespace {
 
@@ -20,17 +23,40 @@ constexpr int cursor_style_underline = 3;
 
 enum CursorMode { cursor_hidden = 0, cursor_underline = 1, cursor_insert = 2 };
 
-// The colour pair of a foreground and background, made the first time it is needed.
-short colour_pair(int foreground, int background) {
-    for (int i = 0; i < terminal.pair_count; ++i)
-        if (terminal.pair_foreground[i] == foreground && terminal.pair_background[i] == background)
-            return static_cast<short>(i + 1);
-    if (terminal.pair_count >= 255 || terminal.pair_count + 1 >= COLOR_PAIRS) return 0;
-    int index = terminal.pair_count++;
-    terminal.pair_foreground[index] = static_cast<short>(foreground);
-    terminal.pair_background[index] = static_cast<short>(background);
-    init_pair(static_cast<short>(index + 1), static_cast<short>(foreground), static_cast<short>(background));
-    return static_cast<short>(index + 1);
+TerminalSequences sequences;
+TerminalPen pen;
+std::string cursor_style;  // the terminal's sequence for a shape by number
+int cursor_visibility = -1;  // -1 not known, 0 hidden, 1 normal, 2 very visible
+bool painted_once = false;
+bool margins_wrap = false;  // a character written in the terminal's last column takes the cursor on to the next row
+bool wrap_waits = false;    // ... only when the next character comes
+bool erases_in_background = false;  // erased cells take the current background colour
+std::string erase_line;
+std::string bell;
+std::string out;
+
+// A capability's bytes without the delays some descriptions ask for ($<5>): no terminal that korvale
+// supports needs them.
+std::string without_delays(const char* value) {
+    std::string bytes;
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return bytes;
+    for (const char* p = value; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* end = std::strchr(p, '>');
+            if (end != nullptr) {
+                p = end;
+                continue;
+            }
+        }
+        bytes += *p;
+    }
+    return bytes;
+}
+
+std::string capability(const char* name) { return without_delays(tigetstr(name)); }
+
+std::string format_with_database(const std::string& sequence, int first, int second) {
+    return without_delays(tiparm(sequence.c_str(), first, second));
 }
 
 chtype line_character(LineGlyph line) {
@@ -65,25 +91,55 @@ chtype line_character(LineGlyph line) {
     return ' ';
 }
 
-void draw_cell(int row, int column, uint8_t character, uint8_t attribute) {
-    CellLook look = palette_cell_look(attribute, terminal.colours);
-    attr_t video = A_NORMAL;
-    if (look.bold) video |= A_BOLD;
-    if (look.reverse) video |= A_REVERSE;
-    if (look.underline) video |= A_UNDERLINE;
-    short pair = terminal.colours == TerminalColours::none ? 0 : colour_pair(look.foreground, look.background);
-    if (look.invisible) character = ' ';
-
-    if (terminal.utf8) {
-        wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode[character]), L'\0'};
-        cchar_t cell;
-        setcchar(&cell, text, video, pair, nullptr);
-        mvadd_wch(row, column, &cell);
-        return;
+GlyphBytes utf8_glyph(uint32_t code) {
+    GlyphBytes glyph{};
+    if (code < 0x80) {
+        glyph.bytes[0] = static_cast<char>(code);
+        glyph.length = 1;
+    } else if (code < 0x800) {
+        glyph.bytes[0] = static_cast<char>(0xC0 | (code >> 6));
+        glyph.bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
+        glyph.length = 2;
+    } else {
+        glyph.bytes[0] = static_cast<char>(0xE0 | (code >> 12));
+        glyph.bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        glyph.bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
+        glyph.length = 3;
     }
-    GlyphChoice glyph = glyph_without_unicode(character);
-    chtype shown = glyph.line != LineGlyph::none ? line_character(glyph.line) : static_cast<unsigned char>(glyph.ascii);
-    mvaddch(row, column, shown | video | COLOR_PAIR(pair));
+    return glyph;
+}
+
+// Code page 437 byte `character` outside a UTF-8 locale: a character of the line drawing set where the
+// terminal has it, else the ASCII stand-in.
+GlyphBytes line_set_glyph(uint8_t character) {
+    GlyphChoice choice = glyph_without_unicode(character);
+    GlyphBytes glyph{{choice.ascii}, 1, false};
+    if (choice.line == LineGlyph::none) return glyph;
+    chtype shown = line_character(choice.line);
+    if ((shown & A_ALTCHARSET) != 0 && !sequences.alternate_on.empty()) {
+        glyph.bytes[0] = static_cast<char>(shown & A_CHARTEXT);
+        glyph.alternate = true;
+    } else if ((shown & A_ALTCHARSET) == 0) {
+        glyph.bytes[0] = static_cast<char>(shown & A_CHARTEXT);
+    }
+    return glyph;
+}
+
+void write_out() {
+    // Whatever ncurses has left in the standard output's buffer goes first.
+    std::fflush(stdout);
+    size_t done = 0;
+    while (done < out.size()) {
+        ssize_t written = write(STDOUT_FILENO, out.data() + done, out.size() - done);
+        if (written > 0) {
+            done += static_cast<size_t>(written);
+        } else if (written < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;  // the terminal has gone: the signals and the next read end the program
+        }
+    }
+    out.clear();
 }
 
 // The notice shown instead of the screen while the terminal is too small, broken into its width.
@@ -91,12 +147,19 @@ void draw_size_notice() {
     char notice[128];
     std::snprintf(notice, sizeof notice, "Korvale needs a terminal of at least %d x %d; this one is %d x %d",
                   screen_columns, screen_rows, terminal.columns, terminal.rows);
-    erase();
+    pen = terminal_pen_unknown();
+    terminal_update_reset(out, pen, sequences);
+    out += sequences.clear;
     int width = terminal.columns > 0 ? terminal.columns : 1;
     int length = static_cast<int>(std::strlen(notice));
-    for (int row = 0; row * width < length && row < terminal.rows; ++row)
-        mvaddnstr(row, 0, notice + row * width, width);
-    refresh();
+    for (int row = 0; row * width < length && row < terminal.rows; ++row) {
+        out += sequences.format(sequences.move_to, row, 0);
+        int count = length - row * width < width ? length - row * width : width;
+        out.append(notice + row * width, static_cast<size_t>(count));
+    }
+    pen.position_known = false;
+    terminal.shown_valid = false;
+    write_out();
 }
 
 int wanted_cursor_mode(const CursorState& cursor) {
@@ -107,25 +170,101 @@ int wanted_cursor_mode(const CursorState& cursor) {
     return height > 2 ? cursor_insert : cursor_underline;
 }
 
+void set_visibility(int visibility) {
+    if (visibility == cursor_visibility) return;
+    const std::string& bytes = visibility == 0   ? sequences.hide_cursor
+                               : visibility == 2 ? sequences.very_visible_cursor
+                                                 : sequences.show_cursor;
+    out += bytes.empty() && visibility == 2 ? sequences.show_cursor : bytes;
+    cursor_visibility = visibility;
+}
+
 void set_cursor_mode(int mode) {
     if (mode == terminal.cursor_mode) return;
     terminal.cursor_mode = mode;
     if (mode == cursor_hidden) {
-        curs_set(0);
-        return;
-    }
-    if (terminal.has_cursor_style) {
-        curs_set(1);
-        const char* style = tigetstr("Ss");
-        putp(tiparm(style, mode == cursor_insert ? cursor_style_block : cursor_style_underline));
+        set_visibility(0);
+    } else if (terminal.has_cursor_style) {
+        set_visibility(1);
+        out += format_with_database(cursor_style, mode == cursor_insert ? cursor_style_block : cursor_style_underline, 0);
     } else {
         // Without shapes by number the terminal's "very visible" cursor stands for the insert shape.
-        curs_set(mode == cursor_insert ? 2 : 1);
+        set_visibility(mode == cursor_insert ? 2 : 1);
     }
-    std::fflush(stdout);
 }
 
 }  // namespace
+
+void terminal_output_prepare() {
+    TerminalSequences& s = sequences;
+    s.reset = capability("sgr0");
+    s.bold = capability("bold");
+    s.reverse = capability("rev");
+    s.underline = capability("smul");
+    s.alternate_on = capability("smacs");
+    s.alternate_off = capability("rmacs");
+    s.carriage_return = capability("cr");
+    s.left = capability("cub1");
+    s.right = capability("cuf1");
+    s.up = capability("cuu1");
+    s.move_to = capability("cup");
+    s.to_column = capability("hpa");
+    s.to_row = capability("vpa");
+    s.right_by = capability("cuf");
+    s.left_by = capability("cub");
+    s.up_by = capability("cuu");
+    s.down_by = capability("cud");
+    s.hide_cursor = capability("civis");
+    s.show_cursor = capability("cnorm");
+    s.very_visible_cursor = capability("cvvis");
+    s.clear = capability("clear");
+    s.insert_blank = capability("ich1");
+    if (s.insert_blank.empty() && !capability("ich").empty()) s.insert_blank = format_with_database(capability("ich"), 1, 0);
+    s.move_keeps_attributes = tigetflag("msgr") > 0;
+    margins_wrap = tigetflag("am") > 0;
+    wrap_waits = tigetflag("xenl") > 0;
+    erases_in_background = tigetflag("bce") > 0;
+    erase_line = capability("el");
+    bell = capability("bel");
+    if (bell.empty()) bell = "\a";
+    s.format = format_with_database;
+    cursor_style = capability("Ss");
+
+    // The palette's answers, once: each attribute's look, and the sequences of the colours they use.
+    std::string foreground = capability("setaf"), background = capability("setab");
+    for (int attribute = 0; attribute < 256; ++attribute) {
+        CellLook look = palette_cell_look(static_cast<uint8_t>(attribute), terminal.colours);
+        if (look.invisible) look = CellLook{-1, -1, false, false, false, true};
+        s.looks[attribute] = look;
+        if (look.foreground >= 0 && s.foreground[look.foreground].empty())
+            s.foreground[look.foreground] = format_with_database(foreground, look.foreground, 0);
+        if (look.background >= 0 && s.background[look.background].empty())
+            s.background[look.background] = format_with_database(background, look.background, 0);
+    }
+    for (int character = 0; character < 256; ++character)
+        s.glyphs[character] = terminal.utf8 ? utf8_glyph(cp437_to_unicode[character])
+                                            : line_set_glyph(static_cast<uint8_t>(character));
+    pen = terminal_pen_unknown();
+    cursor_visibility = -1;
+    painted_once = false;
+    out.reserve(16384);
+}
+
+void terminal_bell() {
+    // Written here rather than by ncurses, which may reset the attributes first on some terminals.
+    out += bell;
+    write_out();
+}
+
+void terminal_output_release() {
+    if (pen.look_known && !pen.alternate && pen.look.foreground < 0 && pen.look.background < 0 && !pen.look.bold &&
+        !pen.look.reverse && !pen.look.underline && cursor_visibility == 1)
+        return;
+    pen = terminal_pen_unknown();
+    terminal_update_reset(out, pen, sequences);
+    set_visibility(1);
+    write_out();
+}
 
 void terminal_present(bool everything) {
     if (!terminal.open) return;
@@ -133,31 +272,44 @@ void terminal_present(bool everything) {
         if (everything) draw_size_notice();
         return;
     }
-    if (everything) {
-        terminal.shown_valid = false;
-        clearok(curscr, TRUE);
+    bool whole = everything || !terminal.shown_valid;
+    // The screen's last column is the terminal's only when the terminal is as wide as the screen.
+    bool fits = terminal.columns == screen_columns;
+    sequences.wraps_at_last_column = fits && margins_wrap && wrap_waits;
+    sequences.last_cell_scrolls = fits && terminal.rows == screen_rows && margins_wrap && !wrap_waits;
+    // Erasing gives the current background colour where the terminal says so, and the terminal's own
+    // background elsewhere, which is right only without colours; it reaches past the screen on a wider
+    // terminal.
+    bool erases_right = erases_in_background || terminal.colours == TerminalColours::none;
+    sequences.erase_to_end = fits && erases_right ? erase_line : std::string();
+    if (whole) {
+        pen = terminal_pen_unknown();
+        terminal.cursor_mode = -1;
+        cursor_visibility = -1;
+        // The first paint of a screen of exactly this size writes every cell of it; any other clears
+        // what is around or under it first.
+        if (painted_once || terminal.rows != screen_rows || terminal.columns != screen_columns) {
+            terminal_update_reset(out, pen, sequences);
+            out += sequences.clear;  // and the cursor goes home
+            pen.position_known = true;
+            pen.row = 0;
+            pen.column = 0;
+        }
     }
     const uint8_t* buffer = pc_text_buffer(pc_displayed_segment());
-    for (int row = 0; row < screen_rows; ++row)
-        for (int column = 0; column < screen_columns; ++column) {
-            int offset = (row * screen_columns + column) * 2;
-            if (terminal.shown_valid && terminal.shown[offset] == buffer[offset] &&
-                terminal.shown[offset + 1] == buffer[offset + 1])
-                continue;
-            draw_cell(row, column, buffer[offset], buffer[offset + 1]);
-        }
+    terminal_update_cells(out, pen, sequences, whole ? nullptr : terminal.shown, buffer);
     std::memcpy(terminal.shown, buffer, text_buffer_bytes);
     terminal.shown_valid = true;
+    painted_once = true;
 
     CursorState cursor = pc_cursor();
     int mode = wanted_cursor_mode(cursor);
-    if (mode != cursor_hidden) move(cursor.row, cursor.column);
-    refresh();
-    if (everything) terminal.cursor_mode = -1;
+    if (mode != cursor_hidden) terminal_update_move(out, pen, sequences, cursor.row, cursor.column);
     set_cursor_mode(mode);
+    write_out();
 }
 
-void terminal_resized() {
+void terminal_read_size() {
     int rows = 0, columns = 0;
     struct winsize size {};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
@@ -166,6 +318,9 @@ void terminal_resized() {
     terminal.rows = rows;
     terminal.columns = columns;
     terminal.too_small = rows < screen_rows || columns < screen_columns;
-    erase();
+}
+
+void terminal_resized() {
+    terminal_read_size();
     terminal_present(true);
 }

@@ -21,16 +21,20 @@ struct TerminalState {
     int rows, columns;
     bool too_small;
     bool has_cursor_style;  // the terminal sets the cursor's shape by number (DECSCUSR)
-
-    // Colour pairs made so far, by terminal foreground and background.
-    int pair_count;
-    short pair_foreground[256];
-    short pair_background[256];
 };
 
 extern TerminalState terminal;
 
+// Reads the terminal's sequences and works out how each PC attribute and character is shown, once, when
+// the terminal is taken.
+void terminal_output_prepare();
 // Draws the displayed buffer and the cursor; everything again when `everything` is set.
 void terminal_present(bool everything);
+// Reads the terminal's size.
+void terminal_read_size();
 // Reads the terminal's size and redraws everything.
 void terminal_resized();
+// Rings the terminal's bell at once.
+void terminal_bell();
+// Puts the terminal's attributes back to normal and shows its cursor, before the terminal is given back.
+void terminal_output_release();
