@@ -38,6 +38,18 @@ korvale_tests(reports reports)
 korvale_tests(shell shell)
 korvale_tests(data fooditems tables reindex_lib tools_common platform_console)
 korvale_tests(tools reindex_lib additems_lib tools_common platform_console)
+# The soak: random keys over the whole program, then every data file checked.
+korvale_tests(soak shell)
+if(TARGET test_soak)
+  target_sources(test_soak PRIVATE ${CMAKE_SOURCE_DIR}/tests/corpus/damaged_bytes.cpp)
+endif()
+# Damaged files for every loader; additems runs as the built program.
+korvale_tests(corpus shell)
+if(TARGET test_corpus)
+  target_sources(test_corpus PRIVATE ${CMAKE_SOURCE_DIR}/tests/soak/data_file_checks.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/tools/tool_run.cpp)
+  add_dependencies(test_corpus additems)
+endif()
 # The utilities' tests run the built programs.
 if(TARGET test_tools)
   add_dependencies(test_tools reindex additems)
