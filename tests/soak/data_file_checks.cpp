@@ -123,9 +123,13 @@ std::string item_table_fault(const FileBytes& table) {
     for (size_t record = 0; record * 102 < table.size(); ++record) {
         const unsigned char* text = table.data() + record * 102;
         if (text[100] != '\r' || text[101] != '\n') return "record " + std::to_string(record) + " without CR LF";
-        for (int column = 0; column < 100; ++column)
+        for (int column = 0; column < 100; ++column) {
             if (text[column] == '\r' || text[column] == '\n')
                 return "record " + std::to_string(record) + " has a line end at column " + std::to_string(column);
+            // Column 99 alone may hold a 0 byte.
+            if (text[column] == '\0' && column != 99)
+                return "record " + std::to_string(record) + " has a NUL at column " + std::to_string(column);
+        }
     }
     return "";
 }

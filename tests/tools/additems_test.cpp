@@ -118,6 +118,20 @@ TEST(AddItems, ReplacesAFoodOfTheSameNameAndAddsANewOneIntoAFreeRecord) {
     EXPECT_EQ(directory_files().size(), 3u);
 }
 
+TEST(AddItems, ALineHoldingANulByteIsNoFood) {
+    make_table(2);
+    std::string broken = new_record("Beet", "bunch");
+    broken[2] = '\0';
+    std::string plum = new_record("Plum");
+    ASSERT_TRUE(write_file("items.new", item_table({broken, plum})));
+    ToolRun run = run_tool("additems", " aA");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, start + "\nA line of ITEMS.NEW holds a NUL byte: it is not a food, and was not added.\n" +
+                              adding(plum) + writing + all_done);
+    EXPECT_EQ(table_record(3), plum);
+    EXPECT_EQ(table_record(4), item_record("~~~~"));
+}
+
 TEST(AddItems, NoFreeRecordLeftKeepsWhatWasAddedAndSkipsTheRest) {
     make_table(1);
     std::string beet = new_record("Beet");

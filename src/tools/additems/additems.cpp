@@ -79,6 +79,11 @@ void merge_records(FILE* new_items, Merge& merge) {
     char record[item_record_length + 1];
     char candidate[item_record_length + 1];
     while (additems_next_record(new_items, record) == 0) {
+        // A record of the table holds no NUL but in its last column: such a line of items.new is no food.
+        if (std::memchr(record, '\0', item_column_filler) != nullptr) {
+            dialog_say("\nA line of ITEMS.NEW holds a NUL byte: it is not a food, and was not added.\n");
+            continue;
+        }
         char match[additems_match_length + 1];
         std::memcpy(match, record, additems_match_length);
         match[additems_match_length] = '\0';
