@@ -4,18 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-# Starts korvale (again) in the working directory and goes past the welcome screen to the Diet document menu.
-start_korvale() {
-    if [ "$E2E_STARTED" = 1 ]; then
-        e2e_tmux kill-session -t "$E2E_SESSION" 2>/dev/null
-        rm -f "$E2E_PRIVATE/exit" "$E2E_PRIVATE/stty.after"
-    fi
-    e2e_start korvale
-    e2e_wait_for "Press Any Key to Continue"
-    e2e_type "x"
-    e2e_wait_for "O - to retrieve an Old Diet"
-}
-
 # The Diet screen's help box, shown on the first entry of a run.
 pass_diet_help() {
     e2e_wait_for "Press any key to continue"
@@ -39,7 +27,7 @@ expect_basis_and_plan() {
     e2e_expect_text 21 3 "│Total     │     3.2│     5.2│     6.5│    11.1│"
 }
 
-start_korvale
+e2e_start_korvale
 e2e_type "N"
 e2e_wait_for "Type name of Diet: "
 e2e_type "jane"
@@ -93,7 +81,7 @@ basis=$(od -An -tx1 -v -N14 "$diet_file" | tr -s ' ')
 [ "$basis" = " 1e 00 46 59 59 82 00 40 00 4d 28 0a 00 00" ] || e2e_fail "the basis bytes are$basis"
 
 # A second run in the same directory loads it.
-start_korvale
+e2e_start_korvale
 e2e_type "O"
 e2e_wait_for "Type name of Diet to Retrieve: "
 e2e_type "JANE"

@@ -5,14 +5,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 e2e_seed_shipped items.asc itemsptr.dat alloctab.eu alloctab.pfc
 
-start_at_diet_menu() {
-    e2e_start korvale
-    e2e_wait_for "Press Any Key to Continue"
-    e2e_type "x"
-    e2e_wait_for "O - to retrieve an Old Diet"
-}
-
-start_at_diet_menu
+e2e_start_korvale
 e2e_type "N"
 e2e_wait_for "Type name of Diet: "
 e2e_type "jane"
@@ -52,7 +45,7 @@ e2e_expect_terminal_restored
 grep -q "APPLES,RAW,W/SKIN" "$(e2e_file LUNCH.mn.save)" || e2e_fail "LUNCH.mn.save does not hold the apples"
 [ ! -e "$(e2e_file LUNCH.mn)" ] || e2e_fail "the hang-up wrote LUNCH.mn itself"
 
-start_at_diet_menu
+e2e_start_korvale
 e2e_expect_text 24 1 "Kept when the terminal went away: JANE.dt.save LUNCH.mn.save"
 e2e_keys Escape
 e2e_wait_gone "O - to retrieve an Old Diet"
@@ -60,7 +53,7 @@ e2e_keys Escape
 e2e_expect_exit 0
 
 # SIGTERM in the Diet document menu, nothing changed.
-start_at_diet_menu
+e2e_start_korvale
 rm -f "$E2E_WORK"/*.save
 e2e_type "N"
 e2e_wait_for "Type name of Diet: "

@@ -8,10 +8,7 @@ e2e_seed_shipped items.asc itemsptr.dat alloctab.eu alloctab.pfc
 
 # Starts korvale (again) and goes from the main menu through Tables into the item editor, past its help box.
 open_item_editor() {
-    e2e_start korvale
-    e2e_wait_for "Press Any Key to Continue"
-    e2e_type "x"
-    e2e_wait_for "O - to retrieve an Old Diet"
+    e2e_start_korvale
     e2e_keys Escape
     e2e_wait_gone "O - to retrieve an Old Diet"
     e2e_keys F4

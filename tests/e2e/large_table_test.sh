@@ -31,10 +31,7 @@ run_tool() {
 
 # Starts korvale, goes to a new menu's Lunch and types NAME into the first line's Items column.
 find_on_menu() {
-    e2e_start korvale
-    e2e_wait_for "Press Any Key to Continue"
-    e2e_type "x"
-    e2e_wait_for "O - to retrieve an Old Diet"
+    e2e_start_korvale
     e2e_keys Escape
     e2e_wait_gone "O - to retrieve an Old Diet"
     e2e_keys F2

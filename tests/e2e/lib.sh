@@ -6,6 +6,7 @@
 #   e2e_init "$@"                          # private tmux server, fresh working directory, cleanup on exit
 #   e2e_seed_shipped items.asc itemsptr.dat # files of data/ (or e2e_seed PATH [NAME] for any file)
 #   e2e_start korvale                      # BUILD_DIR/korvale in an 80 x 25 pane (E2E_TERM=... for another TERM)
+#   e2e_start_korvale                      # the same, past the welcome screen to the Diet document menu
 #   e2e_wait_for "Press Any Key"           # polls the screen until the text is there (fails after a timeout)
 #   e2e_keys Enter                         # tmux key names: F1..F12 S-F5 BTab C-Home C-End C-PPage C-NPage
 #                                          # PPage NPage IC DC BSpace Escape Enter Tab Up Down Left Right C-c ...
@@ -131,6 +132,14 @@ e2e_start() {
         new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$E2E_WORK" "bash '$runner'" ||
         e2e_fail "tmux did not start"
     E2E_SOCKET_PATH=$(e2e_tmux display -p '#{socket_path}')
+}
+
+# Starts korvale (again) and goes past the welcome screen to the Diet document menu.
+e2e_start_korvale() {
+    e2e_start korvale
+    e2e_wait_for "Press Any Key to Continue"
+    e2e_type "x"
+    e2e_wait_for "O - to retrieve an Old Diet"
 }
 
 # Sends keys by their tmux names, one send-keys each so that every key reaches the program on its own.

@@ -6,18 +6,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 e2e_seed_shipped items.asc itemsptr.dat
 
-# Starts korvale (again) in the working directory and goes past the welcome screen to the Diet document menu.
-start_korvale() {
-    if [ "$E2E_STARTED" = 1 ]; then
-        e2e_tmux kill-session -t "$E2E_SESSION" 2>/dev/null
-        rm -f "$E2E_PRIVATE/exit" "$E2E_PRIVATE/stty.after"
-    fi
-    e2e_start korvale
-    e2e_wait_for "Press Any Key to Continue"
-    e2e_type "x"
-    e2e_wait_for "O - to retrieve an Old Diet"
-}
-
 # Closes the help box that waits for a key.
 pass_help() {
     e2e_wait_for "$1"
@@ -42,7 +30,7 @@ expect_meal_choice() {
     e2e_expect_text 21 4 "Calories     Plan: 1800    Actual: 377"
 }
 
-start_korvale
+e2e_start_korvale
 e2e_type "N"
 e2e_wait_for "Type name of Diet: "
 e2e_type "jane"
@@ -124,7 +112,7 @@ menu_file=$(e2e_file LUNCH.mn)
 [ "$(stat -c %s "$menu_file")" = 48 ] || e2e_fail "LUNCH.mn holds $(stat -c %s "$menu_file") bytes, not 48"
 
 # A second run loads the diet and the menu: the same lines and totals.
-start_korvale
+e2e_start_korvale
 e2e_type "O"
 e2e_wait_for "Type name of Diet to Retrieve: "
 e2e_type "JANE"

@@ -11,10 +11,7 @@ else
     echo "END OF HELP" >> "$(e2e_file help.txt)"
 fi
 
-e2e_start korvale
-e2e_wait_for "Press Any Key to Continue"
-e2e_type "x"
-e2e_wait_for "O - to retrieve an Old Diet"
+e2e_start_korvale
 e2e_type "N"
 e2e_wait_for "Type name of Diet: "
 e2e_type "jane"

@@ -7,14 +7,7 @@ e2e_seed_shipped items.asc itemsptr.dat
 
 # Starts korvale (again) in the working directory, past the welcome screen and the Diet document menu.
 start_korvale() {
-    if [ "$E2E_STARTED" = 1 ]; then
-        e2e_tmux kill-session -t "$E2E_SESSION" 2>/dev/null
-        rm -f "$E2E_PRIVATE/exit" "$E2E_PRIVATE/stty.after"
-    fi
-    e2e_start korvale
-    e2e_wait_for "Press Any Key to Continue"
-    e2e_type "x"
-    e2e_wait_for "O - to retrieve an Old Diet"
+    e2e_start_korvale
     e2e_keys Escape
     e2e_wait_gone "O - to retrieve an Old Diet"
 }
