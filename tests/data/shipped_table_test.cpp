@@ -312,8 +312,20 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
         {"CHICKEN", "CHICKEN,MEAT,RSTD"}, {"TURKEY", "TURKEY,MEAT,RSTD"}, {"BEEF", "BEEF,CKD"},
         {"PORK", "PORK,CKD"}, {"HAM", "HAM,WHL,RSTD"}, {"SHRIMP", "SHRIMP,CKD"},
         {"POTATO", "POTATOES,BKD"}, {"SALMON", "SALMON,ATL,FARM,CKD"},
+        // the everyday form of a bare word
+        {"PIE", "PIE,APPLE"}, {"CAKE", "CAKE,YEL,W/VAN"}, {"COOKIE", "COOKIES,CHOC,REG"},
+        {"CANDY", "CANDY,HARD"}, {"CHOCOLATE", "CHOCOLATE,MILK"}, {"MUFFIN", "MUFFIN,BLUEB"},
+        {"SODA", "SODA,COLA"}, {"JUICE", "JUICE,APPLE&GRAPE"}, {"ORANGE JUICE", "ORANGE JUICE,RAW"},
+        {"SOUP", "SOUP,CHKN NOODLE"}, {"PIZZA", "PIZZA,CHS,FRZ,CKD"}, {"SANDWICH", "SANDWICH,HAM&CHS"},
+        {"CEREAL", "CEREAL,WHL-WHT HOT"}, {"OATMEAL", "OATMEAL,W/WATER"}, {"ICE CREAM", "ICE CREAM,VAN"},
+        {"ROLL", "ROLLS,DINNER,PLN"}, {"CRACKERS", "CRACKERS,SALTINES"}, {"CORN", "CORN,SWT,YEL,BLD"},
+        {"PEAS", "PEAS,GREEN,BLD"}, {"SALAD", "SALAD,VEG,TOSSED"}, {"DRESSING", "DRESSING,RANCH,REG"},
+        {"NUTS", "NUTS,MIXED,W/PNUTS"}, {"NOODLES", "NOODLES,EGG,CKD"}, {"LAMB", "LAMB,CKD"},
+        {"JAM", "JAM"}, {"HONEY", "HONEY"}, {"MARGARINE", "MARGARINE,REG"}, {"MAYONNAISE", "MAYONNAISE"},
+        {"KETCHUP", "KETCHUP"}, {"LETTUCE", "LETTUCE,ICEBERG,RAW"}, {"ORANGE", "ORANGES,RAW"},
+        {"GRAPES", "GRAPES,RED OR GREEN"}, {"PASTA", "PASTA,PLN,CKD"},
         // the regular form before the special one
-        {"COLA", "COLA"}, {"BEER", "BEER"}, {"PEANUT BUTTER", "PEANUT BUTTER"},
+        {"SODA,COLA", "SODA,COLA"}, {"BEER", "BEER"}, {"PEANUT BUTTER", "PEANUT BUTTER"},
         {"BEANS", "BEANS,WHT,BLD"}, {"LENTILS", "LENTILS,BLD"}, {"SOUR CREAM", "SOUR CREAM"},
         {"CHEESEBURGER", "CHEESEBURGER,PLN"}, {"PEANUTS", "PEANUTS,DRY-ROASTED"}, {"WINE", "WINE"},
         // a name that begins another food's name finds its own food
