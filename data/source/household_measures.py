@@ -55,6 +55,9 @@ DAIRY_MEASURES = [
 ]
 # Ice cream, frozen yogurt and sherbet are counted by the cup (a serving is half a cup).
 FROZEN_DESSERTS = re.compile(r"^(ice creams?|frozen yogurts?|sherbet)\b", re.IGNORECASE)
+# A drink mix is counted by the powder for one drink: the data's serving or packet.
+DRINK_MIX = re.compile(r"\bpowder\b|\bmix, dry\b", re.IGNORECASE)
+PREPARED = re.compile(r"\bprepared\b", re.IGNORECASE)
 SUGARS = re.compile(r"^(sugars?|sweeteners?)\b", re.IGNORECASE)
 CONDIMENTS = re.compile(r"^(catsup|ketchup|mustard, prepared|pickle relish|horseradish|vinegar|"
                         r"soy sauce|sauce, (hot|pepper|worcestershire|teriyaki|barbecue)|salsa)",
@@ -93,6 +96,8 @@ SMALL_FRUITS = re.compile(r"berries|grapes|cherries|raisins|currants|juice|cockt
 def preferred_names(food, kind):
     if kind == "fruits" and SMALL_FRUITS.search(food.description):
         return ["cup", "medium", "each", "large", "small", "piece", "serving", "oz"]
+    if kind == "beverages" and DRINK_MIX.search(food.description) and not PREPARED.search(food.description):
+        return ["serving", "packet", "tsp", "tbsp"]
     if FROZEN_DESSERTS.match(food.description):
         return ["cup", "serving", "piece", "bar", "oz"]
     if SUGARS.match(food.description):
