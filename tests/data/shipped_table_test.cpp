@@ -334,6 +334,30 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
     for (const auto& lookup : lookups) EXPECT_EQ(found_by(lookup.typed), lookup.found) << lookup.typed;
 }
 
+// The measure a food is planned in: ice cream by the cup, a drink mix by the powder for one drink, a
+// chocolate bar by the full-size bar, soup as served by the cup.
+TEST_F(ShippedTableLookup, EverydayFoodsComeInTheMeasureTheyArePlannedIn) {
+    const struct {
+        const char* typed;
+        const char* measure;
+        const char* typical_serving;
+        int grams;
+    } measures[] = {
+        {"ICE CREAM", "cup", ".5", 132}, {"LEMONADE,PDR", "serving", "1", 18},
+        {"CHOCOLATE", "bar", "1", 44},   {"SOUP", "cup", "1", 248},
+        {"MILK", "cup", "1", 244},       {"BUTTER", "tbsp", "1", 14},
+    };
+    for (const auto& expected : measures) {
+        SCOPED_TRACE(expected.typed);
+        int16_t position = index_lookup(expected.typed);
+        ASSERT_GE(position, 0);
+        ASSERT_EQ(find_item(expected.typed, position), 0);
+        EXPECT_EQ(trimmed(current_item.measure), expected.measure);
+        EXPECT_EQ(trimmed(current_item.typical_serving), expected.typical_serving);
+        EXPECT_EQ(current_item.grams, expected.grams);
+    }
+}
+
 // reindex run in a copy of the shipped files, with the keys a user would press, writes the shipped
 // index again byte for byte.
 TEST_F(ShippedTableLookup, ReindexWritesTheShippedIndexAgain) {
