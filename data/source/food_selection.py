@@ -177,7 +177,7 @@ EVERYDAY_PICKS = {
     "19120": "chocolate", "18274": "muffin", "14400": "soda", "09443": "juice",
     "06419": "soup", "21224": "pizza", "21116": "sandwich", "18342": "roll",
     "18228": "crackers", "11168": "corn", "11305": "peas", "21052": "salad",
-    "04639": "dressing", "12137": "nuts", "08145": "cereal",
+    "04639": "dressing", "12137": "nuts", "08145": "cereal", "14411": "water",
 }
 EVERYDAY_PICK_BONUS = 10.0
 

@@ -90,7 +90,7 @@ def measure_name(data_name):
 # Meat, poultry and fish are counted in ounces whatever pieces the data weighs.
 MEAT_KINDS = ("beef", "pork", "lamb_veal", "poultry", "fish")
 SMALL_FRUITS = re.compile(r"berries|grapes|cherries|raisins|currants|juice|cocktail|salad|"
-                          r"canned|frozen|sauce|dried", re.IGNORECASE)
+                          r"canned|frozen|sauce|dried|melon|cantaloupe|honeydew", re.IGNORECASE)
 
 
 def preferred_names(food, kind):

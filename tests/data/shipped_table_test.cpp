@@ -323,7 +323,7 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
         {"NUTS", "NUTS,MIXED,W/PNUTS"}, {"NOODLES", "NOODLES,EGG,CKD"}, {"LAMB", "LAMB,CKD"},
         {"JAM", "JAM"}, {"HONEY", "HONEY"}, {"MARGARINE", "MARGARINE,REG"}, {"MAYONNAISE", "MAYONNAISE"},
         {"KETCHUP", "KETCHUP"}, {"LETTUCE", "LETTUCE,ICEBERG,RAW"}, {"ORANGE", "ORANGES,RAW"},
-        {"GRAPES", "GRAPES,RED OR GREEN"}, {"PASTA", "PASTA,PLN,CKD"},
+        {"GRAPES", "GRAPES,RED OR GREEN"}, {"PASTA", "PASTA,PLN,CKD"}, {"WATER", "WATER,TAP,DRINKING"},
         // the regular form before the special one
         {"SODA,COLA", "SODA,COLA"}, {"BEER", "BEER"}, {"PEANUT BUTTER", "PEANUT BUTTER"},
         {"BEANS", "BEANS,WHT,BLD"}, {"LENTILS", "LENTILS,BLD"}, {"SOUR CREAM", "SOUR CREAM"},
@@ -335,7 +335,7 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
 }
 
 // The measure a food is planned in: ice cream by the cup, a drink mix by the powder for one drink, a
-// chocolate bar by the full-size bar, soup as served by the cup.
+// chocolate bar by the full-size bar, soup as served and melons by the cup.
 TEST_F(ShippedTableLookup, EverydayFoodsComeInTheMeasureTheyArePlannedIn) {
     const struct {
         const char* typed;
@@ -346,6 +346,7 @@ TEST_F(ShippedTableLookup, EverydayFoodsComeInTheMeasureTheyArePlannedIn) {
         {"ICE CREAM", "cup", ".5", 132}, {"LEMONADE,PDR", "serving", "1", 18},
         {"CHOCOLATE", "bar", "1", 44},   {"SOUP", "cup", "1", 248},
         {"MILK", "cup", "1", 244},       {"BUTTER", "tbsp", "1", 14},
+        {"WATERMELON", "cup", "1", 154},
     };
     for (const auto& expected : measures) {
         SCOPED_TRACE(expected.typed);
