@@ -174,7 +174,7 @@ EVERYDAY_PICKS = {
     "20045": "rice", "01049": "cream", "11674": "potato", "10151": "ham", "15151": "shrimp",
     "07089": "sausage", "21089": "cheeseburger", "16090": "peanuts",
     "18301": "pie", "18141": "cake", "18159": "cookies", "19107": "candy",
-    "19120": "chocolate", "18274": "muffin", "14400": "soda", "09443": "juice",
+    "19120": "chocolate", "18274": "muffin", "14144": "soda", "09443": "juice",
     "06419": "soup", "21224": "pizza", "21116": "sandwich", "18342": "roll",
     "18228": "crackers", "11168": "corn", "11305": "peas", "21052": "salad",
     "04639": "dressing", "12137": "nuts", "08145": "cereal", "14411": "water",

@@ -315,7 +315,7 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
         // the everyday form of a bare word
         {"PIE", "PIE,APPLE"}, {"CAKE", "CAKE,YEL,W/VAN"}, {"COOKIE", "COOKIES,CHOC,REG"},
         {"CANDY", "CANDY,HARD"}, {"CHOCOLATE", "CHOCOLATE,MILK"}, {"MUFFIN", "MUFFIN,BLUEB"},
-        {"SODA", "SODA,COLA"}, {"JUICE", "JUICE,APPLE&GRAPE"}, {"ORANGE JUICE", "ORANGE JUICE,RAW"},
+        {"SODA", "SODA,LEMON-LIME"}, {"COLA", "COLA"}, {"JUICE", "JUICE,APPLE&GRAPE"}, {"ORANGE JUICE", "ORANGE JUICE,RAW"},
         {"SOUP", "SOUP,CHKN NOODLE"}, {"PIZZA", "PIZZA,CHS,FRZ,CKD"}, {"SANDWICH", "SANDWICH,HAM&CHS"},
         {"CEREAL", "CEREAL,WHL-WHT HOT"}, {"OATMEAL", "OATMEAL,W/WATER"}, {"ICE CREAM", "ICE CREAM,VAN"},
         {"ROLL", "ROLLS,DINNER,PLN"}, {"CRACKERS", "CRACKERS,SALTINES"}, {"CORN", "CORN,SWT,YEL,BLD"},
@@ -325,7 +325,7 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
         {"KETCHUP", "KETCHUP"}, {"LETTUCE", "LETTUCE,ICEBERG,RAW"}, {"ORANGE", "ORANGES,RAW"},
         {"GRAPES", "GRAPES,RED OR GREEN"}, {"PASTA", "PASTA,PLN,CKD"}, {"WATER", "WATER,TAP,DRINKING"},
         // the regular form before the special one
-        {"SODA,COLA", "SODA,COLA"}, {"BEER", "BEER"}, {"PEANUT BUTTER", "PEANUT BUTTER"},
+        {"COLA,DECAF", "COLA,DECAF"}, {"BEER", "BEER"}, {"PEANUT BUTTER", "PEANUT BUTTER"},
         {"BEANS", "BEANS,WHT,BLD"}, {"LENTILS", "LENTILS,BLD"}, {"SOUR CREAM", "SOUR CREAM"},
         {"CHEESEBURGER", "CHEESEBURGER,PLN"}, {"PEANUTS", "PEANUTS,DRY-ROASTED"}, {"WINE", "WINE"},
         // a name that begins another food's name finds its own food
