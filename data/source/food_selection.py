@@ -118,6 +118,7 @@ NEAR_DUPLICATES = {
     "16034",  # canned red kidney beans in their liquid, beside the drained ones and the canned kidney beans
     "18266", "18267", "18264", "18265",  # wheat english muffins, whose names would not say so in 19 characters
     "18261",  # a mixed-grain english muffin no name of 19 characters tells from the plain one
+    "08452",  # a brand's dry whole wheat hot cereal beside the generic one
 }
 
 # Beef, pork, lamb and veal come in grades and fat trims whose records differ little:
@@ -172,6 +173,11 @@ EVERYDAY_PICKS = {
     "16126": "tofu", "20094": "pasta", "15237": "salmon", "15027": "fish", "15121": "tuna",
     "20045": "rice", "01049": "cream", "11674": "potato", "10151": "ham", "15151": "shrimp",
     "07089": "sausage", "21089": "cheeseburger", "16090": "peanuts",
+    "18301": "pie", "18141": "cake", "18159": "cookies", "19107": "candy",
+    "19120": "chocolate", "18274": "muffin", "14144": "soda", "09443": "juice",
+    "06419": "soup", "21224": "pizza", "21116": "sandwich", "18342": "roll",
+    "18228": "crackers", "11168": "corn", "11305": "peas", "21052": "salad",
+    "04639": "dressing", "12137": "nuts", "08145": "cereal", "14411": "water",
 }
 EVERYDAY_PICK_BONUS = 10.0
 

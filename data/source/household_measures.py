@@ -53,6 +53,11 @@ DAIRY_MEASURES = [
     (re.compile(r"^cheese(,| spread| food| product)", re.I), ["oz", "slice", "cup", "tbsp"]),
     (re.compile(r"^(butter|cream|sour cream|dessert topping)", re.I), ["tbsp", "cup", "pat", "tsp"]),
 ]
+# Ice cream, frozen yogurt and sherbet are counted by the cup (a serving is half a cup).
+FROZEN_DESSERTS = re.compile(r"^(ice creams?|frozen yogurts?|sherbet)\b", re.IGNORECASE)
+# A drink mix is counted by the powder for one drink: the data's serving or packet.
+DRINK_MIX = re.compile(r"\bpowder\b|\bmix, dry\b", re.IGNORECASE)
+PREPARED = re.compile(r"\bprepared\b", re.IGNORECASE)
 SUGARS = re.compile(r"^(sugars?|sweeteners?)\b", re.IGNORECASE)
 CONDIMENTS = re.compile(r"^(catsup|ketchup|mustard, prepared|pickle relish|horseradish|vinegar|"
                         r"soy sauce|sauce, (hot|pepper|worcestershire|teriyaki|barbecue)|salsa)",
@@ -85,12 +90,16 @@ def measure_name(data_name):
 # Meat, poultry and fish are counted in ounces whatever pieces the data weighs.
 MEAT_KINDS = ("beef", "pork", "lamb_veal", "poultry", "fish")
 SMALL_FRUITS = re.compile(r"berries|grapes|cherries|raisins|currants|juice|cocktail|salad|"
-                          r"canned|frozen|sauce|dried", re.IGNORECASE)
+                          r"canned|frozen|sauce|dried|melon|cantaloupe|honeydew", re.IGNORECASE)
 
 
 def preferred_names(food, kind):
     if kind == "fruits" and SMALL_FRUITS.search(food.description):
         return ["cup", "medium", "each", "large", "small", "piece", "serving", "oz"]
+    if kind == "beverages" and DRINK_MIX.search(food.description) and not PREPARED.search(food.description):
+        return ["serving", "packet", "tsp", "tbsp"]
+    if FROZEN_DESSERTS.match(food.description):
+        return ["cup", "serving", "piece", "bar", "oz"]
     if SUGARS.match(food.description):
         return ["tsp", "tbsp", "packet", "cup"]
     if CONDIMENTS.match(food.description):
@@ -111,6 +120,12 @@ COOKED_PASTA = re.compile(r"^(pasta|noodles|macaroni|spaghetti)\b.*\bcooked\b", 
 COOKED_PASTA_CUP_GRAMS = 140.0
 
 
+# A miniature bar ranks after the full-size one of the same name.
+MINIATURE = re.compile(r"\bminiature\b|\bfun size\b", re.IGNORECASE)
+# A serving the data writes as a part of a cup ("serving 1/2 cup") is that much of a cup.
+SERVING_OF_A_CUP = re.compile(r"^serving (\d+)(?:/(\d+))? cups?\b")
+
+
 def candidate_measures(food):
     candidates = []
     for measure in food.measures:
@@ -118,8 +133,16 @@ def candidate_measures(food):
         if name is None or measure.amount <= 0 or measure.grams <= 0:
             continue
         grams = measure.grams / measure.amount
+        if name == "bar" and MINIATURE.search(measure.name):
+            name = "mini"
         candidates.append(HouseholdMeasure(name, grams, measure.amount))
     names = {measure.name for measure in candidates}
+    for measure in food.measures:
+        of_a_cup = SERVING_OF_A_CUP.match(measure.name.lower())
+        if of_a_cup and int(of_a_cup.group(1)) > 0 and measure.amount > 0 and "cup" not in names:
+            cups = measure.amount * int(of_a_cup.group(1)) / int(of_a_cup.group(2) or 1)
+            candidates.append(HouseholdMeasure("cup", measure.grams / cups, cups))
+            names.add("cup")
     for source, derived, factor in DERIVED_MEASURES:
         base = next((measure for measure in candidates if measure.name == source), None)
         if base is not None and derived not in names:

@@ -312,14 +312,51 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
         {"CHICKEN", "CHICKEN,MEAT,RSTD"}, {"TURKEY", "TURKEY,MEAT,RSTD"}, {"BEEF", "BEEF,CKD"},
         {"PORK", "PORK,CKD"}, {"HAM", "HAM,WHL,RSTD"}, {"SHRIMP", "SHRIMP,CKD"},
         {"POTATO", "POTATOES,BKD"}, {"SALMON", "SALMON,ATL,FARM,CKD"},
+        // the everyday form of a bare word
+        {"PIE", "PIE,APPLE"}, {"CAKE", "CAKE,YEL,W/VAN"}, {"COOKIE", "COOKIES,CHOC,REG"},
+        {"CANDY", "CANDY,HARD"}, {"CHOCOLATE", "CHOCOLATE,MILK"}, {"MUFFIN", "MUFFIN,BLUEB"},
+        {"SODA", "SODA,LEMON-LIME"}, {"COLA", "COLA"}, {"JUICE", "JUICE,APPLE&GRAPE"}, {"ORANGE JUICE", "ORANGE JUICE,RAW"},
+        {"SOUP", "SOUP,CHKN NOODLE"}, {"PIZZA", "PIZZA,CHS,FRZ,CKD"}, {"SANDWICH", "SANDWICH,HAM&CHS"},
+        {"CEREAL", "CEREAL,WHL-WHT HOT"}, {"OATMEAL", "OATMEAL,W/WATER"}, {"ICE CREAM", "ICE CREAM,VAN"},
+        {"ROLL", "ROLLS,DINNER,PLN"}, {"CRACKERS", "CRACKERS,SALTINES"}, {"CORN", "CORN,SWT,YEL,BLD"},
+        {"PEAS", "PEAS,GREEN,BLD"}, {"SALAD", "SALAD,VEG,TOSSED"}, {"DRESSING", "DRESSING,RANCH,REG"},
+        {"NUTS", "NUTS,MIXED,W/PNUTS"}, {"NOODLES", "NOODLES,EGG,CKD"}, {"LAMB", "LAMB,CKD"},
+        {"JAM", "JAM"}, {"HONEY", "HONEY"}, {"MARGARINE", "MARGARINE,REG"}, {"MAYONNAISE", "MAYONNAISE"},
+        {"KETCHUP", "KETCHUP"}, {"LETTUCE", "LETTUCE,ICEBERG,RAW"}, {"ORANGE", "ORANGES,RAW"},
+        {"GRAPES", "GRAPES,RED OR GREEN"}, {"PASTA", "PASTA,PLN,CKD"}, {"WATER", "WATER,TAP,DRINKING"},
         // the regular form before the special one
-        {"COLA", "COLA"}, {"BEER", "BEER"}, {"PEANUT BUTTER", "PEANUT BUTTER"},
+        {"COLA,DECAF", "COLA,DECAF"}, {"BEER", "BEER"}, {"PEANUT BUTTER", "PEANUT BUTTER"},
         {"BEANS", "BEANS,WHT,BLD"}, {"LENTILS", "LENTILS,BLD"}, {"SOUR CREAM", "SOUR CREAM"},
         {"CHEESEBURGER", "CHEESEBURGER,PLN"}, {"PEANUTS", "PEANUTS,DRY-ROASTED"}, {"WINE", "WINE"},
         // a name that begins another food's name finds its own food
         {"POTATOES,BKD", "POTATOES,BKD"}, {"PIE,APPLE", "PIE,APPLE"},
     };
     for (const auto& lookup : lookups) EXPECT_EQ(found_by(lookup.typed), lookup.found) << lookup.typed;
+}
+
+// The measure a food is planned in: ice cream by the cup, a drink mix by the powder for one drink, a
+// chocolate bar by the full-size bar, soup as served and melons by the cup.
+TEST_F(ShippedTableLookup, EverydayFoodsComeInTheMeasureTheyArePlannedIn) {
+    const struct {
+        const char* typed;
+        const char* measure;
+        const char* typical_serving;
+        int grams;
+    } measures[] = {
+        {"ICE CREAM", "cup", ".5", 132}, {"LEMONADE,PDR", "serving", "1", 18},
+        {"CHOCOLATE", "bar", "1", 44},   {"SOUP", "cup", "1", 248},
+        {"MILK", "cup", "1", 244},       {"BUTTER", "tbsp", "1", 14},
+        {"WATERMELON", "cup", "1", 154},
+    };
+    for (const auto& expected : measures) {
+        SCOPED_TRACE(expected.typed);
+        int16_t position = index_lookup(expected.typed);
+        ASSERT_GE(position, 0);
+        ASSERT_EQ(find_item(expected.typed, position), 0);
+        EXPECT_EQ(trimmed(current_item.measure), expected.measure);
+        EXPECT_EQ(trimmed(current_item.typical_serving), expected.typical_serving);
+        EXPECT_EQ(current_item.grams, expected.grams);
+    }
 }
 
 // reindex run in a copy of the shipped files, with the keys a user would press, writes the shipped
