@@ -11,6 +11,7 @@
 #include "menu/menu_frames.h"
 #include "menu/menu_totals.h"
 #include "nutrition/pfc_display.h"
+#include "screen/frame.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -53,7 +54,7 @@ void body_text(const char* text, int16_t row, int16_t column) { put_text(text, r
 
 void clear_body() {
     hide_cursor();
-    fill_rect(2, 1, 22, 78, attribute_body);
+    clear_screen_body();
 }
 
 // The frame of the shown units, the labels and the day's calories.

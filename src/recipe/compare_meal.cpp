@@ -7,6 +7,7 @@
 #include "recipe/recipe_data.h"
 #include "recipe/recipe_document.h"
 #include "recipe/servings_dialog.h"
+#include "screen/frame.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -62,7 +63,7 @@ void show_meal_label(uint16_t attribute) {
 
 void clear_body() {
     hide_cursor();
-    fill_rect(2, 1, 22, 78, attribute_body);
+    clear_screen_body();
 }
 
 // Without a diet there is nothing to compare with: the servings, then ENTER.
