@@ -4,6 +4,7 @@
 #include "documents/documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
+#include "menu/menu_frames.h"
 #include "recipe/recipe_data.h"
 #include "recipe/recipe_document.h"
 #include "recipe/servings_dialog.h"
@@ -15,8 +16,7 @@
 
 int16_t compare_meal = compare_none;
 
-const char* const compare_meal_labels[7] = {"Breakfast", "AM Snack ", "Lunch    ", "PM Snack ",
-                                            "Supper   ", "Bedtime  ", "NONE     "};
+const char* compare_meal_label(int16_t meal) { return meal == compare_none ? "NONE     " : meal_labels[meal]; }
 
 bool recipe_meal_help_shown = false;
 
@@ -50,14 +50,14 @@ void show_meal_list() {
     for (int16_t row = 6; row < 20; ++row)
         put_text(cp437("│          │"), row, meal_list_column, 0, attribute_body, screen_last_column);
     for (int16_t meal = 0; meal <= compare_none; ++meal)
-        put_text(compare_meal_labels[meal], static_cast<int16_t>(meal_first_row + 2 * meal), meal_list_column + 1, 0,
+        put_text(compare_meal_label(meal), static_cast<int16_t>(meal_first_row + 2 * meal), meal_list_column + 1, 0,
                  attribute_body, screen_last_column);
     put_text(cp437("└──────────┘"), 20, meal_list_column, 0, attribute_body, screen_last_column);
     show_servings_line();
 }
 
 void show_meal_label(uint16_t attribute) {
-    put_text(compare_meal_labels[compare_meal], static_cast<int16_t>(meal_first_row + 2 * compare_meal),
+    put_text(compare_meal_label(compare_meal), static_cast<int16_t>(meal_first_row + 2 * compare_meal),
              meal_list_column + 1, 0, attribute, screen_last_column);
 }
 
