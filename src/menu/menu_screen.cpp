@@ -1,7 +1,6 @@
 // The meal screen: a meal's plan and actual values over the grid of its lines, and the grid loop.
 #include "menu/menu_screen.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -10,6 +9,7 @@
 #include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "fooditems/item_file.h"
+#include "fooditems/item_index.h"
 #include "fooditems/number_text.h"
 #include "fooditems/screen/similar_names.h"
 #include "menu/entry_blocks.h"
@@ -82,13 +82,6 @@ void show_meal_state(const MealGrid& grid) {
     show_grid_lines(grid);
 }
 
-bool names_equal_ignoring_case(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b) {
-        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
-    }
-    return *a == *b;
-}
-
 // The line named `name`, looked up: the table's food with quantity 0, or the name alone and the message.
 void name_line(MealGrid& grid, const char* name, int16_t found) {
     const int16_t line = grid_line(grid);
@@ -126,7 +119,7 @@ void apply_edited_text(MealGrid& grid) {
         compute_meal_totals(grid.meal);
         return;
     }
-    if (names_equal_ignoring_case(grid.name_text, entry.name)) return;
+    if (item_names_equal(grid.name_text, entry.name)) return;
     mark_menu_changed();
     trim_trailing_blanks(grid.name_text);
     name_line(grid, grid.name_text, look_up_item(grid.name_text));

@@ -44,11 +44,6 @@ struct ItemListState {
 
 int16_t current_line(const ItemListState& state) { return static_cast<int16_t>(state.place.top + state.place.row); }
 
-bool names_equal_ignoring_case(const char* a, const char* b) {
-    size_t length = std::strlen(a);
-    return length == std::strlen(b) && item_text_equal(a, b, static_cast<int>(length));
-}
-
 void show_everything(const ItemListState& state) {
     show_recipe_totals();
     show_recipe_detail(current_line(state));
@@ -78,7 +73,7 @@ void apply_name(ItemListState& state) {
         recipe_line_changed();
         return;
     }
-    if (names_equal_ignoring_case(state.name_text, recipe_lines[line].name)) return;
+    if (item_names_equal(state.name_text, recipe_lines[line].name)) return;
     trim_trailing_blanks(state.name_text);
     take_food(line, state.name_text, index_lookup(state.name_text));
     recipe_line_changed();

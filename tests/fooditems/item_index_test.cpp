@@ -358,3 +358,17 @@ TEST(IndexWrite, ReplacesAnIndexWhoseNameDiffersInCase) {
 }
 
 }  // namespace
+
+TEST(ItemNames, WholeNamesCompareWithLettersFolded) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"APPLE", "apple", true},   {"Apple Pie", "APPLE PIE", true}, {"APPLE", "APPLES", false},
+        {"APPLES", "APPLE", false}, {"", "", true},                   {"A1-b", "a1-B", true},
+        {"APPLE ", "APPLE", false}, {"\xE9", "\xC9", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(item_names_equal(c.a, c.b), c.equal) << c.a << " / " << c.b;
+}
