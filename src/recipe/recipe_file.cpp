@@ -25,9 +25,7 @@ bool read_word(DocumentReader& reader, int16_t* value) {
 }  // namespace
 
 void recipe_file_write(DosSafeFile* file) {
-    int16_t last = recipe_last_line;
-    if (last < 0) last = 0;
-    if (last >= recipe_line_count) last = recipe_line_count - 1;
+    int16_t last = recipe_last_line_held();
     uint8_t head[recipe_file_head_bytes];
     std::memcpy(head, servings_text, 3);
     put_document_word(head + 3, last);
