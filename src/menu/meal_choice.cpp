@@ -50,8 +50,6 @@ const char* const meal_choice_help_lines[3] = {
 };
 const HelpBox meal_choice_help = {14, 13, 18, 65, 15, 14, meal_choice_help_lines, 3};
 
-void body_text(const char* text, int16_t row, int16_t column) { put_text(text, row, column, 0, attribute_body, screen_last_column); }
-
 void clear_body() {
     hide_cursor();
     clear_screen_body();
