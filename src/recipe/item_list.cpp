@@ -1,7 +1,6 @@
 // The item list loop of the recipe screen.
 #include "recipe/item_list.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "documents/switching.h"
@@ -62,7 +61,12 @@ void take_food(int16_t line, const char* name, int16_t position) {
         return;
     }
     clear_recipe_line(line);
-    std::snprintf(recipe_lines[line].name, sizeof recipe_lines[line].name, "%s", name);
+    // The name is cut to the line's field.
+    char* field = recipe_lines[line].name;
+    size_t length = std::strlen(name);
+    if (length > sizeof recipe_lines[line].name - 1) length = sizeof recipe_lines[line].name - 1;
+    std::memcpy(field, name, length);
+    field[length] = '\0';
     show_message(item_not_found_message);
 }
 
