@@ -43,7 +43,7 @@ struct MealGrid {
     char quantity_shown[10];  // the quantity's text as the field was given it
 };
 
-int16_t grid_line(const MealGrid& grid) { return static_cast<int16_t>(grid.place.top + grid.place.row); }
+int16_t grid_line(const MealGrid& grid) { return grid_place_line(grid.place); }
 MealEntry& grid_entry(const MealGrid& grid) { return *entry_blocks[grid_line(grid)][grid.meal]; }
 
 void mark_menu_changed() { documents[kind_menu].changed = 1; }

@@ -41,7 +41,7 @@ struct ItemListState {
     char quantity_shown[10];  // the quantity's text as the field was given it
 };
 
-int16_t current_line(const ItemListState& state) { return static_cast<int16_t>(state.place.top + state.place.row); }
+int16_t current_line(const ItemListState& state) { return grid_place_line(state.place); }
 
 void show_everything(const ItemListState& state) {
     show_recipe_totals();
