@@ -48,7 +48,7 @@ void show_basis() {
 void draw_diet_screen() {
     show_title_bar();
     show_key_bar(key_bar_labels, 6, choice_diet);
-    fill_rect(2, 1, 22, 78, attribute_body);
+    clear_screen_body();
     for (int16_t line = 0; line < 8; ++line)
         show_diet_frame_line(basis_frame[line], static_cast<int16_t>(basis_top_row + line));
     put_text(documents[kind_diet].name, diet_name_row, diet_name_column, 0, attribute_body, diet_name_column + 7);

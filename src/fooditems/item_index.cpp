@@ -71,6 +71,11 @@ int index_key_compare(const char* key, const char* text, int length) {
 
 bool item_text_equal(const char* a, const char* b, int length) { return index_key_compare(a, b, length) == 0; }
 
+bool item_names_equal(const char* a, const char* b) {
+    size_t length = std::strlen(a);
+    return length == std::strlen(b) && item_text_equal(a, b, static_cast<int>(length));
+}
+
 int load_index() {
     FILE* file = dos_open(index_file_name, "r+b");
     if (!file) {

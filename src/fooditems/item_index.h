@@ -31,6 +31,8 @@ extern bool index_file_behind;
 int index_key_compare(const char* key, const char* text, int length);
 // Whether the two texts agree on their first `length` characters, letters a-z taken as A-Z.
 bool item_text_equal(const char* a, const char* b, int length);
+// Whether two whole names (NUL-ended) are the same, letters a-z taken as A-Z.
+bool item_names_equal(const char* a, const char* b);
 
 // Reads itemsptr.dat into memory: every whole entry it holds, at most 5000; 0, or -1 when it cannot be
 // opened.

@@ -33,7 +33,7 @@ int16_t grid_move(GridPlace& place, int16_t key, int16_t& last) {
                 ++place.row;
             else
                 ++place.top;
-            if (place.top + place.row > last) {
+            if (grid_place_line(place) > last) {
                 ++last;
                 if (last >= grid_lines) {
                     last = grid_lines - 1;
@@ -54,7 +54,7 @@ int16_t grid_move(GridPlace& place, int16_t key, int16_t& last) {
             // Never a page beyond the 50 lines, whatever line the cursor is on.
             place.top = static_cast<int16_t>(place.top + 6);
             if (place.top > grid_last_top) place.top = grid_last_top;
-            if (place.top + place.row > last) grid_to_last_page(place, last);
+            if (grid_place_line(place) > last) grid_to_last_page(place, last);
             return grid_moved;
         case scan_ctrl_end:
             grid_to_last_page(place, last);

@@ -12,6 +12,9 @@ struct GridPlace {
     int16_t column;  // 0 the name, 1 the quantity
 };
 
+// The line the place is on: its top line and its row together.
+inline int16_t grid_place_line(const GridPlace& place) { return static_cast<int16_t>(place.top + place.row); }
+
 // What a movement key did.
 constexpr int16_t grid_not_a_move = -1;
 constexpr int16_t grid_moved = 0;

@@ -11,6 +11,7 @@
 #include "menu/menu_frames.h"
 #include "menu/menu_totals.h"
 #include "nutrition/pfc_display.h"
+#include "screen/frame.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -49,11 +50,9 @@ const char* const meal_choice_help_lines[3] = {
 };
 const HelpBox meal_choice_help = {14, 13, 18, 65, 15, 14, meal_choice_help_lines, 3};
 
-void body_text(const char* text, int16_t row, int16_t column) { put_text(text, row, column, 0, attribute_body, screen_last_column); }
-
 void clear_body() {
     hide_cursor();
-    fill_rect(2, 1, 22, 78, attribute_body);
+    clear_screen_body();
 }
 
 // The frame of the shown units, the labels and the day's calories.

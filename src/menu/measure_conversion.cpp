@@ -12,24 +12,15 @@
 
 namespace {
 
-// The saved cells: rows 1-23, columns 49-79, and the box inside them.
-constexpr int16_t saved_top = 1;
-constexpr int16_t saved_left = 49;
-constexpr int16_t saved_bottom = 23;
-constexpr int16_t saved_right = screen_last_column;
-constexpr int16_t box_top = 2;
-constexpr int16_t box_left = 50;
-constexpr int16_t box_bottom = 23;
-constexpr int16_t box_right = screen_last_column;
 constexpr int16_t unit_width = 8;
 
 void conversion_text(const char* text, int16_t row, int16_t column) {
-    put_text(text, row, column, 0, attribute_box, box_right - 1);
+    put_text(text, row, column, 0, attribute_box, side_box.right - 1);
 }
 
 // The box when the food's measure is in neither group; waits for a key.
 void show_no_conversion(const char* measure) {
-    int16_t after = put_text("Requires Measure ", 4, 53, 0, attribute_box, box_right - 1);
+    int16_t after = put_text("Requires Measure ", 4, 53, 0, attribute_box, side_box.right - 1);
     conversion_text(measure, 4, after);
     conversion_text("No conversion available.", 6, 53);
     conversion_text("Press any key to continue ", 8, 53);
@@ -37,7 +28,7 @@ void show_no_conversion(const char* measure) {
 }
 
 void show_unit_prompts(int16_t group) {
-    fill_rect(box_top + 1, box_left + 1, box_bottom - 1, box_right - 1, attribute_box);
+    fill_rect(side_box.top + 1, side_box.left + 1, side_box.bottom - 1, side_box.right - 1, attribute_box);
     put_text("Please enter one of listed values, or ESC to exit...", prompt_row, 1, 0, attribute_field, screen_last_column);
     conversion_text("Conversion from Measures:", 4, 52);
     for (int16_t row = 0; row < measure_group_rows; ++row)
@@ -81,12 +72,10 @@ int16_t ask_conversion(MeasurePlace place, int16_t* ending_key) {
 }  // namespace
 
 int16_t measure_conversion(char* measure, int16_t* ending_key) {
-    static uint8_t saved[(saved_bottom - saved_top + 1) * (saved_right - saved_left + 1) * 2];
+    static uint8_t saved[rect_bytes(side_box_saved)];
     *ending_key = 0;
     hide_cursor();
-    save_rect(saved_top, saved_left, saved_bottom, saved_right, saved);
-    fill_rect(box_top, saved_left, box_bottom, box_right - 1, attribute_box);
-    draw_box(1, box_top, box_left, box_bottom, box_right, attribute_box);
+    open_side_box(saved);
 
     trim_trailing_blanks(measure);
     MeasurePlace place = find_measure(measure);
@@ -96,7 +85,7 @@ int16_t measure_conversion(char* measure, int16_t* ending_key) {
     else
         result = ask_conversion(place, ending_key);
 
-    restore_rect(saved_top, saved_left, saved_bottom, saved_right, saved);
+    restore_rect(side_box_saved, saved);
     clear_prompt_line();
     hide_cursor();
     return result;

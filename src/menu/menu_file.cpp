@@ -3,16 +3,11 @@
 
 #include <cstring>
 
+#include "documents/document_bytes.h"
 #include "menu/entry_blocks.h"
 #include "menu/menu_lines_lookup.h"
 
 static constexpr int name_bytes = sizeof(MealEntry::name);
-
-static void put_word(uint8_t* bytes, int16_t value) {
-    uint16_t word = static_cast<uint16_t>(value);
-    bytes[0] = static_cast<uint8_t>(word & 0xFF);
-    bytes[1] = static_cast<uint8_t>(word >> 8);
-}
 
 // Whether a column whose last line is 0 holds a food on that line: a meal of one line is kept like any other.
 static bool first_line_named(int column) {
@@ -26,44 +21,30 @@ void menu_file_write(DosSafeFile* file) {
         int16_t last = last_line[column];
         if (last < 0 || (last == 0 && !first_line_named(column))) continue;
         if (last >= entry_lines) last = entry_lines - 1;
-        put_word(bytes, static_cast<int16_t>(column));
-        put_word(bytes + 2, last);
+        put_document_word(bytes, static_cast<int16_t>(column));
+        put_document_word(bytes + 2, last);
         dos_safe_write(file, bytes, 4);
         for (int line = 0; line <= last; ++line) {
             const MealEntry* entry = entry_blocks[line][column];
             if (!entry) return;
             std::memcpy(bytes, entry->name, name_bytes);
-            put_word(bytes + name_bytes, entry->quantity);
+            put_document_word(bytes + name_bytes, entry->quantity);
             dos_safe_write(file, bytes, sizeof bytes);
         }
     }
 }
 
 // Reads the file byte by byte: a value the file ends inside keeps the bytes it got, as memory would.
-struct MenuReader {
-    const uint8_t* bytes;
-    int count;
-    int at;
-};
-
-static bool read_bytes(MenuReader& reader, void* destination, int size) {
-    int left = reader.count - reader.at;
-    int taken = left < size ? left : size;
-    if (taken > 0) std::memcpy(destination, reader.bytes + reader.at, static_cast<size_t>(taken));
-    reader.at += taken;
-    return taken == size;
-}
-
-static bool read_word(MenuReader& reader, int16_t* value) {
+static bool read_word(DocumentReader& reader, int16_t* value) {
     uint8_t pair[2] = {static_cast<uint8_t>(static_cast<uint16_t>(*value) & 0xFF),
                        static_cast<uint8_t>(static_cast<uint16_t>(*value) >> 8)};
-    bool whole = read_bytes(reader, pair, 2);
+    bool whole = read_document_bytes(reader, pair, 2);
     *value = static_cast<int16_t>(static_cast<uint16_t>(pair[0] | (pair[1] << 8)));
     return whole;
 }
 
 void menu_file_read(const uint8_t* bytes, int count) {
-    MenuReader reader{bytes, count, 0};
+    DocumentReader reader{bytes, count, 0};
     int expected = 0;
     while (expected < entry_columns) {
         int16_t column = 0;
@@ -76,7 +57,7 @@ void menu_file_read(const uint8_t* bytes, int count) {
         for (int line = 0; line <= last; ++line) {
             MealEntry* entry = entry_blocks[line][column];
             if (!entry) return;
-            bool name_whole = read_bytes(reader, entry->name, name_bytes);
+            bool name_whole = read_document_bytes(reader, entry->name, name_bytes);
             // A name from the file always ends within its field, whatever the file holds.
             entry->name[name_bytes - 1] = '\0';
             if (!name_whole || !read_word(reader, &entry->quantity)) return;

@@ -11,6 +11,10 @@
 #include "screen/field_editor.h"
 #include "screen/video.h"
 
+void body_text(const char* text, int16_t row, int16_t column, int16_t last) {
+    put_text(text, row, column, 0, attribute_body, last);
+}
+
 const char* const meal_labels[7] = {"Breakfast", "AM Snack ", "Lunch    ", "PM Snack ", "Supper   ", "Bedtime  ", "Total    "};
 
 namespace {
@@ -68,10 +72,6 @@ const char* const item_list_help_lines[9] = {
     "       to the Item entered.                            ",
     "              Press any key to continue...             ",
 };
-
-void body_text(const char* text, int16_t row, int16_t column, int16_t last = screen_last_column) {
-    put_text(text, row, column, 0, attribute_body, last);
-}
 
 void show_cell(int16_t row, int16_t column, const char* number) {
     char cell[value_cell_width + 1];

@@ -5,6 +5,10 @@
 
 #include "fooditems/meal_entry.h"
 #include "screen/help_box.h"
+#include "screen/video.h"
+
+// `text` across the row in the body attribute, up to column `last`.
+void body_text(const char* text, int16_t row, int16_t column, int16_t last = screen_last_column);
 
 // The 9-character meal labels ("Breakfast", "AM Snack ", ...), and "Total    " for row 6.
 extern const char* const meal_labels[7];

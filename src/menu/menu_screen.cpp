@@ -1,7 +1,6 @@
 // The meal screen: a meal's plan and actual values over the grid of its lines, and the grid loop.
 #include "menu/menu_screen.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -10,6 +9,7 @@
 #include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "fooditems/item_file.h"
+#include "fooditems/item_index.h"
 #include "fooditems/number_text.h"
 #include "fooditems/screen/similar_names.h"
 #include "menu/entry_blocks.h"
@@ -43,7 +43,7 @@ struct MealGrid {
     char quantity_shown[10];  // the quantity's text as the field was given it
 };
 
-int16_t grid_line(const MealGrid& grid) { return static_cast<int16_t>(grid.place.top + grid.place.row); }
+int16_t grid_line(const MealGrid& grid) { return grid_place_line(grid.place); }
 MealEntry& grid_entry(const MealGrid& grid) { return *entry_blocks[grid_line(grid)][grid.meal]; }
 
 void mark_menu_changed() { documents[kind_menu].changed = 1; }
@@ -80,13 +80,6 @@ void show_meal_state(const MealGrid& grid) {
     show_actual_values(grid);
     show_line_detail(grid);
     show_grid_lines(grid);
-}
-
-bool names_equal_ignoring_case(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b) {
-        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
-    }
-    return *a == *b;
 }
 
 // The line named `name`, looked up: the table's food with quantity 0, or the name alone and the message.
@@ -126,7 +119,7 @@ void apply_edited_text(MealGrid& grid) {
         compute_meal_totals(grid.meal);
         return;
     }
-    if (names_equal_ignoring_case(grid.name_text, entry.name)) return;
+    if (item_names_equal(grid.name_text, entry.name)) return;
     mark_menu_changed();
     trim_trailing_blanks(grid.name_text);
     name_line(grid, grid.name_text, look_up_item(grid.name_text));

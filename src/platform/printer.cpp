@@ -14,6 +14,8 @@
 #include <ctime>
 #include <string>
 
+#include "platform/write_all.h"
+
 extern char** environ;
 
 namespace {
@@ -109,17 +111,6 @@ uint8_t send_byte(int port, uint8_t byte) {
     }
 }
 
-bool write_all(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
-
 // Runs the print command with the report on its standard input; its own output goes nowhere, as the
 // screen belongs to the program. True when the command ended with status 0.
 bool run_print_command(const std::string& command, const std::string& report) {
@@ -148,7 +139,7 @@ bool run_print_command(const std::string& command, const std::string& report) {
     sigemptyset(&pipe_signal);
     sigaddset(&pipe_signal, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe_signal, &earlier);
-    write_all(pipe_ends[1], report);
+    write_all(pipe_ends[1], report.data(), report.size());
     close(pipe_ends[1]);
     timespec no_wait{0, 0};
     while (sigtimedwait(&pipe_signal, nullptr, &no_wait) == SIGPIPE) {

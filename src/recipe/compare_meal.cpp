@@ -4,9 +4,11 @@
 #include "documents/documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
+#include "menu/menu_frames.h"
 #include "recipe/recipe_data.h"
 #include "recipe/recipe_document.h"
 #include "recipe/servings_dialog.h"
+#include "screen/frame.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -14,8 +16,7 @@
 
 int16_t compare_meal = compare_none;
 
-const char* const compare_meal_labels[7] = {"Breakfast", "AM Snack ", "Lunch    ", "PM Snack ",
-                                            "Supper   ", "Bedtime  ", "NONE     "};
+const char* compare_meal_label(int16_t meal) { return meal == compare_none ? "NONE     " : meal_labels[meal]; }
 
 bool recipe_meal_help_shown = false;
 
@@ -49,20 +50,20 @@ void show_meal_list() {
     for (int16_t row = 6; row < 20; ++row)
         put_text(cp437("│          │"), row, meal_list_column, 0, attribute_body, screen_last_column);
     for (int16_t meal = 0; meal <= compare_none; ++meal)
-        put_text(compare_meal_labels[meal], static_cast<int16_t>(meal_first_row + 2 * meal), meal_list_column + 1, 0,
+        put_text(compare_meal_label(meal), static_cast<int16_t>(meal_first_row + 2 * meal), meal_list_column + 1, 0,
                  attribute_body, screen_last_column);
     put_text(cp437("└──────────┘"), 20, meal_list_column, 0, attribute_body, screen_last_column);
     show_servings_line();
 }
 
 void show_meal_label(uint16_t attribute) {
-    put_text(compare_meal_labels[compare_meal], static_cast<int16_t>(meal_first_row + 2 * compare_meal),
+    put_text(compare_meal_label(compare_meal), static_cast<int16_t>(meal_first_row + 2 * compare_meal),
              meal_list_column + 1, 0, attribute, screen_last_column);
 }
 
 void clear_body() {
     hide_cursor();
-    fill_rect(2, 1, 22, 78, attribute_body);
+    clear_screen_body();
 }
 
 // Without a diet there is nothing to compare with: the servings, then ENTER.

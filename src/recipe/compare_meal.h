@@ -7,8 +7,8 @@ constexpr int16_t compare_none = 6;  // no meal: the plan's whole-day row
 
 // The meal the recipe is compared with, 0 (Breakfast) to 5 (Bedtime), or compare_none.
 extern int16_t compare_meal;
-// The recipe's 9-character meal labels, "NONE     " last.
-extern const char* const compare_meal_labels[7];
+// The 9-character label of a meal the recipe may be compared with: the Menu's, "NONE     " for compare_none.
+const char* compare_meal_label(int16_t meal);
 
 // Whether the meal-choice help was shown in this run.
 extern bool recipe_meal_help_shown;

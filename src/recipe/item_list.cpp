@@ -1,7 +1,6 @@
 // The item list loop of the recipe screen.
 #include "recipe/item_list.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "documents/switching.h"
@@ -42,12 +41,7 @@ struct ItemListState {
     char quantity_shown[10];  // the quantity's text as the field was given it
 };
 
-int16_t current_line(const ItemListState& state) { return static_cast<int16_t>(state.place.top + state.place.row); }
-
-bool names_equal_ignoring_case(const char* a, const char* b) {
-    size_t length = std::strlen(a);
-    return length == std::strlen(b) && item_text_equal(a, b, static_cast<int>(length));
-}
+int16_t current_line(const ItemListState& state) { return grid_place_line(state.place); }
 
 void show_everything(const ItemListState& state) {
     show_recipe_totals();
@@ -67,7 +61,12 @@ void take_food(int16_t line, const char* name, int16_t position) {
         return;
     }
     clear_recipe_line(line);
-    std::snprintf(recipe_lines[line].name, sizeof recipe_lines[line].name, "%s", name);
+    // The name is cut to the line's field.
+    char* field = recipe_lines[line].name;
+    size_t length = std::strlen(name);
+    if (length > sizeof recipe_lines[line].name - 1) length = sizeof recipe_lines[line].name - 1;
+    std::memcpy(field, name, length);
+    field[length] = '\0';
     show_message(item_not_found_message);
 }
 
@@ -78,7 +77,7 @@ void apply_name(ItemListState& state) {
         recipe_line_changed();
         return;
     }
-    if (names_equal_ignoring_case(state.name_text, recipe_lines[line].name)) return;
+    if (item_names_equal(state.name_text, recipe_lines[line].name)) return;
     trim_trailing_blanks(state.name_text);
     take_food(line, state.name_text, index_lookup(state.name_text));
     recipe_line_changed();

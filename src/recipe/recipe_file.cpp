@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "documents/document_bytes.h"
 #include "fooditems/item_file.h"
 #include "menu/menu_lines_lookup.h"
 #include "recipe/recipe_data.h"
@@ -13,30 +14,10 @@ namespace {
 
 constexpr int name_bytes = sizeof(MealEntry::name);
 
-void put_word(uint8_t* bytes, int16_t value) {
-    uint16_t word = static_cast<uint16_t>(value);
-    bytes[0] = static_cast<uint8_t>(word & 0xFF);
-    bytes[1] = static_cast<uint8_t>(word >> 8);
-}
-
-struct RecipeReader {
-    const uint8_t* bytes;
-    int count;
-    int at;
-};
-
-// Takes up to `size` bytes; false when the file ended before all of them.
-bool read_bytes(RecipeReader& reader, void* destination, int size) {
-    int left = reader.count - reader.at;
-    int taken = left < size ? left : size;
-    if (taken > 0) std::memcpy(destination, reader.bytes + reader.at, static_cast<size_t>(taken));
-    reader.at += taken;
-    return taken == size;
-}
-
-bool read_word(RecipeReader& reader, int16_t* value) {
+// A word the file ends inside is not taken.
+bool read_word(DocumentReader& reader, int16_t* value) {
     uint8_t pair[2];
-    if (!read_bytes(reader, pair, 2)) return false;
+    if (!read_document_bytes(reader, pair, 2)) return false;
     *value = static_cast<int16_t>(static_cast<uint16_t>(pair[0] | (pair[1] << 8)));
     return true;
 }
@@ -44,31 +25,29 @@ bool read_word(RecipeReader& reader, int16_t* value) {
 }  // namespace
 
 void recipe_file_write(DosSafeFile* file) {
-    int16_t last = recipe_last_line;
-    if (last < 0) last = 0;
-    if (last >= recipe_line_count) last = recipe_line_count - 1;
+    int16_t last = recipe_last_line_held();
     uint8_t head[recipe_file_head_bytes];
     std::memcpy(head, servings_text, 3);
-    put_word(head + 3, last);
+    put_document_word(head + 3, last);
     dos_safe_write(file, head, sizeof head);
     uint8_t bytes[recipe_file_line_bytes];
     for (int16_t line = 0; line <= last; ++line) {
         std::memcpy(bytes, recipe_lines[line].name, name_bytes);
-        put_word(bytes + name_bytes, recipe_lines[line].quantity);
+        put_document_word(bytes + name_bytes, recipe_lines[line].quantity);
         dos_safe_write(file, bytes, sizeof bytes);
     }
 }
 
 void recipe_file_read(const uint8_t* bytes, int count) {
-    RecipeReader reader{bytes, count, 0};
-    read_bytes(reader, servings_text, 3);
+    DocumentReader reader{bytes, count, 0};
+    read_document_bytes(reader, servings_text, 3);
     servings_from_text();
     int16_t last = 0;
     if (!read_word(reader, &last) || last < 0 || last >= recipe_line_count) return;
     recipe_last_line = last;
     for (int16_t line = 0; line <= last; ++line) {
         MealEntry& entry = recipe_lines[line];
-        bool name_whole = read_bytes(reader, entry.name, name_bytes);
+        bool name_whole = read_document_bytes(reader, entry.name, name_bytes);
         // A name from the file always ends within its field, whatever the file holds.
         entry.name[name_bytes - 1] = '\0';
         if (!name_whole || !read_word(reader, &entry.quantity)) return;

@@ -40,7 +40,7 @@ void draw_recipe_screen(int16_t meal) {
     fill_rect(recipe_name_row, 3, recipe_name_row, 23, attribute_body);
     put_text("Recipe:", recipe_name_row, 3, 0, attribute_body, 23);
     put_text(recipe_name(), recipe_name_row, 11, 0, attribute_body, 23);
-    put_text(compare_meal_labels[meal], meal_plan_row, 4, 0, attribute_body, screen_last_column);
+    put_text(compare_meal_label(meal), meal_plan_row, 4, 0, attribute_body, screen_last_column);
     put_text("Recipe", meal_actual_row, 16, 0, attribute_body, screen_last_column);
     put_text("Cals  Total:        /Serv:       #Srv:   ", meal_calories_row, 4, 0, attribute_body, calories_last_column);
 }

@@ -2,12 +2,10 @@
 #include "diet/diet_basis.h"
 #include "diet/diet_plan.h"
 #include "documents/documents.h"
+#include "reports/meal_tables.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
 #include "reports/reports.h"
-
-const char* const report_meal_labels[7] = {"Breakfast", "AM Snack ", "Lunch    ", "PM Snack ",
-                                           "Supper   ", "Bedtime  ", "Total    "};
 
 namespace {
 
@@ -44,29 +42,7 @@ int16_t print_basis() {
 }
 
 int16_t print_plan() {
-    if (print_text("   Meal     Milk    Vegtbl   Fruit    Bread     Meat     Fat", 1) ||
-        print_text(" -------- -------- -------- -------- -------- -------- --------", 1))
-        return print_given_up;
-    for (int row = 0; row < plan_rows; ++row) {
-        ReportLine line;
-        line_start(line);
-        line_add(line, report_meal_labels[row]);
-        for (int group = 0; group < 6; ++group) line_add_short_hundredths(line, diet_plan.exchange_units[row][group], 9);
-        line_add(line, " ");
-        if (print_text(line.text, 1)) return print_given_up;
-    }
-    if (print_text("\n", 1) || print_text("   Meal   Protein    Fat    Carbohyd", 1) ||
-        print_text(" -------- -------- -------- --------", 1))
-        return print_given_up;
-    for (int row = 0; row < plan_rows; ++row) {
-        ReportLine line;
-        line_start(line);
-        line_add(line, report_meal_labels[row]);
-        for (int column = 0; column < 3; ++column)
-            line_add_hundredths(line, static_cast<uint32_t>(diet_plan.pfc_grams[row][column]), 9);
-        line_add(line, " ");
-        if (print_text(line.text, 1)) return print_given_up;
-    }
+    if (print_meal_tables(diet_plan.exchange_units, diet_plan.pfc_grams, " ")) return print_given_up;
     return print_text("\n", 1);
 }
 

@@ -2,9 +2,11 @@
 // day, then each meal's lines, with a form feed before a meal that would run past the page.
 #include "documents/documents.h"
 #include "menu/entry_blocks.h"
+#include "menu/menu_frames.h"
 #include "menu/menu_totals.h"
 #include "nutrition/exchange_groups.h"
 #include "reports/item_lines.h"
+#include "reports/meal_tables.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
 #include "reports/reports.h"
@@ -34,29 +36,8 @@ int32_t menu_total_calories() {
 }
 
 int16_t print_totals() {
-    if (print_text("\n", 1) || print_text("   Meal     Milk    Vegtbl   Fruit    Bread     Meat     Fat", 1) ||
-        print_text(" -------- -------- -------- -------- -------- -------- --------", 1))
-        return print_given_up;
-    for (int row = 0; row < total_rows; ++row) {
-        ReportLine line;
-        line_start(line);
-        line_add(line, report_meal_labels[row]);
-        for (int group = 0; group < exchange_groups; ++group)
-            line_add_short_hundredths(line, actual_exchange_units[row][group], 9);
-        if (print_text(line.text, 1)) return print_given_up;
-    }
-    if (print_text("\n", 1) || print_text("   Meal   Protein    Fat    Carbohyd", 1) ||
-        print_text(" -------- -------- -------- --------", 1))
-        return print_given_up;
-    for (int row = 0; row < total_rows; ++row) {
-        ReportLine line;
-        line_start(line);
-        line_add(line, report_meal_labels[row]);
-        for (int part = 0; part < 3; ++part)
-            line_add_hundredths(line, static_cast<uint32_t>(actual_pfc_grams[row][part]), 9);
-        if (print_text(line.text, 1)) return print_given_up;
-    }
-    return 0;
+    if (print_text("\n", 1)) return print_given_up;
+    return print_meal_tables(actual_exchange_units, actual_pfc_grams, "");
 }
 
 // A meal whose only line is empty is reported as nothing; any other shows its lines and its calories.
@@ -65,7 +46,7 @@ int16_t print_meal(int16_t meal) {
     ReportLine title;
     line_start(title);
     line_add(title, "MEAL: ");
-    line_add(title, report_meal_labels[meal]);
+    line_add(title, meal_labels[meal]);
     if (last == 0 && (!entry_blocks[0][meal] || entry_is_empty(*entry_blocks[0][meal]))) {
         line_add(title, " Nothing");
         if (print_text(title.text, 1)) return print_given_up;

@@ -30,9 +30,7 @@ int16_t print_recipe_totals() {
 
 // A recipe whose only line is empty is reported as nothing; any other shows its lines.
 int16_t print_recipe_lines() {
-    int16_t last = recipe_last_line;
-    if (last < 0) last = 0;
-    if (last >= recipe_line_count) last = recipe_line_count - 1;
+    int16_t last = recipe_last_line_held();
     if (last == 0 && entry_is_empty(recipe_lines[0])) return print_text(" Nothing", 1);
     if (print_item_heading()) return print_given_up;
     for (int16_t line = 0; line <= last; ++line)

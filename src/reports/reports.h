@@ -3,9 +3,6 @@
 
 #include <cstdint>
 
-// The meal labels of the reports, 9 characters each: Breakfast to Bedtime and the day's Total.
-extern const char* const report_meal_labels[7];
-
 // Each returns 0 when the whole report was sent, print_given_up when the user gave up at a prompt.
 int16_t print_diet_report();
 int16_t print_menu_report();

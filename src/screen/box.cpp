@@ -52,6 +52,12 @@ void draw_box(int16_t style, int16_t top, int16_t left, int16_t bottom, int16_t 
     put_text(box_part(style, box_vertical), below_top, left, 1, attribute, inner_bottom);
 }
 
+void open_side_box(uint8_t* saved) {
+    save_rect(side_box_saved, saved);
+    fill_rect(side_box.top, side_box_saved.left, side_box.bottom, side_box.right - 1, attribute_box);
+    draw_box(1, side_box.top, side_box.left, side_box.bottom, side_box.right, attribute_box);
+}
+
 // Cells of the rectangle that lie off the screen keep their places in the buffer but are not copied.
 void save_rect(int16_t top, int16_t left, int16_t bottom, int16_t right, uint8_t* buffer) {
     const uint8_t* cells = box_shown_cells();

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "screen/video.h"
+
 void clear_message_line();
 void clear_prompt_line();
 
@@ -23,6 +25,13 @@ inline void save_rect(const ScreenRect& rect, uint8_t* buffer) { save_rect(rect.
 inline void restore_rect(const ScreenRect& rect, const uint8_t* buffer) {
     restore_rect(rect.top, rect.left, rect.bottom, rect.right, buffer);
 }
+
+// The box at the right of the screen that the similar-names and conversion pop-ups open: a double frame
+// on rows 2-23, columns 50-79, with column 49 beside it cleared. The cells it covers, rows 1-23 from
+// column 49, are saved to `saved` first (rect_bytes(side_box_saved) bytes) for restore_rect.
+constexpr ScreenRect side_box_saved = {1, 49, 23, screen_last_column};
+constexpr ScreenRect side_box = {2, 50, 23, screen_last_column};
+void open_side_box(uint8_t* saved);
 
 // Clears the message line and writes `text` there (row 24, column 1) in the message attribute, so that
 // nothing of an earlier, longer message stays; returns put_text's result.

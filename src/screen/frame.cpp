@@ -13,6 +13,8 @@ void show_title_bar() {
     fill_rect(23, 0, 24, screen_last_column, attribute_message);
 }
 
+void clear_screen_body() { fill_rect(2, 1, 22, screen_last_column - 1, attribute_body); }
+
 void show_key_bar(const char* const* labels, int16_t last_index, int16_t current) {
     for (int16_t i = 0; i <= last_index; ++i)
         put_text(labels[i], 1, static_cast<int16_t>(11 * i), 0, attribute_body, screen_last_column);

@@ -35,5 +35,5 @@ void welcome_screen() {
         }
     }
     clear_message_line();
-    fill_rect(2, 1, 22, 78, attribute_body);
+    clear_screen_body();
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "fooditems/index_entry.h"
 #include "fooditems/item_index.h"
 #include "nutrition/pfc_display.h"
 #include "screen/field_editor.h"
@@ -35,12 +36,11 @@ const ItemField ex_units_fields_table[ex_units_fields] = {
     {65, 4, 'd', eu_column(5), item_width_number, false, false, false},
 };
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // The record width of `field` filled from `text`: cut to it, blanks after it.
 void padded_to_record(const ItemField& field, const char* text, char* out) {
     int16_t i = 0;
-    for (; i < field.record_width && text[i] != '\0'; ++i) out[i] = field.upper ? upper(text[i]) : text[i];
+    for (; i < field.record_width && text[i] != '\0'; ++i)
+        out[i] = field.upper ? static_cast<char>(item_case_fold(text[i])) : text[i];
     for (; i < field.record_width; ++i) out[i] = ' ';
 }
 

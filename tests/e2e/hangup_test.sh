@@ -10,9 +10,7 @@ e2e_type "N"
 e2e_wait_for "Type name of Diet: "
 e2e_type "jane"
 e2e_keys Enter
-e2e_wait_for "Press any key to continue"
-e2e_type " "
-e2e_wait_gone "Press any key to continue"
+e2e_pass_help "Press any key to continue"
 e2e_type "41"
 e2e_keys Enter
 # On to a new menu, an apple for lunch.
@@ -22,13 +20,9 @@ e2e_type "N"
 e2e_wait_for "Type name of Menu: "
 e2e_type "lunch"
 e2e_keys Enter
-e2e_wait_for "Press any key to continue"
-e2e_type " "
-e2e_wait_gone "Press any key to continue"
+e2e_pass_help "Press any key to continue"
 e2e_keys Down Down Enter
-e2e_wait_for "Press any key to continue..."
-e2e_type " "
-e2e_wait_gone "Press any key to continue..."
+e2e_pass_help "Press any key to continue..."
 e2e_type "APPLE"
 e2e_keys Tab
 e2e_wait_for "APPLES,RAW,W/SKIN"

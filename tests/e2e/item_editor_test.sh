@@ -70,13 +70,9 @@ e2e_type "N"
 e2e_wait_for "Type name of Menu: "
 e2e_type "quorn"
 e2e_keys Enter
-e2e_wait_for "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
-e2e_type " "
-e2e_wait_gone "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
+e2e_pass_help "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
 e2e_keys Enter
-e2e_wait_for "Enter Food Name in the Items Column, and"
-e2e_type " "
-e2e_wait_gone "Enter Food Name in the Items Column, and"
+e2e_pass_help "Enter Food Name in the Items Column, and"
 e2e_type "quorn"
 e2e_keys Tab
 e2e_wait_for "│QUORN, FILLET       │"

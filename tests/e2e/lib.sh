@@ -18,7 +18,7 @@
 #   e2e_expect_terminal_restored           # the pane's terminal modes are as before the program
 #   e2e_pass
 #
-# Also: e2e_wait_gone TEXT, e2e_screen, e2e_row ROW, e2e_text_at ROW COLUMN LENGTH, e2e_colours_at ROW COLUMN,
+# Also: e2e_wait_gone TEXT, e2e_pass_help TEXT (waits for it, a space, waits until it has gone), e2e_screen, e2e_row ROW, e2e_text_at ROW COLUMN LENGTH, e2e_colours_at ROW COLUMN,
 # e2e_cursor / e2e_expect_cursor ROW COLUMN (or hidden), e2e_bells, e2e_running, e2e_exit_status,
 # e2e_resize WIDTH HEIGHT, e2e_signal NAME, e2e_record_output / e2e_expect_output BYTES / e2e_output_hex,
 # e2e_file NAME (a path in the working directory), e2e_fail MESSAGE. E2E_TIMEOUT (seconds, 10) bounds
@@ -197,6 +197,13 @@ e2e_wait_gone() {
         sleep 0.05
     done
     e2e_fail "\"$text\" did not go within $E2E_TIMEOUT s"
+}
+
+# Waits for TEXT (a help box's or a notice's), presses the space bar and waits until TEXT has gone.
+e2e_pass_help() {
+    e2e_wait_for "$1"
+    e2e_type " "
+    e2e_wait_gone "$1"
 }
 
 # Waits until TEXT stands at ROW, COLUMN; fails when it does not come. (The expectations wait, as the

@@ -6,13 +6,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 e2e_seed_shipped items.asc itemsptr.dat
 
-# Closes the help box that waits for a key.
-pass_help() {
-    e2e_wait_for "$1"
-    e2e_type " "
-    e2e_wait_gone "$1"
-}
-
 # Lunch's plan at 1800 kcal over the built-in tables, and what the two lines add up to: 0.96 Milk from the
 # milk; 2 x 1.01 Meat from the cheese; 1.58 + 2 x 1.27 Fat; 149 + 2 x 114 calories.
 expect_lunch_screen() {
@@ -35,7 +28,7 @@ e2e_type "N"
 e2e_wait_for "Type name of Diet: "
 e2e_type "jane"
 e2e_keys Enter
-pass_help "Use TAB/Cursor Keys to Enter/Modify BASIS FOR DIET."
+e2e_pass_help "Use TAB/Cursor Keys to Enter/Modify BASIS FOR DIET."
 e2e_type "30"; e2e_keys Tab
 e2e_type "f"; e2e_keys Tab Tab Tab
 e2e_type "130"; e2e_keys Tab
@@ -52,12 +45,12 @@ e2e_type "N"
 e2e_wait_for "Type name of Menu: "
 e2e_type "lunch"
 e2e_keys Enter
-pass_help "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
+e2e_pass_help "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
 e2e_expect_text 2 0 "F5-PFC Units"
 e2e_expect_text 4 3 " Menu:     LUNCH   │ Milk   │"
 e2e_expect_colours 6 4 9 1 7
 e2e_keys Down Down Enter
-pass_help "Enter Food Name in the Items Column, and"
+e2e_pass_help "Enter Food Name in the Items Column, and"
 e2e_expect_text 3 3 "Menu: LUNCH"
 e2e_expect_text 2 0 "F5-Ex Units "
 
@@ -117,17 +110,17 @@ e2e_type "O"
 e2e_wait_for "Type name of Diet to Retrieve: "
 e2e_type "JANE"
 e2e_keys Enter
-pass_help "Use TAB/Cursor Keys to Enter/Modify BASIS FOR DIET."
+e2e_pass_help "Use TAB/Cursor Keys to Enter/Modify BASIS FOR DIET."
 e2e_keys F2
 e2e_wait_for "O - to retrieve an Old Menu"
 e2e_type "O"
 e2e_wait_for "Type name of Menu to Retrieve: "
 e2e_type "LUNCH"
 e2e_keys Enter
-pass_help "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
+e2e_pass_help "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
 expect_meal_choice
 e2e_keys Down Down Enter
-pass_help "Enter Food Name in the Items Column, and"
+e2e_pass_help "Enter Food Name in the Items Column, and"
 expect_lunch_screen
 e2e_keys Escape
 e2e_wait_for "│Lunch       Plan  │"

@@ -16,9 +16,7 @@ e2e_type "N"
 e2e_wait_for "Type name of Diet: "
 e2e_type "jane"
 e2e_keys Enter
-e2e_wait_for "Press any key to continue"
-e2e_type " "
-e2e_wait_gone "Press any key to continue"
+e2e_pass_help "Press any key to continue"
 
 # A woman of 30, 130 pounds, 64 inches, moderately active: 1800 kcal, then F7.
 e2e_type "30"; e2e_keys Tab
@@ -78,9 +76,7 @@ e2e_type "N"
 e2e_wait_for "Type name of Menu: "
 e2e_type "mon"
 e2e_keys Enter
-e2e_wait_for "Press any key to continue"
-e2e_type " "
-e2e_wait_gone "Press any key to continue"
+e2e_pass_help "Press any key to continue"
 e2e_wait_for "Menu:     MON"
 e2e_keys F10
 e2e_wait_for "PgUp PgDn Home End to view, ESC to exit" 23

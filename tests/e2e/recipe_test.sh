@@ -12,13 +12,6 @@ start_korvale() {
     e2e_wait_gone "O - to retrieve an Old Diet"
 }
 
-# Closes the help box that waits for a key.
-pass_help() {
-    e2e_wait_for "$1"
-    e2e_type " "
-    e2e_wait_gone "$1"
-}
-
 # Two cups of milk (149 kcal), two cups of bread flour (495), two large eggs (71.5): 1431 kcal, 357 a
 # serving; 0.962 + 0.962 Milk, 6.63 + 6.63 Bread, 0.45 + 0.45 + 0.9 + 0.9 Meat, 1.58 + 1.58 + 0.42 + 0.42 Fat.
 expect_recipe() {
@@ -55,7 +48,7 @@ e2e_type "4"
 e2e_keys Enter
 e2e_expect_text 15 33 "F6: Number Servings = 4"
 e2e_keys Enter
-pass_help "Enter Food Name in the Items Column"
+e2e_pass_help "Enter Food Name in the Items Column"
 enter_line "milk,whl" 2
 enter_line "flour,wheat,bread" 2
 e2e_type "egg,whl,raw"
@@ -87,9 +80,9 @@ e2e_type "N"
 e2e_wait_for "Type name of Menu: "
 e2e_type "day1"
 e2e_keys Enter
-pass_help "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
+e2e_pass_help "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
 e2e_keys Enter
-pass_help "Enter Food Name in the Items Column"
+e2e_pass_help "Enter Food Name in the Items Column"
 e2e_type "batter"
 e2e_keys Tab
 e2e_type "1"
@@ -109,7 +102,7 @@ e2e_keys Enter
 e2e_wait_for "Press ENTER if ok"
 e2e_expect_text 15 33 "F6: Number Servings = 4"
 e2e_keys Enter
-pass_help "Enter Food Name in the Items Column"
+e2e_pass_help "Enter Food Name in the Items Column"
 expect_recipe
 e2e_expect_bells 0
 e2e_pass

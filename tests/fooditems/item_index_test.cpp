@@ -1,5 +1,4 @@
 // The item index: lookup, the record search behind find_item, repositioning and writing the index.
-#include <dirent.h>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
@@ -38,18 +37,6 @@ std::vector<std::string> index_order() {
     for (int i = 0; i <= index_count; ++i)
         order.push_back(std::string(index_keys[i], 4) + ":" + std::to_string(index_records[i]));
     return order;
-}
-
-// The names in the working directory, sorted.
-std::vector<std::string> directory_names() {
-    std::vector<std::string> names;
-    if (DIR* directory = opendir(".")) {
-        while (dirent* entry = readdir(directory))
-            if (entry->d_name[0] != '.') names.push_back(entry->d_name);
-        closedir(directory);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 const std::vector<std::string> small_foods = {"Apple", "Apple pie", "Banana", "Bread, white", "Butter", "Carrot"};
@@ -358,3 +345,17 @@ TEST(IndexWrite, ReplacesAnIndexWhoseNameDiffersInCase) {
 }
 
 }  // namespace
+
+TEST(ItemNames, WholeNamesCompareWithLettersFolded) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"APPLE", "apple", true},   {"Apple Pie", "APPLE PIE", true}, {"APPLE", "APPLES", false},
+        {"APPLES", "APPLE", false}, {"", "", true},                   {"A1-b", "a1-B", true},
+        {"APPLE ", "APPLE", false}, {"\xE9", "\xC9", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(item_names_equal(c.a, c.b), c.equal) << c.a << " / " << c.b;
+}

@@ -1,7 +1,6 @@
 // DOS file services: names without regard to case, the directory search, whole-file replacement.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -71,18 +70,6 @@ TEST(DosFiles, SafeReplacementFailsWhenTheTargetCannotBeReplaced) {
     EXPECT_EQ(dos_safe_commit(&file), -1);
     char names[4][13];
     EXPECT_EQ(dos_find_files("*.*", names, 4), 0);
-}
-
-// The names in the working directory, sorted.
-std::vector<std::string> directory_names() {
-    std::vector<std::string> names;
-    if (DIR* directory = opendir(".")) {
-        while (dirent* entry = readdir(directory))
-            if (entry->d_name[0] != '.') names.push_back(entry->d_name);
-        closedir(directory);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 mode_t permission_bits(const char* name) {

@@ -25,7 +25,7 @@ namespace {
 // The screen a function leaves under the box, then Print over it.
 int print_over_a_screen() {
     show_title_bar();
-    put_text("UNDER THE BOX", 5, 10, 0, attribute_body, 79);
+    put_text("UNDER THE BOX", 5, 10, 0, attribute_body, screen_last_column);
     return print_document();
 }
 

@@ -1,7 +1,6 @@
 // Document files: the diet and menu layouts, saving whole or not at all, loading, and deleting.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -45,16 +44,6 @@ void set_stand_in_diet() {
             diet_plan.pfc_grams[row][part] = -123456 - row * 1000 - part;
         }
     }
-}
-
-std::vector<std::string> directory_names() {
-    std::vector<std::string> names;
-    DIR* directory = opendir(".");
-    while (dirent* entry = directory ? readdir(directory) : nullptr) {
-        if (entry->d_name[0] != '.') names.push_back(entry->d_name);
-    }
-    if (directory) closedir(directory);
-    return names;
 }
 
 int save_diet() { return save_document(kind_diet); }

@@ -1,10 +1,12 @@
 // Working directories and file helpers for tests.
 #include "support/workdir.h"
 
+#include <dirent.h>
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -68,4 +70,15 @@ bool write_file(const std::string& path, const std::string& text) {
 bool file_exists(const std::string& path) {
     struct stat status;
     return stat(path.c_str(), &status) == 0;
+}
+
+std::vector<std::string> directory_names() {
+    std::vector<std::string> names;
+    if (DIR* directory = opendir(".")) {
+        while (dirent* entry = readdir(directory))
+            if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+        closedir(directory);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }

@@ -20,3 +20,5 @@ std::vector<unsigned char> read_file(const std::string& path);
 bool write_file(const std::string& path, const std::vector<unsigned char>& bytes);
 bool write_file(const std::string& path, const std::string& text);
 bool file_exists(const std::string& path);
+// The names in the current directory but those that begin with a point, sorted.
+std::vector<std::string> directory_names();

@@ -15,15 +15,6 @@
 
 namespace {
 
-// The saved cells: rows 1-23, columns 49-79.
-constexpr int16_t saved_top = 1;
-constexpr int16_t saved_left = 49;
-constexpr int16_t saved_bottom = 23;
-constexpr int16_t saved_right = screen_last_column;
-constexpr int16_t box_top = 2;
-constexpr int16_t box_left = 50;
-constexpr int16_t box_bottom = 23;
-constexpr int16_t box_right = screen_last_column;
 constexpr int16_t names_row = 3;
 constexpr int16_t names_column = 53;
 constexpr int page_rows = 20;
@@ -70,11 +61,8 @@ void build_page(NamesPage& page, int around) {
 }  // namespace
 
 int16_t similar_names(char* name) {
-    constexpr ScreenRect saved_rect = {saved_top, saved_left, saved_bottom, saved_right};
-    uint8_t saved[rect_bytes(saved_rect)];
-    save_rect(saved_rect, saved);
-    fill_rect(box_top, saved_left, box_bottom, saved_right - 1, attribute_box);
-    draw_box(1, box_top, box_left, box_bottom, box_right, attribute_box);
+    uint8_t saved[rect_bytes(side_box_saved)];
+    open_side_box(saved);
 
     int16_t result = -1;
     if (name[0] == '\0' || name[0] == ' ') {
@@ -138,7 +126,7 @@ int16_t similar_names(char* name) {
             }
         }
     }
-    restore_rect(saved_rect, saved);
+    restore_rect(side_box_saved, saved);
     clear_prompt_line();
     return result;
 }

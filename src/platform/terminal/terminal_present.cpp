@@ -5,7 +5,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +13,7 @@
 #include "platform/terminal/terminal_glyphs.h"
 #include "platform/terminal/terminal_state.h"
 #include "platform/terminal/terminal_update.h"
+#include "platform/write_all.h"
 
 namespace {
 
@@ -128,17 +128,8 @@ GlyphBytes line_set_glyph(uint8_t character) {
 void write_out() {
     // Whatever ncurses has left in the standard output's buffer goes first.
     std::fflush(stdout);
-    size_t done = 0;
-    while (done < out.size()) {
-        ssize_t written = write(STDOUT_FILENO, out.data() + done, out.size() - done);
-        if (written > 0) {
-            done += static_cast<size_t>(written);
-        } else if (written < 0 && errno == EINTR) {
-            continue;
-        } else {
-            break;  // the terminal has gone: the signals and the next read end the program
-        }
-    }
+    // A terminal that has gone takes no more: the signals and the next read end the program.
+    write_all(STDOUT_FILENO, out.data(), out.size());
     out.clear();
 }
 

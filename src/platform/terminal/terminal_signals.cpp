@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/ending_signals.h"
+#include "platform/write_all.h"
 
 namespace {
 
@@ -21,19 +22,9 @@ volatile sig_atomic_t keep_work_on_hangup = 0;
 volatile sig_atomic_t hangup_signal = 0;
 int wake_pipe[2] = {-1, -1};
 
-void write_all(const char* bytes, size_t length) {
-    while (length > 0) {
-        ssize_t written = write(STDOUT_FILENO, bytes, length);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
-        bytes += written;
-        length -= static_cast<size_t>(written);
-    }
-}
-
 void give_terminal_back() {
     if (!armed) return;
-    write_all(setup.restore, setup.restore_length);
+    write_all(STDOUT_FILENO, setup.restore, setup.restore_length);
     tcsetattr(STDIN_FILENO, TCSADRAIN, &setup.original_modes);
 }
 
@@ -79,7 +70,7 @@ void on_stop(int) {
     sigaction(SIGTSTP, &again, nullptr);
     if (was_armed) {
         tcsetattr(STDIN_FILENO, TCSADRAIN, &setup.program_modes);
-        write_all(setup.resume, setup.resume_length);
+        write_all(STDOUT_FILENO, setup.resume, setup.resume_length);
     }
     wake();
     errno = saved_errno;
