@@ -15,14 +15,26 @@
 #include "recipe/recipe_document.h"
 #include "recipe/recipe_screen.h"
 #include "reports/reports_state.h"
+#include "tables/item_editor.h"
 #include "tables/tables_screen.h"
+
+namespace {
+
+// When the terminal goes away: every changed document kept beside its file, and a change of the food
+// table in progress finished, so that the table and its index agree.
+void keep_work() {
+    keep_changed_documents();
+    item_editor_keep_work();
+}
+
+}  // namespace
 
 void korvale_install() {
     item_messages_use_screen();
     install_document_kind(kind_diet, diet_document_row);
     install_document_kind(kind_menu, menu_document_row);
     install_document_kind(kind_recipe, recipe_document_row);
-    frontend_on_hangup(keep_changed_documents);
+    frontend_on_hangup(keep_work);
 }
 
 void korvale_reset() {

@@ -97,9 +97,12 @@ void switch_screens(EditorPass& pass) {
     follow(PageMove{false, true, true, nullptr}, pass, current_line());
 }
 
+bool editor_open = false;
+
 // Leaves the editor as it was entered: the index written when it changed, the file closed.
 int16_t leave_editor(int16_t result, int16_t saved_display) {
     if (index_changed) write_index();
+    editor_open = false;
     end_table_change();
     close_item_file();
     hide_cursor();
@@ -120,7 +123,15 @@ int16_t leave_unopened(const char* message, int16_t saved_display) {
 
 }  // namespace
 
+void item_editor_keep_work() {
+    if (!editor_open) return;
+    if (page_dirty) write_item_page();
+    if (index_changed) write_index();
+    index_changed = false;
+}
+
 void item_editor_reset() {
+    editor_open = false;
     main_help_shown = false;
     ex_units_help_shown = false;
     item_page_reset();
@@ -150,6 +161,7 @@ int16_t item_table_editor() {
     }
     // The table is this program's while the editor is open; one that is not whole records is not changed.
     if (begin_table_change() != 0) return leave_unopened(nullptr, saved_display);
+    editor_open = true;
     draw_editor();
     if (show_item_editor_help(main_help_shown)) draw_editor();
 

@@ -6,5 +6,9 @@
 // -1 back to the main menu, or the MainChoice to start next.
 int16_t item_table_editor();
 
+// When the terminal goes away while the editor is open: the page's changes written and the index with
+// them, so that the table and its index on disk agree. Nothing while it is closed.
+void item_editor_keep_work();
+
 // Puts the editor as at program load: its help boxes not yet shown, no page.
 void item_editor_reset();

@@ -28,4 +28,20 @@ TEST_F(ItemEditorFlow, AFoodChangedInTheEditorIsOnTheMenuScreen) {
     EXPECT_SHOWN(24, 1, "Item not found...");  // the old name is gone from the index
 }
 
+TEST_F(ItemEditorFlow, AHangUpInTheEditorLeavesTheTableAndItsIndexInStep) {
+    std::vector<std::string> records = item_records({"APPLE", "BANANA", "CARROT", "DATE", "EGG"}, 5);
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    scenario_start(korvale_run);
+    // BANANA becomes YAM, and the cursor leaves it for the page below, which writes the page.
+    scenario_keys({"ENTER", "ESC", "F4", "F6", "x", "DOWN", "YAM   ", "C-END"});
+    scenario_hangup();
+    forget_index();
+    ASSERT_EQ(open_item_file(), 0);
+    int16_t position = index_lookup("YAM");
+    ASSERT_EQ(find_item("YAM", position < 0 ? 0 : position), 0);
+    EXPECT_EQ(std::string(current_item.name).substr(0, 3), "YAM");
+    close_item_file();
+}
+
 }  // namespace

@@ -28,6 +28,7 @@
 
 #include "corpus/damaged_bytes.h"
 #include "documents/main_choice.h"
+#include "fooditems/table_lock.h"
 #include "platform/dos_keys.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
@@ -299,6 +300,10 @@ void soak(unsigned own_seed, int escape_weight) {
             fresh_program(random);
         }
     }
+    // A program stopped in the middle of a change of the food table (the item editor holds it while it is
+    // open, and writes the index when it is left) is first let finish it, as a user leaving would.
+    for (int tries = 0; faults.empty() && !scenario_finished() && table_lock_is_held() && tries < 40; ++tries)
+        scenario_keys({"ESC"});
     scenario_stop();
     watch.stop();
     soak_running = nullptr;
