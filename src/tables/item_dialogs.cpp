@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "fooditems/index_entry.h"
 #include "fooditems/item_index.h"
 #include "screen/box.h"
 #include "screen/keys.h"
@@ -132,7 +133,7 @@ int16_t ask_primary_exchange_unit(char* code) {
             show_message("EU not computed...");
             break;
         }
-        char letter = key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : static_cast<char>(key);
+        char letter = static_cast<char>(item_case_fold(static_cast<char>(key)));
         if (key < key_extended && letter != '\0' && std::strchr("ABEFIMRV", letter) != nullptr) {
             code[letters] = letter;
             // The first letter ends the code after it.

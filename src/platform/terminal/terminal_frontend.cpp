@@ -28,12 +28,6 @@ std::string resume_bytes;
 bool exit_hook_installed = false;
 void (*hangup_hook)() = nullptr;
 
-// A terminal capability's bytes, or nothing when the terminal lacks it.
-std::string capability(const char* name) {
-    const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return std::string();
-    return std::string(value);
-}
 
 void close_at_exit() { frontend_close(); }
 
@@ -48,8 +42,9 @@ void close_at_exit() { frontend_close(); }
 
 void arm_signal_handlers(const termios& original_modes) {
     // What a signal handler writes to give the screen back, and to take it again after a stop.
-    restore_bytes = capability("Se") + capability("sgr0") + capability("cnorm") + capability("rmcup");
-    resume_bytes = capability("smcup");
+    restore_bytes = terminal_capability("Se") + terminal_capability("sgr0") + terminal_capability("cnorm") +
+                    terminal_capability("rmcup");
+    resume_bytes = terminal_capability("smcup");
     TerminalSignalSetup setup{};
     setup.original_modes = original_modes;
     tcgetattr(STDIN_FILENO, &setup.program_modes);
@@ -104,7 +99,7 @@ int frontend_open() {
     terminal.open = true;
 
     terminal.colours = terminal_colours_from_count(has_colors(), tigetnum("colors"));
-    terminal.has_cursor_style = !capability("Ss").empty();
+    terminal.has_cursor_style = !terminal_capability("Ss").empty();
     key_decoder_init(terminal.decoder, terminal.utf8);
     terminal.cursor_mode = -1;
     terminal_output_prepare();
@@ -126,7 +121,7 @@ void frontend_close() {
     if (!terminal.open) return;
     terminal.open = false;
     terminal_output_release();
-    std::string reset_style = capability("Se");
+    std::string reset_style = terminal_capability("Se");
     if (!reset_style.empty()) putp(reset_style.c_str());
     curs_set(1);
     endwin();

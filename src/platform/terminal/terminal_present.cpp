@@ -53,7 +53,6 @@ std::string without_delays(const char* value) {
     return bytes;
 }
 
-std::string capability(const char* name) { return without_delays(tigetstr(name)); }
 
 std::string format_with_database(const std::string& sequence, int first, int second) {
     return without_delays(tiparm(sequence.c_str(), first, second));
@@ -186,43 +185,45 @@ void set_cursor_mode(int mode) {
 
 }  // namespace
 
+std::string terminal_capability(const char* name) { return without_delays(tigetstr(name)); }
+
 void terminal_output_prepare() {
     TerminalSequences& s = sequences;
-    s.reset = capability("sgr0");
-    s.bold = capability("bold");
-    s.reverse = capability("rev");
-    s.underline = capability("smul");
-    s.alternate_on = capability("smacs");
-    s.alternate_off = capability("rmacs");
-    s.carriage_return = capability("cr");
-    s.left = capability("cub1");
-    s.right = capability("cuf1");
-    s.up = capability("cuu1");
-    s.move_to = capability("cup");
-    s.to_column = capability("hpa");
-    s.to_row = capability("vpa");
-    s.right_by = capability("cuf");
-    s.left_by = capability("cub");
-    s.up_by = capability("cuu");
-    s.down_by = capability("cud");
-    s.hide_cursor = capability("civis");
-    s.show_cursor = capability("cnorm");
-    s.very_visible_cursor = capability("cvvis");
-    s.clear = capability("clear");
-    s.insert_blank = capability("ich1");
-    if (s.insert_blank.empty() && !capability("ich").empty()) s.insert_blank = format_with_database(capability("ich"), 1, 0);
+    s.reset = terminal_capability("sgr0");
+    s.bold = terminal_capability("bold");
+    s.reverse = terminal_capability("rev");
+    s.underline = terminal_capability("smul");
+    s.alternate_on = terminal_capability("smacs");
+    s.alternate_off = terminal_capability("rmacs");
+    s.carriage_return = terminal_capability("cr");
+    s.left = terminal_capability("cub1");
+    s.right = terminal_capability("cuf1");
+    s.up = terminal_capability("cuu1");
+    s.move_to = terminal_capability("cup");
+    s.to_column = terminal_capability("hpa");
+    s.to_row = terminal_capability("vpa");
+    s.right_by = terminal_capability("cuf");
+    s.left_by = terminal_capability("cub");
+    s.up_by = terminal_capability("cuu");
+    s.down_by = terminal_capability("cud");
+    s.hide_cursor = terminal_capability("civis");
+    s.show_cursor = terminal_capability("cnorm");
+    s.very_visible_cursor = terminal_capability("cvvis");
+    s.clear = terminal_capability("clear");
+    s.insert_blank = terminal_capability("ich1");
+    if (s.insert_blank.empty() && !terminal_capability("ich").empty()) s.insert_blank = format_with_database(terminal_capability("ich"), 1, 0);
     s.move_keeps_attributes = tigetflag("msgr") > 0;
     margins_wrap = tigetflag("am") > 0;
     wrap_waits = tigetflag("xenl") > 0;
     erases_in_background = tigetflag("bce") > 0;
-    erase_line = capability("el");
-    bell = capability("bel");
+    erase_line = terminal_capability("el");
+    bell = terminal_capability("bel");
     if (bell.empty()) bell = "\a";
     s.format = format_with_database;
-    cursor_style = capability("Ss");
+    cursor_style = terminal_capability("Ss");
 
     // The palette's answers, once: each attribute's look, and the sequences of the colours they use.
-    std::string foreground = capability("setaf"), background = capability("setab");
+    std::string foreground = terminal_capability("setaf"), background = terminal_capability("setab");
     for (int attribute = 0; attribute < 256; ++attribute) {
         CellLook look = palette_cell_look(static_cast<uint8_t>(attribute), terminal.colours);
         if (look.invisible) look = CellLook{-1, -1, false, false, false, true};

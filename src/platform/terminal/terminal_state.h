@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/key_decoder.h"
 #include "platform/pc.h"
@@ -38,3 +39,7 @@ void terminal_resized();
 void terminal_bell();
 // Puts the terminal's attributes back to normal and shows its cursor, before the terminal is given back.
 void terminal_output_release();
+
+// A capability's bytes from the terminal's description, without the delays some ask for ($<5>); empty
+// when the terminal lacks it. The terminal must be taken (set_term) first.
+std::string terminal_capability(const char* name);
