@@ -63,13 +63,7 @@ e2e_expect_text 24 1 "Can't find alloctab.eu"
 e2e_keys Escape
 e2e_wait_for "Press Fkey to proceed, ESC to EXIT..."
 e2e_keys F1
-e2e_wait_for "S - to Save Diet (JANE)"
-e2e_type "S"
-e2e_wait_for "Type name of Diet: "
-e2e_keys Enter
-e2e_wait_for "Saved..." 24
-e2e_keys Escape
-e2e_wait_gone "S - to Save Diet"
+e2e_save_in_document_menu Diet JANE
 e2e_keys Escape
 e2e_expect_exit 0
 diet_file=$(e2e_file JANE.dt)

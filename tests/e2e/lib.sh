@@ -142,6 +142,19 @@ e2e_start_korvale() {
     e2e_wait_for "O - to retrieve an Old Diet"
 }
 
+# In the document menu of KIND (Diet, Menu, Recipe) holding NAME: saves it under its name and leaves the menu
+# with ESC.
+e2e_save_in_document_menu() {
+    local kind=$1 name=$2
+    e2e_wait_for "S - to Save $kind ($name)"
+    e2e_type "S"
+    e2e_wait_for "Type name of $kind: $name"
+    e2e_keys Enter
+    e2e_wait_for "Saved..." 24
+    e2e_keys Escape
+    e2e_wait_gone "S - to Save $kind"
+}
+
 # Sends keys by their tmux names, one send-keys each so that every key reaches the program on its own.
 # After Escape the harness pauses longer than the program's escape time (20 ms), as a typist would: an ESC
 # followed at once by "O" or "[" and more is what a function key or an arrow sends.

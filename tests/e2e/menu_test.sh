@@ -82,21 +82,9 @@ e2e_expect_colours 10 4 9 1 7
 e2e_keys Escape
 e2e_wait_for "Press Fkey to proceed, ESC to EXIT..."
 e2e_keys F2
-e2e_wait_for "S - to Save Menu (LUNCH)"
-e2e_type "S"
-e2e_wait_for "Type name of Menu: "
-e2e_keys Enter
-e2e_wait_for "Saved..." 24
-e2e_keys Escape
-e2e_wait_gone "S - to Save Menu"
+e2e_save_in_document_menu Menu LUNCH
 e2e_keys F1
-e2e_wait_for "S - to Save Diet (JANE)"
-e2e_type "S"
-e2e_wait_for "Type name of Diet: "
-e2e_keys Enter
-e2e_wait_for "Saved..." 24
-e2e_keys Escape
-e2e_wait_gone "S - to Save Diet"
+e2e_save_in_document_menu Diet JANE
 e2e_keys Escape
 e2e_expect_exit 0
 menu_file=$(e2e_file LUNCH.mn)

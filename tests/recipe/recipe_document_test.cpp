@@ -27,13 +27,7 @@ int load_recipe() { return load_document(kind_recipe); }
 class RecipeDocument : public ::testing::Test {
 protected:
     void SetUp() override {
-        headless_reset();
-        select_display();
-        item_messages_use_screen();
-        install_document_kind(kind_recipe, recipe_document_row);
-        documents_reset();
-        reset_document(kind_recipe);
-        forget_index();
+        recipe_fresh();
         ASSERT_FALSE(make_work_dir().empty());
         std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "%s", "SALAD");
         documents[kind_recipe].loaded = 1;

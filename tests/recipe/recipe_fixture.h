@@ -6,8 +6,15 @@
 #include <cstring>
 #include <string>
 
+#include "documents/document_kinds.h"
+#include "documents/documents.h"
+#include "fooditems/item_fixture.h"
 #include "fooditems/meal_entry.h"
+#include "fooditems/screen/item_messages_screen.h"
+#include "platform/headless/headless.h"
+#include "recipe/recipe_document.h"
 #include "recipe/recipe_data.h"
+#include "screen/video.h"
 
 struct LineValues {
     const char* name;
@@ -17,6 +24,18 @@ struct LineValues {
     uint16_t eu[6];
     int32_t protein, fat, carbohydrate;
 };
+
+// A fresh machine and display; the documents with the Recipe row installed, a new recipe, korvale's item
+// messages, and the food table forgotten: as at program load.
+inline void recipe_fresh() {
+    headless_reset();
+    select_display();
+    item_messages_use_screen();
+    install_document_kind(kind_recipe, recipe_document_row);
+    documents_reset();
+    reset_document(kind_recipe);
+    forget_index();
+}
 
 inline void put_recipe_line(int line, const LineValues& values) {
     MealEntry& entry = recipe_lines[line];

@@ -31,16 +31,10 @@ int run_recipe_screen() { return recipe_screen(); }
 class RecipeScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        headless_reset();
-        select_display();
-        item_messages_use_screen();
-        install_document_kind(kind_recipe, recipe_document_row);
-        documents_reset();
-        reset_document(kind_recipe);
+        recipe_fresh();
         recipe_screen_reset();
         pfc_display_reset();
         clear_diet_plan();
-        forget_index();
         ASSERT_FALSE(make_work_dir().empty());
         std::vector<std::string> records = item_records({"BREAD,WHITE", "MILK,WHOLE"}, 2);
         item_place(records[0], item_column_measure, "slice");
