@@ -36,6 +36,7 @@ korvale_tests(menu menu)
 korvale_tests(recipe recipe)
 korvale_tests(reports reports)
 korvale_tests(shell shell)
+korvale_tests(nutrition nutrition)
 korvale_tests(data fooditems tables reindex_lib tools_common platform_console)
 korvale_tests(tools reindex_lib additems_lib tools_common platform_console)
 # The soak: random keys over the whole program, then every data file checked.

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tables/exchange_units.h"
+#include "nutrition/exchange_units.h"
 
 int main() {
     int64_t protein = 0;

@@ -32,7 +32,7 @@ def exchange_fields(value_lines):
         subprocess.run(["g++", "-std=c++17", "-O2", "-Wall", "-Wextra", "-Werror",
                         "-I", os.path.join(REPOSITORY, "src"),
                         os.path.join(SOURCE_DIR, "exchange_fields.cpp"),
-                        os.path.join(REPOSITORY, "src", "tables", "exchange_units.cpp"),
+                        os.path.join(REPOSITORY, "src", "nutrition", "exchange_units.cpp"),
                         os.path.join(REPOSITORY, "src", "nutrition", "exchange_groups.cpp"),
                         "-o", program], check=True)
         result = subprocess.run([program], input="".join(value_lines), capture_output=True,

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "tables/exchange_units.h"
+#include "nutrition/exchange_units.h"
 #include "tables/item_dialogs.h"
 #include "tables/item_page.h"
 

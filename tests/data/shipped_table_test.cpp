@@ -21,7 +21,7 @@
 #include "fooditems/item_fixture.h"
 #include "fooditems/item_index.h"
 #include "support/workdir.h"
-#include "tables/exchange_units.h"
+#include "nutrition/exchange_units.h"
 #include "tools/reindex/reindex.h"
 
 #ifndef KORVALE_SOURCE_DIR

@@ -1,5 +1,5 @@
 // Tests the computation and formatting of a food's exchange units.
-#include "tables/exchange_units.h"
+#include "nutrition/exchange_units.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Computes and formats a food's exchange units per group.
-#include "tables/exchange_units.h"
+#include "nutrition/exchange_units.h"
 
 #include <cmath>
 #include <cstdio>
