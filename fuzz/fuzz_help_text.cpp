@@ -5,7 +5,7 @@
 #include "fuzz_support.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "reports/help_text.h"
+#include "help/help_text.h"
 #include "shell/program_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

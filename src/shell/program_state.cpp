@@ -7,6 +7,7 @@
 #include "documents/documents.h"
 #include "documents/kept_documents.h"
 #include "fooditems/item_reset.h"
+#include "help/help_text.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "menu/menu_document.h"
 #include "menu/menu_screen.h"
@@ -48,4 +49,5 @@ void korvale_reset() {
     tables_reset();
     recipe_screen_reset();
     reports_reset();
+    help_reset();
 }

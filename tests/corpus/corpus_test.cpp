@@ -22,7 +22,7 @@
 #include "fooditems/item_index.h"
 #include "menu/entry_blocks.h"
 #include "recipe/recipe_data.h"
-#include "reports/help_text.h"
+#include "help/help_text.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/box.h"

@@ -91,11 +91,3 @@ std::string file_text(const std::string& name) {
     std::vector<unsigned char> bytes = read_file(name);
     return std::string(bytes.begin(), bytes.end());
 }
-
-std::string shown_as(int row, int column, const std::string& text) {
-    int characters = 0;
-    for (unsigned char byte : text) {
-        if ((byte & 0xC0) != 0x80) ++characters;
-    }
-    return screen_text(row, column, characters);
-}

@@ -48,11 +48,3 @@ void write_bytes_file(const std::string& name, size_t size, unsigned char fill) 
 }
 
 std::string row_text(int row) { return screen_row(row); }
-
-std::string shown_as(int row, int column, const std::string& text) {
-    int characters = 0;
-    for (unsigned char byte : text) {
-        if ((byte & 0xC0) != 0x80) ++characters;
-    }
-    return screen_text(row, column, characters);
-}

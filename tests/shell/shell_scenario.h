@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/screen_shown.h"
+
 // A fresh headless machine, display and documents as at program load, and a new empty working directory made current.
 void shell_fresh();
 
@@ -35,6 +37,3 @@ void write_bytes_file(const std::string& name, size_t size, unsigned char fill);
 // The whole row as text, trailing blanks kept.
 std::string row_text(int row);
 
-// What the screen shows from (row, column) over as many cells as `text` (UTF-8) has characters.
-std::string shown_as(int row, int column, const std::string& text);
-#define EXPECT_SHOWN(row, column, text) EXPECT_EQ(shown_as(row, column, text), std::string(text))

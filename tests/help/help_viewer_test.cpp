@@ -1,6 +1,6 @@
 // The help viewer: where it opens, how its keys page within the text, the loading rules of help.txt,
 // and what the user sees when the file is missing or memory runs out.
-#include "reports/help_viewer.h"
+#include "help/help_viewer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,29 @@
 
 #include "documents/main_choice.h"
 #include "platform/headless/headless.h"
-#include "reports/help_text.h"
-#include "reports_scenario.h"
+#include "help/help_text.h"
+#include "screen/video.h"
+#include "support/screen_shown.h"
 #include "support/help_fixture.h"
 #include "support/workdir.h"
 
 namespace {
 
-class HelpViewer : public ReportsTest {};
+// A fresh headless machine, no function entered, help lines from the heap, in a new empty working directory.
+class HelpViewer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless_reset();
+        select_display();
+        active_function = -1;
+        help_reset();
+        make_work_dir();
+    }
+    void TearDown() override {
+        scenario_stop();
+        help_reset();
+    }
+};
 
 TEST_F(HelpViewer, WithoutHelpTxtItSaysSoAndReturnsAtOnce) {
     // As after the Tables screen was entered.

@@ -1,11 +1,11 @@
 // The help viewer: loading help.txt, the framed window with its key legend, and the pager.
-#include "reports/help_viewer.h"
+#include "help/help_viewer.h"
 
 #include <cstdio>
 
 #include "documents/main_choice.h"
 #include "platform/dos_files.h"
-#include "reports/help_text.h"
+#include "help/help_text.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
