@@ -1,11 +1,11 @@
 // The Diet function screen: the basis for the diet above the diet plan grid, and the basis loop.
 #include "diet/diet_screen.h"
 
+#include "choices/main_choice.h"
 #include "diet/basis_form.h"
 #include "diet/plan_grid.h"
 #include "diet/plan_view.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"

@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
+#include "choices/main_choice.h"
 #include "documents/document_files.h"
 #include "documents/document_list.h"
 #include "documents/document_names.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"

@@ -1,8 +1,8 @@
 // Handing over from one function screen to another through the document menus.
 #include "documents/switching.h"
 
+#include "choices/main_choice.h"
 #include "documents/document_menu.h"
-#include "documents/main_choice.h"
 #include "screen/frame.h"
 #include "screen/sound.h"
 

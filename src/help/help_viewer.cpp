@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "documents/main_choice.h"
-#include "platform/dos_files.h"
+#include "choices/main_choice.h"
 #include "help/help_text.h"
+#include "platform/dos_files.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "choices/main_choice.h"
 #include "diet/diet_plan.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"

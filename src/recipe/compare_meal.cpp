@@ -1,8 +1,8 @@
 // Choosing the meal to compare the recipe with, and the number of servings beside it.
 #include "recipe/compare_meal.h"
 
+#include "choices/main_choice.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "menu/menu_frames.h"
 #include "recipe/recipe_data.h"

@@ -1,8 +1,8 @@
 // print_document: the print box with its port toggle, the status check before starting, and the report.
 #include "reports/print_document.h"
 
+#include "choices/main_choice.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "platform/printer.h"
 #include "reports/print_box.h"
 #include "reports/print_text.h"

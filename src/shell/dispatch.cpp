@@ -1,5 +1,5 @@
 // The dispatch from a main menu choice to its function screen.
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
 #include "screen/sound.h"
 #include "shell/function_screens.h"
 #include "shell/main_menu.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
 
 // A function screen takes no arguments and returns -1 (back to the main menu) or the next MainChoice.
 using FunctionScreen = int16_t (*)();

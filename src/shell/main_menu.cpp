@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
+#include "choices/main_choice.h"
 #include "documents/document_files.h"
 #include "documents/documents.h"
 #include "documents/kept_documents.h"
-#include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "menu/entry_blocks.h"
 #include "screen/box.h"

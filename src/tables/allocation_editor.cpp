@@ -1,7 +1,7 @@
 // The allocation table editor: the EU and PFC allocation tables edited cell by cell, saved on leaving.
 #include <cstring>
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
 #include "documents/switching.h"
 #include "nutrition/pfc_display.h"
 #include "screen/box.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
 #include "documents/switching.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"

@@ -1,7 +1,7 @@
 // The Tables function screen: a small menu leading to the allocation and food item table editors.
 #include "tables/tables_screen.h"
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
 #include "documents/switching.h"
 #include "screen/frame.h"
 #include "screen/keys.h"

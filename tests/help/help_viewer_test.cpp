@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "documents/main_choice.h"
-#include "platform/headless/headless.h"
+#include "choices/main_choice.h"
 #include "help/help_text.h"
+#include "platform/headless/headless.h"
 #include "screen/video.h"
-#include "support/screen_shown.h"
 #include "support/help_fixture.h"
+#include "support/screen_shown.h"
 #include "support/workdir.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "choices/main_choice.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "platform/headless/headless.h"
 #include "reports_scenario.h"
 #include "screen/frame.h"

@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "choices/main_choice.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_fixture.h"

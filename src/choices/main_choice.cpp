@@ -1,5 +1,5 @@
 // The function and document last entered, and the choices of the function keys.
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
 
 #include "screen/keys.h"
 
