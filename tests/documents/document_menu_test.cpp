@@ -7,15 +7,15 @@
 #include "diet/diet_basis.h"
 #include "documents/document_menu.h"
 #include "documents/documents.h"
+#include "documents_scenario.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/video.h"
-#include "shell_scenario.h"
 #include "support/workdir.h"
 
 namespace {
 
-class DocumentMenu : public ShellTest {};
+class DocumentMenu : public DocumentsTest {};
 
 int diet_document_menu() { return document_menu(kind_diet); }
 
@@ -94,7 +94,7 @@ TEST_F(DocumentMenu, KeysThatLeaveTheMenuGiveTheirChoice) {
         {2, "S-TAB", 1}, {1, "F1", 0}, {0, "F3", 2}, {0, "F4", 3}, {0, "F9", 8}, {0, "F10", 9}, {1, "ESC", -2},
     };
     for (const Case& c : cases) {
-        shell_fresh();
+        documents_fresh();
         static int16_t kind;
         kind = c.kind;
         scenario_start([] { return static_cast<int>(document_menu(kind)); });
@@ -109,7 +109,7 @@ TEST_F(DocumentMenu, KeysThatLeaveTheMenuGiveTheirChoice) {
 TEST_F(DocumentMenu, KindsBeyondTheDocumentsShowNothing) {
     const int16_t kinds[] = {3, 8, 9};
     for (int16_t value : kinds) {
-        shell_fresh();
+        documents_fresh();
         static int16_t kind;
         kind = value;
         scenario_start([] { return static_cast<int>(document_menu(kind)); });
@@ -127,7 +127,7 @@ TEST_F(DocumentMenu, KeysWithoutMeaningAndContinuingOrSavingNothingSoundTheAlarm
     EXPECT_FALSE(file_exists(".dt"));
 }
 
-class DocumentList : public ShellTest {};
+class DocumentList : public DocumentsTest {};
 
 TEST_F(DocumentList, SaysWhenNoDocumentOfTheKindExists) {
     write_bytes_file("OTHER.mn", 4, 0);
@@ -234,7 +234,7 @@ TEST_F(DocumentList, PagesThroughEveryDocumentThereIs) {
     EXPECT_SHOWN(20, 63, "A200");
 }
 
-class NameEntry : public ShellTest {};
+class NameEntry : public DocumentsTest {};
 
 TEST_F(NameEntry, TheReplaceQuestionComesForANameBeyondTheFirst200) {
     write_many_diets();
@@ -317,7 +317,7 @@ TEST_F(NameEntry, RefusesNamesThatDoOrDoNotExistAsItsModeAsks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.menu_key);
-        shell_fresh();
+        documents_fresh();
         write_bytes_file("here.dt", 182, 0);
         write_bytes_file("MEAL.mn", 4, 0);
         scenario_start(diet_document_menu);
