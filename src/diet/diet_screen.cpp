@@ -7,6 +7,7 @@
 #include "diet/plan_view.h"
 #include "documents/documents.h"
 #include "documents/switching.h"
+#include "screen/bios_call.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
 #include "screen/help_box.h"

@@ -7,7 +7,9 @@
 
 #include "documents/documents.h"
 #include "platform/dos_files.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
+#include "screen/cp437_text.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"

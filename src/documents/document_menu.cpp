@@ -8,6 +8,7 @@
 #include "documents/document_list.h"
 #include "documents/document_names.h"
 #include "documents/documents.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"

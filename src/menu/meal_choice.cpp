@@ -11,6 +11,8 @@
 #include "menu/menu_frames.h"
 #include "menu/menu_totals.h"
 #include "nutrition/pfc_display.h"
+#include "screen/bios_call.h"
+#include "screen/cp437_text.h"
 #include "screen/frame.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"

@@ -4,6 +4,7 @@
 #include "menu/meal_lines.h"
 #include "menu/measure_table.h"
 #include "menu/quantity_text.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"

@@ -8,6 +8,8 @@
 #include "documents/documents.h"
 #include "fooditems/number_text.h"
 #include "nutrition/pfc_display.h"
+#include "screen/bios_call.h"
+#include "screen/cp437_text.h"
 #include "screen/field_editor.h"
 #include "screen/video.h"
 

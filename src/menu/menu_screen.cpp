@@ -21,6 +21,7 @@
 #include "menu/menu_totals.h"
 #include "menu/quantity_text.h"
 #include "nutrition/pfc_display.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"

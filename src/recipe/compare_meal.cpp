@@ -8,6 +8,8 @@
 #include "recipe/recipe_data.h"
 #include "recipe/recipe_document.h"
 #include "recipe/servings_dialog.h"
+#include "screen/bios_call.h"
+#include "screen/cp437_text.h"
 #include "screen/frame.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"

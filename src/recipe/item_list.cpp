@@ -22,12 +22,12 @@
 #include "recipe/recipe_totals.h"
 #include "recipe/recipe_view.h"
 #include "recipe/serving_item.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
-#include "screen/video.h"
 
 bool recipe_item_help_shown = false;
 

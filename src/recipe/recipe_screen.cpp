@@ -6,8 +6,8 @@
 #include "recipe/item_list.h"
 #include "recipe/recipe_document.h"
 #include "recipe/serving_item.h"
+#include "screen/bios_call.h"
 #include "screen/frame.h"
-#include "screen/video.h"
 
 int16_t recipe_screen() {
     show_title_bar();

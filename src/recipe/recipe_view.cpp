@@ -9,6 +9,7 @@
 #include "recipe/recipe_data.h"
 #include "recipe/recipe_document.h"
 #include "recipe/recipe_totals.h"
+#include "screen/bios_call.h"
 #include "screen/field_editor.h"
 #include "screen/video.h"
 

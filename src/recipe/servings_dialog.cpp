@@ -5,6 +5,7 @@
 
 #include "recipe/recipe_data.h"
 #include "recipe/recipe_document.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/video.h"

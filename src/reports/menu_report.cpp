@@ -1,5 +1,7 @@
 // The menu report: the menu's total calories, its actual exchange units and PFC grams per meal and for the
 // day, then each meal's lines, with a form feed before a meal that would run past the page.
+#include "reports/menu_report.h"
+
 #include "documents/documents.h"
 #include "menu/entry_blocks.h"
 #include "menu/menu_frames.h"
@@ -9,7 +11,6 @@
 #include "reports/meal_tables.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
-#include "reports/reports.h"
 
 namespace {
 

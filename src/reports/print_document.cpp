@@ -4,12 +4,14 @@
 #include "choices/main_choice.h"
 #include "documents/documents.h"
 #include "platform/printer.h"
+#include "reports/diet_report.h"
+#include "reports/menu_report.h"
 #include "reports/print_box.h"
 #include "reports/print_text.h"
-#include "reports/reports.h"
+#include "reports/recipe_report.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/keys.h"
-#include "screen/video.h"
 
 namespace {
 

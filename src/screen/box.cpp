@@ -2,6 +2,8 @@
 #include "screen/box.h"
 
 #include "platform/pc.h"
+#include "screen/bios_call.h"
+#include "screen/cp437_text.h"
 #include "screen/video.h"
 
 namespace {

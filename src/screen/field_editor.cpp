@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"

@@ -1,4 +1,5 @@
 // The display state and put_text, the one way every character reaches the screen.
+#include "screen/bios_call.h"
 #include "screen/video.h"
 
 #include "platform/pc.h"

@@ -1,8 +1,9 @@
 // The dispatch from a main menu choice to its function screen.
+#include "shell/dispatch.h"
+
 #include "choices/main_choice.h"
 #include "screen/sound.h"
 #include "shell/function_screens.h"
-#include "shell/main_menu.h"
 
 int16_t dispatch(int16_t choice) {
     bool known = (choice >= choice_diet && choice <= choice_tables) || choice == choice_print || choice == choice_help;

@@ -9,11 +9,13 @@
 #include "documents/kept_documents.h"
 #include "documents/switching.h"
 #include "menu/entry_blocks.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
+#include "shell/dispatch.h"
 #include "shell/program_state.h"
 #include "shell/welcome.h"
 

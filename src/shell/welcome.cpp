@@ -1,7 +1,9 @@
 // The welcome screen and its two display switches.
 #include "shell/welcome.h"
 
+#include "screen/bios_call.h"
 #include "screen/box.h"
+#include "screen/cp437_text.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/video.h"

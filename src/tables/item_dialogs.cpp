@@ -5,6 +5,7 @@
 
 #include "fooditems/index_entry.h"
 #include "fooditems/item_index.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "nutrition/pfc_display.h"
+#include "screen/bios_call.h"
+#include "screen/cp437_text.h"
 #include "screen/help_box.h"
 #include "screen/video.h"
 #include "tables/item_page.h"

@@ -3,6 +3,8 @@
 
 #include "choices/main_choice.h"
 #include "documents/switching.h"
+#include "screen/bios_call.h"
+#include "screen/cp437_text.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/sound.h"

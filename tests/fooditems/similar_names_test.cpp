@@ -10,6 +10,7 @@
 #include "fooditems/item_index.h"
 #include "fooditems/screen/similar_names.h"
 #include "platform/headless/headless.h"
+#include "screen/bios_call.h"
 #include "screen/video.h"
 #include "support/workdir.h"
 

@@ -16,7 +16,7 @@
 #include "recipe/recipe_document.h"
 #include "recipe/recipe_totals.h"
 #include "recipe_fixture.h"
-#include "screen/video.h"
+
 #include "support/workdir.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "recipe/recipe_data.h"
 #include "recipe/recipe_document.h"
 #include "recipe_fixture.h"
-#include "screen/video.h"
+
 #include "support/workdir.h"
 
 namespace {

@@ -11,7 +11,8 @@
 #include "menu/menu_totals.h"
 #include "platform/printer.h"
 #include "recipe/recipe_data.h"
-#include "reports/reports.h"
+#include "reports/menu_report.h"
+#include "reports/recipe_report.h"
 #include "reports_scenario.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "menu/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "shell/dispatch.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"

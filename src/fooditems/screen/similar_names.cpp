@@ -9,6 +9,7 @@
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
 #include "screen/box.h"
+#include "screen/cp437_text.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
