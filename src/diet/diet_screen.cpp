@@ -74,9 +74,11 @@ int16_t diet_screen() {
     bool leaving = false;
     while (!leaving) {
         show_basis();
-        if (field == basis_suggested) field = (last_key == scan_up || last_key == scan_shift_tab) ? basis_activity : basis_calories;
+        if (field == basis_suggested) {
+            field = (last_key == key_up || last_key == key_shift_tab) ? basis_activity : basis_calories;
+        }
         const BasisFieldPlace& place = basis_field_places[field];
-        int16_t key = edit_field(place.row, place.column, place.width, place.type, basis_text[field]);
+        int key = edit_field(place.row, place.column, place.width, place.type, basis_text[field]);
         last_key = key;
         check_basis_field(field);
         compute_suggested_calories();
@@ -89,20 +91,20 @@ int16_t diet_screen() {
                 else
                     ++field;
                 break;
-            case scan_shift_tab:
-            case scan_up:
+            case key_shift_tab:
+            case key_up:
                 if (field == basis_age)
                     grid_start = 0;
                 else
                     --field;
                 break;
-            case scan_down: grid_start = 1; break;
-            case scan_ctrl_home: field = basis_age; break;
-            case scan_ctrl_end: grid_start = 0; break;
+            case key_down: grid_start = 1; break;
+            case key_ctrl_home: field = basis_age; break;
+            case key_ctrl_end: grid_start = 0; break;
             case key_enter: mark_diet_changed(); break;
-            case scan_f7: diet_compute_plan(); break;
-            case scan_f5: diet_toggle_display(false); break;
-            case scan_f6: diet_toggle_display(true); break;
+            case key_f7: diet_compute_plan(); break;
+            case key_f5: diet_toggle_display(false); break;
+            case key_f6: diet_toggle_display(true); break;
             case key_escape: leaving = true; break;
             default: {
                 // A key of no use here marks the diet changed, as ENTER does.

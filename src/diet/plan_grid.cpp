@@ -40,7 +40,7 @@ PlanGridEnd plan_grid_editor(bool first) {
         char shown[plan_cell_width + 1];
         std::memcpy(shown, text, sizeof shown);
         int32_t before = plan_cell_value(row, column);
-        int16_t key = edit_field(plan_cell_row(row), plan_cell_column(column), plan_cell_width, 'f', text);
+        int key = edit_field(plan_cell_row(row), plan_cell_column(column), plan_cell_width, 'f', text);
         // A cell left as it was shown keeps its hundredths; only a changed cell remakes its column and
         // Your Input, so moving through the plan keeps a typed figure.
         if (std::strcmp(text, shown) != 0) {
@@ -54,25 +54,25 @@ PlanGridEnd plan_grid_editor(bool first) {
             case key_tab:
                 if (!grid_step(row, column, last_row, last_column, true, true)) return {basis_age, -1};
                 break;
-            case scan_shift_tab:
+            case key_shift_tab:
                 if (!grid_step(row, column, last_row, last_column, true, false)) return {basis_calories, -1};
                 break;
-            case scan_down:
+            case key_down:
                 if (!grid_step(row, column, last_row, last_column, false, true)) return {basis_age, -1};
                 break;
-            case scan_up:
+            case key_up:
                 if (!grid_step(row, column, last_row, last_column, false, false)) return {basis_calories, -1};
                 break;
-            case scan_ctrl_home: return {basis_age, -1};
-            case scan_ctrl_end:
+            case key_ctrl_home: return {basis_age, -1};
+            case key_ctrl_end:
                 row = last_row;
                 column = last_column;
                 break;
             case key_enter: mark_diet_changed(); break;
-            case scan_f7: diet_compute_plan(); break;
-            case scan_f5:
-            case scan_f6:
-                diet_toggle_display(key == scan_f6);
+            case key_f7: diet_compute_plan(); break;
+            case key_f5:
+            case key_f6:
+                diet_toggle_display(key == key_f6);
                 last_column = pfc_display ? 2 : 5;
                 row = 0;
                 column = 0;

@@ -88,10 +88,10 @@ void list_documents(int16_t kind) {
             if (key == key_escape) break;
             int step = 0;
             switch (key) {
-                case key_extended + scan_up: step = -1; break;
-                case key_extended + scan_down: step = 1; break;
-                case key_extended + scan_page_up: step = -list_page; break;
-                case key_extended + scan_page_down: step = list_page; break;
+                case key_up: step = -1; break;
+                case key_down: step = 1; break;
+                case key_page_up: step = -list_page; break;
+                case key_page_down: step = list_page; break;
                 default: alarm(); continue;
             }
             first = static_cast<int16_t>(first + step);

@@ -125,18 +125,18 @@ int16_t document_menu(int16_t kind) {
                 finished = true;
                 break;
             case key_tab:
-            case key_extended + scan_right:
+            case key_right:
                 result = static_cast<int16_t>(kind + 1);
                 finished = true;
                 break;
             case key_backspace:
-            case key_extended + scan_left:
-            case key_extended + scan_shift_tab:
+            case key_left:
+            case key_shift_tab:
                 result = kind == 0 ? 6 : static_cast<int16_t>(kind - 1);
                 finished = true;
                 break;
             default: {
-                int16_t choice = key >= key_extended ? function_key_choice(key - key_extended) : -1;
+                int16_t choice = function_key_choice(key);
                 if (choice >= 0) {
                     result = choice;
                     finished = true;

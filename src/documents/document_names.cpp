@@ -41,13 +41,13 @@ int16_t type_name(int16_t row, int16_t column, char* name) {
         } else if (key == '.') {
             show_message("Do not type file name extension");
             alarm();
-        } else if (key == key_backspace || key == key_extended + scan_left) {
+        } else if (key == key_backspace || key == key_left) {
             if (length == 0) {
                 alarm();
             } else {
                 name[--length] = '\0';
             }
-        } else if (key == key_tab || key == key_extended + scan_home || key == key_extended + scan_shift_tab) {
+        } else if (key == key_tab || key == key_home || key == key_shift_tab) {
             length = 0;
             name[0] = '\0';
         } else if (key == key_enter) {

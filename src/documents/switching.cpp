@@ -24,4 +24,4 @@ int16_t switch_function(int16_t choice) {
     return settle_document_menus(choice, false) == -2 ? switch_stay : choice;
 }
 
-int16_t switch_on_key(int16_t key) { return switch_function(function_key_choice(key)); }
+int16_t switch_on_key(int key) { return switch_function(function_key_choice(key)); }

@@ -15,4 +15,4 @@ int16_t switch_function(int16_t choice);
 
 // A key that ended a field of a function screen and is none of the screen's own keys: a function key runs
 // the switching protocol; any other key sounds the alarm. switch_stay, or the choice the screen ends with.
-int16_t switch_on_key(int16_t key);
+int16_t switch_on_key(int key);

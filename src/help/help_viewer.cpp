@@ -63,22 +63,22 @@ void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_
         int key = read_key();
         if (key == key_escape) return;
         switch (key) {
-        case key_extended + scan_home:
+        case key_home:
             top = 0;
             break;
-        case key_extended + scan_up:
+        case key_up:
             top -= 1;
             break;
-        case key_extended + scan_page_up:
+        case key_page_up:
             top -= page_step;
             break;
-        case key_extended + scan_end:
+        case key_end:
             top = count;
             break;
-        case key_extended + scan_down:
+        case key_down:
             top += 1;
             break;
-        case key_extended + scan_page_down:
+        case key_page_down:
             top += page_step;
             break;
         default:

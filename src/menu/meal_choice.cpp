@@ -121,22 +121,22 @@ int16_t meal_choice(int16_t meal) {
         show_meal_label(meal, attribute_body);
         switch (key) {
             case key_tab:
-            case key_extended | scan_right:
-            case key_extended | scan_down: meal = static_cast<int16_t>(meal == 5 ? 0 : meal + 1); break;
+            case key_right:
+            case key_down: meal = static_cast<int16_t>(meal == 5 ? 0 : meal + 1); break;
             case key_backspace:
-            case key_extended | scan_left:
-            case key_extended | scan_up:
-            case key_extended | scan_shift_tab: meal = static_cast<int16_t>(meal == 0 ? 5 : meal - 1); break;
+            case key_left:
+            case key_up:
+            case key_shift_tab: meal = static_cast<int16_t>(meal == 0 ? 5 : meal - 1); break;
             case key_enter: clear_body(); return meal;
             case key_escape: clear_body(); return -1;
-            case key_extended | scan_f5:
+            case key_f5:
                 pfc_display = pfc_display ? 0 : 1;
                 show_choice_frame();
                 show_choice_numbers();
                 break;
             default:
                 if (key >= key_extended) {
-                    int16_t switched = switch_on_key(static_cast<int16_t>(key & 0xFF));
+                    int16_t switched = switch_on_key(key);
                     if (switched != switch_stay) {
                         clear_body();
                         return static_cast<int16_t>(switched + 10);

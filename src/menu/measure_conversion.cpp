@@ -38,7 +38,7 @@ void show_unit_prompts(int16_t group) {
 }
 
 // Asks for the unit and the amount until both are good or ESC; the result as measure_conversion's.
-int16_t ask_conversion(MeasurePlace place, int16_t* ending_key) {
+int16_t ask_conversion(MeasurePlace place, int* ending_key) {
     for (;;) {
         show_unit_prompts(place.group);
         char unit[unit_width + 1] = "";
@@ -52,7 +52,7 @@ int16_t ask_conversion(MeasurePlace place, int16_t* ending_key) {
         }
         conversion_text("Enter quantity to convert:", 17, 52);
         char amount_text[unit_width + 1] = "";
-        int16_t key = edit_field(18, 54, unit_width, 'f', amount_text);
+        int key = edit_field(18, 54, unit_width, 'f', amount_text);
         hide_cursor();
         *ending_key = key;
         if (key == key_escape) return -1;
@@ -72,7 +72,7 @@ int16_t ask_conversion(MeasurePlace place, int16_t* ending_key) {
 
 }  // namespace
 
-int16_t measure_conversion(char* measure, int16_t* ending_key) {
+int16_t measure_conversion(char* measure, int* ending_key) {
     static uint8_t saved[rect_bytes(side_box_saved)];
     *ending_key = 0;
     hide_cursor();

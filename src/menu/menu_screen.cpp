@@ -142,18 +142,18 @@ void choose_similar_name(MealGrid& grid) {
 constexpr int16_t grid_go_on = -3;
 constexpr int16_t grid_back_to_meals = -2;
 
-int16_t act_on_key(MealGrid& grid, int16_t key) {
+int16_t act_on_key(MealGrid& grid, int key) {
     switch (key) {
         case key_tab:
-        case scan_shift_tab: grid.place.column = static_cast<int16_t>(1 - grid.place.column); return grid_go_on;
+        case key_shift_tab: grid.place.column = static_cast<int16_t>(1 - grid.place.column); return grid_go_on;
         case key_enter: return grid_go_on;
         case key_escape: return grid_back_to_meals;
-        case scan_f5:
+        case key_f5:
             pfc_display = pfc_display ? 0 : 1;
             show_meal_header(grid.meal);
             return grid_go_on;
-        case scan_f6: {
-            int16_t ending_key = 0;
+        case key_f6: {
+            int ending_key = 0;
             int16_t quantity = measure_conversion(grid_entry(grid).measure, &ending_key);
             if (quantity == -1) return grid_go_on;
             mark_menu_changed();
@@ -162,14 +162,14 @@ int16_t act_on_key(MealGrid& grid, int16_t key) {
             // The key that ended the amount is acted on as if it had been pressed here.
             return act_on_key(grid, ending_key);
         }
-        case scan_f7:
+        case key_f7:
             if (grid_line(grid) < last_line[grid.meal]) {
                 delete_line(grid_line(grid), grid.meal);
                 mark_menu_changed();
                 compute_meal_totals(grid.meal);
             }
             return grid_go_on;
-        case scan_f8: choose_similar_name(grid); return grid_go_on;
+        case key_f8: choose_similar_name(grid); return grid_go_on;
         default: break;
     }
     int16_t moved = grid_move(grid.place, key, last_line[grid.meal]);
@@ -206,7 +206,7 @@ int16_t plan_meal(int16_t meal) {
         drop_leading_zeros(grid.quantity_text);
         std::memcpy(grid.quantity_shown, grid.quantity_text, sizeof grid.quantity_shown);
         const int16_t screen_row = static_cast<int16_t>(grid_first_row + grid.place.row);
-        int16_t key = grid.place.column == 0
+        int key = grid.place.column == 0
                           ? edit_field(screen_row, grid_name_column, grid_name_width, field_item_name, grid.name_text)
                           : edit_field(screen_row, grid_quantity_column, grid_quantity_width, 'f', grid.quantity_text);
         hide_cursor();

@@ -77,7 +77,7 @@ int16_t confirm_servings() {
         int key = read_key();
         if (key == key_enter) return compare_none;
         if (key == key_escape) return compare_leave;
-        if (key == key_extended + scan_f6)
+        if (key == key_f6)
             servings_dialog();
         else
             alarm();
@@ -93,21 +93,21 @@ int16_t pick_meal() {
         show_meal_label(attribute_body);
         switch (key) {
             case key_tab:
-            case key_extended + scan_right:
-            case key_extended + scan_down:
+            case key_right:
+            case key_down:
                 compare_meal = compare_meal == compare_none ? 0 : static_cast<int16_t>(compare_meal + 1);
                 continue;
             case key_backspace:
-            case key_extended + scan_left:
-            case key_extended + scan_shift_tab:
-            case key_extended + scan_up:
+            case key_left:
+            case key_shift_tab:
+            case key_up:
                 compare_meal = compare_meal == 0 ? compare_none : static_cast<int16_t>(compare_meal - 1);
                 continue;
             case key_enter:
                 return compare_meal;
             case key_escape:
                 return compare_leave;
-            case key_extended + scan_f6:
+            case key_f6:
                 servings_dialog();
                 show_servings_line();
                 continue;
@@ -118,12 +118,11 @@ int16_t pick_meal() {
             alarm();
             continue;
         }
-        int16_t scan = static_cast<int16_t>(key - key_extended);
-        if (function_key_choice(scan) < 0) {
+        if (function_key_choice(key) < 0) {
             alarm();
             return switch_stay;
         }
-        int16_t switched = switch_on_key(scan);
+        int16_t switched = switch_on_key(key);
         return switched == switch_stay ? switch_stay : static_cast<int16_t>(compare_switched + switched);
     }
 }

@@ -98,24 +98,24 @@ void apply_quantity(ItemListState& state) {
 enum class KeyOutcome { stay, back, leave };
 
 // Acts on the key that ended a field; `leave_with` receives the choice to leave with.
-KeyOutcome act_on_key(ItemListState& state, int16_t key, int16_t& leave_with) {
+KeyOutcome act_on_key(ItemListState& state, int key, int16_t& leave_with) {
     for (;;) {
         int16_t line = current_line(state);
         switch (key) {
             case key_tab:
-            case scan_shift_tab:
+            case key_shift_tab:
                 state.place.column = static_cast<int16_t>(1 - state.place.column);
                 return KeyOutcome::stay;
             case key_enter:
                 return KeyOutcome::stay;
             case key_escape:
                 return KeyOutcome::back;
-            case scan_f5:
+            case key_f5:
                 pfc_display = static_cast<int16_t>(1 - pfc_display);
                 draw_recipe_screen(compare_meal);
                 return KeyOutcome::stay;
-            case scan_f6: {
-                int16_t ending = 0;
+            case key_f6: {
+                int ending = 0;
                 int16_t quantity = measure_conversion(recipe_lines[line].measure, &ending);
                 if (quantity == -1) return KeyOutcome::stay;
                 recipe_lines[line].quantity = quantity;
@@ -125,13 +125,13 @@ KeyOutcome act_on_key(ItemListState& state, int16_t key, int16_t& leave_with) {
                 key = ending;
                 continue;
             }
-            case scan_f7:
+            case key_f7:
                 if (line < recipe_last_line) {
                     delete_recipe_line(line);
                     recipe_line_changed();
                 }
                 return KeyOutcome::stay;
-            case scan_f8: {
+            case key_f8: {
                 if (state.place.column == 1) {
                     std::memcpy(state.name_text, recipe_lines[line].name, sizeof recipe_lines[line].name);
                     state.name_text[sizeof state.name_text - 1] = '\0';
@@ -186,7 +186,7 @@ int16_t item_list() {
         drop_leading_zeros(state.quantity_text);
         std::memcpy(state.quantity_shown, state.quantity_text, sizeof state.quantity_shown);
         int16_t row = static_cast<int16_t>(grid_first_row + state.place.row);
-        int16_t key = state.place.column == 0
+        int key = state.place.column == 0
                           ? edit_field(row, grid_name_column, grid_name_width, field_item_name, state.name_text)
                           : edit_field(row, grid_quantity_column, grid_quantity_width, 'f', state.quantity_text);
         hide_cursor();

@@ -35,7 +35,7 @@ void print_box_loop(int16_t kind) {
             int key = read_key();
             clear_print_prompt();
             if (key == key_escape) return;
-            if (key == key_extended + scan_f6) {
+            if (key == key_f6) {
                 printer_port = static_cast<int16_t>(printer_port ^ 1);
                 break;
             }

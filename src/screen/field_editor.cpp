@@ -84,7 +84,7 @@ int16_t pad_left(int16_t width, const char* source, char* destination) {
     return blanks;
 }
 
-int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* text) {
+int edit_field(int16_t row, int16_t column, int16_t width, char type, char* text) {
     // A width beyond 255 is held to 255, the room of the display copy.
     if (width < 0) width = 0;
     if (width > field_widest) width = field_widest;
@@ -137,7 +137,7 @@ int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* 
             field_delete_at(text, cursor);
             redraw = true;
             break;
-        case key_extended | scan_delete:
+        case key_delete:
             if (cursor >= length) {
                 alarm();
                 break;
@@ -145,22 +145,22 @@ int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* 
             field_delete_at(text, cursor);
             redraw = true;
             break;
-        case key_extended | scan_left:
+        case key_left:
             if (cursor == 0)
                 alarm();
             else
                 --cursor;
             break;
-        case key_extended | scan_right:
+        case key_right:
             if (cursor >= length || cursor >= width)
                 alarm();
             else
                 ++cursor;
             break;
-        case key_extended | scan_home:
+        case key_home:
             cursor = 0;
             break;
-        case key_extended | scan_insert:
+        case key_insert:
             inserting = !inserting;
             if (inserting)
                 insert_cursor();
@@ -170,9 +170,9 @@ int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* 
         case key_tab:
         case key_enter:
         case key_escape:
-            return static_cast<int16_t>(key);
+            return key;
         default:
-            if (key >= key_extended) return static_cast<int16_t>(key & 0xFF);
+            if (key >= key_extended) return key;
             alarm();
             break;
         }

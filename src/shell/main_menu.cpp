@@ -57,14 +57,14 @@ static void main_menu_loop(int16_t choice) {
             if (exit_sequence()) return;
             continue;
         }
-        if (key == key_tab || key == key_extended + scan_right) {
+        if (key == key_tab || key == key_right) {
             choice = main_menu_next(choice);
-        } else if (key == key_backspace || key == key_extended + scan_left || key == key_extended + scan_shift_tab) {
+        } else if (key == key_backspace || key == key_left || key == key_shift_tab) {
             choice = main_menu_previous(choice);
         } else if (key == key_enter) {
             choice = main_menu_execute(choice);
         } else {
-            int16_t chosen = function_key_choice(key - key_extended);
+            int16_t chosen = function_key_choice(key);
             if (chosen == -1) {
                 alarm();
                 continue;

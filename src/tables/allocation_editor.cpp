@@ -123,7 +123,7 @@ int16_t allocation_table_editor() {
         char edited[allocation_field_bytes + 1];
         std::strncpy(edited, editor_cell(row, column), allocation_field_bytes);
         edited[allocation_field_bytes] = '\0';
-        int16_t key = edit_field(editor_cell_rows[row], editor_cell_columns[column], allocation_field_bytes, 'i', edited);
+        int key = edit_field(editor_cell_rows[row], editor_cell_columns[column], allocation_field_bytes, 'i', edited);
         std::strcpy(editor_cell(row, column), edited);
         fill_rect(editor_cell_rows[row], editor_cell_columns[column], editor_cell_rows[row],
                   static_cast<int16_t>(editor_cell_columns[column] + allocation_field_bytes - 1), attribute_body);
@@ -133,27 +133,27 @@ int16_t allocation_table_editor() {
         switch (key) {
             // Past the last cell the first follows, and before the first the last.
             case key_tab:
-            case scan_shift_tab:
-            case scan_down:
-            case scan_up: {
-                bool forwards = key == key_tab || key == scan_down;
-                if (!grid_step(row, column, editor_last_row, last_column, key == key_tab || key == scan_shift_tab,
+            case key_shift_tab:
+            case key_down:
+            case key_up: {
+                bool forwards = key == key_tab || key == key_down;
+                if (!grid_step(row, column, editor_last_row, last_column, key == key_tab || key == key_shift_tab,
                                forwards)) {
                     row = forwards ? 0 : editor_last_row;
                     column = forwards ? 0 : last_column;
                 }
                 break;
             }
-            case scan_ctrl_home:
+            case key_ctrl_home:
                 row = 0;
                 column = 0;
                 break;
-            case scan_ctrl_end:
+            case key_ctrl_end:
                 row = editor_last_row;
                 column = last_column;
                 break;
             case key_enter: break;
-            case scan_f5:
+            case key_f5:
                 pfc_display = pfc_display ? 0 : 1;
                 editor_draw();
                 row = 0;

@@ -93,14 +93,14 @@ int16_t locate_item_dialog() {
             break;
         }
         if (key == key_escape) break;
-        if (key == key_backspace || key == key_extended + scan_left) {
+        if (key == key_backspace || key == key_left) {
             if (length == 0)
                 alarm();
             else
                 text[--length] = '\0';
             continue;
         }
-        if (key == key_tab || key == key_extended + scan_shift_tab || key == key_extended + scan_home) {
+        if (key == key_tab || key == key_shift_tab || key == key_home) {
             length = 0;
             text[0] = '\0';
             continue;

@@ -201,7 +201,7 @@ int16_t item_table_editor() {
         ItemPageLine& line = item_page[current_line()];
         char text[item_field_longest];
         item_field_text(line, current_field, text);
-        int16_t key = edit_field(static_cast<int16_t>(item_first_row + cursor_row), field.screen_column, field.width,
+        int key = edit_field(static_cast<int16_t>(item_first_row + cursor_row), field.screen_column, field.width,
                                  field.type, text);
         if (store_item_field(line, current_field, text) && field.leaves_line)
             follow(PageMove{false, true, false, nullptr}, pass, current_line());
@@ -214,25 +214,25 @@ int16_t item_table_editor() {
         switch (key) {
             case key_enter: break;
             case key_tab: current_field = static_cast<int16_t>((current_field + 1) % item_field_count()); break;
-            case scan_shift_tab:
+            case key_shift_tab:
                 current_field = static_cast<int16_t>(current_field == 0 ? item_field_count() - 1 : current_field - 1);
                 break;
-            case scan_up: move = move_up(); break;
-            case scan_down: move = move_down(); break;
-            case scan_page_up: move = move_page_up(); break;
-            case scan_page_down: move = move_page_down(); break;
-            case scan_ctrl_page_up: move = move_first_row(); break;
-            case scan_ctrl_page_down: move = move_last_row(); break;
-            case scan_ctrl_home: move = move_table_start(); break;
-            case scan_ctrl_end: move = move_last_food(); break;
-            case scan_shift_f5:
+            case key_up: move = move_up(); break;
+            case key_down: move = move_down(); break;
+            case key_page_up: move = move_page_up(); break;
+            case key_page_down: move = move_page_down(); break;
+            case key_ctrl_page_up: move = move_first_row(); break;
+            case key_ctrl_page_down: move = move_last_row(); break;
+            case key_ctrl_home: move = move_table_start(); break;
+            case key_ctrl_end: move = move_last_food(); break;
+            case key_shift_f5:
                 auto_calculate = !auto_calculate;
                 show_auto_calculate_line();
                 break;
-            case scan_f5: switch_screens(pass); break;
-            case scan_f6: move = move_to_free_records(); break;
-            case scan_f7: delete_current_item(pass); break;
-            case scan_f8: {
+            case key_f5: switch_screens(pass); break;
+            case key_f6: move = move_to_free_records(); break;
+            case key_f7: delete_current_item(pass); break;
+            case key_f8: {
                 int16_t found = locate_item_dialog();
                 if (found >= 0) move = move_to_found(found);
                 break;

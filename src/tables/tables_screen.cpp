@@ -39,9 +39,9 @@ int16_t tables_screen() {
     for (;;) {
         int key = read_key();
         if (key == key_escape) return -1;
-        if (key == key_extended + scan_f5) return allocation_table_editor();
-        if (key == key_extended + scan_f6) return item_table_editor();
-        int16_t choice = key >= key_extended ? function_key_choice(key - key_extended) : -1;
+        if (key == key_f5) return allocation_table_editor();
+        if (key == key_f6) return item_table_editor();
+        int16_t choice = function_key_choice(key);
         if (choice < choice_diet || choice > choice_recipe) {
             alarm();
             continue;

@@ -15,6 +15,7 @@
 #include "menu/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "screen/keys.h"
 #include "shell/dispatch.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
@@ -209,14 +210,17 @@ TEST_F(MainMenu, RunningOutOfMemoryForTheMenuLinesEndsTheProgram) {
     entry_block_allocator = std::malloc;
 }
 
+// Only the function keys themselves choose: the characters whose codes equal their scan codes (';' is F1's,
+// 'C' F9's) do not.
 TEST(FunctionKeys, GiveTheirChoices) {
     struct Case {
-        int scan;
+        int key;
         int16_t choice;
     };
-    const Case cases[] = {{0x3B, 0}, {0x3C, 1}, {0x3D, 2}, {0x3E, 3}, {0x3F, -1}, {0x42, -1},
-                          {0x43, 8}, {0x44, 9}, {0x4D, -1}, {0x85, -1}};
-    for (const Case& c : cases) EXPECT_EQ(function_key_choice(c.scan), c.choice) << std::hex << c.scan;
+    const Case cases[] = {{key_f1, 0},     {key_f2, 1},    {key_f3, 2},  {key_f4, 3},  {key_f5, -1},
+                          {key_f8, -1},    {key_f9, 8},    {key_f10, 9}, {key_right, -1},
+                          {key_extended | 0x85, -1},       {';', -1},    {'C', -1},    {'D', -1}};
+    for (const Case& c : cases) EXPECT_EQ(function_key_choice(c.key), c.choice) << std::hex << c.key;
 }
 
 class Dispatch : public ShellTest {};
