@@ -62,15 +62,15 @@ void draw_diet_screen() {
 
 void diet_screen_reset() { diet_help_shown = false; }
 
-int16_t diet_screen() {
+ScreenEnd diet_screen() {
     draw_diet_screen();
     show_help_once(diet_help, diet_help_shown);
     show_plan_frame();
     show_plan();
 
     int16_t field = basis_age;
-    int16_t last_key = 0;
-    int16_t result = -1;
+    int last_key = 0;
+    ScreenEnd result = screen_back;
     bool leaving = false;
     while (!leaving) {
         show_basis();
@@ -109,8 +109,8 @@ int16_t diet_screen() {
             default: {
                 // A key of no use here marks the diet changed, as ENTER does.
                 if (function_key_choice(key) < 0) mark_diet_changed();
-                int16_t next = switch_on_key(key);
-                if (next != switch_stay) {
+                ScreenEnd next = switch_on_key(key);
+                if (next.ending != Ending::stay) {
                     result = next;
                     leaving = true;
                 }
@@ -120,7 +120,7 @@ int16_t diet_screen() {
         if (grid_start >= 0) {
             PlanGridEnd end = plan_grid_editor(grid_start == 1);
             if (end.basis_field < 0) {
-                result = end.choice;
+                result = end.end;
                 leaving = true;
             } else {
                 field = end.basis_field;

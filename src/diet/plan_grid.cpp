@@ -52,18 +52,18 @@ PlanGridEnd plan_grid_editor(bool first) {
         switch (key) {
             // Past the last cell the basis goes on at Age, before the first at Calories.
             case key_tab:
-                if (!grid_step(row, column, last_row, last_column, true, true)) return {basis_age, -1};
+                if (!grid_step(row, column, last_row, last_column, true, true)) return {basis_age, screen_go_on};
                 break;
             case key_shift_tab:
-                if (!grid_step(row, column, last_row, last_column, true, false)) return {basis_calories, -1};
+                if (!grid_step(row, column, last_row, last_column, true, false)) return {basis_calories, screen_go_on};
                 break;
             case key_down:
-                if (!grid_step(row, column, last_row, last_column, false, true)) return {basis_age, -1};
+                if (!grid_step(row, column, last_row, last_column, false, true)) return {basis_age, screen_go_on};
                 break;
             case key_up:
-                if (!grid_step(row, column, last_row, last_column, false, false)) return {basis_calories, -1};
+                if (!grid_step(row, column, last_row, last_column, false, false)) return {basis_calories, screen_go_on};
                 break;
-            case key_ctrl_home: return {basis_age, -1};
+            case key_ctrl_home: return {basis_age, screen_go_on};
             case key_ctrl_end:
                 row = last_row;
                 column = last_column;
@@ -77,10 +77,10 @@ PlanGridEnd plan_grid_editor(bool first) {
                 row = 0;
                 column = 0;
                 break;
-            case key_escape: return {-1, -1};
+            case key_escape: return {-1, screen_back};
             default: {
-                int16_t next = switch_on_key(key);
-                if (next != switch_stay) return {-1, next};
+                ScreenEnd next = switch_on_key(key);
+                if (next.ending != Ending::stay) return {-1, next};
                 break;
             }
         }

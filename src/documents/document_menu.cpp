@@ -63,8 +63,8 @@ static void document_menu_list(int16_t kind) {
     restore_rect(list_rect, under_list);
 }
 
-int16_t document_menu(int16_t kind) {
-    if (kind < 0 || kind >= document_kinds) return -1;
+ScreenEnd document_menu(int16_t kind) {
+    if (kind < 0 || kind >= document_kinds) return screen_go_on;
     Document& document = documents[kind];
     hide_cursor();
     int16_t bottom = static_cast<int16_t>((document.loaded ? 17 : 12) + menu_top);
@@ -76,7 +76,7 @@ int16_t document_menu(int16_t kind) {
     draw_box(1, menu_top, menu_left, bottom, menu_right, attribute_box);
     document_menu_draw(kind);
 
-    int16_t result = -1;
+    ScreenEnd result = screen_go_on;
     bool finished = false;
     while (!finished) {
         int key = read_key();
@@ -121,24 +121,24 @@ int16_t document_menu(int16_t kind) {
                 if (name_entry(name_mode_delete, kind) == 0) delete_document(kind);
                 break;
             case key_escape:
-                result = -2;
+                result = screen_back;
                 finished = true;
                 break;
             case key_tab:
             case key_right:
-                result = static_cast<int16_t>(kind + 1);
+                result = switch_to(static_cast<int16_t>(kind + 1));
                 finished = true;
                 break;
             case key_backspace:
             case key_left:
             case key_shift_tab:
-                result = kind == 0 ? 6 : static_cast<int16_t>(kind - 1);
+                result = switch_to(kind == 0 ? 6 : static_cast<int16_t>(kind - 1));
                 finished = true;
                 break;
             default: {
                 int16_t choice = function_key_choice(key);
                 if (choice >= 0) {
-                    result = choice;
+                    result = switch_to(choice);
                     finished = true;
                 } else {
                     alarm();

@@ -88,12 +88,12 @@ void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_
     }
 }
 
-int16_t help_viewer() {
+ScreenEnd help_viewer() {
     // Read only: a manual the user may not write still opens.
     FILE* file = dos_open("help.txt", "rb");
     if (!file) {
         show_message("Can't open help file...");
-        return active_function;
+        return switch_to_or_back(active_function);
     }
     static HelpText text;
     load_help_text(file, text);
@@ -102,5 +102,5 @@ int16_t help_viewer() {
     show_help_pages(4, 5, window_width, window_rows, text.lines, help_first_line(active_function), text.count);
     std::fclose(file);
     free_help_text(text);
-    return active_function;
+    return switch_to_or_back(active_function);
 }

@@ -112,7 +112,7 @@ void show_meal_label(int16_t meal, uint16_t attribute) {
 
 }  // namespace
 
-int16_t meal_choice(int16_t meal) {
+ScreenEnd meal_choice(int16_t& meal) {
     if (meal < 0 || meal >= 6) meal = 0;
     show_whole_choice_screen();
     for (;;) {
@@ -127,8 +127,8 @@ int16_t meal_choice(int16_t meal) {
             case key_left:
             case key_up:
             case key_shift_tab: meal = static_cast<int16_t>(meal == 0 ? 5 : meal - 1); break;
-            case key_enter: clear_body(); return meal;
-            case key_escape: clear_body(); return -1;
+            case key_enter: clear_body(); return screen_go_on;
+            case key_escape: clear_body(); return screen_back;
             case key_f5:
                 pfc_display = pfc_display ? 0 : 1;
                 show_choice_frame();
@@ -136,10 +136,10 @@ int16_t meal_choice(int16_t meal) {
                 break;
             default:
                 if (key >= key_extended) {
-                    int16_t switched = switch_on_key(key);
-                    if (switched != switch_stay) {
+                    ScreenEnd switched = switch_on_key(key);
+                    if (switched.ending != Ending::stay) {
                         clear_body();
-                        return static_cast<int16_t>(switched + 10);
+                        return switched;
                     }
                     show_whole_choice_screen();
                 } else {

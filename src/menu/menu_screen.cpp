@@ -138,24 +138,22 @@ void choose_similar_name(MealGrid& grid) {
     name_line(grid, grid.name_text, found);
 }
 
-// Acts on the key that ended the field. Returns -3 to go on, -2 for ESC, else the MainChoice to leave for.
-constexpr int16_t grid_go_on = -3;
-constexpr int16_t grid_back_to_meals = -2;
-
-int16_t act_on_key(MealGrid& grid, int key) {
+// Acts on the key that ended the field: go_on, back to the meals for ESC, or switch_to the MainChoice to
+// leave for.
+ScreenEnd act_on_key(MealGrid& grid, int key) {
     switch (key) {
         case key_tab:
-        case key_shift_tab: grid.place.column = static_cast<int16_t>(1 - grid.place.column); return grid_go_on;
-        case key_enter: return grid_go_on;
-        case key_escape: return grid_back_to_meals;
+        case key_shift_tab: grid.place.column = static_cast<int16_t>(1 - grid.place.column); return screen_go_on;
+        case key_enter: return screen_go_on;
+        case key_escape: return screen_back;
         case key_f5:
             pfc_display = pfc_display ? 0 : 1;
             show_meal_header(grid.meal);
-            return grid_go_on;
+            return screen_go_on;
         case key_f6: {
             int ending_key = 0;
             int16_t quantity = measure_conversion(grid_entry(grid).measure, &ending_key);
-            if (quantity == -1) return grid_go_on;
+            if (quantity == -1) return screen_go_on;
             mark_menu_changed();
             grid_entry(grid).quantity = quantity;
             compute_meal_totals(grid.meal);
@@ -168,25 +166,25 @@ int16_t act_on_key(MealGrid& grid, int key) {
                 mark_menu_changed();
                 compute_meal_totals(grid.meal);
             }
-            return grid_go_on;
-        case key_f8: choose_similar_name(grid); return grid_go_on;
+            return screen_go_on;
+        case key_f8: choose_similar_name(grid); return screen_go_on;
         default: break;
     }
     int16_t moved = grid_move(grid.place, key, last_line[grid.meal]);
     if (moved == grid_at_top) show_message("At top of item list...");
     if (moved == grid_full) show_message("Max of 50 items/meal...");
-    if (moved != grid_not_a_move) return grid_go_on;
-    int16_t switched = switch_on_key(key);
-    if (switched == switch_stay) {
+    if (moved != grid_not_a_move) return screen_go_on;
+    ScreenEnd switched = switch_on_key(key);
+    if (switched.ending == Ending::stay) {
         show_meal_header(grid.meal);
         show_grid_frame();
-        return grid_go_on;
+        return screen_go_on;
     }
     return switched;
 }
 
-// The meal screen until ESC (grid_back_to_meals) or a function key that leaves (its MainChoice).
-int16_t plan_meal(int16_t meal) {
+// The meal screen until ESC (back) or a function key that leaves (switch_to its MainChoice).
+ScreenEnd plan_meal(int16_t meal) {
     hide_cursor();
     show_meal_header(meal);
     show_grid_frame();
@@ -212,8 +210,8 @@ int16_t plan_meal(int16_t meal) {
         hide_cursor();
         clear_message_line();
         apply_edited_text(grid);
-        int16_t result = act_on_key(grid, key);
-        if (result != grid_go_on) return result;
+        ScreenEnd result = act_on_key(grid, key);
+        if (result.ending != Ending::go_on) return result;
     }
 }
 
@@ -224,25 +222,18 @@ void menu_screen_reset() {
     meal_screen_help_shown = false;
 }
 
-int16_t menu_screen() {
+ScreenEnd menu_screen() {
     show_title_bar();
     show_key_bar(key_bar_labels, 6, choice_menu);
     open_item_file();
     hide_cursor();
     int16_t meal = 0;
-    int16_t result = -1;
+    ScreenEnd result = screen_back;
     for (;;) {
-        meal = meal_choice(meal);
-        if (meal == -1) break;
-        if (meal > 6) {
-            result = static_cast<int16_t>(meal - 10);
-            break;
-        }
-        int16_t left = plan_meal(meal);
-        if (left >= 0) {
-            result = left;
-            break;
-        }
+        result = meal_choice(meal);
+        if (result.ending != Ending::go_on) break;
+        result = plan_meal(meal);
+        if (result.ending == Ending::switch_to) break;
     }
     close_item_file();
     hide_cursor();

@@ -3,11 +3,14 @@
 
 #include <cstdint>
 
-// -1 when left with ESC, otherwise the MainChoice the main menu is to start next.
-int16_t menu_screen();
+#include "choices/screen_end.h"
 
-// The meal to plan (0-5), -1 for ESC, or the MainChoice + 10 the user switched to with a function key.
-int16_t meal_choice(int16_t meal);
+// back when left with ESC, otherwise switch_to the MainChoice the main menu is to start next.
+ScreenEnd menu_screen();
+
+// From the highlighted `meal`: go_on with the meal to plan (0-5) in `meal`, back for ESC, or switch_to
+// the MainChoice the user switched to with a function key.
+ScreenEnd meal_choice(int16_t& meal);
 
 // Set once each help box has been shown; they stay set for the run.
 extern bool meal_choice_help_shown;

@@ -69,14 +69,14 @@ void clear_body() {
 }
 
 // Without a diet there is nothing to compare with: the servings, then ENTER.
-int16_t confirm_servings() {
+ScreenEnd confirm_servings() {
     compare_meal = compare_none;
     for (;;) {
         show_servings_line();
         put_text("    Press ENTER if ok ", 16, servings_label_column, 0, attribute_body, screen_last_column);
         int key = read_key();
-        if (key == key_enter) return compare_none;
-        if (key == key_escape) return compare_leave;
+        if (key == key_enter) return screen_go_on;
+        if (key == key_escape) return screen_back;
         if (key == key_f6)
             servings_dialog();
         else
@@ -84,9 +84,9 @@ int16_t confirm_servings() {
     }
 }
 
-// The meal list of a loaded diet; compare_switched + choice after a confirmed function key, -2 when
-// the screen starts again.
-int16_t pick_meal() {
+// The meal list of a loaded diet; switch_to the choice after a confirmed function key, stay when the
+// screen starts again.
+ScreenEnd pick_meal() {
     for (;;) {
         show_meal_label(attribute_field);
         int key = read_key();
@@ -104,9 +104,9 @@ int16_t pick_meal() {
                 compare_meal = compare_meal == 0 ? compare_none : static_cast<int16_t>(compare_meal - 1);
                 continue;
             case key_enter:
-                return compare_meal;
+                return screen_go_on;
             case key_escape:
-                return compare_leave;
+                return screen_back;
             case key_f6:
                 servings_dialog();
                 show_servings_line();
@@ -120,20 +120,19 @@ int16_t pick_meal() {
         }
         if (function_key_choice(key) < 0) {
             alarm();
-            return switch_stay;
+            return screen_stay;
         }
-        int16_t switched = switch_on_key(key);
-        return switched == switch_stay ? switch_stay : static_cast<int16_t>(compare_switched + switched);
+        return switch_on_key(key);
     }
 }
 
 }  // namespace
 
-int16_t choose_compare_meal() {
+ScreenEnd choose_compare_meal() {
     for (;;) {
         clear_body();
         show_servings_line();
-        int16_t result;
+        ScreenEnd result;
         if (!documents[kind_diet].loaded) {
             result = confirm_servings();
         } else {
@@ -144,7 +143,7 @@ int16_t choose_compare_meal() {
                 show_meal_list();
             }
             result = pick_meal();
-            if (result == switch_stay) continue;
+            if (result.ending == Ending::stay) continue;
         }
         clear_body();
         return result;

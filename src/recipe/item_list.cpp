@@ -95,33 +95,31 @@ void apply_quantity(ItemListState& state) {
     recipe_line_changed();
 }
 
-enum class KeyOutcome { stay, back, leave };
-
-// Acts on the key that ended a field; `leave_with` receives the choice to leave with.
-KeyOutcome act_on_key(ItemListState& state, int key, int16_t& leave_with) {
+// Acts on the key that ended a field: go_on, back for ESC, or switch_to the choice to leave with.
+ScreenEnd act_on_key(ItemListState& state, int key) {
     for (;;) {
         int16_t line = current_line(state);
         switch (key) {
             case key_tab:
             case key_shift_tab:
                 state.place.column = static_cast<int16_t>(1 - state.place.column);
-                return KeyOutcome::stay;
+                return screen_go_on;
             case key_enter:
-                return KeyOutcome::stay;
+                return screen_go_on;
             case key_escape:
-                return KeyOutcome::back;
+                return screen_back;
             case key_f5:
                 pfc_display = static_cast<int16_t>(1 - pfc_display);
                 draw_recipe_screen(compare_meal);
-                return KeyOutcome::stay;
+                return screen_go_on;
             case key_f6: {
                 int ending = 0;
                 int16_t quantity = measure_conversion(recipe_lines[line].measure, &ending);
-                if (quantity == -1) return KeyOutcome::stay;
+                if (quantity == -1) return screen_go_on;
                 recipe_lines[line].quantity = quantity;
                 recipe_line_changed();
                 show_everything(state);
-                if (ending == 0) return KeyOutcome::stay;
+                if (ending == 0) return screen_go_on;
                 key = ending;
                 continue;
             }
@@ -130,19 +128,19 @@ KeyOutcome act_on_key(ItemListState& state, int key, int16_t& leave_with) {
                     delete_recipe_line(line);
                     recipe_line_changed();
                 }
-                return KeyOutcome::stay;
+                return screen_go_on;
             case key_f8: {
                 if (state.place.column == 1) {
                     std::memcpy(state.name_text, recipe_lines[line].name, sizeof recipe_lines[line].name);
                     state.name_text[sizeof state.name_text - 1] = '\0';
                 }
                 int16_t position = similar_names(state.name_text);
-                if (position == -1) return KeyOutcome::stay;
+                if (position == -1) return screen_go_on;
                 state.place.column = 0;
                 trim_trailing_blanks(state.name_text);
                 take_food(line, state.name_text, position);
                 recipe_line_changed();
-                return KeyOutcome::stay;
+                return screen_go_on;
             }
             default:
                 break;
@@ -150,24 +148,23 @@ KeyOutcome act_on_key(ItemListState& state, int key, int16_t& leave_with) {
         int16_t moved = grid_move(state.place, key, recipe_last_line);
         if (moved == grid_at_top) show_message("At top of item list...");
         if (moved == grid_full) show_message("Max of 50 items/recipe..");
-        if (moved != grid_not_a_move) return KeyOutcome::stay;
+        if (moved != grid_not_a_move) return screen_go_on;
 
         build_serving_item(recipe_name());
-        int16_t switched = switch_on_key(key);
-        if (switched == switch_stay) {
+        ScreenEnd switched = switch_on_key(key);
+        if (switched.ending == Ending::stay) {
             // The document menu may have saved the recipe under another name.
             draw_recipe_screen(compare_meal);
             show_grid_frame();
-            return KeyOutcome::stay;
+            return screen_go_on;
         }
-        leave_with = switched;
-        return KeyOutcome::leave;
+        return switched;
     }
 }
 
 }  // namespace
 
-int16_t item_list() {
+ScreenEnd item_list() {
     ItemListState state{};
     hide_cursor();
     draw_recipe_screen(compare_meal);
@@ -196,10 +193,8 @@ int16_t item_list() {
         else
             apply_quantity(state);
         show_grid_line(state.place.row, recipe_lines[current_line(state)]);
-        int16_t leave_with = item_list_back;
-        KeyOutcome outcome = act_on_key(state, key, leave_with);
-        if (outcome == KeyOutcome::back) return item_list_back;
-        if (outcome == KeyOutcome::leave) return leave_with;
+        ScreenEnd outcome = act_on_key(state, key);
+        if (outcome.ending != Ending::go_on) return outcome;
     }
 }
 

@@ -55,7 +55,7 @@ void print_box_loop(int16_t kind) {
 
 }  // namespace
 
-int16_t print_document() {
+ScreenEnd print_document() {
     uint8_t saved[print_area_bytes];
     save_rect(print_area_top, print_area_left, print_area_bottom, print_area_right, saved);
     hide_cursor();
@@ -68,5 +68,5 @@ int16_t print_document() {
     // A port opened only to read its status is closed again.
     for (uint16_t port = 0; port < printer_ports; ++port) printer_drop_report(port);
     restore_rect(print_area_top, print_area_left, print_area_bottom, print_area_right, saved);
-    return active_document;
+    return switch_to_or_back(active_document);
 }

@@ -5,15 +5,15 @@
 #include "screen/sound.h"
 #include "shell/function_screens.h"
 
-int16_t dispatch(int16_t choice) {
+ScreenEnd dispatch(int16_t choice) {
     bool known = (choice >= choice_diet && choice <= choice_tables) || choice == choice_print || choice == choice_help;
     if (!known) {
         alarm();
-        return -1;
+        return screen_back;
     }
     if (choice <= choice_recipe) active_document = choice;
     if (choice <= choice_tables) active_function = choice;
     FunctionScreen screen = function_screens[choice];
-    // A choice whose screen is not built yet comes back to the main menu as a screen returning -1 does.
-    return screen ? screen() : -1;
+    // A choice whose screen is not built yet comes back to the main menu as a screen ending back does.
+    return screen ? screen() : screen_back;
 }

@@ -3,5 +3,7 @@
 
 #include <cstdint>
 
-// Calls the function screen of `choice`; returns its result (-1 or the next MainChoice).
-int16_t dispatch(int16_t choice);
+#include "choices/screen_end.h"
+
+// Calls the function screen of `choice`; returns how it ended: back, or switch_to the next MainChoice.
+ScreenEnd dispatch(int16_t choice);

@@ -24,8 +24,12 @@ static constexpr int16_t key_bar_last = 6;
 // Runs the document menu (Diet, Menu, Recipe) and the function screens from `choice` on; returns the
 // choice the main menu highlights next: the last one dispatched, or the one whose document menu was left with ESC.
 static int16_t main_menu_execute(int16_t choice) {
-    if (settle_document_menus(choice, true) == -2) return choice;
-    for (int16_t next = dispatch(choice); next != -1; next = dispatch(choice)) choice = next;
+    ScreenEnd settled = settle_document_menus(choice, true);
+    choice = settled.choice;
+    if (settled.ending == Ending::back) return choice;
+    for (ScreenEnd next = dispatch(choice); next.ending == Ending::switch_to; next = dispatch(choice)) {
+        choice = next.choice;
+    }
     show_title_bar();
     show_message("Press Fkey to proceed, ESC to EXIT...");
     return choice;

@@ -99,7 +99,7 @@ void editor_draw() {
 
 void allocation_editor_reset() { allocation_help_shown = false; }
 
-int16_t allocation_table_editor() {
+ScreenEnd allocation_table_editor() {
     int16_t saved_display = pfc_display;
     pfc_display = 0;
     load_allocation_tables();
@@ -109,7 +109,7 @@ int16_t allocation_table_editor() {
         editor_draw();
     }
 
-    int16_t result = -1;
+    ScreenEnd result = screen_back;
     int16_t row = 0;
     int16_t column = 0;
     bool leaving = false;
@@ -161,8 +161,8 @@ int16_t allocation_table_editor() {
                 break;
             case key_escape: leaving = true; break;
             default: {
-                int16_t next = switch_on_key(key);
-                if (next != switch_stay) {
+                ScreenEnd next = switch_on_key(key);
+                if (next.ending != Ending::stay) {
                     result = next;
                     leaving = true;
                 }

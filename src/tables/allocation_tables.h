@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "choices/screen_end.h"
+
 constexpr int allocation_cell_size = 10;  // up to 9 characters and a NUL
 constexpr int allocation_pfc_columns = 3;
 constexpr int allocation_field_bytes = 8;
@@ -40,7 +42,7 @@ extern bool allocation_edits_unsaved;
 // Reports on the message line when the shown table (by pfc_display) does not sum to 100.
 void check_allocation_sum();
 
-// The allocation table editor: -1 when left with ESC, or the MainChoice to start next.
-int16_t allocation_table_editor();
+// The allocation table editor: back when left with ESC, or switch_to the MainChoice to start next.
+ScreenEnd allocation_table_editor();
 // The editor as at program load: its help box not shown yet.
 void allocation_editor_reset();

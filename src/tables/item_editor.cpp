@@ -100,7 +100,7 @@ void switch_screens(EditorPass& pass) {
 bool editor_open = false;
 
 // Leaves the editor as it was entered: the index written when it changed, the file closed.
-int16_t leave_editor(int16_t result, int16_t saved_display) {
+ScreenEnd leave_editor(ScreenEnd result, int16_t saved_display) {
     if (index_changed) write_index();
     editor_open = false;
     end_table_change();
@@ -112,13 +112,13 @@ int16_t leave_editor(int16_t result, int16_t saved_display) {
 
 // Without the index or the table there is nothing to edit: the reason (`message`, or the one standing) is
 // shown until a key is pressed.
-int16_t leave_unopened(const char* message, int16_t saved_display) {
+ScreenEnd leave_unopened(const char* message, int16_t saved_display) {
     if (message) show_message(message);
     read_key();
     close_item_file();
     hide_cursor();
     pfc_display = saved_display;
-    return -1;
+    return screen_back;
 }
 
 }  // namespace
@@ -137,13 +137,12 @@ void item_editor_reset() {
     item_page_reset();
 }
 
-int16_t item_table_editor() {
+ScreenEnd item_table_editor() {
     int16_t saved_display = pfc_display;
     pfc_display = 1;
     auto_calculate = true;
     index_changed = false;
     page_dirty = false;
-    int16_t result = -1;
 
     show_title_bar();
     show_key_bar(key_bar_labels, 6, choice_tables);
@@ -239,15 +238,15 @@ int16_t item_table_editor() {
             }
             case key_escape:
                 finish_page();
-                return leave_editor(result, saved_display);
+                return leave_editor(screen_back, saved_display);
             default: {
                 if (function_key_choice(key) < 0) {
                     alarm();
                     break;
                 }
                 finish_page();
-                int16_t switched = switch_on_key(key);
-                if (switched != switch_stay) return leave_editor(switched, saved_display);
+                ScreenEnd switched = switch_on_key(key);
+                if (switched.ending != Ending::stay) return leave_editor(switched, saved_display);
                 // The document menu may have changed items.asc (a recipe saved as a food) or closed it (a
                 // document loaded): the table is opened again and the page read again before anything is
                 // typed over it.
@@ -255,7 +254,7 @@ int16_t item_table_editor() {
                 if (open_item_file() != 0) {
                     show_message("Can't open item file...");
                     read_key();
-                    return leave_editor(-1, saved_display);
+                    return leave_editor(screen_back, saved_display);
                 }
                 pass.read_page = true;
                 pass.all_rows = true;

@@ -29,7 +29,7 @@ const char* const tables_menu_box[10] = {
 
 }  // namespace
 
-int16_t tables_screen() {
+ScreenEnd tables_screen() {
     show_title_bar();
     show_key_bar(key_bar_labels, 6, choice_tables);
     hide_cursor();
@@ -38,7 +38,7 @@ int16_t tables_screen() {
 
     for (;;) {
         int key = read_key();
-        if (key == key_escape) return -1;
+        if (key == key_escape) return screen_back;
         if (key == key_f5) return allocation_table_editor();
         if (key == key_f6) return item_table_editor();
         int16_t choice = function_key_choice(key);
@@ -47,7 +47,8 @@ int16_t tables_screen() {
             continue;
         }
         // The key bar follows the choice from one document menu to the next.
-        if (settle_document_menus(choice, true) == 0) return choice;
+        ScreenEnd settled = settle_document_menus(choice, true);
+        if (settled.ending == Ending::go_on) return switch_to(settled.choice);
     }
 }
 

@@ -12,14 +12,15 @@
 #include "diet/diet_plan.h"
 #include "diet/plan_view.h"
 #include "platform/pc.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 
 namespace {
 
-int run_diet_screen() { return diet_screen(); }
+int run_diet_screen() { return ending_code(diet_screen()); }
 int run_diet_screen_twice() {
     diet_screen();
-    return diet_screen();
+    return ending_code(diet_screen());
 }
 
 class DietScreen : public ::testing::Test {
@@ -149,7 +150,7 @@ TEST_F(DietScreen, HelpBoxOnTheFirstEntryOnly) {
     EXPECT_EQ(place(), "Age");
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
     EXPECT_EQ(diet_basis.age, 30);
 }
 
@@ -247,7 +248,7 @@ TEST_F(DietScreen, ACellTypedChangesYourInputButNotTheDocument) {
     EXPECT_EQ(documents[kind_diet].changed, 1);
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
     EXPECT_EQ(diet_basis.input_calories, 160);
 }
 
@@ -363,7 +364,7 @@ TEST_F(DietScreen, FunctionKeysThatEndTheScreen) {
         {"F4 in the basis", {"F4"}, 3},
         {"F9 in the basis", {"F9"}, 8},
         {"F10 in the grid", {"DOWN", "F10"}, 9},
-        {"ESC in the grid", {"DOWN", "ESC"}, -1},
+        {"ESC in the grid", {"DOWN", "ESC"}, ended_back},
         {"F2 confirmed with ENTER on a loaded menu", {"F2", "ENTER"}, 1},
         {"F3 moved on to Tables with TAB", {"F3", "TAB"}, 3},
     };

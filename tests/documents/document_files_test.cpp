@@ -21,6 +21,7 @@
 #include "menu/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 
 namespace {
@@ -390,7 +391,7 @@ TEST_F(DietFile, ResetGivesANewDietAndKeepsTheName) {
 
 class DeleteDocument : public DocumentsTest {};
 
-int diet_document_menu() { return document_menu(kind_diet); }
+int diet_document_menu() { return ending_code(document_menu(kind_diet)); }
 
 TEST_F(DeleteDocument, AsksBeforeDeletingAndAnswersOtherKeysWithTheAlarm) {
     struct Case {

@@ -14,6 +14,7 @@
 #include "platform/headless/headless.h"
 #include "screen/video.h"
 #include "support/help_fixture.h"
+#include "support/screen_end_code.h"
 #include "support/screen_shown.h"
 #include "support/workdir.h"
 
@@ -38,7 +39,7 @@ protected:
 TEST_F(HelpViewer, WithoutHelpTxtItSaysSoAndReturnsAtOnce) {
     // As after the Tables screen was entered.
     active_function = choice_tables;
-    scenario_start([] { return static_cast<int>(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer()); });
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), choice_tables);
     EXPECT_SHOWN(24, 1, "Can't open help file...");
@@ -156,7 +157,7 @@ TEST_F(HelpViewer, LongLinesAreShownCutToTheWindow) {
     std::string s78;
     for (int i = 0; i < 78; ++i) s78 += static_cast<char>('A' + i % 26);
     ASSERT_TRUE(write_file("help.txt", s78 + "\n" + std::string(79, 'x') + "\nshort\n"));
-    scenario_start([] { return static_cast<int>(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer()); });
     EXPECT_SHOWN(4, 5, s78.substr(0, 65));
     EXPECT_SHOWN(4, 70, "║");
     EXPECT_SHOWN(5, 5, std::string(65, 'x'));
@@ -164,7 +165,7 @@ TEST_F(HelpViewer, LongLinesAreShownCutToTheWindow) {
     EXPECT_SHOWN(24, 1, "Bad Help record...");
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
 }
 
 int lines_allowed;
@@ -174,7 +175,7 @@ TEST_F(HelpViewer, RunningOutOfMemoryShowsTheLinesLoadedSoFar) {
     ASSERT_TRUE(write_file("help.txt", numbered_help(40)));
     lines_allowed = 3;
     help_line_allocator = running_out;
-    scenario_start([] { return static_cast<int>(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer()); });
     EXPECT_SHOWN(24, 1, "Insufficient Memory, Press any key...");
     EXPECT_SHOWN(3, 3, " ");
     scenario_keys({"SPACE"});

@@ -15,11 +15,12 @@
 #include "nutrition/pfc_display.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 
 namespace {
 
-int run_menu_screen() { return menu_screen(); }
+int run_menu_screen() { return ending_code(menu_screen()); }
 
 class MenuScreen : public ::testing::Test {
 protected:
@@ -133,7 +134,7 @@ TEST_F(MenuScreen, MealChoiceHelpOnceAndTheHighlightMoves) {
     EXPECT_EQ(screen_attribute(6, 4), 0x71);
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
     scenario_stop();
     scenario_start(run_menu_screen);
     EXPECT_EQ(screen_attribute(15, 13), 0x1E);  // not again in this run
@@ -409,7 +410,7 @@ TEST_F(MenuScreen, EscapeGoesBackToTheMealJustPlanned) {
     EXPECT_EQ(screen_attribute(6, 4), 0x1E);
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
 }
 
 }  // namespace

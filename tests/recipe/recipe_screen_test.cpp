@@ -22,11 +22,12 @@
 #include "recipe/recipe_document.h"
 #include "recipe_fixture.h"
 
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 
 namespace {
 
-int run_recipe_screen() { return recipe_screen(); }
+int run_recipe_screen() { return ending_code(recipe_screen()); }
 
 class RecipeScreen : public ::testing::Test {
 protected:
@@ -103,7 +104,7 @@ TEST_F(RecipeScreen, WithoutADietEnterGoesStraightToTheItemList) {
     EXPECT_EQ(screen_text(13, 3, 22), "│Item (↑↓ PgUp PgDn) │");
     scenario_keys({"ESC", "ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
 }
 
 TEST_F(RecipeScreen, WithADietTheMealIsChosenAndNoneComparesWithTheWholeDay) {

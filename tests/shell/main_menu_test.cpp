@@ -19,6 +19,7 @@
 #include "shell/dispatch.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 
 namespace {
@@ -239,7 +240,7 @@ TEST_F(Dispatch, SetsTheActiveFunctionAndDocumentOnlyForItsOwnChoices) {
         active_document = 0;
         static int16_t choice;
         choice = c.choice;
-        scenario_start([] { return static_cast<int>(dispatch(choice)); });
+        scenario_start([] { return ending_code(dispatch(choice)); });
         EXPECT_EQ(active_function, c.function) << c.choice;
         EXPECT_EQ(active_document, c.document) << c.choice;
         EXPECT_EQ(headless_beep_count(), 0) << c.choice;
@@ -255,9 +256,9 @@ TEST_F(Dispatch, AChoiceWithoutAFunctionSoundsTheAlarmAndReturnsToTheMainMenu) {
         active_document = 0;
         static int16_t choice;
         choice = value;
-        scenario_start([] { return static_cast<int>(dispatch(choice)); });
+        scenario_start([] { return ending_code(dispatch(choice)); });
         ASSERT_TRUE(scenario_finished()) << value;
-        EXPECT_EQ(scenario_result(), -1) << value;
+        EXPECT_EQ(scenario_result(), ended_back) << value;
         EXPECT_EQ(active_function, 0) << value;
         EXPECT_EQ(active_document, 0) << value;
         EXPECT_EQ(headless_beep_count(), 1) << value;
@@ -275,8 +276,8 @@ TEST_F(Switching, RunsDocumentMenusUntilTheUserSettles) {
     const Case cases[] = {
         {3, {}, 3},                 // no document menu for Tables
         {8, {}, 8},
-        {0, {"ESC"}, -2},           // the screen stays
-        {0, {"TAB", "ESC"}, -2},
+        {0, {"ESC"}, ended_stay},   // the screen stays
+        {0, {"TAB", "ESC"}, ended_stay},
         {0, {"F4"}, 3},
         {2, {"RIGHT"}, 3},
         {1, {"S-TAB", "F10"}, 9},
@@ -285,7 +286,7 @@ TEST_F(Switching, RunsDocumentMenusUntilTheUserSettles) {
         shell_fresh();
         static int16_t choice;
         choice = c.choice;
-        scenario_start([] { return static_cast<int>(switch_function(choice)); });
+        scenario_start([] { return ending_code(switch_function(choice)); });
         if (c.keys.size() > 0) scenario_keys(c.keys);
         ASSERT_TRUE(scenario_finished()) << c.choice;
         EXPECT_EQ(scenario_result(), c.result) << c.choice;
