@@ -92,7 +92,9 @@ ScreenEnd help_viewer() {
     // Read only: a manual the user may not write still opens.
     FILE* file = dos_open("help.txt", "rb");
     if (!file) {
+        // The screen is drawn again on the way back: the message stays until a key is pressed.
         show_message("Can't open help file...");
+        read_key();
         return switch_to_or_back(active_function);
     }
     static HelpText text;
