@@ -7,6 +7,7 @@
 #include "diet/plan_view.h"
 #include "documents/documents.h"
 #include "documents/switching.h"
+#include "nutrition/pfc_display.h"
 #include "screen/bios_call.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
@@ -55,7 +56,7 @@ void draw_diet_screen() {
     put_text(documents[kind_diet].name, diet_name_row, diet_name_column, 0, attribute_body, diet_name_column + 7);
     basis_to_text();
     show_basis();
-    show_plan_frame();
+    show_plan_frame(display_form);
 }
 
 }  // namespace
@@ -65,8 +66,8 @@ void diet_screen_reset() { diet_help_shown = false; }
 ScreenEnd diet_screen() {
     draw_diet_screen();
     show_help_once(diet_help, diet_help_shown);
-    show_plan_frame();
-    show_plan();
+    show_plan_frame(display_form);
+    show_plan(display_form);
 
     int16_t field = basis_age;
     int last_key = 0;
@@ -102,9 +103,9 @@ ScreenEnd diet_screen() {
             case key_ctrl_home: field = basis_age; break;
             case key_ctrl_end: grid_start = 0; break;
             case key_enter: mark_diet_changed(); break;
-            case key_f7: diet_compute_plan(); break;
-            case key_f5: diet_toggle_display(false); break;
-            case key_f6: diet_toggle_display(true); break;
+            case key_f7: diet_compute_plan(display_form); break;
+            case key_f5: display_form = diet_toggle_display(display_form, false); break;
+            case key_f6: display_form = diet_toggle_display(display_form, true); break;
             case key_escape: leaving = true; break;
             default: {
                 // A key of no use here marks the diet changed, as ENTER does.

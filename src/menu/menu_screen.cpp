@@ -51,13 +51,13 @@ void mark_menu_changed() { documents[kind_menu].changed = 1; }
 
 // Rows 2-11 for the meal, with its planned calories.
 void show_meal_header(int16_t meal) {
-    show_meal_frame(meal);
-    show_calories(meal_plan_calories(meal), meal_calories_row, 22, 30);
+    show_meal_frame(display_form, meal);
+    show_calories(meal_plan_calories(display_form, meal), meal_calories_row, 22, 30);
 }
 
 void show_actual_values(const MealGrid& grid) {
     show_calories(actual_calories, meal_calories_row, 39, 43);
-    if (pfc_display)
+    if (display_form == DisplayForm::pfc_grams)
         show_pfc_cells(meal_actual_row, meal_value_column, actual_pfc_grams[grid.meal]);
     else
         show_exchange_cells(meal_actual_row, meal_value_column, actual_exchange_units[grid.meal]);
@@ -68,7 +68,7 @@ void show_line_detail(const MealGrid& grid) {
     char name[24];
     pad_right(grid_name_width, entry.name, name);
     put_text(name, meal_detail_row, grid_name_column, 0, attribute_body, screen_last_column);
-    show_entry_values(meal_detail_row, meal_value_column, entry);
+    show_entry_values(display_form, meal_detail_row, meal_value_column, entry);
 }
 
 void show_grid_lines(const MealGrid& grid) {
@@ -147,7 +147,7 @@ ScreenEnd act_on_key(MealGrid& grid, int key) {
         case key_enter: return screen_go_on;
         case key_escape: return screen_back;
         case key_f5:
-            pfc_display = pfc_display ? 0 : 1;
+            display_form = other_form(display_form);
             show_meal_header(grid.meal);
             return screen_go_on;
         case key_f6: {

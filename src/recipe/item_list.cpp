@@ -44,8 +44,8 @@ struct ItemListState {
 int16_t current_line(const ItemListState& state) { return grid_place_line(state.place); }
 
 void show_everything(const ItemListState& state) {
-    show_recipe_totals();
-    show_recipe_detail(current_line(state));
+    show_recipe_totals(display_form);
+    show_recipe_detail(display_form, current_line(state));
     show_recipe_rows(state.place.top);
 }
 
@@ -109,8 +109,8 @@ ScreenEnd act_on_key(ItemListState& state, int key) {
             case key_escape:
                 return screen_back;
             case key_f5:
-                pfc_display = static_cast<int16_t>(1 - pfc_display);
-                draw_recipe_screen(compare_meal);
+                display_form = other_form(display_form);
+                draw_recipe_screen(display_form, compare_meal);
                 return screen_go_on;
             case key_f6: {
                 int ending = 0;
@@ -154,7 +154,7 @@ ScreenEnd act_on_key(ItemListState& state, int key) {
         ScreenEnd switched = switch_on_key(key);
         if (switched.ending == Ending::stay) {
             // The document menu may have saved the recipe under another name.
-            draw_recipe_screen(compare_meal);
+            draw_recipe_screen(display_form, compare_meal);
             show_grid_frame();
             return screen_go_on;
         }
@@ -167,7 +167,7 @@ ScreenEnd act_on_key(ItemListState& state, int key) {
 ScreenEnd item_list() {
     ItemListState state{};
     hide_cursor();
-    draw_recipe_screen(compare_meal);
+    draw_recipe_screen(display_form, compare_meal);
     show_grid_frame();
     if (!recipe_item_help_shown) {
         show_help_once(item_list_help, recipe_item_help_shown);

@@ -36,8 +36,8 @@ int32_t shown_grams(uint32_t grams) { return grams > INT32_MAX ? INT32_MAX : sta
 
 }  // namespace
 
-void draw_recipe_screen(int16_t meal) {
-    show_meal_frame(meal);
+void draw_recipe_screen(DisplayForm form, int16_t meal) {
+    show_meal_frame(form, meal);
     fill_rect(recipe_name_row, 3, recipe_name_row, 23, attribute_body);
     put_text("Recipe:", recipe_name_row, 3, 0, attribute_body, 23);
     put_text(recipe_name(), recipe_name_row, 11, 0, attribute_body, 23);
@@ -46,12 +46,12 @@ void draw_recipe_screen(int16_t meal) {
     put_text("Cals  Total:        /Serv:       #Srv:   ", meal_calories_row, 4, 0, attribute_body, calories_last_column);
 }
 
-void show_recipe_totals() {
+void show_recipe_totals(DisplayForm form) {
     show_calories(recipe_totals.calories, calories_total_column);
     show_calories(calories_per_serving(), calories_serving_column);
     put_text("  ", meal_calories_row, calories_servings_column, 0, attribute_body, calories_last_column);
     put_text(servings_text, meal_calories_row, calories_servings_column, 0, attribute_body, calories_last_column);
-    if (pfc_display) {
+    if (form == DisplayForm::pfc_grams) {
         const int32_t grams[3] = {shown_grams(recipe_totals.protein), shown_grams(recipe_totals.fat),
                                   shown_grams(recipe_totals.carbohydrate)};
         show_pfc_cells(meal_actual_row, meal_value_column, grams);
@@ -60,12 +60,12 @@ void show_recipe_totals() {
     }
 }
 
-void show_recipe_detail(int16_t line) {
+void show_recipe_detail(DisplayForm form, int16_t line) {
     const MealEntry& entry = recipe_lines[line];
     char name[grid_name_width + 1];
     pad_right(grid_name_width, entry.name, name);
     put_text(name, meal_detail_row, grid_name_column, 0, attribute_body, static_cast<int16_t>(grid_name_column + grid_name_width - 1));
-    show_entry_values(meal_detail_row, meal_value_column, entry);
+    show_entry_values(form, meal_detail_row, meal_value_column, entry);
 }
 
 void show_recipe_rows(int16_t top) {

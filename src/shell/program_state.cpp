@@ -42,7 +42,7 @@ void korvale_reset() {
     korvale_install();
     documents_reset();
     for (int16_t kind = kind_diet; kind < document_kinds; ++kind) reset_document(kind);
-    pfc_display_reset();
+    display_form_reset();
     item_tables_reset();
     diet_screen_reset();
     menu_screen_reset();

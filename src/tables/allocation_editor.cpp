@@ -73,8 +73,11 @@ const char* const allocation_help_lines[8] = {
 const HelpBox allocation_help = {8, 13, 17, 56, 9, 14, allocation_help_lines, 8};
 bool allocation_help_shown = false;
 
+// The table the editor shows: the exchange unit table first, F5 the PFC table.
+DisplayForm editor_form = DisplayForm::exchange_units;
+
 char* editor_cell(int16_t row, int16_t column) {
-    return pfc_display ? allocation_tables.pfc[row][column] : allocation_tables.eu[row][column];
+    return editor_form == DisplayForm::pfc_grams ? allocation_tables.pfc[row][column] : allocation_tables.eu[row][column];
 }
 
 // A cell shows no more than its 8 positions, so a 9-character text never covers the rule beside it.
@@ -88,10 +91,11 @@ void editor_draw() {
     hide_cursor();
     show_title_bar();
     show_key_bar(key_bar_labels, 6, choice_tables);
-    const char* const* frame = pfc_display ? allocation_pfc_frame : allocation_eu_frame;
+    const bool pfc = editor_form == DisplayForm::pfc_grams;
+    const char* const* frame = pfc ? allocation_pfc_frame : allocation_eu_frame;
     for (int16_t line = 0; line < 15; ++line)
         put_text(cp437(frame[line]), static_cast<int16_t>(editor_top_row + line), editor_column, 0, attribute_body, screen_last_column);
-    put_text(pfc_display ? "   F5 - Exchange Unit Allocation Table" : "   F5 - PFC Allocation Table          ",
+    put_text(pfc ? "   F5 - Exchange Unit Allocation Table" : "   F5 - PFC Allocation Table          ",
              editor_other_table_row, editor_column, 0, attribute_body, screen_last_column);
 }
 
@@ -100,8 +104,7 @@ void editor_draw() {
 void allocation_editor_reset() { allocation_help_shown = false; }
 
 ScreenEnd allocation_table_editor() {
-    int16_t saved_display = pfc_display;
-    pfc_display = 0;
+    editor_form = DisplayForm::exchange_units;
     const char* missing = load_allocation_tables();
     editor_draw();
     if (!allocation_help_shown) {
@@ -119,7 +122,7 @@ ScreenEnd allocation_table_editor() {
     int16_t column = 0;
     bool leaving = false;
     while (!leaving) {
-        int16_t last_column = pfc_display ? 2 : 5;
+        int16_t last_column = editor_form == DisplayForm::pfc_grams ? 2 : 5;
         int16_t columns = static_cast<int16_t>(last_column + 1);
         for (int16_t r = 0; r <= editor_last_row; ++r)
             for (int16_t c = 0; c < columns; ++c) editor_show_cell(r, c, attribute_body);
@@ -133,7 +136,7 @@ ScreenEnd allocation_table_editor() {
         fill_rect(editor_cell_rows[row], editor_cell_columns[column], editor_cell_rows[row],
                   static_cast<int16_t>(editor_cell_columns[column] + allocation_field_bytes - 1), attribute_body);
         editor_show_cell(row, column, attribute_body);
-        check_allocation_sum();
+        check_allocation_sum(editor_form);
 
         switch (key) {
             // Past the last cell the first follows, and before the first the last.
@@ -159,7 +162,7 @@ ScreenEnd allocation_table_editor() {
                 break;
             case key_enter: break;
             case key_f5:
-                pfc_display = pfc_display ? 0 : 1;
+                editor_form = other_form(editor_form);
                 editor_draw();
                 row = 0;
                 column = 0;
@@ -178,6 +181,5 @@ ScreenEnd allocation_table_editor() {
     // A failed save is read before the screen moves on.
     if (save_allocation_tables() != 0) read_key();
     hide_cursor();
-    pfc_display = saved_display;
     return result;
 }

@@ -97,9 +97,9 @@ int save_allocation_tables() {
     return -1;
 }
 
-void check_allocation_sum() {
+void check_allocation_sum(DisplayForm form) {
     clear_message_line();
-    int32_t sum = allocation_table_sum(pfc_display == 1);
+    int32_t sum = allocation_table_sum(form == DisplayForm::pfc_grams);
     if (sum == 100) return;
     char message[60];
     std::snprintf(message, sizeof message, "Does NOT sum to 100%%. (Sum is %ld ...)", static_cast<long>(sum));

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "choices/screen_end.h"
+#include "nutrition/pfc_display.h"
 
 constexpr int allocation_cell_size = 10;  // up to 9 characters and a NUL
 constexpr int allocation_pfc_columns = 3;
@@ -40,8 +41,8 @@ int save_allocation_tables();
 // Whether the tables in memory hold edits that the last save could not write.
 extern bool allocation_edits_unsaved;
 
-// Reports on the message line when the shown table (by pfc_display) does not sum to 100.
-void check_allocation_sum();
+// Reports on the message line when the table of `form` does not sum to 100.
+void check_allocation_sum(DisplayForm form);
 
 // The allocation table editor: back when left with ESC, or switch_to the MainChoice to start next.
 ScreenEnd allocation_table_editor();

@@ -8,7 +8,6 @@
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
 #include "fooditems/screen/table_change.h"
-#include "nutrition/pfc_display.h"
 #include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
@@ -90,34 +89,32 @@ void delete_current_item(EditorPass& pass) {
 }
 
 void switch_screens(EditorPass& pass) {
-    pfc_display = pfc_display ? 0 : 1;
-    if (!pfc_display && current_field >= ex_units_fields) current_field = ex_units_fields - 1;
+    item_main_screen = !item_main_screen;
+    if (!item_main_screen && current_field >= ex_units_fields) current_field = ex_units_fields - 1;
     draw_item_editor_frame();
-    if (!pfc_display && show_item_editor_help(ex_units_help_shown)) draw_item_editor_frame();
+    if (!item_main_screen && show_item_editor_help(ex_units_help_shown)) draw_item_editor_frame();
     follow(PageMove{false, true, true, nullptr}, pass, current_line());
 }
 
 bool editor_open = false;
 
 // Leaves the editor as it was entered: the index written when it changed, the file closed.
-ScreenEnd leave_editor(ScreenEnd result, int16_t saved_display) {
+ScreenEnd leave_editor(ScreenEnd result) {
     if (index_changed) write_index();
     editor_open = false;
     end_table_change();
     close_item_file();
     hide_cursor();
-    pfc_display = saved_display;
     return result;
 }
 
 // Without the index or the table there is nothing to edit: the reason (`message`, or the one standing) is
 // shown until a key is pressed.
-ScreenEnd leave_unopened(const char* message, int16_t saved_display) {
+ScreenEnd leave_unopened(const char* message) {
     if (message) show_message(message);
     read_key();
     close_item_file();
     hide_cursor();
-    pfc_display = saved_display;
     return screen_back;
 }
 
@@ -138,8 +135,7 @@ void item_editor_reset() {
 }
 
 ScreenEnd item_table_editor() {
-    int16_t saved_display = pfc_display;
-    pfc_display = 1;
+    item_main_screen = true;
     auto_calculate = true;
     index_changed = false;
     page_dirty = false;
@@ -147,19 +143,19 @@ ScreenEnd item_table_editor() {
     show_title_bar();
     show_key_bar(key_bar_labels, 6, choice_tables);
     index_lookup("A");
-    if (!index_loaded) return leave_unopened("Can't open item index...", saved_display);
-    if (index_count < 0) return leave_unopened("Item index is empty...", saved_display);
-    if (open_item_file() != 0) return leave_unopened("Can't open item file...", saved_display);
+    if (!index_loaded) return leave_unopened("Can't open item index...");
+    if (index_count < 0) return leave_unopened("Item index is empty...");
+    if (open_item_file() != 0) return leave_unopened("Can't open item file...");
 
     hide_cursor();
     page_start = screen_top = cursor_row = current_field = 0;
     read_item_page(0);
     if (page_lines == 0) {
         close_item_file();
-        return leave_unopened("Can't read item file...", saved_display);
+        return leave_unopened("Can't read item file...");
     }
     // The table is this program's while the editor is open; one that is not whole records is not changed.
-    if (begin_table_change() != 0) return leave_unopened(nullptr, saved_display);
+    if (begin_table_change() != 0) return leave_unopened(nullptr);
     editor_open = true;
     draw_editor();
     if (show_item_editor_help(main_help_shown)) draw_editor();
@@ -238,7 +234,7 @@ ScreenEnd item_table_editor() {
             }
             case key_escape:
                 finish_page();
-                return leave_editor(screen_back, saved_display);
+                return leave_editor(screen_back);
             default: {
                 if (function_key_choice(key) < 0) {
                     alarm();
@@ -246,7 +242,7 @@ ScreenEnd item_table_editor() {
                 }
                 finish_page();
                 ScreenEnd switched = switch_on_key(key);
-                if (switched.ending != Ending::stay) return leave_editor(switched, saved_display);
+                if (switched.ending != Ending::stay) return leave_editor(switched);
                 // The document menu may have changed items.asc (a recipe saved as a food) or closed it (a
                 // document loaded): the table is opened again and the page read again before anything is
                 // typed over it.
@@ -254,7 +250,7 @@ ScreenEnd item_table_editor() {
                 if (open_item_file() != 0) {
                     show_message("Can't open item file...");
                     read_key();
-                    return leave_editor(screen_back, saved_display);
+                    return leave_editor(screen_back);
                 }
                 pass.read_page = true;
                 pass.all_rows = true;

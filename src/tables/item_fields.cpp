@@ -5,7 +5,6 @@
 
 #include "fooditems/index_entry.h"
 #include "fooditems/item_index.h"
-#include "nutrition/pfc_display.h"
 #include "screen/field_editor.h"
 #include "screen/video.h"
 
@@ -46,11 +45,13 @@ void padded_to_record(const ItemField& field, const char* text, char* out) {
 
 }  // namespace
 
+bool item_main_screen = true;
+
 const ItemField& item_field(int16_t field) {
-    return pfc_display ? main_fields[field] : ex_units_fields_table[field];
+    return item_main_screen ? main_fields[field] : ex_units_fields_table[field];
 }
 
-int16_t item_field_count() { return pfc_display ? main_item_fields : ex_units_fields; }
+int16_t item_field_count() { return item_main_screen ? main_item_fields : ex_units_fields; }
 
 void item_field_text(const ItemPageLine& line, int16_t field, char text[item_field_longest]) {
     const ItemField& f = item_field(field);

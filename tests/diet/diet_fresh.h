@@ -17,6 +17,6 @@ inline void diet_fresh() {
     install_document_kind(kind_diet, diet_document_row);
     reset_document(kind_diet);
     tables_reset();
-    pfc_display_reset();
+    display_form_reset();
     diet_screen_reset();
 }

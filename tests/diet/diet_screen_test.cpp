@@ -62,7 +62,7 @@ protected:
         }
         for (int row = 0; row < 6; ++row) {
             for (int column = 0; column < 6; ++column) {
-                int start = pfc_display ? (column < 3 ? plan_pfc_columns[column] : -100) : plan_eu_columns[column];
+                int start = display_form == DisplayForm::pfc_grams ? (column < 3 ? plan_pfc_columns[column] : -100) : plan_eu_columns[column];
                 if (cursor.row == plan_first_row + row && cursor.column >= start && cursor.column <= start + 8)
                     return "cell " + std::to_string(row) + " " + std::to_string(column);
             }
@@ -131,7 +131,7 @@ TEST_F(DietScreen, TheOtherFormDrawnOverTheFirstLeavesNothingOfIt) {
         "└───────────────────┴────────┴────────┴────────┘───────────────────          ",
     };
     for (int line = 0; line < 12; ++line) EXPECT_EQ(screen_text(11 + line, 3, 77), padded(rows[line])) << "row " << 11 + line;
-    EXPECT_EQ(pfc_display, 1);
+    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
     EXPECT_EQ(place(), "Age");  // F5 in the basis stays on the field
 }
 
@@ -217,7 +217,7 @@ TEST_F(DietScreen, WaysBetweenTheBasisAndTheGrid) {
 }
 
 TEST_F(DietScreen, TheGridInPfcHasThreeColumns) {
-    pfc_display = 1;
+    display_form = DisplayForm::pfc_grams;
     enter();
     scenario_keys({"DOWN", "TAB", "TAB"});
     EXPECT_EQ(place(), "cell 0 2");
@@ -226,7 +226,7 @@ TEST_F(DietScreen, TheGridInPfcHasThreeColumns) {
     scenario_keys({"C-END"});
     EXPECT_EQ(place(), "cell 5 2");
     scenario_keys({"F5"});
-    EXPECT_EQ(pfc_display, 0);
+    EXPECT_EQ(display_form, DisplayForm::exchange_units);
     EXPECT_EQ(place(), "cell 0 0");
     scenario_keys({"C-END"});
     EXPECT_EQ(place(), "cell 5 5");
@@ -304,12 +304,12 @@ TEST_F(DietScreen, F6ConvertsTheShownFormAndShowsTheOther) {
     scenario_keys({"DOWN"});
     scenario_text("1");
     scenario_keys({"F6"});
-    EXPECT_EQ(pfc_display, 1);
+    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
     EXPECT_EQ(screen_text(14, 24, 8), "     8.0");
     EXPECT_EQ(screen_text(14, 42, 8), "    12.0");
     EXPECT_EQ(place(), "cell 0 0");
     scenario_keys({"F6"});
-    EXPECT_EQ(pfc_display, 0);
+    EXPECT_EQ(display_form, DisplayForm::exchange_units);
     EXPECT_EQ(diet_plan.exchange_units[0][0], 10);
     // The cell being edited shows its text as the field editor does, without the leading zero.
     EXPECT_EQ(screen_text(14, 15, 8), "      .1");

@@ -28,7 +28,7 @@ inline void fresh_menu() {
     reset_document(kind_menu);
     item_tables_reset();
     item_messages_use_screen();
-    pfc_display_reset();
+    display_form_reset();
     menu_screen_reset();
 }
 

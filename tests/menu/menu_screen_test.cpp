@@ -119,7 +119,7 @@ TEST_F(MenuScreen, MealChoiceInBothUnits) {
     EXPECT_EQ(screen_text(7, 3, 75), padded("│            Actual         │        │        │        │", 75));
     EXPECT_EQ(screen_text(18, 3, 75), padded("│Total       Plan           │        │        │        │", 75));
     EXPECT_EQ(screen_text(20, 3, 75), padded("└───────────────────────────┴────────┴────────┴────────┘", 75));
-    EXPECT_EQ(pfc_display, 1);
+    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
 }
 
 TEST_F(MenuScreen, MealChoiceHelpOnceAndTheHighlightMoves) {

@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         recipe_fresh();
         recipe_screen_reset();
-        pfc_display_reset();
+        display_form_reset();
         clear_diet_plan();
         ASSERT_FALSE(make_work_dir().empty());
         std::vector<std::string> records = item_records({"BREAD,WHITE", "MILK,WHOLE"}, 2);

@@ -25,7 +25,7 @@ void reports_fresh() {
     install_document_kind(kind_recipe, recipe_document_row);
     documents_reset();
     for (int16_t kind = 0; kind < document_kinds; ++kind) reset_document(kind);
-    pfc_display_reset();
+    display_form_reset();
     reports_reset();
     unsetenv("KORVALE_LPT1");
     unsetenv("KORVALE_LPT2");

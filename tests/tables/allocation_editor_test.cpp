@@ -168,12 +168,12 @@ TEST_F(AllocationEditor, F5TwiceShowsTheExchangeUnitTableAgain) {
 }
 
 TEST_F(AllocationEditor, LeavingWritesTheFilesAndGivesBackTheDisplaySwitch) {
-    pfc_display = 1;
+    display_form = DisplayForm::pfc_grams;
     enter();
     EXPECT_EQ(screen_text(5, 17, 8), "  Milk  ");  // the EU table first, whatever the switch
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(pfc_display, 1);
+    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
     EXPECT_EQ(read_file("alloctab.pfc").size(), 146u);
     EXPECT_EQ(read_file("alloctab.eu").size(), 290u);
     EXPECT_FALSE(pc_cursor_visible());

@@ -118,7 +118,7 @@ TEST_F(ItemEditor, TheMainItemScreenAndItsHelpOncePerRun) {
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), ended_back);
-    EXPECT_EQ(pfc_display, 0);
+    EXPECT_EQ(display_form, DisplayForm::exchange_units);
 }
 
 TEST_F(ItemEditor, TheExUnitsScreenAndItsHelpOnTheFirstF5) {
@@ -393,7 +393,7 @@ TEST_F(ItemEditor, FunctionKeysWriteThePageAndSwitch) {
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), 8);
     EXPECT_EQ(record(0).substr(item_column_calories, 4), "99  ");
-    EXPECT_EQ(pfc_display, 0);
+    EXPECT_EQ(display_form, DisplayForm::exchange_units);
 }
 
 // Two foods of one page changed, the upper one renamed to sort after the lower, then F2 to the Menu function:
@@ -468,7 +468,7 @@ TEST_F(ItemEditor, WithoutAnIndexOrATableNothingIsWritten) {
         scenario_keys({"A"});
         ASSERT_TRUE(scenario_finished());
         EXPECT_EQ(scenario_result(), ended_back);
-        EXPECT_EQ(pfc_display, 0);
+        EXPECT_EQ(display_form, DisplayForm::exchange_units);
         EXPECT_EQ(file_exists("items.asc"), test.table_file);
         EXPECT_EQ(file_exists("itemsptr.dat"), test.index_file);
         if (test.table_file) {

@@ -12,5 +12,5 @@ inline void tables_fresh() {
     headless_reset();
     documents_reset();
     tables_reset();
-    pfc_display_reset();
+    display_form_reset();
 }
