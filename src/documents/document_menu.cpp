@@ -54,13 +54,11 @@ static void document_menu_draw(int16_t kind) {
 }
 
 static void document_menu_list(int16_t kind) {
-    constexpr ScreenRect list_rect = {3, 43, 21, 74};
-    static uint8_t under_list[rect_bytes(list_rect)];
-    save_rect(list_rect, under_list);
-    fill_rect(4, 44, 21, 74, attribute_box);
-    draw_box(1, 4, 44, 21, 74, attribute_box);
+    constexpr PopUp list_box = pop_up_with_margin({4, 44, 21, 74}, 1);
+    static uint8_t under_list[rect_bytes(list_box.under)];
+    open_pop_up(list_box, under_list);
     list_documents(kind);
-    restore_rect(list_rect, under_list);
+    close_pop_up(list_box, under_list);
 }
 
 ScreenEnd document_menu(int16_t kind) {
@@ -69,11 +67,9 @@ ScreenEnd document_menu(int16_t kind) {
     hide_cursor();
     int16_t bottom = static_cast<int16_t>((document.loaded ? 17 : 12) + menu_top);
     // The box of a loaded document is the taller one.
-    const ScreenRect menu_rect = {menu_top - 1, menu_left - 1, bottom, menu_right};
-    static uint8_t under_menu[rect_bytes({menu_top - 1, menu_left - 1, 17 + menu_top, menu_right})];
-    save_rect(menu_rect, under_menu);
-    fill_rect(menu_top, menu_left, bottom, menu_right, attribute_box);
-    draw_box(1, menu_top, menu_left, bottom, menu_right, attribute_box);
+    const PopUp menu_box = pop_up_with_margin({menu_top, menu_left, bottom, menu_right}, 1);
+    static uint8_t under_menu[rect_bytes(pop_up_with_margin({menu_top, menu_left, 17 + menu_top, menu_right}, 1).under)];
+    open_pop_up(menu_box, under_menu);
     document_menu_draw(kind);
 
     ScreenEnd result = screen_go_on;
@@ -146,22 +142,20 @@ ScreenEnd document_menu(int16_t kind) {
             }
         }
     }
-    restore_rect(menu_rect, under_menu);
+    close_pop_up(menu_box, under_menu);
     return result;
 }
 
 int16_t changed_prompt(int16_t kind) {
     const Document& document = documents[kind];
-    constexpr ScreenRect prompt_rect = {7, 2, 11, 58};
-    static uint8_t under_prompt[rect_bytes(prompt_rect)];
-    save_rect(prompt_rect, under_prompt);
-    fill_rect(8, 3, 11, 58, attribute_box);
-    draw_box(1, 8, 3, 11, 58, attribute_box);
+    constexpr PopUp prompt_box = pop_up_with_margin({8, 3, 11, 58}, 1);
+    static uint8_t under_prompt[rect_bytes(prompt_box.under)];
+    open_pop_up(prompt_box, under_prompt);
     const char* question[] = {document.kind_name, " ", document.name, " ", "changed.  Press ENTER TO save,"};
     put_pieces(9, 4, question, 5);
     put_text("enter new name, or press ESC to continue.", 10, 4, 0, attribute_box, screen_last_column);
     clear_message_line();
     int16_t saved = save_document(kind);
-    restore_rect(prompt_rect, under_prompt);
+    close_pop_up(prompt_box, under_prompt);
     return saved;
 }

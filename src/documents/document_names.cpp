@@ -71,11 +71,9 @@ int16_t type_name(int16_t row, int16_t column, char* name) {
 
 int16_t name_entry(char mode, int16_t kind) {
     Document& document = documents[kind];
-    constexpr ScreenRect entry_rect = {10, 13, 13, 63};
-    static uint8_t under_entry[rect_bytes(entry_rect)];
-    save_rect(entry_rect, under_entry);
-    fill_rect(11, 14, 13, 63, attribute_box);
-    draw_box(0, 11, 14, 13, 63, attribute_box);
+    constexpr PopUp entry_box = pop_up_with_margin({11, 14, 13, 63}, 0);
+    static uint8_t under_entry[rect_bytes(entry_box.under)];
+    open_pop_up(entry_box, under_entry);
 
     for (;;) {
         const char* purpose = mode == name_mode_old ? " to Retrieve" : mode == name_mode_delete ? " to Delete" : "";
@@ -89,7 +87,7 @@ int16_t name_entry(char mode, int16_t kind) {
             std::strncpy(name, document.name, document_name_max);
         }
         if (type_name(12, input_column, name) == -1) {
-            restore_rect(entry_rect, under_entry);
+            close_pop_up(entry_box, under_entry);
             return -1;
         }
         for (char* c = name; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
@@ -121,7 +119,7 @@ int16_t name_entry(char mode, int16_t kind) {
             } else {
                 std::snprintf(document.name, sizeof document.name, "%s", name);
             }
-            restore_rect(entry_rect, under_entry);
+            close_pop_up(entry_box, under_entry);
             return 0;
         }
     }

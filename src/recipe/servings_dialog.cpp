@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int16_t box_top = 5, box_left = 4, box_bottom = 7, box_right = 63;
+constexpr PopUp servings_box = pop_up({5, 4, 7, 63}, 1);
 constexpr int16_t prompt_row_in_box = 6, prompt_column = 6, servings_column = 38, servings_width = 2;
 
 }  // namespace
@@ -20,14 +20,12 @@ constexpr int16_t prompt_row_in_box = 6, prompt_column = 6, servings_column = 38
 void servings_dialog() {
     servings_check();
     int16_t before = servings;
-    static uint8_t under_box[(box_bottom - box_top + 1) * (box_right - box_left + 1) * 2];
-    save_rect(box_top, box_left, box_bottom, box_right, under_box);
-    fill_rect(box_top, box_left, box_bottom, box_right, attribute_box);
-    draw_box(1, box_top, box_left, box_bottom, box_right, attribute_box);
+    static uint8_t under_box[rect_bytes(servings_box.under)];
+    open_pop_up(servings_box, under_box);
     put_text("Number of Servings this recipe:", prompt_row_in_box, prompt_column, 0, attribute_box, screen_last_column);
     edit_field(prompt_row_in_box, servings_column, servings_width, 'i', servings_text);
     servings_from_text();
     if (servings != before) recipe_changed();
-    restore_rect(box_top, box_left, box_bottom, box_right, under_box);
+    close_pop_up(servings_box, under_box);
     hide_cursor();
 }

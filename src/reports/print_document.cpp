@@ -56,8 +56,8 @@ void print_box_loop(int16_t kind) {
 }  // namespace
 
 ScreenEnd print_document() {
-    uint8_t saved[print_area_bytes];
-    save_rect(print_area_top, print_area_left, print_area_bottom, print_area_right, saved);
+    uint8_t saved[rect_bytes(print_area)];
+    save_rect(print_area, saved);
     hide_cursor();
     if (active_document < kind_diet || active_document >= document_kinds) {
         draw_no_document_box();
@@ -67,6 +67,6 @@ ScreenEnd print_document() {
     }
     // A port opened only to read its status is closed again.
     for (uint16_t port = 0; port < printer_ports; ++port) printer_drop_report(port);
-    restore_rect(print_area_top, print_area_left, print_area_bottom, print_area_right, saved);
+    restore_rect(print_area, saved);
     return switch_to_or_back(active_document);
 }
