@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "fooditems/number_text.h"
+
 MealEntry recipe_lines[recipe_line_count];
 int16_t recipe_last_line = 0;
 int16_t servings = 1;
@@ -33,13 +35,10 @@ void servings_check() {
 
 void servings_from_text() {
     servings_text[sizeof servings_text - 1] = '\0';
-    const char* text = servings_text;
-    while (*text == ' ') ++text;
-    bool negative = *text == '-';
-    if (*text == '-' || *text == '+') ++text;
-    int value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) value = value * 10 + (*text - '0');
-    servings = static_cast<int16_t>(negative ? -value : value);
+    WholeNumber whole = read_whole_number(servings_text);
+    // Two characters hold two digits at most.
+    int value = static_cast<int>(whole.value);
+    servings = static_cast<int16_t>(whole.negative ? -value : value);
     servings_check();
     // servings is 1 to 99 here: one or two digits.
     int tens = servings / 10;
