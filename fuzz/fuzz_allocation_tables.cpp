@@ -8,7 +8,7 @@
 #include "platform/pc.h"
 #include "shell/program_state.h"
 #include "soak/data_file_checks.h"
-#include "tables/allocation_tables.h"
+#include "plan/allocation_tables.h"
 
 // The input: a first byte choosing the file (alloctab.eu or alloctab.pfc), then its bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "diet/basis_form.h"
-#include "diet/diet_plan.h"
+#include "plan/diet_plan.h"
 #include "diet/plan_view.h"
 #include "documents/switching.h"
 #include "nutrition/pfc_display.h"

@@ -4,18 +4,19 @@
 #include <cstdio>
 #include <cstring>
 
-#include "diet/diet_basis.h"
-#include "diet/diet_plan.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_plan.h"
 #include "documents/documents.h"
 #include "documents/switching.h"
-#include "menu/menu_frames.h"
-#include "menu/menu_totals.h"
+#include "lines/meal_frames.h"
+#include "plan/menu_totals.h"
 #include "nutrition/pfc_display.h"
 #include "screen/frame.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
+#include "plan/meal_labels.h"
 
 bool meal_choice_help_shown = false;
 

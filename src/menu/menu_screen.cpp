@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "diet/diet_plan.h"
+#include "plan/diet_plan.h"
 #include "documents/documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
@@ -12,14 +12,15 @@
 #include "fooditems/item_index.h"
 #include "fooditems/number_text.h"
 #include "fooditems/screen/similar_names.h"
-#include "menu/entry_blocks.h"
-#include "menu/line_grid.h"
-#include "menu/meal_lines.h"
-#include "menu/measure_conversion.h"
-#include "menu/menu_frames.h"
-#include "menu/menu_lines_lookup.h"
-#include "menu/menu_totals.h"
-#include "menu/quantity_text.h"
+#include "plan/entry_blocks.h"
+#include "lines/line_grid.h"
+#include "plan/meal_lines.h"
+#include "lines/measure_conversion.h"
+#include "lines/line_editor.h"
+#include "lines/meal_frames.h"
+#include "plan/menu_lines_lookup.h"
+#include "plan/menu_totals.h"
+#include "plan/quantity_text.h"
 #include "nutrition/pfc_display.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
@@ -30,7 +31,6 @@
 #include "screen/video.h"
 
 bool meal_screen_help_shown = false;
-const char* const item_not_found_message = "Item not found... (press F8 for similar names, F4 to add to table)";
 
 namespace {
 

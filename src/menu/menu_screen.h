@@ -15,6 +15,3 @@ extern bool meal_screen_help_shown;
 
 // The help boxes not shown yet, as at program load.
 void menu_screen_reset();
-
-// Messages of the meal screen.
-extern const char* const item_not_found_message;

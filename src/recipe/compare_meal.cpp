@@ -4,15 +4,15 @@
 #include "documents/documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
-#include "menu/menu_frames.h"
-#include "recipe/recipe_data.h"
-#include "recipe/recipe_document.h"
+#include "plan/recipe_data.h"
+#include "plan/recipe_document.h"
 #include "recipe/servings_dialog.h"
 #include "screen/frame.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
+#include "plan/meal_labels.h"
 
 int16_t compare_meal = compare_none;
 

@@ -1,8 +1,8 @@
 // The recipe report: its total calories and servings, its exchange units and PFC grams, and its lines.
 #include "documents/documents.h"
 #include "nutrition/exchange_groups.h"
-#include "recipe/recipe_data.h"
-#include "recipe/recipe_totals.h"
+#include "plan/recipe_data.h"
+#include "plan/recipe_totals.h"
 #include "reports/item_lines.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"

@@ -1,4 +1,6 @@
 // The allocation table editor: the EU and PFC allocation tables edited cell by cell, saved on leaving.
+#include "tables/allocation_editor.h"
+
 #include <cstring>
 
 #include "documents/main_choice.h"
@@ -11,7 +13,7 @@
 #include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/video.h"
-#include "tables/allocation_tables.h"
+#include "plan/allocation_tables.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "diet/diet_file.h"
+#include "plan/diet_file.h"
 #include "platform/headless/headless.h"
 
 namespace {

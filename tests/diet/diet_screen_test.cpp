@@ -9,7 +9,7 @@
 
 #include "diet/basis_form.h"
 #include "diet/diet_fresh.h"
-#include "diet/diet_plan.h"
+#include "plan/diet_plan.h"
 #include "diet/plan_view.h"
 #include "platform/pc.h"
 #include "support/workdir.h"

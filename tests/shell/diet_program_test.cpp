@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "diet/diet_basis.h"
-#include "diet/diet_plan.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_plan.h"
 #include "documents/documents.h"
 #include "documents/main_choice.h"
 #include "platform/headless/headless.h"

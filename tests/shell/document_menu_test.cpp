@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "diet/diet_basis.h"
+#include "plan/diet_basis.h"
 #include "documents/document_menu.h"
 #include "documents/documents.h"
 #include "platform/headless/headless.h"

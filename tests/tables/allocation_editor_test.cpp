@@ -10,7 +10,8 @@
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "support/workdir.h"
-#include "tables/allocation_tables.h"
+#include "plan/allocation_tables.h"
+#include "tables/allocation_editor.h"
 #include "tables/tables_fresh.h"
 #include "tables/tables_screen.h"
 

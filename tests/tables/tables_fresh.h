@@ -3,6 +3,7 @@
 
 #include "documents/documents.h"
 #include "nutrition/pfc_display.h"
+#include "plan/plan_reset.h"
 #include "platform/headless/headless.h"
 #include "tables/tables_screen.h"
 
@@ -11,6 +12,7 @@
 inline void tables_fresh() {
     headless_reset();
     documents_reset();
+    plan_reset();
     tables_reset();
     pfc_display_reset();
 }
