@@ -5,7 +5,7 @@
 
 #include "documents/document_bytes.h"
 #include "plan/entry_blocks.h"
-#include "plan/menu_lines_lookup.h"
+#include "plan/line_list.h"
 
 static constexpr int name_bytes = sizeof(MealEntry::name);
 
@@ -66,4 +66,8 @@ void menu_file_read(const uint8_t* bytes, int count) {
     }
 }
 
-void menu_file_rebuild() { look_up_menu_lines(); }
+void menu_file_rebuild() {
+    LineList meals[entry_columns];
+    for (int16_t column = 0; column < entry_columns; ++column) meals[column] = meal_line_list(column);
+    look_up_list_lines(meals, entry_columns);
+}

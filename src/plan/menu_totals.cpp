@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "plan/diet_plan.h"
-#include "plan/entry_blocks.h"
+#include "plan/line_list.h"
 #include "nutrition/exchange_groups.h"
 #include "nutrition/pfc_display.h"
 
@@ -14,38 +14,11 @@ int32_t actual_pfc_grams[total_rows][3];
 int32_t actual_calories = 0;
 int32_t plan_calories = 0;
 
-void clear_line_sums(LineSums& sums) { std::memset(&sums, 0, sizeof sums); }
-
-void add_line_to_sums(const MealEntry& entry, LineSums& sums) {
-    // The quantity is never negative; a damaged one counts as nothing.
-    const int64_t quantity = entry.quantity > 0 ? entry.quantity : 0;
-    for (int group = 0; group < exchange_groups; ++group) {
-        uint64_t share = static_cast<uint64_t>(quantity) * entry.eu[group] / 100u;
-        uint64_t sum = sums.exchange_units[group] + share;
-        sums.exchange_units[group] = sum > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(sum);
-    }
-    const int32_t per_measure[3] = {entry.protein, entry.fat, entry.carbohydrate};
-    for (int part = 0; part < 3; ++part) sums.pfc_grams[part] += per_measure[part] * quantity / 100;
-    sums.calories += quantity * static_cast<int64_t>(entry.calories) / 100;
-}
-
-uint16_t held_u16(uint64_t value) { return value > UINT16_MAX ? UINT16_MAX : static_cast<uint16_t>(value); }
-
-int32_t held_i32(int64_t value) {
-    if (value > INT32_MAX) return INT32_MAX;
-    if (value < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
-
 void compute_meal_totals(int16_t meal) {
     if (meal < 0 || meal >= meals) return;
     LineSums sums;
     clear_line_sums(sums);
-    int16_t last = last_line[meal];
-    if (last >= entry_lines) last = entry_lines - 1;
-    for (int16_t line = 0; line <= last; ++line) {
-        if (entry_blocks[line][meal]) add_line_to_sums(*entry_blocks[line][meal], sums);
-    }
+    add_list_to_sums(meal_line_list(meal), sums);
     for (int group = 0; group < exchange_groups; ++group)
         actual_exchange_units[meal][group] = held_u16(sums.exchange_units[group]);
     for (int part = 0; part < 3; ++part) actual_pfc_grams[meal][part] = held_i32(sums.pfc_grams[part]);

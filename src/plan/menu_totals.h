@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "fooditems/meal_entry.h"
-
 constexpr int total_rows = 7;  // the six meals and the day
 constexpr int total_day_row = 6;
 
@@ -15,20 +13,6 @@ extern int32_t actual_pfc_grams[total_rows][3];
 extern int32_t actual_calories;
 // Whole calories planned for the meal last shown.
 extern int32_t plan_calories;
-
-// What lines add up to: each line's share truncated to hundredths, calories in hundredths.
-struct LineSums {
-    uint32_t exchange_units[6];
-    int64_t pfc_grams[3];
-    int64_t calories;  // hundredths
-};
-
-void clear_line_sums(LineSums& sums);
-// Adds the entry's quantity of its food.
-void add_line_to_sums(const MealEntry& entry, LineSums& sums);
-// A sum held to 16 or 32 bits.
-uint16_t held_u16(uint64_t value);
-int32_t held_i32(int64_t value);
 
 // Recomputes the meal's row of both tables and actual_calories from its lines 0 to last_line, then the
 // day row from the six meal rows as they stand.

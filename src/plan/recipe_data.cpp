@@ -19,11 +19,6 @@ void recipe_reset() {
     std::memset(serving_item, 0, sizeof serving_item);
 }
 
-int16_t recipe_last_line_held() {
-    if (recipe_last_line < 0) return 0;
-    return recipe_last_line < recipe_line_count ? recipe_last_line : recipe_line_count - 1;
-}
-
 void servings_check() {
     if (servings < servings_fewest || servings > servings_most) {
         servings = 1;

@@ -23,8 +23,6 @@ struct RecipeTotals {
 // Lines 0 to recipe_last_line are the recipe; the lines above it are kept clear.
 extern MealEntry recipe_lines[recipe_line_count];
 extern int16_t recipe_last_line;
-// recipe_last_line held to the lines there are: at least line 0, at most the last.
-int16_t recipe_last_line_held();
 // The number of servings the recipe makes, 1 to 99, and the same number as the text that is edited and saved.
 extern int16_t servings;
 extern char servings_text[3];

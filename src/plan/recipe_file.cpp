@@ -4,10 +4,8 @@
 #include <cstring>
 
 #include "documents/document_bytes.h"
-#include "fooditems/item_file.h"
-#include "plan/menu_lines_lookup.h"
+#include "plan/line_list.h"
 #include "plan/recipe_data.h"
-#include "plan/recipe_lines.h"
 #include "plan/recipe_totals.h"
 
 namespace {
@@ -25,7 +23,7 @@ bool read_word(DocumentReader& reader, int16_t* value) {
 }  // namespace
 
 void recipe_file_write(DosSafeFile* file) {
-    int16_t last = recipe_last_line_held();
+    int16_t last = list_last_line(recipe_line_list());
     uint8_t head[recipe_file_head_bytes];
     std::memcpy(head, servings_text, 3);
     put_document_word(head + 3, last);
@@ -55,24 +53,8 @@ void recipe_file_read(const uint8_t* bytes, int count) {
 }
 
 void recipe_file_rebuild() {
-    bool names_a_food = false;
-    for (int16_t line = 0; line <= recipe_last_line && line < recipe_line_count; ++line)
-        names_a_food = names_a_food || (recipe_lines[line].name[0] != '\0' && recipe_lines[line].name[0] != ' ');
     // A load from within the recipe screen finds the food table open, and leaves it open.
-    bool was_open = item_file != nullptr;
-    bool open = was_open || (names_a_food && open_item_file() == 0);
-    for (int16_t line = 0; line <= recipe_last_line && line < recipe_line_count; ++line) {
-        MealEntry& entry = recipe_lines[line];
-        int16_t saved_quantity = entry.quantity;
-        if (open && look_up_item(entry.name) == 0) {
-            current_item.quantity = saved_quantity;
-            set_recipe_line_item(line);
-        } else {
-            // The line counts nothing, but keeps what was saved: saving it again loses no quantity.
-            clear_recipe_line(line);
-            entry.quantity = saved_quantity;
-        }
-    }
-    if (open && !was_open) close_item_file();
+    LineList lines = recipe_line_list();
+    look_up_list_lines(&lines, 1);
     compute_recipe_totals();
 }

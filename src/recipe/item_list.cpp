@@ -18,7 +18,7 @@
 #include "recipe/compare_meal.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_document.h"
-#include "plan/recipe_lines.h"
+#include "plan/line_list.h"
 #include "plan/recipe_totals.h"
 #include "recipe/recipe_view.h"
 #include "plan/serving_item.h"
@@ -57,10 +57,10 @@ void recipe_line_changed() {
 // The line takes the food found from `position`, or keeps `name` with no values and says so.
 void take_food(int16_t line, const char* name, int16_t position) {
     if (position != -1 && find_item(name, position) == 0) {
-        set_recipe_line_item(line);
+        store_food(&recipe_lines[line], current_item);
         return;
     }
-    clear_recipe_line(line);
+    clear_meal_entry(&recipe_lines[line]);
     // The name is cut to the line's field.
     char* field = recipe_lines[line].name;
     size_t length = std::strlen(name);
@@ -73,7 +73,8 @@ void take_food(int16_t line, const char* name, int16_t position) {
 void apply_name(ItemListState& state) {
     int16_t line = current_line(state);
     if ((state.name_text[0] == '\0' || state.name_text[0] == ' ') && line < recipe_last_line) {
-        delete_recipe_line(line);
+        LineList lines = recipe_line_list();
+        delete_list_line(lines, line);
         recipe_line_changed();
         return;
     }
@@ -127,7 +128,8 @@ KeyOutcome act_on_key(ItemListState& state, int16_t key, int16_t& leave_with) {
             }
             case scan_f7:
                 if (line < recipe_last_line) {
-                    delete_recipe_line(line);
+                    LineList lines = recipe_line_list();
+                    delete_list_line(lines, line);
                     recipe_line_changed();
                 }
                 return KeyOutcome::stay;

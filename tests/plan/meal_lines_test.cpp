@@ -5,10 +5,15 @@
 
 #include <string>
 
-#include "fooditems/item_file.h"
+#include "plan/line_list.h"
 #include "plan/menu_fixture.h"
 
 namespace {
+
+void delete_meal_line(int16_t line, int16_t meal) {
+    LineList list = meal_line_list(meal);
+    delete_list_line(list, line);
+}
 
 class MealLines : public ::testing::Test {
 protected:
@@ -25,7 +30,7 @@ TEST_F(MealLines, ClearEntryKeepsTheNameOnly) {
     entry.protein = 30;
     entry.fat = 20;
     entry.carbohydrate = 1900;
-    clear_entry(0, 2);
+    clear_meal_entry(entry_blocks[0][2]);
     EXPECT_STREQ(entry.name, "APPLES,RAW");
     EXPECT_STREQ(entry.measure, "");
     EXPECT_STREQ(entry.typical_serving, "");
@@ -37,15 +42,15 @@ TEST_F(MealLines, ClearEntryKeepsTheNameOnly) {
 }
 
 TEST_F(MealLines, StoreCurrentItemTakesEveryFieldAndTrimsTheName) {
-    current_item = MealEntry{};
-    std::snprintf(current_item.name, sizeof current_item.name, "%s", "MILK,WHOLE         ");
-    std::snprintf(current_item.measure, sizeof current_item.measure, "%s", "cup");
-    current_item.quantity = 75;
-    current_item.calories = 15000;
-    current_item.eu[0] = 100;
-    current_item.protein = 810;
+    MealEntry food{};
+    std::snprintf(food.name, sizeof food.name, "%s", "MILK,WHOLE         ");
+    std::snprintf(food.measure, sizeof food.measure, "%s", "cup");
+    food.quantity = 75;
+    food.calories = 15000;
+    food.eu[0] = 100;
+    food.protein = 810;
     menu_line(1, 0, "milk", 0);
-    store_current_item(1, 0);
+    store_food(entry_blocks[1][0], food);
     const MealEntry& entry = *entry_blocks[1][0];
     EXPECT_STREQ(entry.name, "MILK,WHOLE");
     EXPECT_STREQ(entry.measure, "cup");
@@ -58,7 +63,7 @@ TEST_F(MealLines, StoreCurrentItemTakesEveryFieldAndTrimsTheName) {
 TEST_F(MealLines, DeleteLineMovesTheLaterLinesUp) {
     const char* names[] = {"L0", "L1", "L2", "L3", "L4", "L5"};
     for (int line = 0; line < 6; ++line) menu_line(line, 4, names[line], static_cast<int16_t>(100 * line)).calories = 1;
-    delete_line(3, 4);
+    delete_meal_line(3, 4);
     EXPECT_EQ(last_line[4], 4);
     const char* after[] = {"L0", "L1", "L2", "L4", "L5", ""};
     for (int line = 0; line < 6; ++line) EXPECT_STREQ(entry_blocks[line][4]->name, after[line]) << line;
@@ -71,10 +76,10 @@ TEST_F(MealLines, DeleteLineMovesTheLaterLinesUp) {
 TEST_F(MealLines, DeleteLineLeavesTheLastLineAlone) {
     menu_line(0, 1, "FIRST", 100);
     menu_line(1, 1, "LAST", 100);
-    delete_line(1, 1);
+    delete_meal_line(1, 1);
     EXPECT_EQ(last_line[1], 1);
     EXPECT_STREQ(entry_blocks[1][1]->name, "LAST");
-    delete_line(0, 1);
+    delete_meal_line(0, 1);
     EXPECT_EQ(last_line[1], 0);
     EXPECT_STREQ(entry_blocks[0][1]->name, "LAST");
     EXPECT_STREQ(entry_blocks[1][1]->name, "");

@@ -1,5 +1,5 @@
 // A loaded menu's lines looked up again in the food item table.
-#include "plan/menu_lines_lookup.h"
+#include "plan/menu_file.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST_F(MenuLookup, EveryLineTakesTheTablesValuesAndKeepsItsQuantity) {
     menu_line(1, 0, "", 0);
     menu_line(2, 0, "MILK", 75);
     menu_line(0, 6, "APPLES", 200);
-    look_up_menu_lines();
+    menu_file_rebuild();
     const MealEntry& bread = *entry_blocks[0][0];
     EXPECT_STREQ(bread.name, "BREAD,WHITE");
     EXPECT_STREQ(bread.measure, "slice  ");  // as the record holds it
@@ -47,7 +47,7 @@ TEST_F(MenuLookup, AFoodNoLongerInTheTableKeepsItsNameAndQuantityWithZeroValues)
     MealEntry& gone = menu_line(0, 3, "CAKE,CHOCOLATE", 100);
     gone.calories = 30000;
     std::snprintf(gone.measure, sizeof gone.measure, "%s", "piece");
-    look_up_menu_lines();
+    menu_file_rebuild();
     EXPECT_STREQ(gone.name, "CAKE,CHOCOLATE");
     EXPECT_STREQ(gone.measure, "");
     EXPECT_EQ(gone.calories, 0u);
@@ -57,7 +57,7 @@ TEST_F(MenuLookup, AFoodNoLongerInTheTableKeepsItsNameAndQuantityWithZeroValues)
 TEST_F(MenuLookup, WithoutTheTableEveryLineIsCleared) {
     ASSERT_EQ(std::remove("items.asc"), 0);
     menu_line(0, 0, "BREAD,WHITE", 100).calories = 1200;
-    look_up_menu_lines();
+    menu_file_rebuild();
     EXPECT_STREQ(entry_blocks[0][0]->name, "BREAD,WHITE");
     EXPECT_EQ(entry_blocks[0][0]->calories, 0u);
     EXPECT_EQ(screen_text(24, 1, 23), "Can't open item file...");
@@ -66,14 +66,14 @@ TEST_F(MenuLookup, WithoutTheTableEveryLineIsCleared) {
 TEST_F(MenuLookup, AnEmptyMenuNeedsNoTable) {
     ASSERT_EQ(std::remove("items.asc"), 0);
     last_line[2] = 1;
-    look_up_menu_lines();
+    menu_file_rebuild();
     EXPECT_EQ(screen_row(24), std::string(80, ' '));
 }
 
 TEST_F(MenuLookup, AnOpenTableStaysOpen) {
     ASSERT_EQ(open_item_file(), 0);
     menu_line(0, 0, "MILK", 100);
-    look_up_menu_lines();
+    menu_file_rebuild();
     EXPECT_NE(item_file, nullptr);
     EXPECT_STREQ(entry_blocks[0][0]->name, "MILK,WHOLE");
     close_item_file();

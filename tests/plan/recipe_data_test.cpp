@@ -5,14 +5,19 @@
 #include <vector>
 
 #include "fooditems/food_item.h"
-#include "fooditems/item_file.h"
+#include "plan/line_list.h"
+#include "plan/meal_lines.h"
 #include "plan/recipe_data.h"
-#include "plan/recipe_lines.h"
 #include "plan/recipe_totals.h"
 #include "plan/serving_item.h"
 #include "plan/recipe_fixture.h"
 
 namespace {
+
+void delete_recipe_line(int16_t line) {
+    LineList list = recipe_line_list();
+    delete_list_line(list, line);
+}
 
 struct ServingCase {
     const char* what;
@@ -146,18 +151,18 @@ TEST_F(RecipeData, DeletingALineMovesTheLinesBelowItUp) {
 
 TEST_F(RecipeData, LinesClearedAndFilledFromTheFoundItem) {
     put_recipe_line(0, {"APPLE", 150, 138, 8000, {0, 0, 200, 0, 0, 0}, 30, 50, 2100});
-    clear_recipe_line(0);
+    clear_meal_entry(&recipe_lines[0]);
     EXPECT_STREQ(recipe_lines[0].name, "APPLE");
     EXPECT_EQ(recipe_lines[0].quantity, 0);
     EXPECT_EQ(recipe_lines[0].calories, 0);
     EXPECT_EQ(recipe_lines[0].eu[2], 0);
     EXPECT_STREQ(recipe_lines[0].measure, "");
 
-    current_item = MealEntry{};
-    std::snprintf(current_item.name, sizeof current_item.name, "%s", "BANANA             ");
-    current_item.quantity = 250;
-    current_item.calories = 10500;
-    set_recipe_line_item(0);
+    MealEntry food{};
+    std::snprintf(food.name, sizeof food.name, "%s", "BANANA             ");
+    food.quantity = 250;
+    food.calories = 10500;
+    store_food(&recipe_lines[0], food);
     EXPECT_STREQ(recipe_lines[0].name, "BANANA");
     EXPECT_EQ(recipe_lines[0].quantity, 250);
     EXPECT_EQ(recipe_lines[0].calories, 10500);
