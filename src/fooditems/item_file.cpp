@@ -6,6 +6,7 @@
 #include "fooditems/food_item.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/item_record.h"
 #include "fooditems/number_text.h"
 #include "platform/dos_files.h"
 

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "plan/diet_plan.h"
 #include "documents/documents.h"
 #include "fooditems/number_text.h"
 #include "nutrition/pfc_display.h"
+#include "plan/diet_plan.h"
+#include "plan/meal_labels.h"
 #include "screen/field_editor.h"
 #include "screen/video.h"
-#include "plan/meal_labels.h"
 
 void body_text(const char* text, int16_t row, int16_t column, int16_t last) {
     put_text(text, row, column, 0, attribute_body, last);

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <optional>
 
-#include "plan/diet_plan.h"
 #include "documents/documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
@@ -13,16 +12,18 @@
 #include "fooditems/item_index.h"
 #include "fooditems/number_text.h"
 #include "fooditems/screen/similar_names.h"
-#include "plan/entry_blocks.h"
-#include "lines/line_grid.h"
-#include "plan/meal_lines.h"
-#include "lines/measure_conversion.h"
 #include "lines/line_editor.h"
+#include "lines/line_grid.h"
 #include "lines/meal_frames.h"
+#include "lines/measure_conversion.h"
+#include "menu/meal_choice.h"
+#include "nutrition/pfc_display.h"
+#include "plan/diet_plan.h"
+#include "plan/entry_blocks.h"
 #include "plan/line_list.h"
+#include "plan/meal_lines.h"
 #include "plan/menu_totals.h"
 #include "plan/quantity_text.h"
-#include "nutrition/pfc_display.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
@@ -31,9 +32,11 @@
 #include "screen/sound.h"
 #include "screen/video.h"
 
-bool meal_screen_help_shown = false;
 
 namespace {
+
+// Set once the meal screen's help box has been shown; it stays set for the run.
+bool meal_screen_help_shown = false;
 
 // What the grid loop is working on.
 struct MealGrid {

@@ -1,11 +1,15 @@
 // alloctab.pfc and alloctab.eu: every cell a fixed field of 8 bytes, row by row, then CR LF.
+#include "plan/allocation_files.h"
+
 #include <cstdio>
 #include <cstring>
 
-#include "nutrition/pfc_display.h"
+#include "plan/allocation_tables.h"
 #include "platform/dos_files.h"
 #include "screen/box.h"
-#include "plan/allocation_tables.h"
+
+const char* const allocation_pfc_file = "alloctab.pfc";
+const char* const allocation_eu_file = "alloctab.eu";
 
 namespace {
 
@@ -91,13 +95,4 @@ int save_allocation_tables() {
     if (!allocation_edits_unsaved) return 0;
     show_message("Can't save ", pfc_saved ? allocation_eu_file : allocation_pfc_file);
     return -1;
-}
-
-void check_allocation_sum() {
-    clear_message_line();
-    int32_t sum = allocation_table_sum(pfc_display == 1);
-    if (sum == 100) return;
-    char message[60];
-    std::snprintf(message, sizeof message, "Does NOT sum to 100%%. (Sum is %ld ...)", static_cast<long>(sum));
-    show_message(message);
 }

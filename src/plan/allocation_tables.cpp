@@ -1,12 +1,12 @@
-// The allocation tables in memory: their built-in values and the percent a cell's text holds.
+// The allocation tables in memory: their built-in values, the percent a cell's text holds and their sum.
 #include "plan/allocation_tables.h"
 
 #include <cstdio>
 
-AllocationTables allocation_tables;
+#include "nutrition/pfc_display.h"
+#include "screen/box.h"
 
-const char* const allocation_pfc_file = "alloctab.pfc";
-const char* const allocation_eu_file = "alloctab.eu";
+AllocationTables allocation_tables;
 
 namespace {
 
@@ -63,4 +63,13 @@ int32_t allocation_table_sum(int pfc) {
             sum += static_cast<uint32_t>(pfc ? allocation_pfc_percent(meal, column) : allocation_eu_percent(meal, column));
     }
     return static_cast<int32_t>(sum);
+}
+
+void check_allocation_sum() {
+    clear_message_line();
+    int32_t sum = allocation_table_sum(pfc_display == 1);
+    if (sum == 100) return;
+    char message[60];
+    std::snprintf(message, sizeof message, "Does NOT sum to 100%%. (Sum is %ld ...)", static_cast<long>(sum));
+    show_message(message);
 }

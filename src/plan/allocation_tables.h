@@ -1,5 +1,5 @@
 // The allocation tables: the percent of a day's calories per meal for each exchange group and for
-// protein, fat and carbohydrate; their built-in values and their files.
+// protein, fat and carbohydrate; their built-in values and the check of their sum.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +15,6 @@ struct AllocationTables {
 
 extern AllocationTables allocation_tables;
 
-extern const char* const allocation_pfc_file;  // "alloctab.pfc"
-extern const char* const allocation_eu_file;   // "alloctab.eu"
-
 // Puts the built-in tables back (as at program start).
 void allocation_tables_built_in();
 
@@ -27,15 +24,6 @@ int32_t allocation_eu_percent(int meal, int group);
 int32_t allocation_pfc_percent(int meal, int nutrient);
 // The sum of all cells of the EU table, or of the PFC table when `pfc` is not 0.
 int32_t allocation_table_sum(int pfc);
-
-// Reads alloctab.pfc, then alloctab.eu, into the tables; a missing file is reported and its table kept.
-// While edits could not be saved, the tables in memory are kept instead.
-void load_allocation_tables();
-// Writes both files whole from the tables; 0, or -1 when a file could not be written: it is then left
-// as it was, "Can't save " and its name are on the message line, and the edits are kept in memory.
-int save_allocation_tables();
-// Whether the tables in memory hold edits that the last save could not write.
-extern bool allocation_edits_unsaved;
 
 // Reports on the message line when the shown table (by pfc_display) does not sum to 100.
 void check_allocation_sum();

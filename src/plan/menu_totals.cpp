@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "plan/diet_plan.h"
-#include "plan/line_list.h"
 #include "nutrition/exchange_groups.h"
 #include "nutrition/pfc_display.h"
+#include "plan/diet_plan.h"
+#include "plan/line_list.h"
 
 uint16_t actual_exchange_units[total_rows][6];
 int32_t actual_pfc_grams[total_rows][3];

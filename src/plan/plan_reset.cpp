@@ -1,6 +1,7 @@
 // Putting the whole model back as at program load.
 #include "plan/plan_reset.h"
 
+#include "plan/allocation_files.h"
 #include "plan/allocation_tables.h"
 #include "plan/diet_basis.h"
 #include "plan/diet_plan.h"

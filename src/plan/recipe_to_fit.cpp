@@ -8,11 +8,12 @@
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/item_record.h"
 #include "fooditems/screen/table_change.h"
-#include "platform/dos_files.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_totals.h"
 #include "plan/serving_item.h"
+#include "platform/dos_files.h"
 #include "screen/box.h"
 
 namespace {

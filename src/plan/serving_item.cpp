@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "nutrition/exchange_groups.h"
 #include "fooditems/food_item.h"
+#include "fooditems/number_text.h"
+#include "nutrition/exchange_groups.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_totals.h"
-#include "fooditems/number_text.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "documents/documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
+#include "plan/meal_labels.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_document.h"
 #include "recipe/servings_dialog.h"
@@ -12,7 +13,6 @@
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "plan/meal_labels.h"
 
 int16_t compare_meal = compare_none;
 

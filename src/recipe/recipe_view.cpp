@@ -5,10 +5,10 @@
 
 #include "lines/meal_frames.h"
 #include "nutrition/pfc_display.h"
-#include "recipe/compare_meal.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_document.h"
 #include "plan/recipe_totals.h"
+#include "recipe/compare_meal.h"
 #include "screen/field_editor.h"
 #include "screen/video.h"
 

@@ -2,9 +2,9 @@
 #include "reports/meal_tables.h"
 
 #include "nutrition/exchange_groups.h"
+#include "plan/meal_labels.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
-#include "plan/meal_labels.h"
 
 int16_t print_meal_tables(const uint16_t exchange_units[7][6], const int32_t pfc_grams[7][3], const char* row_end) {
     if (print_text("   Meal     Milk    Vegtbl   Fruit    Bread     Meat     Fat", 1) ||

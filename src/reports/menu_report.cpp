@@ -1,16 +1,16 @@
 // The menu report: the menu's total calories, its actual exchange units and PFC grams per meal and for the
 // day, then each meal's lines, with a form feed before a meal that would run past the page.
 #include "documents/documents.h"
+#include "nutrition/exchange_groups.h"
 #include "plan/entry_blocks.h"
 #include "plan/line_list.h"
+#include "plan/meal_labels.h"
 #include "plan/menu_totals.h"
-#include "nutrition/exchange_groups.h"
 #include "reports/item_lines.h"
 #include "reports/meal_tables.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
 #include "reports/reports.h"
-#include "plan/meal_labels.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "nutrition/pfc_display.h"
+#include "plan/allocation_files.h"
+#include "plan/allocation_tables.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
@@ -13,7 +15,6 @@
 #include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/video.h"
-#include "plan/allocation_tables.h"
 
 namespace {
 

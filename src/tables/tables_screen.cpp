@@ -3,11 +3,11 @@
 
 #include "documents/main_choice.h"
 #include "documents/switching.h"
+#include "plan/allocation_tables.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "plan/allocation_tables.h"
 #include "tables/allocation_editor.h"
 #include "tables/item_editor.h"
 

@@ -1,11 +1,11 @@
 // The Diet function's state as at program load, for every case of the diet tests.
 #pragma once
 
-#include "plan/diet_document.h"
 #include "diet/diet_screen.h"
 #include "documents/document_kinds.h"
 #include "documents/documents.h"
 #include "nutrition/pfc_display.h"
+#include "plan/diet_document.h"
 #include "plan/plan_reset.h"
 #include "platform/headless/headless.h"
 

@@ -9,8 +9,9 @@
 #include "diet/diet_fresh.h"
 #include "diet/plan_grid.h"
 #include "diet/plan_view.h"
-#include "support/workdir.h"
+#include "plan/allocation_files.h"
 #include "plan/allocation_tables.h"
+#include "support/workdir.h"
 
 namespace {
 

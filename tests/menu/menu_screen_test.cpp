@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "plan/diet_basis.h"
-#include "plan/diet_plan.h"
 #include "documents/documents.h"
 #include "fooditems/item_fixture.h"
+#include "nutrition/pfc_display.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_plan.h"
 #include "plan/entry_blocks.h"
 #include "plan/menu_fixture.h"
-#include "nutrition/pfc_display.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "support/workdir.h"

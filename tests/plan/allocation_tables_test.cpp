@@ -1,4 +1,5 @@
 // Tests the allocation tables: built-in values, their two files, short and interrupted files, the sum check.
+#include "plan/allocation_files.h"
 #include "plan/allocation_tables.h"
 
 #include <gtest/gtest.h>

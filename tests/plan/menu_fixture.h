@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "plan/diet_document.h"
 #include "documents/document_kinds.h"
 #include "documents/documents.h"
 #include "fooditems/item_reset.h"
 #include "fooditems/screen/item_messages_screen.h"
+#include "nutrition/pfc_display.h"
+#include "plan/diet_document.h"
 #include "plan/entry_blocks.h"
 #include "plan/menu_document.h"
 #include "plan/plan_reset.h"
-#include "nutrition/pfc_display.h"
 #include "platform/headless/headless.h"
 
 // A fresh machine; the documents, the whole model (the lines and totals, the diet), the food table and

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "nutrition/pfc_display.h"
 #include "plan/diet_plan.h"
 #include "plan/menu_fixture.h"
-#include "nutrition/pfc_display.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "plan/line_list.h"
 #include "plan/meal_lines.h"
 #include "plan/recipe_data.h"
+#include "plan/recipe_fixture.h"
 #include "plan/recipe_totals.h"
 #include "plan/serving_item.h"
-#include "plan/recipe_fixture.h"
 
 namespace {
 

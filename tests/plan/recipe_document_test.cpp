@@ -11,11 +11,11 @@
 #include "documents/documents.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/screen/item_messages_screen.h"
-#include "platform/headless/headless.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_document.h"
-#include "plan/recipe_totals.h"
 #include "plan/recipe_fixture.h"
+#include "plan/recipe_totals.h"
+#include "platform/headless/headless.h"
 #include "screen/video.h"
 #include "support/workdir.h"
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "fooditems/item_fixture.h"
-#include "platform/dos_files.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_file.h"
-#include "plan/recipe_totals.h"
 #include "plan/recipe_fixture.h"
+#include "plan/recipe_totals.h"
+#include "platform/dos_files.h"
 #include "support/workdir.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "fooditems/item_fixture.h"
 #include "fooditems/meal_entry.h"
 #include "fooditems/screen/item_messages_screen.h"
-#include "platform/headless/headless.h"
-#include "plan/recipe_document.h"
 #include "plan/plan_reset.h"
 #include "plan/recipe_data.h"
+#include "plan/recipe_document.h"
+#include "platform/headless/headless.h"
 #include "screen/video.h"
 
 struct LineValues {

@@ -7,10 +7,10 @@
 
 #include "fooditems/item_fixture.h"
 #include "fooditems/screen/item_messages_screen.h"
-#include "platform/headless/headless.h"
 #include "plan/recipe_data.h"
-#include "plan/recipe_to_fit.h"
 #include "plan/recipe_fixture.h"
+#include "plan/recipe_to_fit.h"
+#include "platform/headless/headless.h"
 #include "screen/box.h"
 #include "support/workdir.h"
 

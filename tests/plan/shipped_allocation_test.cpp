@@ -1,8 +1,9 @@
 // The shipped allocation files hold the built-in tables exactly as the editor writes them.
 #include <gtest/gtest.h>
 
-#include "support/workdir.h"
+#include "plan/allocation_files.h"
 #include "plan/allocation_tables.h"
+#include "support/workdir.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "documents/documents.h"
 #include "plan/entry_blocks.h"
 #include "plan/menu_totals.h"
-#include "platform/printer.h"
 #include "plan/recipe_data.h"
+#include "platform/printer.h"
 #include "reports/reports.h"
 #include "reports_scenario.h"
 

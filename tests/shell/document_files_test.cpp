@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "plan/diet_basis.h"
-#include "plan/diet_file.h"
-#include "plan/diet_plan.h"
 #include "documents/document_files.h"
 #include "documents/document_menu.h"
 #include "documents/documents.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_file.h"
+#include "plan/diet_plan.h"
 #include "plan/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"

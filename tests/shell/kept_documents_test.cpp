@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/diet_basis.h"
 #include "documents/documents.h"
+#include "plan/diet_basis.h"
 #include "plan/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "shell/main_menu.h"
