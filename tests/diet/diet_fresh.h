@@ -9,8 +9,8 @@
 #include "plan/plan_reset.h"
 #include "platform/headless/headless.h"
 
-// A fresh machine; the documents, the diet, the allocation tables, the display form and the screen's
-// help box as at program load.
+// A fresh machine; the documents, the whole model (the diet and the allocation tables among it), the
+// display form and the screen's help box as at program load.
 inline void diet_fresh() {
     headless_reset();
     documents_reset();
