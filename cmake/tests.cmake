@@ -31,6 +31,8 @@ korvale_tests(screen screen)
 korvale_tests(fooditems fooditems fooditems_screen)
 # The document menu and the document files as the program installs its kinds of document.
 korvale_tests(documents shell)
+korvale_tests(plan plan)
+korvale_tests(lines lines)
 korvale_tests(tables tables)
 korvale_tests(diet diet)
 korvale_tests(menu menu)

@@ -1,8 +1,8 @@
 // The display state and put_text, the one way every character reaches the screen.
-#include "screen/bios_call.h"
 #include "screen/video.h"
 
 #include "platform/pc.h"
+#include "screen/bios_call.h"
 
 uint16_t video_segment = colour_text_segment;
 int16_t direct_video = 1;

@@ -8,7 +8,7 @@
 #include "documents/documents.h"
 #include "documents/kept_documents.h"
 #include "documents/switching.h"
-#include "menu/entry_blocks.h"
+#include "plan/entry_blocks.h"
 #include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/frame.h"

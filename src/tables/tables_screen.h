@@ -6,5 +6,5 @@
 // back to the main menu, or switch_to the MainChoice to start next.
 ScreenEnd tables_screen();
 
-// The allocation tables built in and the editors' help boxes not shown yet, as at program load.
+// The editors' help boxes not shown yet, as at program load.
 void tables_reset();

@@ -11,18 +11,20 @@
 #include <vector>
 
 #include "corpus/damaged_bytes.h"
-#include "diet/diet_basis.h"
-#include "diet/diet_file.h"
-#include "diet/diet_plan.h"
 #include "documents/document_files.h"
 #include "documents/document_kinds.h"
 #include "documents/documents.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/item_index.h"
-#include "menu/entry_blocks.h"
-#include "recipe/recipe_data.h"
 #include "help/help_text.h"
+#include "plan/allocation_files.h"
+#include "plan/allocation_tables.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_file.h"
+#include "plan/diet_plan.h"
+#include "plan/entry_blocks.h"
+#include "plan/recipe_data.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/box.h"
@@ -30,7 +32,6 @@
 #include "shell/program_state.h"
 #include "soak/data_file_checks.h"
 #include "support/workdir.h"
-#include "tables/allocation_tables.h"
 #include "tools/tool_run.h"
 
 namespace {

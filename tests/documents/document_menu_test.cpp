@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "diet/diet_basis.h"
 #include "documents/document_menu.h"
 #include "documents/documents.h"
 #include "documents_scenario.h"
+#include "plan/diet_basis.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/video.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "choices/main_choice.h"
-#include "diet/diet_basis.h"
-#include "diet/diet_plan.h"
 #include "documents/documents.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_plan.h"
 #include "platform/headless/headless.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"

@@ -1,0 +1,13 @@
+// The Menu function's meal choice screen: the six meals with their plan and actual calories.
+#pragma once
+
+#include <cstdint>
+
+#include "choices/screen_end.h"
+
+// From the highlighted `meal`: go_on with the meal to plan (0-5) in `meal`, back for ESC, or switch_to
+// the MainChoice the user switched to with a function key.
+ScreenEnd meal_choice(int16_t& meal);
+
+// Set once its help box has been shown; it stays set for the run.
+extern bool meal_choice_help_shown;
