@@ -49,7 +49,7 @@ void show_basis() {
 
 void draw_diet_screen() {
     show_title_bar();
-    show_key_bar(key_bar_labels, 6, choice_diet);
+    show_key_bar(key_bar_labels, key_bar_last, choice_diet);
     clear_screen_body();
     for (int16_t line = 0; line < 8; ++line)
         show_diet_frame_line(basis_frame[line], static_cast<int16_t>(basis_top_row + line));

@@ -41,7 +41,7 @@ PlanGridEnd plan_grid_editor(bool first) {
         char shown[plan_cell_width + 1];
         std::memcpy(shown, text, sizeof shown);
         int32_t before = plan_cell_value(form, row, column);
-        int key = edit_field(plan_cell_row(row), plan_cell_column(form, column), plan_cell_width, 'f', text);
+        int key = edit_field(plan_cell_row(row), plan_cell_column(form, column), plan_cell_width, field_amount, text);
         // A cell left as it was shown keeps its hundredths; only a changed cell remakes its column and
         // Your Input, so moving through the plan keeps a typed figure.
         if (std::strcmp(text, shown) != 0) {

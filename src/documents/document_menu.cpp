@@ -28,20 +28,26 @@ static void put_pieces(int16_t row, int16_t column, const char* const* pieces, i
     }
 }
 
+// The menu's lines: "Press:" under its top edge, then a choice every other row, those of a loaded document
+// first; the loaded document's name under its ENTER line.
+constexpr int16_t menu_press_row = menu_top + 1;
+constexpr int16_t menu_first_choice_row = menu_top + 3;
+constexpr int16_t menu_name_column = 13;
+constexpr int16_t menu_save_row = menu_first_choice_row + 3;
+
 static void document_menu_draw(int16_t kind) {
     const Document& document = documents[kind];
     bool loaded = document.loaded != 0;
-    int16_t row = menu_top + 1;
-    put_text("Press:", row, menu_text_column, 0, attribute_box, screen_last_column);
+    put_text("Press:", menu_press_row, menu_text_column, 0, attribute_box, screen_last_column);
     if (loaded) {
         const char* go_on[] = {"ENTER - to continue with ", document.kind_name};
-        put_pieces(8, menu_text_column, go_on, 2);
+        put_pieces(menu_first_choice_row, menu_text_column, go_on, 2);
         const char* name[] = {"(", document.name, ")"};
-        put_pieces(9, 13, name, 3);
+        put_pieces(menu_first_choice_row + 1, menu_name_column, name, 3);
         const char* save[] = {"S - to Save ", document.kind_name, " (", document.name, ")"};
-        put_pieces(11, menu_text_column, save, 5);
+        put_pieces(menu_save_row, menu_text_column, save, 5);
     }
-    int16_t first = loaded ? 13 : 8;
+    int16_t first = loaded ? menu_save_row + 2 : menu_first_choice_row;
     const char* begin[] = {"N - to begin a New ", document.kind_name};
     put_pieces(first, menu_text_column, begin, 2);
     const char* old[] = {"O - to retrieve an Old ", document.kind_name};
@@ -152,8 +158,11 @@ int16_t changed_prompt(int16_t kind) {
     static uint8_t under_prompt[rect_bytes(prompt_box.under)];
     open_pop_up(prompt_box, under_prompt);
     const char* question[] = {document.kind_name, " ", document.name, " ", "changed.  Press ENTER TO save,"};
-    put_pieces(9, 4, question, 5);
-    put_text("enter new name, or press ESC to continue.", 10, 4, 0, attribute_box, screen_last_column);
+    const int16_t question_row = prompt_box.box.top + 1;
+    const int16_t question_column = prompt_box.box.left + 1;
+    put_pieces(question_row, question_column, question, 5);
+    put_text("enter new name, or press ESC to continue.", question_row + 1, question_column, 0, attribute_box,
+             screen_last_column);
     clear_message_line();
     int16_t saved = save_document(kind);
     close_pop_up(prompt_box, under_prompt);

@@ -72,6 +72,8 @@ int16_t type_name(int16_t row, int16_t column, char* name) {
 int16_t name_entry(char mode, int16_t kind) {
     Document& document = documents[kind];
     constexpr PopUp entry_box = pop_up_with_margin({11, 14, 13, 63}, 0);
+    constexpr int16_t entry_row = entry_box.box.top + 1;
+    constexpr int16_t prompt_column = entry_box.box.left + 2;
     static uint8_t under_entry[rect_bytes(entry_box.under)];
     open_pop_up(entry_box, under_entry);
 
@@ -79,14 +81,14 @@ int16_t name_entry(char mode, int16_t kind) {
         const char* purpose = mode == name_mode_old ? " to Retrieve" : mode == name_mode_delete ? " to Delete" : "";
         char prompt[64];
         int prompt_length = std::snprintf(prompt, sizeof prompt, "Type name of %s%s: ", document.kind_name, purpose);
-        put_text(prompt, 12, 16, 0, attribute_box, screen_last_column);
-        int16_t input_column = static_cast<int16_t>(16 + prompt_length);
+        put_text(prompt, entry_row, prompt_column, 0, attribute_box, screen_last_column);
+        int16_t input_column = static_cast<int16_t>(prompt_column + prompt_length);
 
         char name[document_name_max + 1] = "";
         if (mode == name_mode_old || mode == name_mode_save) {
             std::strncpy(name, document.name, document_name_max);
         }
-        if (type_name(12, input_column, name) == -1) {
+        if (type_name(entry_row, input_column, name) == -1) {
             close_pop_up(entry_box, under_entry);
             return -1;
         }

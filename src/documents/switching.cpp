@@ -8,7 +8,7 @@
 
 ScreenEnd settle_document_menus(int16_t choice, bool key_bar) {
     for (;;) {
-        if (key_bar) show_key_bar(key_bar_labels, 6, choice);
+        if (key_bar) show_key_bar(key_bar_labels, key_bar_last, choice);
         ScreenEnd end = document_menu(choice);
         if (end.ending != Ending::switch_to) return {end.ending, choice};
         choice = end.choice;

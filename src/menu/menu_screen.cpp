@@ -212,7 +212,8 @@ ScreenEnd plan_meal(int16_t meal) {
         const int16_t screen_row = static_cast<int16_t>(grid_first_row + grid.place.row);
         int key = grid.place.column == 0
                           ? edit_field(screen_row, grid_name_column, grid_name_width, field_item_name, grid.name_text)
-                          : edit_field(screen_row, grid_quantity_column, grid_quantity_width, 'f', grid.quantity_text);
+                          : edit_field(screen_row, grid_quantity_column, grid_quantity_width, field_amount,
+                                       grid.quantity_text);
         hide_cursor();
         clear_message_line();
         apply_edited_text(grid);
@@ -230,7 +231,7 @@ void menu_screen_reset() {
 
 ScreenEnd menu_screen() {
     show_title_bar();
-    show_key_bar(key_bar_labels, 6, choice_menu);
+    show_key_bar(key_bar_labels, key_bar_last, choice_menu);
     open_item_file();
     hide_cursor();
     int16_t meal = 0;

@@ -187,7 +187,8 @@ ScreenEnd item_list() {
         int16_t row = static_cast<int16_t>(grid_first_row + state.place.row);
         int key = state.place.column == 0
                           ? edit_field(row, grid_name_column, grid_name_width, field_item_name, state.name_text)
-                          : edit_field(row, grid_quantity_column, grid_quantity_width, 'f', state.quantity_text);
+                          : edit_field(row, grid_quantity_column, grid_quantity_width, field_amount,
+                                       state.quantity_text);
         hide_cursor();
         clear_message_line();
         if (state.place.column == 0)

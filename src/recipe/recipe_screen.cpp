@@ -1,6 +1,7 @@
 // The Recipe function screen: the meal choice and the item list in turn, and what happens on leaving.
 #include "recipe/recipe_screen.h"
 
+#include "choices/main_choice.h"
 #include "fooditems/item_file.h"
 #include "plan/recipe_document.h"
 #include "plan/serving_item.h"
@@ -11,7 +12,7 @@
 
 ScreenEnd recipe_screen() {
     show_title_bar();
-    show_key_bar(key_bar_labels, 6, 2);
+    show_key_bar(key_bar_labels, key_bar_last, choice_recipe);
     open_item_file();
     compare_meal = compare_none;
     ScreenEnd result;

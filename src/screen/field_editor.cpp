@@ -14,23 +14,23 @@ namespace {
 constexpr int16_t field_widest = 255;
 
 bool field_left_justified(char type) {
-    return type == 'a' || type == 'i' || type == 'd' || type == field_item_name;
+    return type == field_words || type == field_whole || type == field_decimal || type == field_item_name;
 }
 
 bool field_accepts(char type, int key) {
     if (key <= 0 || key > 0x7F) return false;
     const bool digit = key >= '0' && key <= '9';
     switch (type) {
-    case 'a':
+    case field_words:
         return digit || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || key == '/' || key == '%' ||
                key == ' ' || key == '-';
     case field_item_name:
         return key >= 0x20 && key <= 0x7E;
-    case 'i':
-    case 'n':
+    case field_whole:
+    case field_count:
         return digit || key == ' ';
-    case 'd':
-    case 'f':
+    case field_decimal:
+    case field_amount:
         return digit || key == ' ' || key == '.';
     default:
         return false;

@@ -5,7 +5,7 @@
 #include "screen/cp437_text.h"
 #include "screen/video.h"
 
-const char* const key_bar_labels[7] = {"F1-Diet    ", "F2-Menu    ", "F3-Recipe  ", "F4-Tables  ",
+const char* const key_bar_labels[key_bar_last + 1] = {"F1-Diet    ", "F2-Menu    ", "F3-Recipe  ", "F4-Tables  ",
                                        "ESC-Exit   ", "F9-Print   ", "F10-Help   "};
 
 void show_title_bar() {

@@ -19,8 +19,6 @@
 #include "shell/program_state.h"
 #include "shell/welcome.h"
 
-static constexpr int16_t key_bar_last = 6;
-
 // Runs the document menu (Diet, Menu, Recipe) and the function screens from `choice` on; returns the
 // choice the main menu highlights next: the last one dispatched, or the one whose document menu was left with ESC.
 static int16_t main_menu_execute(int16_t choice) {

@@ -93,7 +93,7 @@ void editor_show_cell(int16_t row, int16_t column, uint16_t attribute) {
 void editor_draw() {
     hide_cursor();
     show_title_bar();
-    show_key_bar(key_bar_labels, 6, choice_tables);
+    show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     const bool pfc = editor_form == DisplayForm::pfc_grams;
     const char* const* frame = pfc ? allocation_pfc_frame : allocation_eu_frame;
     for (int16_t line = 0; line < 15; ++line)
@@ -134,7 +134,8 @@ ScreenEnd allocation_table_editor() {
         char edited[allocation_field_bytes + 1];
         std::strncpy(edited, editor_cell(row, column), allocation_field_bytes);
         edited[allocation_field_bytes] = '\0';
-        int key = edit_field(editor_cell_rows[row], editor_cell_columns[column], allocation_field_bytes, 'i', edited);
+        int key =
+            edit_field(editor_cell_rows[row], editor_cell_columns[column], allocation_field_bytes, field_whole, edited);
         std::strcpy(editor_cell(row, column), edited);
         fill_rect(editor_cell_rows[row], editor_cell_columns[column], editor_cell_rows[row],
                   static_cast<int16_t>(editor_cell_columns[column] + allocation_field_bytes - 1), attribute_body);

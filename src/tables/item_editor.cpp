@@ -36,7 +36,7 @@ struct EditorPass {
 
 void draw_editor() {
     show_title_bar();
-    show_key_bar(key_bar_labels, 6, choice_tables);
+    show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     hide_cursor();
     draw_item_editor_frame();
     show_auto_calculate_line();
@@ -141,7 +141,7 @@ ScreenEnd item_table_editor() {
     page_dirty = false;
 
     show_title_bar();
-    show_key_bar(key_bar_labels, 6, choice_tables);
+    show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     index_lookup("A");
     if (!index_loaded) return leave_unopened("Can't open item index...");
     if (index_count < 0) return leave_unopened("Item index is empty...");

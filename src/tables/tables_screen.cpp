@@ -32,7 +32,7 @@ const char* const tables_menu_box[10] = {
 
 ScreenEnd tables_screen() {
     show_title_bar();
-    show_key_bar(key_bar_labels, 6, choice_tables);
+    show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     hide_cursor();
     for (int16_t line = 0; line < 10; ++line)
         put_text(cp437(tables_menu_box[line]), static_cast<int16_t>(8 + line), 13, 0, attribute_box, screen_last_column);
