@@ -1,4 +1,4 @@
-// Drawing the recipe screen's frame, totals, detail row and item list rows.
+// Drawing the recipe screen's frame and totals.
 #include "recipe/recipe_view.h"
 
 #include <cstdio>
@@ -56,20 +56,5 @@ void show_recipe_totals() {
         show_pfc_cells(meal_actual_row, meal_value_column, grams);
     } else {
         show_exchange_cells(meal_actual_row, meal_value_column, recipe_totals.eu);
-    }
-}
-
-void show_recipe_detail(int16_t line) {
-    const MealEntry& entry = recipe_lines[line];
-    char name[grid_name_width + 1];
-    pad_right(grid_name_width, entry.name, name);
-    put_text(name, meal_detail_row, grid_name_column, 0, attribute_body, static_cast<int16_t>(grid_name_column + grid_name_width - 1));
-    show_entry_values(meal_detail_row, meal_value_column, entry);
-}
-
-void show_recipe_rows(int16_t top) {
-    for (int16_t row = 0; row < grid_rows; ++row) {
-        int16_t line = static_cast<int16_t>(top + row);
-        if (line < recipe_line_count) show_grid_line(row, recipe_lines[line]);
     }
 }
