@@ -34,23 +34,14 @@ void menu_file_write(DosSafeFile* file) {
     }
 }
 
-// Reads the file byte by byte: a value the file ends inside keeps the bytes it got, as memory would.
-static bool read_word(DocumentReader& reader, int16_t* value) {
-    uint8_t pair[2] = {static_cast<uint8_t>(static_cast<uint16_t>(*value) & 0xFF),
-                       static_cast<uint8_t>(static_cast<uint16_t>(*value) >> 8)};
-    bool whole = read_document_bytes(reader, pair, 2);
-    *value = static_cast<int16_t>(static_cast<uint16_t>(pair[0] | (pair[1] << 8)));
-    return whole;
-}
-
 void menu_file_read(const uint8_t* bytes, int count) {
     DocumentReader reader{bytes, count, 0};
     int expected = 0;
     while (expected < entry_columns) {
         int16_t column = 0;
-        if (!read_word(reader, &column) || column < 0 || column >= entry_columns) return;
+        if (!read_document_word(reader, &column) || column < 0 || column >= entry_columns) return;
         int16_t last = 0;
-        bool whole = read_word(reader, &last);
+        bool whole = read_document_word(reader, &last);
         if (last < 0 || last >= entry_lines) return;
         last_line[column] = last;
         if (!whole) return;
@@ -60,7 +51,7 @@ void menu_file_read(const uint8_t* bytes, int count) {
             bool name_whole = read_document_bytes(reader, entry->name, name_bytes);
             // A name from the file always ends within its field, whatever the file holds.
             entry->name[name_bytes - 1] = '\0';
-            if (!name_whole || !read_word(reader, &entry->quantity)) return;
+            if (!name_whole || !read_document_word(reader, &entry->quantity)) return;
         }
         expected = column + 1;
     }

@@ -8,19 +8,7 @@
 #include "plan/recipe_data.h"
 #include "plan/recipe_totals.h"
 
-namespace {
-
-constexpr int name_bytes = sizeof(MealEntry::name);
-
-// A word the file ends inside is not taken.
-bool read_word(DocumentReader& reader, int16_t* value) {
-    uint8_t pair[2];
-    if (!read_document_bytes(reader, pair, 2)) return false;
-    *value = static_cast<int16_t>(static_cast<uint16_t>(pair[0] | (pair[1] << 8)));
-    return true;
-}
-
-}  // namespace
+static constexpr int name_bytes = sizeof(MealEntry::name);
 
 void recipe_file_write(DosSafeFile* file) {
     int16_t last = list_last_line(recipe_line_list());
@@ -41,14 +29,17 @@ void recipe_file_read(const uint8_t* bytes, int count) {
     read_document_bytes(reader, servings_text, 3);
     servings_from_text();
     int16_t last = 0;
-    if (!read_word(reader, &last) || last < 0 || last >= recipe_line_count) return;
+    if (!read_document_word(reader, &last) || last < 0 || last >= recipe_line_count) return;
     recipe_last_line = last;
     for (int16_t line = 0; line <= last; ++line) {
         MealEntry& entry = recipe_lines[line];
         bool name_whole = read_document_bytes(reader, entry.name, name_bytes);
         // A name from the file always ends within its field, whatever the file holds.
         entry.name[name_bytes - 1] = '\0';
-        if (!name_whole || !read_word(reader, &entry.quantity)) return;
+        // A quantity the file ends inside is not taken.
+        int16_t quantity = 0;
+        if (!name_whole || !read_document_word(reader, &quantity)) return;
+        entry.quantity = quantity;
     }
 }
 
