@@ -352,6 +352,22 @@ TEST_F(MenuScreen, ConversionEndedWithTabConvertsAndMovesOn) {
     EXPECT_EQ(documents[kind_menu].changed, 1);
 }
 
+TEST_F(MenuScreen, AnEmptyQuantityHasTheCursorInsideItsField) {
+    enter_meal(2);
+    scenario_keys({"TAB"});
+    EXPECT_EQ(pc_cursor().row, 15);
+    EXPECT_EQ(pc_cursor().column, 33);  // the field's last cell, not the grid line after it
+}
+
+TEST_F(MenuScreen, ANameTypedShowsItsFoodUnderTheBoxItsKeyOpens) {
+    enter_meal(2);
+    scenario_keys({"bread", "F6"});
+    EXPECT_EQ(screen_text(4, 53, 22), "Requires Measure slice");
+    EXPECT_EQ(screen_text(15, 4, 19), "BREAD,WHITE        ");
+    EXPECT_EQ(screen_text(15, 37, 8), "slice   ");
+    scenario_keys({"x"});
+}
+
 TEST_F(MenuScreen, ConversionRefusesAResultTooLargeAndAMeasureWithoutUnits) {
     enter_meal(2);
     scenario_keys({"cheese", "F6", "lbs", "ENTER", "300", "ENTER"});
