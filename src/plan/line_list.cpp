@@ -20,8 +20,8 @@ LineList meal_line_list(int16_t meal) {
 
 LineList recipe_line_list() {
     LineList list{};
-    for (int16_t line = 0; line < list_line_count; ++line) list.lines[line] = &recipe_lines[line];
-    list.last_line = &recipe_last_line;
+    for (int16_t line = 0; line < list_line_count; ++line) list.lines[line] = &recipe.lines[line];
+    list.last_line = &recipe.last_line;
     return list;
 }
 

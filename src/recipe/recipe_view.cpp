@@ -46,15 +46,15 @@ void draw_recipe_screen(int16_t meal) {
 }
 
 void show_recipe_totals() {
-    show_calories(recipe_totals.calories, calories_total_column);
+    show_calories(recipe.totals.calories, calories_total_column);
     show_calories(calories_per_serving(), calories_serving_column);
     put_text("  ", meal_calories_row, calories_servings_column, 0, attribute_body, calories_last_column);
-    put_text(servings_text, meal_calories_row, calories_servings_column, 0, attribute_body, calories_last_column);
+    put_text(recipe.servings_text, meal_calories_row, calories_servings_column, 0, attribute_body, calories_last_column);
     if (pfc_display) {
-        const int32_t grams[3] = {shown_grams(recipe_totals.protein), shown_grams(recipe_totals.fat),
-                                  shown_grams(recipe_totals.carbohydrate)};
+        const int32_t grams[3] = {shown_grams(recipe.totals.protein), shown_grams(recipe.totals.fat),
+                                  shown_grams(recipe.totals.carbohydrate)};
         show_pfc_cells(meal_actual_row, meal_value_column, grams);
     } else {
-        show_exchange_cells(meal_actual_row, meal_value_column, recipe_totals.eu);
+        show_exchange_cells(meal_actual_row, meal_value_column, recipe.totals.eu);
     }
 }
