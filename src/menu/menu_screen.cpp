@@ -27,11 +27,11 @@ void show_meal_header() {
 }
 
 void show_actual_values() {
-    show_calories(actual_calories, meal_calories_row, 39, 43);
+    show_calories(meal_totals.calories, meal_calories_row, 39, 43);
     if (pfc_display)
-        show_pfc_cells(meal_actual_row, meal_value_column, actual_pfc_grams[shown_meal]);
+        show_pfc_cells(meal_actual_row, meal_value_column, meal_totals.pfc_grams[shown_meal]);
     else
-        show_exchange_cells(meal_actual_row, meal_value_column, actual_exchange_units[shown_meal]);
+        show_exchange_cells(meal_actual_row, meal_value_column, meal_totals.exchange_units[shown_meal]);
 }
 
 void compute_shown_meal() { compute_meal_totals(shown_meal); }

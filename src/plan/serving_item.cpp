@@ -80,5 +80,6 @@ void build_serving_item(const char* name) {
     for (int group = 0; group < exchange_groups; ++group)
         place_hundredths(item_column_eu + 5 * group, recipe.totals.eu[group] / per);
     place_whole(item_column_grams, serving_grams());
-    std::memcpy(recipe.serving_item + item_column_primary_eu, exchange_group_codes[primary_group()], item_width_primary_eu);
+    std::memcpy(recipe.serving_item + item_column_primary_eu, exchange_group_codes[primary_group()],
+                item_width_primary_eu);
 }

@@ -49,7 +49,8 @@ void show_recipe_totals() {
     show_calories(recipe.totals.calories, calories_total_column);
     show_calories(calories_per_serving(), calories_serving_column);
     put_text("  ", meal_calories_row, calories_servings_column, 0, attribute_body, calories_last_column);
-    put_text(recipe.servings_text, meal_calories_row, calories_servings_column, 0, attribute_body, calories_last_column);
+    put_text(recipe.servings_text, meal_calories_row, calories_servings_column, 0, attribute_body,
+             calories_last_column);
     if (pfc_display) {
         const int32_t grams[3] = {shown_grams(recipe.totals.protein), shown_grams(recipe.totals.fat),
                                   shown_grams(recipe.totals.carbohydrate)};

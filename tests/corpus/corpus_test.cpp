@@ -161,10 +161,10 @@ TEST(Corpus, DamagedMenusLoadAsFarAsTheyGoAndShowOnTheMenuScreen) {
         ASSERT_EQ(load_document(kind_menu), 0);
         EXPECT_EQ(message_line(), blank_line);
         for (int column = 0; column < entry_columns; ++column) {
-            ASSERT_GE(last_line[column], 0);
-            ASSERT_LT(last_line[column], entry_lines);
+            ASSERT_GE(menu_meals.last_line[column], 0);
+            ASSERT_LT(menu_meals.last_line[column], entry_lines);
             for (int line = 0; line < entry_lines; ++line)
-                ASSERT_TRUE(std::memchr(entry_blocks[line][column]->name, '\0', sizeof(MealEntry::name)));
+                ASSERT_TRUE(std::memchr(menu_meals.blocks[line][column]->name, '\0', sizeof(MealEntry::name)));
         }
         EXPECT_EQ(menu_file_fault(written_document(kind_menu, "AGAIN.mn")), "");
         expect_shown_on_its_screen(kind_menu, damaged, {"ENTER", "ESC", "F2"});

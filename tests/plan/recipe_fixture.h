@@ -61,4 +61,6 @@ inline void set_servings(int16_t count) {
 }
 
 // The characters of the serving item from `column` on.
-inline std::string serving_field(int column, int width) { return std::string(recipe.serving_item + column, static_cast<size_t>(width)); }
+inline std::string serving_field(int column, int width) {
+    return std::string(recipe.serving_item + column, static_cast<size_t>(width));
+}

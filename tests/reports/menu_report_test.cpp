@@ -30,8 +30,8 @@ MealEntry food(const char* name, int16_t quantity, const char* measure, uint32_t
 }
 
 void put_menu_line(int line, int column, const MealEntry& entry) {
-    *entry_blocks[line][column] = entry;
-    if (last_line[column] < line) last_line[column] = static_cast<int16_t>(line);
+    *menu_meals.blocks[line][column] = entry;
+    if (menu_meals.last_line[column] < line) menu_meals.last_line[column] = static_cast<int16_t>(line);
 }
 
 std::string printed(int16_t (*report)()) {
