@@ -1,5 +1,4 @@
-// The recipe's item list: names and quantities typed line by line, with the keys that move, delete,
-// convert and look up.
+// The recipe's item list: the line editor over the recipe's lines.
 #pragma once
 
 #include "choices/screen_end.h"

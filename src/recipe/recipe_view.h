@@ -1,5 +1,4 @@
-// What the recipe screen shows: its upper frame for a meal, the totals beside the plan, the current
-// line's detail and the item list rows.
+// What the recipe screen shows above its item list: its upper frame for a meal and the totals beside the plan.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +10,3 @@
 void draw_recipe_screen(DisplayForm form, int16_t meal);
 // The totals on the Recipe row and the calories line: whole recipe, one serving, servings.
 void show_recipe_totals(DisplayForm form);
-// Row 8: the name and per-measure values of line `line`.
-void show_recipe_detail(DisplayForm form, int16_t line);
-// The seven list rows, lines `top` to `top` + 6.
-void show_recipe_rows(int16_t top);
