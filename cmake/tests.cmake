@@ -28,6 +28,7 @@ if(TARGET test_platform)
   target_sources(test_platform PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/terminal/terminal_update.cpp)
 endif()
 korvale_tests(screen screen)
+korvale_tests(choices choices)
 korvale_tests(fooditems fooditems fooditems_screen)
 # The document menu and the document files as the program installs its kinds of document.
 korvale_tests(documents shell)

@@ -15,7 +15,6 @@
 #include "plan/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "screen/keys.h"
 #include "shell/dispatch.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
@@ -210,19 +209,6 @@ TEST_F(MainMenu, RunningOutOfMemoryForTheMenuLinesEndsTheProgram) {
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(screen_attribute(10, 10), 0x02);
     entry_block_allocator = std::malloc;
-}
-
-// Only the function keys themselves choose: the characters whose codes equal their scan codes (';' is F1's,
-// 'C' F9's) do not.
-TEST(FunctionKeys, GiveTheirChoices) {
-    struct Case {
-        int key;
-        int16_t choice;
-    };
-    const Case cases[] = {{key_f1, 0},     {key_f2, 1},    {key_f3, 2},  {key_f4, 3},  {key_f5, -1},
-                          {key_f8, -1},    {key_f9, 8},    {key_f10, 9}, {key_right, -1},
-                          {key_extended | 0x85, -1},       {';', -1},    {'C', -1},    {'D', -1}};
-    for (const Case& c : cases) EXPECT_EQ(function_key_choice(c.key), c.choice) << std::hex << c.key;
 }
 
 class Dispatch : public ShellTest {};
