@@ -29,6 +29,8 @@ constexpr int16_t servings_label_column = 33;
 constexpr int16_t servings_column = 55;
 constexpr int16_t meal_list_column = 3;
 constexpr int16_t meal_first_row = 6;
+constexpr int16_t recipe_name_row = 4;
+constexpr int16_t recipe_name_column = 16;
 
 const char* const meal_help_lines[] = {
     "   Use Cursor Keys to HIGHLIGHT Meal to Compare    ",
@@ -46,8 +48,8 @@ void show_servings_line() {
 }
 
 void show_meal_list() {
-    put_text(" Recipe:", 4, meal_list_column, 0, attribute_body, screen_last_column);
-    put_text(recipe_name(), 4, 16, 0, attribute_body, screen_last_column);
+    put_text(" Recipe:", recipe_name_row, meal_list_column, 0, attribute_body, screen_last_column);
+    put_text(recipe_name(), recipe_name_row, recipe_name_column, 0, attribute_body, screen_last_column);
     put_text(cp437("┌──────────┐"), 5, meal_list_column, 0, attribute_body, screen_last_column);
     for (int16_t row = 6; row < 20; ++row)
         put_text(cp437("│          │"), row, meal_list_column, 0, attribute_body, screen_last_column);

@@ -15,7 +15,10 @@
 
 namespace {
 
-const char* const tables_menu_box[10] = {
+constexpr int16_t menu_box_top = 8;
+constexpr int16_t menu_box_left = 13;
+constexpr int16_t menu_box_lines = 10;
+const char* const tables_menu_box[menu_box_lines] = {
     "╔═══════════════════════════════════════════════════╗",
     "║   PRESS:                                          ║",
     "║                                                   ║",
@@ -34,8 +37,10 @@ ScreenEnd tables_screen() {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     hide_cursor();
-    for (int16_t line = 0; line < 10; ++line)
-        put_text(cp437(tables_menu_box[line]), static_cast<int16_t>(8 + line), 13, 0, attribute_box, screen_last_column);
+    for (int16_t line = 0; line < menu_box_lines; ++line) {
+        put_text(cp437(tables_menu_box[line]), static_cast<int16_t>(menu_box_top + line), menu_box_left, 0, attribute_box,
+                 screen_last_column);
+    }
 
     for (;;) {
         int key = read_key();
