@@ -74,7 +74,8 @@ ScreenEnd document_menu(int16_t kind) {
     int16_t bottom = static_cast<int16_t>((document.loaded ? 17 : 12) + menu_top);
     // The box of a loaded document is the taller one.
     const PopUp menu_box = pop_up_with_margin({menu_top, menu_left, bottom, menu_right}, 1);
-    static uint8_t under_menu[rect_bytes(pop_up_with_margin({menu_top, menu_left, 17 + menu_top, menu_right}, 1).under)];
+    constexpr PopUp tallest_box = pop_up_with_margin({menu_top, menu_left, 17 + menu_top, menu_right}, 1);
+    static uint8_t under_menu[rect_bytes(tallest_box.under)];
     open_pop_up(menu_box, under_menu);
     document_menu_draw(kind);
 

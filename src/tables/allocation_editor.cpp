@@ -80,7 +80,8 @@ bool allocation_help_shown = false;
 DisplayForm editor_form = DisplayForm::exchange_units;
 
 char* editor_cell(int16_t row, int16_t column) {
-    return editor_form == DisplayForm::pfc_grams ? allocation_tables.pfc[row][column] : allocation_tables.eu[row][column];
+    if (editor_form == DisplayForm::pfc_grams) return allocation_tables.pfc[row][column];
+    return allocation_tables.eu[row][column];
 }
 
 // A cell shows no more than its 8 positions, so a 9-character text never covers the rule beside it.

@@ -38,8 +38,8 @@ ScreenEnd tables_screen() {
     show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     hide_cursor();
     for (int16_t line = 0; line < menu_box_lines; ++line) {
-        put_text(cp437(tables_menu_box[line]), static_cast<int16_t>(menu_box_top + line), menu_box_left, 0, attribute_box,
-                 screen_last_column);
+        const int16_t row = static_cast<int16_t>(menu_box_top + line);
+        put_text(cp437(tables_menu_box[line]), row, menu_box_left, 0, attribute_box, screen_last_column);
     }
 
     for (;;) {

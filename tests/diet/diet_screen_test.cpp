@@ -62,7 +62,8 @@ protected:
         }
         for (int row = 0; row < 6; ++row) {
             for (int column = 0; column < 6; ++column) {
-                int start = display_form == DisplayForm::pfc_grams ? (column < 3 ? plan_pfc_columns[column] : -100) : plan_eu_columns[column];
+                const bool pfc = display_form == DisplayForm::pfc_grams;
+                int start = pfc ? (column < 3 ? plan_pfc_columns[column] : -100) : plan_eu_columns[column];
                 if (cursor.row == plan_first_row + row && cursor.column >= start && cursor.column <= start + 8)
                     return "cell " + std::to_string(row) + " " + std::to_string(column);
             }
