@@ -84,15 +84,6 @@ void basis_to_text() {
     }
 }
 
-void text_to_basis() {
-    for (int16_t field = 0; field < basis_fields; ++field) {
-        if (int16_t* number = basis_number_field(field))
-            *number = basis_text_number(basis_text[field]);
-        else
-            *basis_letter_field(field) = basis_text[field][0];
-    }
-}
-
 void check_basis_field(int16_t field) {
     char typed = basis_text[field][0];
     switch (field) {

@@ -79,10 +79,14 @@ ScreenEnd diet_screen() {
             field = (last_key == key_up || last_key == key_shift_tab) ? basis_activity : basis_calories;
         }
         const BasisFieldPlace& place = basis_field_places[field];
+        const DietBasis before = diet_basis;
         int key = edit_field(place.row, place.column, place.width, place.type, basis_text[field]);
         last_key = key;
+        // The check stores the field in the diet at once, so the diet never waits for the texts of the
+        // screen; a value changed is a change of the diet, however the cursor leaves the field.
         check_basis_field(field);
         compute_suggested_calories();
+        if (basis_entries_differ(before, diet_basis)) mark_diet_changed();
 
         int16_t grid_start = -1;  // 1: the grid at its first cell, 0: at its last
         switch (key) {
@@ -105,7 +109,10 @@ ScreenEnd diet_screen() {
             case key_enter: mark_diet_changed(); break;
             case key_f7: diet_compute_plan(display_form); break;
             case key_f5: display_form = diet_toggle_display(display_form, false); break;
-            case key_f6: display_form = diet_toggle_display(display_form, true); break;
+            case key_f6:
+                mark_diet_changed();  // the other form is made anew from this one
+                display_form = diet_toggle_display(display_form, true);
+                break;
             case key_escape: leaving = true; break;
             default: {
                 // A key of no use here marks the diet changed, as ENTER does.
@@ -128,7 +135,8 @@ ScreenEnd diet_screen() {
             }
         }
     }
-    text_to_basis();
+    // Every field was stored as it was left; the texts are not taken back here, since a document menu may
+    // have loaded or begun another diet in the meantime, whose basis they do not show.
     hide_cursor();
     return result;
 }

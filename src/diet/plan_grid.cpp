@@ -46,7 +46,10 @@ PlanGridEnd plan_grid_editor(bool first) {
         // Your Input, so moving through the plan keeps a typed figure.
         if (std::strcmp(text, shown) != 0) {
             if (store_plan_cell(form, row, column, text)) alarm();
-            if (plan_cell_value(form, row, column) != before) recompute_plan_column(form, column);
+            if (plan_cell_value(form, row, column) != before) {
+                recompute_plan_column(form, column);
+                mark_diet_changed();
+            }
         }
         show_plan_cell(form, row, column);
 
@@ -73,6 +76,7 @@ PlanGridEnd plan_grid_editor(bool first) {
             case key_f7: diet_compute_plan(form); break;
             case key_f5:
             case key_f6:
+                if (key == key_f6) mark_diet_changed();  // the other form is made anew from this one
                 display_form = diet_toggle_display(form, key == key_f6);
                 last_column = display_form == DisplayForm::pfc_grams ? 2 : 5;
                 row = 0;

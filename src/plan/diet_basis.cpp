@@ -47,3 +47,9 @@ int16_t suggested_calories_of(const DietBasis& basis) {
     // A height far out of range gives a figure no diet has: it is held within 0 to 32767.
     return static_cast<int16_t>(suggested < 0 ? 0 : suggested > 32767 ? 32767 : suggested);
 }
+
+bool basis_entries_differ(const DietBasis& a, const DietBasis& b) {
+    return a.age != b.age || a.sex != b.sex || a.pregnant != b.pregnant || a.lactating != b.lactating ||
+           a.weight != b.weight || a.height != b.height || a.activity != b.activity ||
+           a.input_calories != b.input_calories;
+}

@@ -233,7 +233,7 @@ TEST_F(DietScreen, TheGridInPfcHasThreeColumns) {
     EXPECT_EQ(place(), "cell 5 5");
 }
 
-TEST_F(DietScreen, ACellTypedChangesYourInputButNotTheDocument) {
+TEST_F(DietScreen, ACellTypedChangesYourInputAndTheDocument) {
     enter();
     scenario_keys({"DOWN"});
     scenario_text("2");
@@ -244,9 +244,7 @@ TEST_F(DietScreen, ACellTypedChangesYourInputButNotTheDocument) {
     EXPECT_EQ(screen_text(21, 15, 8), "     2.0");
     EXPECT_EQ(screen_text(9, 70, 5), "  160");
     EXPECT_EQ(screen_attribute(9, 70), 0x1E);
-    EXPECT_EQ(documents[kind_diet].changed, 0);
-    scenario_keys({"ENTER"});
-    EXPECT_EQ(documents[kind_diet].changed, 1);
+    EXPECT_EQ(documents[kind_diet].changed, 1);  // a changed cell is a change of the diet
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), ended_back);
@@ -260,12 +258,18 @@ TEST_F(DietScreen, WhatMarksTheDietChanged) {
         bool changed;
         int beeps;
     } cases[] = {
-        {"a field typed and left with TAB", {"4", "TAB"}, false, 0},
+        {"a field typed and left with TAB", {"4", "TAB"}, true, 0},
+        {"a field typed and left with Up", {"TAB", "M", "UP"}, true, 0},
+        {"fields moved through unchanged", {"TAB", "TAB", "TAB", "S-TAB"}, false, 0},
+        {"a cell typed and left with TAB", {"DOWN", "3", "TAB"}, true, 0},
+        {"cells moved through unchanged", {"DOWN", "TAB", "TAB", "DOWN"}, false, 0},
         {"ENTER in the basis", {"ENTER"}, true, 0},
         {"ENTER in the grid", {"DOWN", "ENTER"}, true, 0},
         {"F7 in the basis", {"F7"}, true, 0},
         {"F7 in the grid", {"DOWN", "F7"}, true, 0},
-        {"F5 and F6", {"F5", "F6", "DOWN", "F5", "F6"}, false, 0},
+        {"F5 in the basis and the grid", {"F5", "DOWN", "F5"}, false, 0},
+        {"F6 in the basis, converting the plan", {"F6"}, true, 0},
+        {"F6 in the grid", {"DOWN", "F6"}, true, 0},
         {"an unbound key in the basis", {"PGUP"}, true, 1},
         {"an unbound key in the grid", {"DOWN", "PGUP"}, false, 1},
     };
