@@ -31,6 +31,14 @@ SESSION = (
     + [("Escape", False)]
 )
 
+# Keys typed ahead in the food item table editor (reached by a key past the welcome screen, ESC, F4, F6 and
+# a key past its help box): each group sent in one write, and again one key at a time.
+TYPE_AHEAD_SETUP = [("x", True), ("Escape", False), ("F4", False), ("F6", False), ("Space", False)]
+TYPE_AHEAD = [
+    ("six PgDn", ["NPage"] * 6),
+    ("F8 PgDn Down ENTER", ["F8", "NPage", "Down", "Enter"]),
+]
+
 
 class Pane:
     """A tmux server of its own with one 80 x 25 pane running a program that waits to be let go."""
@@ -105,6 +113,10 @@ class Pane:
             self.tmux("send-keys", "-t", "bench", "-l", key)
         else:
             self.tmux("send-keys", "-t", "bench", key)
+
+    def send_at_once(self, keys):
+        """Sends keys by their tmux names in one command: the pane gets their bytes in one write."""
+        self.tmux("send-keys", "-t", "bench", *keys)
 
     def capture(self):
         text = self.tmux("capture-pane", "-p", "-e", "-N", "-t", "bench")
@@ -385,6 +397,30 @@ def run_session(korvale, term, lang, work, keep):
     return rows, differing
 
 
+def type_ahead(korvale, term, lang, work, keys, at_once):
+    """The bytes and write() calls that answer `keys` in the item editor, sent at once or one at a time,
+    and the screen they leave."""
+    seed(work)
+    pane = Pane(work, korvale, term, lang, "ahead")
+    try:
+        pane.let_go()
+        pane.settle()
+        for key, literal in TYPE_AHEAD_SETUP:
+            pane.send(key, literal)
+            pane.settle()
+        size, writes = pane.output_size(), pane.writes()
+        if at_once:
+            pane.send_at_once(keys)
+            pane.settle()
+        else:
+            for key in keys:
+                pane.send(key, False)
+                pane.settle()
+        return pane.output_size() - size, pane.writes() - writes, pane.capture()
+    finally:
+        pane.close()
+
+
 def cold_start(program, term, lang, work, name):
     """Processor time of `program` from its start to its first frame written, in milliseconds."""
     pane = Pane(work, program, term, lang, name)
@@ -434,6 +470,16 @@ def main():
         if letters:
             print("typed letters in a field: %.1f bytes each on average, at most %d" %
                   (statistics.mean(r[1] for r in letters), max(r[1] for r in letters)))
+
+        for name, keys in TYPE_AHEAD:
+            ahead_bytes, ahead_writes, ahead_screen = type_ahead(korvale, arguments.term, arguments.lang, work, keys,
+                                                                 True)
+            single_bytes, single_writes, single_screen = type_ahead(korvale, arguments.term, arguments.lang, work,
+                                                                    keys, False)
+            print("typed ahead in the item editor, %s: %d bytes in %d write() calls, one at a time %d in %d: %.2fx; "
+                  "final screens %s" % (name, ahead_bytes, ahead_writes, single_bytes, single_writes,
+                                        ahead_bytes / single_bytes, "the same" if ahead_screen == single_screen
+                                        else "DIFFERENT"))
 
         own, minimal = [], []
         for _ in range(arguments.runs):
