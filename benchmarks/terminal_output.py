@@ -316,12 +316,12 @@ def seed(work):
 
 def record_session(korvale, term, lang, work):
     """Runs the session: every byte written, where each key's bytes start and end, the write() calls of
-    each key, and the screen as the pane shows it after each key."""
+    each key, the screen as the pane shows it after each key, and the processor time of the keys (in ms)."""
     pane = Pane(work, korvale, term, lang, "session")
     try:
         spans, writes, screens = [], [], []
         writes_before = pane.writes()
-        offset = 0
+        offset, cpu_after_first_frame = 0, 0
         for key, literal in [("(first frame)", None)] + SESSION:
             if literal is None:
                 pane.let_go()
@@ -334,7 +334,10 @@ def record_session(korvale, term, lang, work):
             spans.append((key, offset, size - offset))
             writes.append(count - writes_before)
             offset, writes_before = size, count
-        return open(pane.output, "rb").read(), spans, writes, screens
+            if literal is None:
+                cpu_after_first_frame = pane.cpu_ns()
+        keys_ms = (pane.cpu_ns() - cpu_after_first_frame) / 1e6
+        return open(pane.output, "rb").read(), spans, writes, screens, keys_ms
     finally:
         pane.close()
 
@@ -371,7 +374,7 @@ def replay(data, spans, term, lang, work):
 
 def run_session(korvale, term, lang, work, keep):
     info = Terminfo(term)
-    data, spans, writes, live = record_session(korvale, term, lang, work)
+    data, spans, writes, live, keys_ms = record_session(korvale, term, lang, work)
     screens = replay(data, spans, term, lang, work)
     differing = sum(1 for a, b in zip(live, screens) if a != b)
     blank = ([[BLANK] * 80 for _ in range(25)], (0, 0, True))
@@ -394,7 +397,14 @@ def run_session(korvale, term, lang, work, keep):
                 for line in cells:
                     f.write(repr(line) + "\n")
                 f.write("cursor %r\n" % (cursor,))
-    return rows, differing
+    return rows, differing, keys_ms
+
+
+def as_seen(screen):
+    """A captured screen as it looks: a blank shows only its background, reverse video and underlining."""
+    cells, cursor = screen
+    return [[(" ", -1, cell[2], False, cell[4], cell[5]) if cell[0] == " " else cell for cell in row]
+            for row in cells], cursor
 
 
 def type_ahead(korvale, term, lang, work, keys, at_once):
@@ -450,7 +460,7 @@ def main():
     work = tempfile.mkdtemp(prefix="korvale-bench.")
     try:
         seed(work)
-        rows, differing = run_session(korvale, arguments.term, arguments.lang, work, arguments.keep)
+        rows, differing, keys_ms = run_session(korvale, arguments.term, arguments.lang, work, arguments.keep)
         if not arguments.quiet:
             print("%-14s %7s %7s %6s %6s" % ("key", "sent", "least", "ratio", "writes"))
             for key, sent, least, writes in rows:
@@ -466,6 +476,7 @@ def main():
                sum(r[3] for r in rows), len(several)))
         print("screens replayed from the recorded bytes: %d of %d as the pane showed them while the program ran" %
               (len(rows) - differing, len(rows)))
+        print("processor time of the %d keys: %.1f ms" % (len(keys), keys_ms))
         letters = [r for r in keys if len(r[0]) == 1 and r[0].isalpha() and r[0] not in "xN"]
         if letters:
             print("typed letters in a field: %.1f bytes each on average, at most %d" %
@@ -478,7 +489,7 @@ def main():
                                                                     keys, False)
             print("typed ahead in the item editor, %s: %d bytes in %d write() calls, one at a time %d in %d: %.2fx; "
                   "final screens %s" % (name, ahead_bytes, ahead_writes, single_bytes, single_writes,
-                                        ahead_bytes / single_bytes, "the same" if ahead_screen == single_screen
+                                        ahead_bytes / single_bytes, "the same" if as_seen(ahead_screen) == as_seen(single_screen)
                                         else "DIFFERENT"))
 
         own, minimal = [], []

@@ -61,13 +61,14 @@ start_item_editor() {
 
 # Waits until the program has written nothing for a while.
 settle() {
-    local size=-1 now
-    while :; do
+    local size=-1 now deadline=$((SECONDS + E2E_TIMEOUT))
+    while [ $SECONDS -le $deadline ]; do
         sleep 0.3
         now=$(wc -c < "$E2E_PRIVATE/output")
         [ "$now" = "$size" ] && return 0
         size=$now
     done
+    e2e_fail "the program kept writing for $E2E_TIMEOUT s"
 }
 
 writes() {
@@ -97,10 +98,13 @@ bytes=$(wc -c < "$E2E_PRIVATE/output")
     e2e_fail "six keys typed ahead sent $bytes bytes, one at a time $one_at_a_time_bytes"
 
 # A key refused among keys typed ahead still rings once: PgDn and Down are refused by F8's name prompt, and
-# ENTER with an empty name closes it.
+# ENTER with an empty name closes it. (Bells so close together reach tmux's count as one: the bytes tell.)
+e2e_clear_output
 e2e_tmux send-keys -t "$E2E_SESSION" F8 NPage Down Enter
-e2e_expect_bells 2
-e2e_wait_gone "Type item name (or beginning):"
+e2e_wait_for "ACORNS,RAW" 8
+settle
+bells=$(od -An -tx1 -v "$E2E_PRIVATE/output" | tr -s ' ' '\n' | grep -c '^07$')
+[ "$bells" = 2 ] || e2e_fail "two refused keys typed ahead rang $bells bells"
 e2e_keys Escape
 e2e_wait_gone "F8-Locate Item"
 e2e_pass
