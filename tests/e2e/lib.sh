@@ -8,6 +8,8 @@
 #   e2e_start korvale                      # BUILD_DIR/korvale in an 80 x 25 pane (E2E_TERM=... for another TERM,
 #                                          # E2E_COLUMNS=... E2E_ROWS=... for another size)
 #   e2e_start_korvale                      # the same, past the welcome screen to the Diet document menu
+#   e2e_begin_diet JANE                    # there: a new diet JANE, past the Diet screen's help box
+#   e2e_open_item_editor                   # korvale (again) in the food item table editor, past its help box
 #   e2e_wait_for "Press Any Key"           # polls the screen until the text is there (fails after a timeout)
 #   e2e_keys Enter                         # tmux key names: F1..F12 S-F5 BTab C-Home C-End C-PPage C-NPage
 #                                          # PPage NPage IC DC BSpace Escape Enter Tab Up Down Left Right C-c ...
@@ -141,6 +143,30 @@ e2e_start_korvale() {
     e2e_wait_for "Press Any Key to Continue"
     e2e_type "x"
     e2e_wait_for "O - to retrieve an Old Diet"
+}
+
+# In the Diet document menu: begins a new diet named NAME and goes past the Diet screen's help box.
+e2e_begin_diet() {
+    e2e_type "N"
+    e2e_wait_for "Type name of Diet: "
+    e2e_type "$1"
+    e2e_keys Enter
+    e2e_pass_help "Press any key to continue"
+}
+
+# Starts korvale (again) and goes from the main menu through Tables into the item editor, past its help box.
+e2e_open_item_editor() {
+    e2e_start_korvale
+    e2e_keys Escape
+    e2e_wait_gone "O - to retrieve an Old Diet"
+    e2e_keys F4
+    e2e_wait_for "F6 - To View/Modify Food Item TABLE"
+    e2e_keys F6
+    e2e_wait_for "Press any key to continue."
+    e2e_expect_text 11 13 "║   Use cursor/TAB keys to move around table.  Make       ║"
+    e2e_type " "
+    e2e_wait_for "100% BRAN"
+    e2e_expect_text 23 3 "Automatically Calculate Ex Unit when PFC changed?: YES (SHIFT F5 to Toggle)"
 }
 
 # In the document menu of KIND (Diet, Menu, Recipe) holding NAME: saves it under its name and leaves the menu

@@ -29,11 +29,7 @@ e2e_wait_for "korvale ended: the terminal was smaller than 80 x 25."
 
 # A window made smaller with a diet changed: Ctrl-C at the notice keeps the diet as a hang-up does.
 e2e_start_korvale
-e2e_type "N"
-e2e_wait_for "Type name of Diet: "
-e2e_type "jane"
-e2e_keys Enter
-e2e_pass_help "Press any key to continue"
+e2e_begin_diet "jane"
 e2e_type "41"
 e2e_keys Enter
 e2e_resize 80 24
@@ -46,18 +42,6 @@ diff <(sed 1d "$E2E_PRIVATE/stty.before") <(sed 1d "$E2E_PRIVATE/stty.after") >&
 [ "$(od -An -tu1 -N1 "$(e2e_file JANE.dt.save)" | tr -d ' ')" = 41 ] || e2e_fail "JANE.dt.save does not hold age 41"
 [ ! -e "$(e2e_file JANE.dt)" ] || e2e_fail "leaving at the notice wrote JANE.dt itself"
 rm -f "$E2E_WORK"/*.save
-
-# The food item table editor, past its help box.
-start_item_editor() {
-    e2e_start_korvale
-    e2e_keys Escape
-    e2e_wait_gone "O - to retrieve an Old Diet"
-    e2e_keys F4
-    e2e_wait_for "F6 - To View/Modify Food Item TABLE"
-    e2e_keys F6
-    e2e_pass_help "Press any key to continue."
-    e2e_expect_text 8 4 "100% BRAN"
-}
 
 # Waits until the program has written nothing for a while.
 settle() {
@@ -76,7 +60,7 @@ writes() {
 }
 
 # Six PgDn one at a time: six frames.
-start_item_editor
+e2e_open_item_editor
 e2e_record_output
 for page in 1 2 3 4 5 6; do
     e2e_keys NPage
@@ -86,7 +70,7 @@ one_at_a_time=$(e2e_screen)
 one_at_a_time_bytes=$(wc -c < "$E2E_PRIVATE/output")
 
 # The same six in one write: the terminal gets one frame, the last screen.
-start_item_editor
+e2e_open_item_editor
 e2e_record_output
 before=$(writes)
 e2e_tmux send-keys -t "$E2E_SESSION" NPage NPage NPage NPage NPage NPage
