@@ -352,8 +352,10 @@ def replay(data, spans, term, lang, work):
     progress = os.path.join(work, ".replayed")
     open(progress, "w").close()
     fifo = os.path.join(work, ".go-replay")
+    # A read that opens the pipe while the last "go" is still being closed meets its end at once: only a
+    # whole line lets the replay go on.
     body = ("stty raw -echo\n"
-            "for chunk in '%s'/*; do cat \"$chunk\"; echo >> '%s'; read go < '%s'; done\n"
+            "for chunk in '%s'/*; do cat \"$chunk\"; echo >> '%s'; until read go < '%s'; do :; done; done\n"
             "exec sleep 100000\n" % (chunks, progress, fifo))
     pane = Pane(work, None, term, lang, "replay", body)
     try:
