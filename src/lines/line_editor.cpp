@@ -64,11 +64,14 @@ void show_lines_state(const LineEditor& editor) {
         show_grid_line(row, *editor.settings.lines.lines[editor.place.top + row]);
 }
 
-// The current line named `name`: the food found with quantity 0, or the name alone and the message.
+// The current line named `name`: the food found with quantity 0 (the food the line held already keeps
+// its quantity), or the name alone and the message.
 void name_line(LineEditor& editor, const char* name, const std::optional<MealEntry>& food) {
     MealEntry& entry = current_entry(editor);
     if (food) {
+        int16_t quantity = holds_food(entry, *food) ? entry.quantity : 0;
         store_food(&entry, *food);
+        entry.quantity = quantity;
     } else {
         clear_meal_entry(&entry);
         // The name is cut to the line's field.
@@ -100,7 +103,10 @@ void apply_quantity_text(LineEditor& editor) {
     if (std::strcmp(editor.quantity_text, editor.quantity_shown) == 0) return;
     bool held = false;
     int16_t quantity = parse_quantity(editor.quantity_text, held);
-    if (held) alarm();
+    if (held) {
+        alarm();
+        show_message(quantity_held_message);
+    }
     MealEntry& entry = current_entry(editor);
     if (quantity == entry.quantity) return;
     entry.quantity = quantity;
@@ -136,6 +142,11 @@ int16_t act_on_key(LineEditor& editor, int16_t key) {
             settings.draw_frame();
             return editor_go_on;
         case scan_f6: {
+            if (!line_has_food(current_entry(editor))) {
+                alarm();
+                show_message(no_conversion_message);
+                return editor_go_on;
+            }
             int16_t ending_key = 0;
             int16_t quantity = measure_conversion(current_entry(editor).measure, &ending_key);
             if (quantity == -1) return editor_go_on;
