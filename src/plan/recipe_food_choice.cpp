@@ -80,7 +80,7 @@ bool replace_answered(const char* name) {
 RecipeFoodChoice choose_recipe_food(const char* name) {
     if (!recipe_has_lines()) return recipe_food_none;
     compute_recipe_totals();
-    // The record's name columns are the name and blanks, as the save writes them.
+    // The serving item's name columns are then the ones the save finds its record by.
     bool fits = build_serving_item(name);
     if (!fits) {
         show_message("Saved; one serving is too large for the food table, no food added.");
