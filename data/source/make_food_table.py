@@ -25,7 +25,7 @@ FEWEST_IN_A_GROUP = 40
 
 
 def exchange_fields(value_lines):
-    """Runs the project's own exchange-unit computation over 'P F C K CODE' lines in hundredths."""
+    """Runs the project's own exchange-unit computation over 'P F C CODE' lines in hundredths."""
     build_dir = tempfile.mkdtemp(prefix="korvale-exchange-")
     try:
         program = os.path.join(build_dir, "exchange_fields")
@@ -79,10 +79,9 @@ def checked_number_fields(line):
 
 
 def with_exchange_units(lines):
-    value_lines = ["%d %d %d %d %s\n" % (food_records.hundredths(line["protein"]),
-                                         food_records.hundredths(line["fat"]),
-                                         food_records.hundredths(line["carbohydrate"]),
-                                         food_records.hundredths(line["calories"]), line["group"])
+    value_lines = ["%d %d %d %s\n" % (food_records.hundredths(line["protein"]),
+                                      food_records.hundredths(line["fat"]),
+                                      food_records.hundredths(line["carbohydrate"]), line["group"])
                    for line in lines]
     if value_lines:
         for line, fields in zip(lines, exchange_fields(value_lines)):

@@ -34,8 +34,7 @@ void compute_exchange_units(int16_t line) {
     for (;;) {
         ExchangeUnitWork work{item_field_value(item.text + item_column_protein, item_width_number),
                               item_field_value(item.text + item_column_fat, item_width_number),
-                              item_field_value(item.text + item_column_carbohydrate, item_width_number),
-                              item_field_value(item.text + item_column_calories, item_width_number)};
+                              item_field_value(item.text + item_column_carbohydrate, item_width_number)};
         float results[exchange_unit_groups];
         if (exchange_units_from_values(work, code, results)) {
             for (int group = 0; group < exchange_unit_groups; ++group) {

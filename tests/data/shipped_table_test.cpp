@@ -187,7 +187,7 @@ TEST(ShippedTable, NumberFieldsReadBackAndExchangeUnitsMatchTheComputation) {
         std::string code = field(record, 95, 2);
         float results[exchange_unit_groups];
         ExchangeUnitWork work{static_cast<float>(values[3]) / 100.0f, static_cast<float>(values[4]) / 100.0f,
-                              static_cast<float>(values[5]) / 100.0f, static_cast<float>(values[2]) / 100.0f};
+                              static_cast<float>(values[5]) / 100.0f};
         ASSERT_TRUE(exchange_units_from_values(work, code.c_str(), results)) << name << " group " << code;
         for (int group = 0; group < exchange_unit_groups; ++group) {
             char expected[exchange_unit_field_width + 1];
