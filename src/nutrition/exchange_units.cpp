@@ -12,10 +12,19 @@ const int primary_order[exchange_groups] = {group_meat, group_milk, group_vegeta
 
 // A smaller count of any group is no count at all.
 constexpr float least_units = 0.1f;
-// Protein or carbohydrate left over once the primary group is counted makes a unit of its own only
-// from half a unit: the few grams of protein in bread or a vegetable, or of carbohydrate in an egg, a
-// nut or peanut butter, belong to the food's own list.
+// Protein or carbohydrate left over once the primary group is counted makes units of its own only
+// from half a unit: the few grams of protein in bread, pasta or a vegetable belong to the food's own
+// list. After a meat or a fat it takes half a unit for each unit of the meat or fat, so that the
+// carbohydrate of an egg or peanut butter and the protein of nuts count as nothing in any amount.
 constexpr float least_leftover_units = 0.5f;
+
+float least_leftover(int primary, float primary_units) {
+    if (primary == group_meat || primary == group_fat) {
+        float least = least_leftover_units * primary_units;
+        return least > least_units ? least : least_units;
+    }
+    return least_leftover_units;
+}
 
 constexpr int protein = 0;
 constexpr int fat = 1;
@@ -78,8 +87,9 @@ bool exchange_units_from_values(ExchangeUnitWork work, const char* primary_code,
 
     // What is left counts where the exchange lists put it. A vegetable, fruit or bread has no
     // carbohydrate left, so carbohydrate left is a milk's, a meat's or a fat's, and counts as bread.
-    results[group_bread] += take_units(work, group_bread, defined_units(work, group_bread), least_leftover_units);
-    results[group_meat] += take_units(work, group_meat, defined_units(work, group_meat), least_leftover_units);
+    float least = least_leftover(primary, results[primary]);
+    results[group_bread] += take_units(work, group_bread, defined_units(work, group_bread), least);
+    results[group_meat] += take_units(work, group_meat, defined_units(work, group_meat), least);
     results[group_fat] += take_units(work, group_fat, defined_units(work, group_fat), least_units);
     return true;
 }

@@ -38,15 +38,19 @@ const ExchangeUnitCase exchange_unit_cases[] = {
     {12, 10, 30, "BR", true, {"0   ", "0   ", "0   ", "2   ", "1.14", "1.31"}},
     // Dry beans: bread and the protein left as meat.
     {7.65f, 0.45f, 20.2f, "BR", true, {"0   ", "0   ", "0   ", "1.35", ".708", "0   "}},
-    // Meat by its protein, lean or not; carbohydrate under half a bread unit is the meat's own.
+    // Meat by its protein, lean or not. Carbohydrate counts as bread from half a bread unit for each
+    // meat unit: an egg's or peanut butter's few grams are the meat's own, a nugget's breading is not.
     {8.8f, 1, 0, "ME", true, {"0   ", "0   ", "0   ", "0   ", "1.26", "0   "}},
     {7, 9.4f, 0.4f, "ME", true, {"0   ", "0   ", "0   ", "0   ", "1   ", "1.28"}},
     {4, 8.1f, 3.1f, "ME", true, {"0   ", "0   ", "0   ", "0   ", ".571", "1.28"}},
-    {15, 2, 15, "ME", true, {"0   ", "0   ", "0   ", "1   ", "2.14", "0   "}},
-    // A fat by its fat; its protein and carbohydrate count only from half a unit.
+    {10.8f, 12.8f, 13, "ME", true, {"0   ", "0   ", "0   ", ".867", "1.54", "1.63"}},
+    {15, 2, 20, "ME", true, {"0   ", "0   ", "0   ", "1.33", "2.14", "0   "}},
+    // A fat by its fat; its protein and carbohydrate count in the same way, so six almonds and an ounce
+    // of them, or an avocado, are fat alone. A "fat" without fat counts what it has.
     {1.5f, 3.5f, 1.5f, "FA", true, {"0   ", "0   ", "0   ", "0   ", "0   ", ".7  "}},
-    {6, 14, 6.1f, "FA", true, {"0   ", "0   ", "0   ", "0   ", ".857", "2.8 "}},
-    {4, 29.5f, 17.1f, "FA", true, {"0   ", "0   ", "0   ", "1.14", "0   ", "5.9 "}},
+    {6, 14, 6.1f, "FA", true, {"0   ", "0   ", "0   ", "0   ", "0   ", "2.8 "}},
+    {4, 29.5f, 17.1f, "FA", true, {"0   ", "0   ", "0   ", "0   ", "0   ", "5.9 "}},
+    {10, 0, 0, "FA", true, {"0   ", "0   ", "0   ", "0   ", "1.43", "0   "}},
     // Under a tenth of a unit is nothing, in the primary group and after it.
     {0.5f, 0, 0.5f, "MI", true, {"0   ", "0   ", "0   ", "0   ", "0   ", "0   "}},
     {0.1f, 0.4f, 20, "MI", true, {"0   ", "0   ", "0   ", "1.33", "0   ", "0   "}},
