@@ -13,11 +13,11 @@ start_korvale() {
 }
 
 # Two cups of milk (149 kcal), two cups of bread flour (495), two large eggs (71.5): 1431 kcal, 357 a
-# serving; 0.962 + 0.962 Milk, 6.63 + 6.63 Bread, 0.45 + 0.45 + 0.9 + 0.9 Meat, 1.58 + 1.58 + 0.42 + 0.42 Fat.
+# serving; 0.962 + 0.962 Milk, 6.63 + 6.63 Bread, 0.9 + 0.9 Meat, 1.58 + 1.58 + 0.46 + 0.46 + 0.42 + 0.42 Fat.
 expect_recipe() {
     e2e_expect_text 3 3 "Recipe: BATTER"
     e2e_expect_text 5 3 "│NONE        Plan    │        │        │        │        │        │        │"
-    e2e_expect_text 6 3 "│            Recipe  │     1.9│        │        │    13.3│     2.7│     4.0│"
+    e2e_expect_text 6 3 "│            Recipe  │     1.9│        │        │    13.3│     1.8│     4.9│"
     e2e_expect_text 10 3 "│Cals  Total: 1431   /Serv: 357   #Srv: 4 │"
     e2e_expect_text 15 3 "│MILK,WHL            │      2.0 │ cup     │ 1   cup         │      149.0│"
     e2e_expect_text 16 3 "│FLOUR,WHEAT,BREAD   │      2.0 │ cup     │ 1   cup         │      495.0│"
