@@ -1,16 +1,17 @@
 // The meal choice screen: every meal's plan against what the menu holds, one meal highlighted and chosen.
-#include "menu/menu_screen.h"
+#include "menu/meal_choice.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "diet/diet_basis.h"
-#include "diet/diet_plan.h"
 #include "documents/documents.h"
 #include "documents/switching.h"
-#include "menu/menu_frames.h"
-#include "menu/menu_totals.h"
+#include "lines/meal_frames.h"
 #include "nutrition/pfc_display.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_plan.h"
+#include "plan/meal_labels.h"
+#include "plan/menu_totals.h"
 #include "screen/frame.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"
@@ -86,10 +87,10 @@ void show_choice_numbers() {
         const int16_t plan_row = static_cast<int16_t>(first_meal_row + 2 * row);
         if (pfc_display) {
             show_pfc_cells(plan_row, first_column, diet_plan.pfc_grams[row]);
-            show_pfc_cells(static_cast<int16_t>(plan_row + 1), first_column, actual_pfc_grams[row]);
+            show_pfc_cells(static_cast<int16_t>(plan_row + 1), first_column, meal_totals.pfc_grams[row]);
         } else {
             show_exchange_cells(plan_row, first_column, diet_plan.exchange_units[row]);
-            show_exchange_cells(static_cast<int16_t>(plan_row + 1), first_column, actual_exchange_units[row]);
+            show_exchange_cells(static_cast<int16_t>(plan_row + 1), first_column, meal_totals.exchange_units[row]);
         }
     }
 }

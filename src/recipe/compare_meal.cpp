@@ -4,9 +4,9 @@
 #include "documents/documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
-#include "menu/menu_frames.h"
-#include "recipe/recipe_data.h"
-#include "recipe/recipe_document.h"
+#include "plan/meal_labels.h"
+#include "plan/recipe_data.h"
+#include "plan/recipe_document.h"
 #include "recipe/servings_dialog.h"
 #include "screen/frame.h"
 #include "screen/help_box.h"
@@ -40,7 +40,7 @@ const HelpBox meal_help = {14, 13, 20, 65, 15, 14, meal_help_lines, 5};
 void show_servings_line() {
     put_text("F6: Number Servings = ", servings_row, servings_label_column, 0, attribute_body, screen_last_column);
     put_text("  ", servings_row, servings_column, 0, attribute_body, screen_last_column);
-    put_text(servings_text, servings_row, servings_column, 0, attribute_body, screen_last_column);
+    put_text(recipe.servings_text, servings_row, servings_column, 0, attribute_body, screen_last_column);
 }
 
 void show_meal_list() {

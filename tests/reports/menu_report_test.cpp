@@ -7,10 +7,10 @@
 #include <string>
 
 #include "documents/documents.h"
-#include "menu/entry_blocks.h"
-#include "menu/menu_totals.h"
+#include "plan/entry_blocks.h"
+#include "plan/menu_totals.h"
+#include "plan/recipe_data.h"
 #include "platform/printer.h"
-#include "recipe/recipe_data.h"
 #include "reports/reports.h"
 #include "reports_scenario.h"
 
@@ -30,8 +30,8 @@ MealEntry food(const char* name, int16_t quantity, const char* measure, uint32_t
 }
 
 void put_menu_line(int line, int column, const MealEntry& entry) {
-    *entry_blocks[line][column] = entry;
-    if (last_line[column] < line) last_line[column] = static_cast<int16_t>(line);
+    *menu_meals.blocks[line][column] = entry;
+    if (menu_meals.last_line[column] < line) menu_meals.last_line[column] = static_cast<int16_t>(line);
 }
 
 std::string printed(int16_t (*report)()) {
@@ -65,10 +65,11 @@ TEST_F(MenuReport, TotalsMealsAndLinesAsPrinted) {
     put_menu_line(0, 0, apple);
     put_menu_line(1, 0, milk);
     put_menu_line(0, 2, bread);
-    // The seventh column belongs to no meal but counts in the menu's calories.
+    // The seventh column belongs to no meal and is no part of the day's calories.
     put_menu_line(0, 6, food("Extra", 100, "each", 1000));
-    // The totals were never computed (a menu just loaded): the report makes them from the lines.
-    std::string expected = "Menu MONDAY  Total Calories: 356" + end + "\n" + end;
+    // The totals were never computed (a menu just loaded): the report makes them from the lines, and the
+    // day's calories are the sum of the meals' Total Cals below (206 + 140).
+    std::string expected = "Menu MONDAY  Total Calories: 346" + end + "\n" + end;
     expected += "   Meal     Milk    Vegtbl   Fruit    Bread     Meat     Fat" + end;
     expected += " -------- -------- -------- -------- -------- -------- --------" + end;
     expected += "Breakfast      1.0" + blank + "      1.5" + blank + blank + blank + end;
@@ -120,6 +121,14 @@ TEST_F(MenuReport, AFormFeedComesBeforeTheMealThatWouldRunPastTheLastLineOfAPage
     EXPECT_EQ(report.substr(report.size() - 3), "\n" + end);
 }
 
+TEST_F(MenuReport, TheDayTotalIsTheSumOfTheMealsAsPrinted) {
+    // Each meal of 100.5 calories prints Total Cals: 100; the day says 300, not 301 from the lines at once.
+    for (int meal = 0; meal < 3; ++meal) put_menu_line(0, meal, food("Half", 50, "each", 20100));
+    std::string report = printed(print_menu_report);
+    EXPECT_EQ(report.substr(0, 32), "Menu MONDAY  Total Calories: 300");
+    EXPECT_NE(report.find("Total Cals: 100"), std::string::npos);
+}
+
 class RecipeReport : public ReportsTest {
 protected:
     void SetUp() override {
@@ -138,10 +147,10 @@ TEST_F(RecipeReport, TotalsServingsAndLinesAsPrinted) {
     potato.eu[3] = 100;
     potato.protein = 200;
     potato.carbohydrate = 1500;
-    recipe_lines[0] = beef;
-    recipe_lines[1] = potato;
-    recipe_last_line = 1;
-    servings = 2;
+    recipe.lines[0] = beef;
+    recipe.lines[1] = potato;
+    recipe.last_line = 1;
+    recipe.servings = 2;
     // 901 calories in 2 servings: 450 a serving. The totals are made from the lines for the report.
     std::string expected = "Recipe STEW  Total Calories: 901  Num Servings: 2  Cal/Serving: 450" + end + "\n" + end;
     expected += "   Milk    Vegtbl   Fruit    Bread     Meat     Fat" + end;
@@ -161,7 +170,7 @@ TEST_F(RecipeReport, OneLineIsAnItemOrNothing) {
     const std::string tail_of_one = "\n" + end + " Item                     Quantity   Measure    Calories" + end +
                                     " ----------------------- ---------- ---------- ----------" + end +
                                     "Salt                            1.0  tsp              0.0" + end + "\n" + end;
-    recipe_lines[0] = food("Salt", 100, "tsp", 1);
+    recipe.lines[0] = food("Salt", 100, "tsp", 1);
     std::string report = printed(print_recipe_report);
     ASSERT_GE(report.size(), tail_of_one.size());
     EXPECT_EQ(report.substr(report.size() - tail_of_one.size()), tail_of_one);

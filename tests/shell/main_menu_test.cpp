@@ -12,7 +12,7 @@
 #include "fooditems/item_file.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/screen/item_messages_screen.h"
-#include "menu/entry_blocks.h"
+#include "plan/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "shell/main_menu.h"
@@ -86,11 +86,12 @@ TEST_F(MainMenu, PrintAndHelpHighlightNothingAndTheBarIsEnteredAgainAtAnEnd) {
         start_at_main_menu();
         scenario_keys({c.function_key});
         EXPECT_EQ(highlighted_key_bar_position(), -1);
-        // With no document opened Print says so and waits for a key; Help without help.txt returns at once.
-        if (std::string(c.function_key) == "F9") {
+        // With no document opened Print says so and waits for a key; Help without help.txt likewise.
+        if (std::string(c.function_key) == "F9")
             EXPECT_SHOWN(5, 3, "║   Must load a Diet, Menu, or Recipe to print first.         ║");
-            scenario_keys({"SPACE"});
-        }
+        else
+            EXPECT_SHOWN(24, 1, "Can't open help file...");
+        scenario_keys({"SPACE"});
         EXPECT_SHOWN(24, 1, "Press Fkey to proceed, ESC to EXIT...");
         EXPECT_EQ(active_function, -1);
         EXPECT_EQ(active_document, -1);
@@ -187,7 +188,7 @@ int blocks_given = 0;
 void* allocator_that_runs_out(size_t size) { return ++blocks_given > 100 ? nullptr : std::malloc(size); }
 
 TEST_F(MainMenu, RunningOutOfMemoryForTheMenuLinesEndsTheProgram) {
-    for (auto& line : entry_blocks) {
+    for (auto& line : menu_meals.blocks) {
         for (MealEntry*& block : line) {
             std::free(block);
             block = nullptr;
@@ -200,8 +201,8 @@ TEST_F(MainMenu, RunningOutOfMemoryForTheMenuLinesEndsTheProgram) {
     EXPECT_SHOWN(24, 1, "Insufficient Memory, Press any key...");
     EXPECT_FALSE(scenario_finished());
     // The blocks allocated so far stay; the one that failed is the 101st, line 14 column 2.
-    EXPECT_NE(entry_blocks[14][1], nullptr);
-    EXPECT_EQ(entry_blocks[14][2], nullptr);
+    EXPECT_NE(menu_meals.blocks[14][1], nullptr);
+    EXPECT_EQ(menu_meals.blocks[14][2], nullptr);
     scenario_keys({"x"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(screen_attribute(10, 10), 0x02);

@@ -10,12 +10,13 @@
 
 #include "documents/document_files.h"
 #include "documents/documents.h"
-#include "menu/entry_blocks.h"
+#include "plan/allocation_files.h"
+#include "plan/allocation_tables.h"
+#include "plan/entry_blocks.h"
 #include "platform/dos_files.h"
 #include "platform/headless/headless.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
-#include "tables/allocation_tables.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ TEST_F(SaveFaults, EveryStepOfEveryDocumentSave) {
             ASSERT_TRUE(write_file(kind.file, old_content));
             set_document(kind.kind, "OLD", true);
             // Every document writes bytes: the menu a food for breakfast.
-            if (kind.kind == kind_menu) std::snprintf(entry_blocks[0][0]->name, sizeof entry_blocks[0][0]->name, "%s", "APPLE");
+            MealEntry& first = *menu_meals.blocks[0][0];
+            if (kind.kind == kind_menu) std::snprintf(first.name, sizeof first.name, "%s", "APPLE");
             fault_kind = kind.kind;
             dos_fault_inject(step, 0, 10);
             scenario_start(save_fault_kind);
