@@ -163,11 +163,3 @@ def group_by_kind(food, kind):
     if BREAD_DISHES.search(food.description) or STARCH_SOUPS.match(food.description):
         return "BR"
     return group_by_macronutrients(food)
-
-
-def group_for_carbohydrate_or_fat(line_values):
-    """The group a food falls back on when its units all come out under a tenth for one measure:
-    fruit, whose unit is carbohydrate alone, when carbohydrate gives at least as much as fat, else
-    fat."""
-    protein, fat, carbohydrate = line_values
-    return "FR" if 4.0 * carbohydrate >= 9.0 * fat else "FA"
