@@ -330,6 +330,9 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
         {"CHEESEBURGER", "CHEESEBURGER,PLN"}, {"PEANUTS", "PEANUTS,DRY-ROASTED"}, {"WINE", "WINE"},
         // a name that begins another food's name finds its own food
         {"POTATOES,BKD", "POTATOES,BKD"}, {"PIE,APPLE", "PIE,APPLE"},
+        // everyday foods added beyond the kinds' quotas, and the soy milk and deli ham already there
+        {"CREAMER", "CREAMER"}, {"TURKEY,DELI", "TURKEY,DELI"}, {"SOYMILK,ORIG", "SOYMILK,ORIG"},
+        {"HAM,SLICED", "HAM,SLICED"},
     };
     for (const auto& lookup : lookups) EXPECT_EQ(found_by(lookup.typed), lookup.found) << lookup.typed;
 }
