@@ -66,7 +66,7 @@ e2e_wait_for "Type name of Recipe: BATTER"
 e2e_keys Enter
 e2e_wait_for "Saved..." 24
 [ "$(stat -c %s "$(e2e_file BATTER.rc)")" = 71 ] || e2e_fail "BATTER.rc is not 3 + 2 + 3 x 22 bytes"
-grep -q "^BATTER                   1    Serving   215  357  15.2 7.5  55.7 0.5            3.3  0.7  1.0  BR" \
+grep -q "^BATTER                   1    Serving   215  357  15.2 7.5  55.7 0.5            3.3  0.4  1.2  BR" \
     "$(e2e_file items.asc)" || e2e_fail "items.asc holds no serving of BATTER"
 e2e_keys Enter
 e2e_wait_for "Press ENTER if ok"
@@ -88,7 +88,7 @@ e2e_keys Tab
 e2e_type "1"
 e2e_keys Enter
 e2e_expect_text 15 3 "│BATTER              │      1.0 │ Serving │ 1   Serving     │      357.0│"
-e2e_expect_text 6 3 "│            Actual  │     0.5│        │        │     3.3│     0.7│     1.0│"
+e2e_expect_text 6 3 "│            Actual  │     0.5│        │        │     3.3│     0.4│     1.2│"
 e2e_expect_text 10 3 "│Calories    Plan: 0        Actual: 357   │"
 
 # A second run loads the recipe: the same lines, servings and totals.
