@@ -30,6 +30,9 @@ void compute_exchange_units(int16_t line) {
     if (line < 0 || line >= page_lines) return;
     ItemPageLine& item = item_page[line];
     if (!item.units_source_changed) return;
+    // The line is written with its new units or code, even when it was written since its values were typed.
+    item.line_changed = true;
+    page_dirty = true;
     char* code = item.text + item_column_primary_eu;
     for (;;) {
         ExchangeUnitWork work{item_field_value(item.text + item_column_protein, item_width_number),
@@ -42,10 +45,7 @@ void compute_exchange_units(int16_t line) {
                 format_exchange_unit(results[group], field);
                 std::memcpy(item.text + item_column_eu + 5 * group, field, exchange_unit_field_width);
             }
-            // The units are written with the line even when it was written since its values were typed.
             item.units_source_changed = false;
-            item.line_changed = true;
-            page_dirty = true;
             return;
         }
         if (ask_primary_exchange_unit(code) != 0) return;
