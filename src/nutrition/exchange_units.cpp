@@ -12,18 +12,17 @@ const int primary_order[exchange_groups] = {group_meat, group_milk, group_vegeta
 
 // A smaller count of any group is no count at all.
 constexpr float least_units = 0.1f;
-// Protein or carbohydrate left over once the primary group is counted makes units of its own only
-// from half a unit: the few grams of protein in bread, pasta or a vegetable belong to the food's own
-// list. After a meat or a fat it takes half a unit for each unit of the meat or fat, so that the
-// carbohydrate of an egg or peanut butter and the protein of nuts count as nothing in any amount.
+// Protein or carbohydrate left over once the primary group is counted makes units of its own only from
+// half a unit: the few grams of protein in bread or pasta belong to the food's own list. After a
+// vegetable, fruit, meat or fat it takes half a unit for each unit of the primary group as well, so that
+// the carbohydrate of an egg or peanut butter and the protein of nuts, dried fruit or spinach count as
+// nothing in any amount, while a salad's chicken still counts as meat. After bread (a sandwich, dry
+// beans) or milk (a strained yogurt, chocolate milk) half a unit is enough.
 constexpr float least_leftover_units = 0.5f;
 
 float least_leftover(int primary, float primary_units) {
-    if (primary == group_meat || primary == group_fat) {
-        float least = least_leftover_units * primary_units;
-        return least > least_units ? least : least_units;
-    }
-    return least_leftover_units;
+    if (primary == group_bread || primary == group_milk || primary_units < 1.0f) return least_leftover_units;
+    return least_leftover_units * primary_units;
 }
 
 constexpr int protein = 0;

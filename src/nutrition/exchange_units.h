@@ -28,9 +28,9 @@ constexpr int exchange_unit_field_width = 4;
 // its list is defined by (carbohydrate for vegetable, fruit and bread, protein for meat, fat for fat,
 // the smaller of protein and carbohydrate for milk); carbohydrate left counts as bread, protein left as
 // meat with the fat it holds, fat left as fat. A count under a tenth of a unit is none; protein or
-// carbohydrate left after the primary group counts only from half a unit, after a meat or a fat from
-// half a unit for each of its units. Returns false, with every result 0, when the code names no group;
-// the caller then asks for one. A value that is negative or not a number counts as 0.
+// carbohydrate left after the primary group counts only from half a unit, and after a vegetable, fruit,
+// meat or fat only from half a unit for each of its units. Returns false, with every result 0, when the
+// code names no group; the caller then asks for one. A value that is negative or not a number counts as 0.
 bool exchange_units_from_values(ExchangeUnitWork work, const char* primary_code,
                                 float results[exchange_unit_groups]);
 

@@ -34,6 +34,11 @@ const ExchangeUnitCase exchange_unit_cases[] = {
     {3, 0, 20, "VE", true, {"0   ", "4   ", "0   ", "0   ", "0   ", "0   "}},
     {1, 0, 4, "VE", true, {"0   ", ".8  ", "0   ", "0   ", "0   ", "0   "}},
     {0.6f, 0.2f, 14.2f, "FR", true, {"0   ", "0   ", "1.42", "0   ", "0   ", "0   "}},
+    // A vegetable's or fruit's protein counts as meat only from half a unit for each of its own units:
+    // not a cup of spinach's or of dried apricots', but a salad's chicken.
+    {7.6f, 0.8f, 7.4f, "VE", true, {"0   ", "1.48", "0   ", "0   ", "0   ", ".16 "}},
+    {4.4f, 0.8f, 81, "FR", true, {"0   ", "0   ", "8.1 ", "0   ", "0   ", ".16 "}},
+    {11.6f, 1.5f, 2.5f, "VE", true, {"0   ", ".5  ", "0   ", "0   ", "1.51", "0   "}},
     // A dish on a starch: bread, then its protein as meat with the fat that holds, the rest as fat.
     {12, 10, 30, "BR", true, {"0   ", "0   ", "0   ", "2   ", "1.14", "1.31"}},
     // Dry beans: bread and the protein left as meat.
