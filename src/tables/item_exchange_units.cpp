@@ -30,9 +30,6 @@ void compute_exchange_units(int16_t line) {
     if (line < 0 || line >= page_lines) return;
     ItemPageLine& item = item_page[line];
     if (!item.units_source_changed) return;
-    // The line is written with its new units or code, even when it was written since its values were typed.
-    item.line_changed = true;
-    page_dirty = true;
     char* code = item.text + item_column_primary_eu;
     for (;;) {
         ExchangeUnitWork work{item_field_value(item.text + item_column_protein, item_width_number),
