@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "fooditems/food_item.h"
+#include "fooditems/index_check.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/item_table.h"
+#include "fooditems/table_change.h"
 #include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
 
@@ -76,8 +79,8 @@ bool item_names_equal(const char* a, const char* b) {
     return length == std::strlen(b) && item_text_equal(a, b, static_cast<int>(length));
 }
 
-int load_index() {
-    FILE* file = dos_open(index_file_name, "r+b");
+int index_read_file(const std::vector<char>* table) {
+    FILE* file = dos_open(index_file_name, "rb");
     if (!file) {
         item_report(item_message_cant_open_index_lookup);
         return -1;
@@ -89,11 +92,30 @@ int load_index() {
     int entries = static_cast<int>(got / index_entry_bytes);
     for (int i = 0; i < entries; ++i)
         decode_index_entry(bytes + i * index_entry_bytes, index_keys[i], index_records[i]);
+    if (table && !index_in_step(index_keys, index_records, entries, table->data(), table->size())) {
+        entries = index_from_table(table->data(), table->size(), index_keys, index_records, index_capacity);
+        // The file is behind until the next change of the table writes the index made here.
+        index_file_behind = true;
+        item_report(item_message_index_rebuilt);
+    }
     index_count = static_cast<int16_t>(entries - 1);
     index_loaded = true;
     index_in_order = true;
     for (int i = 1; i < entries && index_in_order; ++i) index_in_order = keys_in_order(i - 1, i);
     return 0;
+}
+
+int load_index() {
+    table_change_recover_if_idle();
+    std::vector<char> table;
+    ItemTableOpen read = item_table_read(item_file_name, table);
+    if (read == item_table_not_found) return index_read_file(nullptr);  // nothing to check it against
+    if (read != item_table_opened) {
+        item_report(item_message_cant_open_item_file);
+        return -1;
+    }
+    if (!item_table_reported_whole(table)) return -1;
+    return index_read_file(&table);
 }
 
 int16_t index_lookup(const char* name) {

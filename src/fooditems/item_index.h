@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "fooditems/index_entry.h"
 
@@ -34,9 +35,15 @@ bool item_text_equal(const char* a, const char* b, int length);
 // Whether two whole names (NUL-ended) are the same, letters a-z taken as A-Z.
 bool item_names_equal(const char* a, const char* b);
 
-// Reads itemsptr.dat into memory: every whole entry it holds, at most 5000; 0, or -1 when it cannot be
-// opened.
+// Reads itemsptr.dat into memory for the lookups: first a change that a killed program left is finished,
+// then items.asc is read and checked; a table that is not whole records is reported with its line and
+// nothing of it is indexed. Every whole entry of the index file is taken, at most 5000, and an index out
+// of step with the table is made again from it. 0, or -1 (reported) when nothing was loaded.
 int load_index();
+// Reads itemsptr.dat into memory, every whole entry, at most 5000; with `table` (whole records) the index
+// is checked against it and, out of step, made again from the table with item_message_index_rebuilt.
+// 0, or -1 after "Can't open item index...".
+int index_read_file(const std::vector<char>* table);
 // The position from which a scan for `name` starts: just before the first key not below its first
 // four characters; -1 when there is none, or when the index cannot be loaded.
 int16_t index_lookup(const char* name);

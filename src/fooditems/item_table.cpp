@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "fooditems/food_item.h"
+#include "fooditems/item_messages.h"
 #include "platform/dos_files.h"
 
 ItemTableFault item_table_check(const char* bytes, size_t size) {
@@ -32,9 +34,12 @@ void item_table_fault_text(const ItemTableFault& fault, const char* name, char* 
 
 namespace {
 
-// Reads the whole of `file` into `bytes`; false on a read error.
+// Reads the whole of `file` into `bytes`; false on a read error or when it is no regular file (a
+// directory opens, and tells a size that is none).
 bool read_whole(FILE* file, std::vector<char>& bytes) {
     bytes.clear();
+    struct stat status;
+    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return false;
     if (std::fseek(file, 0, SEEK_END) != 0) return false;
     long size = std::ftell(file);
     if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) return false;
@@ -51,6 +56,24 @@ ItemTableFault item_table_check_file(const char* name) {
     if (file) std::fclose(file);
     if (!read) return {item_table_cut_short, -1};
     return item_table_check(bytes.data(), bytes.size());
+}
+
+bool item_table_reported_whole(const std::vector<char>& bytes) {
+    ItemTableFault fault = item_table_check(bytes.data(), bytes.size());
+    if (fault.check == item_table_whole) return true;
+    char text[100];
+    item_table_fault_text(fault, item_file_name, text, sizeof text);
+    item_report_text(text);
+    return false;
+}
+
+ItemTableOpen item_table_read(const char* name, std::vector<char>& bytes) {
+    FILE* file = dos_open(name, "rb");
+    if (!file) return errno == ENOENT ? item_table_not_found : item_table_not_read;
+    bool read = read_whole(file, bytes);
+    std::fclose(file);
+    if (!read) bytes.clear();
+    return read ? item_table_opened : item_table_not_read;
 }
 
 ItemTableOpen item_table_open(const char* name, ItemTableFile* table) {

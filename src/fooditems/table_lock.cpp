@@ -14,6 +14,7 @@
 
 int32_t table_lock_report_ms = 1000;
 int32_t table_lock_give_up_ms = 60000;
+bool (*table_lock_wait_given_up)() = nullptr;
 
 namespace {
 
@@ -40,7 +41,7 @@ TableLock table_lock() {
     while (flock(fileno(file), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) break;  // a file system without locks: go on without
         int64_t waited = now_ms() - start;
-        if (waited >= table_lock_give_up_ms) {
+        if (waited >= table_lock_give_up_ms || (table_lock_wait_given_up && table_lock_wait_given_up())) {
             std::fclose(file);
             item_report(item_message_table_busy);
             return table_lock_busy;
@@ -50,6 +51,22 @@ TableLock table_lock() {
             reported = true;
         }
         usleep(20000);
+    }
+    lock_file = file;
+    lock_depth = 1;
+    return table_lock_held;
+}
+
+TableLock table_lock_now() {
+    if (lock_depth > 0) {
+        ++lock_depth;
+        return table_lock_held;
+    }
+    FILE* file = dos_open(item_file_name, "rb");
+    if (!file) return table_lock_no_table;
+    if (flock(fileno(file), LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
+        std::fclose(file);
+        return table_lock_busy;
     }
     lock_file = file;
     lock_depth = 1;

@@ -8,6 +8,7 @@
 #include "documents/kept_documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
+#include "fooditems/table_change.h"
 #include "menu/entry_blocks.h"
 #include "screen/box.h"
 #include "screen/frame.h"
@@ -102,5 +103,6 @@ int korvale_run() {
         return 1;
     }
     main_menu_loop(main_menu_execute(choice_diet));
-    return 0;
+    // A change of the food table that failed was reported; the run does not count as one that went well.
+    return table_change_failed ? 1 : 0;
 }

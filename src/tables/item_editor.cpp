@@ -7,7 +7,8 @@
 #include "documents/switching.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
-#include "fooditems/screen/table_change.h"
+#include "fooditems/table_change.h"
+#include "fooditems/table_lock.h"
 #include "nutrition/pfc_display.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
@@ -99,11 +100,12 @@ void switch_screens(EditorPass& pass) {
 
 bool editor_open = false;
 
-// Leaves the editor as it was entered: the index written when it changed, the file closed.
+// Leaves the editor as it was entered: the table's lock let go, the file closed. A change that could not be
+// written is reported until a key is pressed.
 int16_t leave_editor(int16_t result, int16_t saved_display) {
-    if (index_changed) write_index();
+    if (page_dirty) read_key();
     editor_open = false;
-    end_table_change();
+    table_unlock();
     close_item_file();
     hide_cursor();
     pfc_display = saved_display;
@@ -115,6 +117,8 @@ int16_t leave_editor(int16_t result, int16_t saved_display) {
 int16_t leave_unopened(const char* message, int16_t saved_display) {
     if (message) show_message(message);
     read_key();
+    if (editor_open) table_unlock();
+    editor_open = false;
     close_item_file();
     hide_cursor();
     pfc_display = saved_display;
@@ -124,10 +128,7 @@ int16_t leave_unopened(const char* message, int16_t saved_display) {
 }  // namespace
 
 void item_editor_keep_work() {
-    if (!editor_open) return;
-    if (page_dirty) write_item_page();
-    if (index_changed) write_index();
-    index_changed = false;
+    if (editor_open && page_dirty) write_item_page();
 }
 
 void item_editor_reset() {
@@ -147,21 +148,20 @@ int16_t item_table_editor() {
 
     show_title_bar();
     show_key_bar(key_bar_labels, 6, choice_tables);
-    index_lookup("A");
+    // The table is this program's while the editor is open, and its index is read as the disk has it now.
+    TableLock lock = table_lock();
+    if (lock == table_lock_busy) return leave_unopened(nullptr, saved_display);
+    if (lock == table_lock_no_table) return leave_unopened("Can't open item file...", saved_display);
+    editor_open = true;
+    if (load_index() != 0) return leave_unopened(nullptr, saved_display);
     if (!index_loaded) return leave_unopened("Can't open item index...", saved_display);
     if (index_count < 0) return leave_unopened("Item index is empty...", saved_display);
-    if (open_item_file() != 0) return leave_unopened("Can't open item file...", saved_display);
+    if (open_item_file() != 0) return leave_unopened(nullptr, saved_display);  // its reason stands
 
     hide_cursor();
     page_start = screen_top = cursor_row = current_field = 0;
     read_item_page(0);
-    if (page_lines == 0) {
-        close_item_file();
-        return leave_unopened("Can't read item file...", saved_display);
-    }
-    // The table is this program's while the editor is open; one that is not whole records is not changed.
-    if (begin_table_change() != 0) return leave_unopened(nullptr, saved_display);
-    editor_open = true;
+    if (page_lines == 0) return leave_unopened("Can't read item file...", saved_display);
     draw_editor();
     if (show_item_editor_help(main_help_shown)) draw_editor();
 
@@ -175,6 +175,8 @@ int16_t item_table_editor() {
                 int16_t row = static_cast<int16_t>(pass.left_line - screen_top);
                 if (row >= 0 && row < item_screen_rows) show_row(row);
             }
+            // The food left goes to disk with its index entry at once.
+            if (page_dirty) write_item_page();
         }
         if (pass.read_page) {
             if (page_dirty) write_item_page();

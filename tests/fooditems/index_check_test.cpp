@@ -1,4 +1,5 @@
-// The rebuild's sort orders keys exactly as the index lookup compares them and keeps equal keys in file order.
+// The index held against its table, and the index made from the table: the sort orders keys exactly as the
+// lookup compares them and keeps equal keys in file order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,12 +9,33 @@
 #include <string>
 #include <vector>
 
+#include "fooditems/index_check.h"
+#include "fooditems/item_fixture.h"
 #include "fooditems/item_index.h"
-#include "tools/reindex/reindex.h"
 
 namespace {
 
-TEST(ReindexSort, OrdersAsTheLookupCompares) {
+struct ReindexEntry {
+    char key[4];
+    uint16_t record;
+};
+
+// The sort over entries as keys and records apart, as the index holds them.
+void reindex_sort(ReindexEntry* entries, int count) {
+    std::vector<char> keys(static_cast<size_t>(count) * 4);
+    std::vector<uint16_t> records(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        std::memcpy(&keys[static_cast<size_t>(i) * 4], entries[i].key, 4);
+        records[static_cast<size_t>(i)] = entries[i].record;
+    }
+    index_sort(reinterpret_cast<char(*)[4]>(keys.data()), records.data(), count);
+    for (int i = 0; i < count; ++i) {
+        std::memcpy(entries[i].key, &keys[static_cast<size_t>(i) * 4], 4);
+        entries[i].record = records[static_cast<size_t>(i)];
+    }
+}
+
+TEST(IndexSort, OrdersAsTheLookupCompares) {
     // Bytes around the case fold and the tilde: lower and upper letters, the characters between them,
     // the tilde and what lies above it in code page 437.
     const std::string alphabet = std::string("aAzZ`{@[~ 09") + "\x7f\x80\xe1\xff";
@@ -49,7 +71,7 @@ TEST(ReindexSort, OrdersAsTheLookupCompares) {
     EXPECT_EQ(std::count(seen.begin(), seen.end(), true), static_cast<long>(entries.size()));
 }
 
-TEST(ReindexSort, SortedCountStopsAtTheLastFood) {
+TEST(IndexSort, SortedCountStopsAtTheLastFood) {
     struct Case {
         std::vector<std::string> keys;
         int sorted;
@@ -64,13 +86,11 @@ TEST(ReindexSort, SortedCountStopsAtTheLastFood) {
         {{"~~~~", "Bana"}, 2},
     };
     for (const Case& c : cases) {
-        std::vector<ReindexEntry> entries;
-        for (const std::string& key : c.keys) {
-            ReindexEntry entry{};
-            std::memcpy(entry.key, key.data(), 4);
-            entries.push_back(entry);
-        }
-        EXPECT_EQ(reindex_sorted_count(entries.data(), static_cast<int>(entries.size())), c.sorted) << c.keys[0];
+        std::vector<char> keys;
+        for (const std::string& key : c.keys) keys.insert(keys.end(), key.begin(), key.begin() + 4);
+        EXPECT_EQ(index_sorted_count(reinterpret_cast<const char(*)[4]>(keys.data()), static_cast<int32_t>(c.keys.size())),
+                  c.sorted)
+            << c.keys[0];
     }
 }
 
