@@ -17,6 +17,7 @@ int16_t index_count = 0;
 bool index_loaded = false;
 bool index_in_order = false;
 bool index_file_behind = false;
+int32_t index_file_entries = 0;
 
 namespace {
 
@@ -92,6 +93,14 @@ int index_read_file(const std::vector<char>* table) {
     int entries = static_cast<int>(got / index_entry_bytes);
     for (int i = 0; i < entries; ++i)
         decode_index_entry(bytes + i * index_entry_bytes, index_keys[i], index_records[i]);
+    index_file_entries = entries;
+    if (table) {
+        // A file of more entries than the table has records carries the rest as six 0 bytes each: no entries.
+        static const uint8_t padding[index_entry_bytes] = {};
+        int records = static_cast<int>(table->size() / item_line_length);
+        while (entries > records && std::memcmp(bytes + (entries - 1) * index_entry_bytes, padding, index_entry_bytes) == 0)
+            --entries;
+    }
     if (table && !index_in_step(index_keys, index_records, entries, table->data(), table->size())) {
         entries = index_from_table(table->data(), table->size(), index_keys, index_records, index_capacity);
         // The file is behind until the next change of the table writes the index made here.

@@ -26,6 +26,9 @@ extern bool index_loaded;
 extern bool index_in_order;
 // Whether the index in memory holds changes that the last write_index could not put into itemsptr.dat.
 extern bool index_file_behind;
+// The entries itemsptr.dat held when it was last read, six 0 bytes of padding after the table's records
+// included: a change writes the index back at least this long, as the file was.
+extern int32_t index_file_entries;
 
 // Compares the first `length` characters of two keys as unsigned bytes, letters a-z taken as A-Z:
 // below 0, 0 or above 0.

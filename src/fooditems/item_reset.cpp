@@ -15,6 +15,7 @@ void item_tables_reset() {
     index_loaded = false;
     index_in_order = false;
     index_file_behind = false;
+    index_file_entries = 0;
     current_item = MealEntry{};
     table_change_failed = false;
 }

@@ -69,12 +69,21 @@ int16_t failed(TableChange* change, ItemMessage message) {
     return -1;
 }
 
+// The index in memory as itemsptr.dat holds it, padded with six 0 bytes an entry to the length it had.
+std::vector<uint8_t> index_file_bytes() {
+    int entries = index_count + 1;
+    std::vector<uint8_t> bytes(static_cast<size_t>(std::max(entries, index_file_entries)) * index_entry_bytes, 0);
+    for (int i = 0; i < entries; ++i) encode_index_entry(index_keys[i], index_records[i], bytes.data() + i * index_entry_bytes);
+    return bytes;
+}
+
 }  // namespace
 
 int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
     change->table = ItemTableFile{nullptr, {}, 0};
     change->bytes.clear();
     change->changed.clear();
+    change->index_before.clear();
     change->locked = false;
     TableLock lock = table_lock();
     if (lock == table_lock_busy) return -1;  // its message stands
@@ -98,11 +107,14 @@ int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
         table_change_end(change);
         return -1;
     }
+    index_file_entries = 0;
     if (index == table_change_reads_index && index_read_file(&change->table.bytes) != 0) {
         table_change_end(change);
         return -1;
     }
     change->bytes = change->table.bytes;
+    change->index_before.clear();
+    if (index == table_change_reads_index && !index_file_behind) change->index_before = index_file_bytes();
     return 0;
 }
 
@@ -144,15 +156,14 @@ int16_t table_change_put(TableChange* change, uint16_t record, const char* text)
 }
 
 int16_t table_change_commit(TableChange* change) {
-    item_report(item_message_writing_index);
     TableJournal journal;
     journal.table_records = static_cast<uint32_t>(change->table.records);
     journal.records = change->changed;
     put_records_of(change->bytes, change->changed, journal.texts);
-    int entries = index_count + 1;
-    journal.index.resize(static_cast<size_t>(entries) * index_entry_bytes);
-    for (int i = 0; i < entries; ++i)
-        encode_index_entry(index_keys[i], index_records[i], journal.index.data() + i * index_entry_bytes);
+    journal.index = index_file_bytes();
+    // An index that is as the file has it is not written again.
+    if (journal.index == change->index_before) journal.index.clear();
+    else item_report(item_message_writing_index);
 
     if (table_journal_write(journal) != 0) {
         // Nothing of the table or the index was touched; a journal half in place goes again.

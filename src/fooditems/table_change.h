@@ -12,6 +12,7 @@ struct TableChange {
     ItemTableFile table;            // items.asc open, its bytes as read at the start of the change
     std::vector<char> bytes;        // the table as the change leaves it
     std::vector<uint16_t> changed;  // the records put, each once
+    std::vector<uint8_t> index_before;  // itemsptr.dat as read, when the index in memory is as it holds it
     bool locked;
 };
 

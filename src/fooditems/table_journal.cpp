@@ -167,6 +167,7 @@ int table_journal_apply(const TableJournal& journal) {
     std::fclose(file);
     if (!ok) return table_apply_records_failed;
 
+    if (journal.index.empty()) return 0;  // a change of records only
     DosSafeFile index;
     table_step();
     if (dos_safe_create(index_file_name, &index) != 0) return table_apply_index_failed;

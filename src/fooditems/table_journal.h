@@ -13,7 +13,7 @@ struct TableJournal {
     uint32_t table_records;       // the records of the table the change was made on
     std::vector<uint16_t> records;  // the records changed
     std::vector<char> texts;        // their new 100 characters each, in the same order
-    std::vector<uint8_t> index;     // the new itemsptr.dat, whole
+    std::vector<uint8_t> index;     // the new itemsptr.dat, whole; empty when the index stays as it is
 };
 
 // The journal's bytes: a mark, the counts, the records, the index, and a check sum over all of it.

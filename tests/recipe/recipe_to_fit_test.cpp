@@ -102,15 +102,21 @@ TEST_F(RecipeToFit, ANewRecipeTakesTheFirstFreeRecordAndIsFoundAgain) {
     EXPECT_EQ(current_item.grams, 244);
     close_item_file();
 
-    // Saved again, it replaces its own record and leaves the index file alone (here: gone, and not
-    // made again).
-    ASSERT_EQ(std::remove("itemsptr.dat"), 0);
+    // Saved again, it replaces its own record and leaves the index file as it is.
+    const std::vector<unsigned char> index_before = read_file("itemsptr.dat");
     clear_message_line();
     put_recipe_line(0, {"MILK", 400, 244, 15000, {100, 0, 0, 0, 0, 0}, 810, 810, 1140});
     ASSERT_EQ(add_recipe_to_fit("SALAD"), 0);
     EXPECT_EQ(record_on_disk(120).substr(45, 4), "300 ");
-    EXPECT_FALSE(file_exists("itemsptr.dat"));
+    EXPECT_EQ(read_file("itemsptr.dat"), index_before);
     EXPECT_EQ(message(), padded(""));
+
+    // Without an index on disk nothing can be placed: the save says so and writes no record.
+    ASSERT_EQ(std::remove("itemsptr.dat"), 0);
+    put_recipe_line(0, {"MILK", 200, 244, 15000, {100, 0, 0, 0, 0, 0}, 810, 810, 1140});
+    EXPECT_EQ(add_recipe_to_fit("SALAD"), -1);
+    EXPECT_EQ(record_on_disk(120).substr(45, 4), "300 ");
+    EXPECT_EQ(message(), padded("Can't open item index..."));
 }
 
 TEST_F(RecipeToFit, AFoodOfTheSameNameIsReplaced) {

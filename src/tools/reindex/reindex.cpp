@@ -50,7 +50,7 @@ int read_keys(const TableChange& change) {
 bool write_rebuilt_index(TableChange& change, int count) {
     say("\nAnalyzing...\n");
     int sorted = index_sorted_count(index_keys, count);
-    for (int position = count - 1; position >= 1 && position >= sorted; --position) dialog_counter(position, "  ");
+    for (int position = count - 1; position >= 1 && position + 1 >= sorted; --position) dialog_counter(position, "  ");
     say("\nSorting...\n");
     for (int i = 0; i + 1 < sorted; ++i) dialog_counter(i);
     index_sort(index_keys, index_records, sorted);
