@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "fooditems/food_item.h"
 #include "fooditems/index_entry.h"
 #include "fooditems/item_file.h"
@@ -11,6 +13,7 @@
 #include "fooditems/item_messages.h"
 #include "fooditems/table_journal.h"
 #include "fooditems/table_lock.h"
+#include "platform/dos_files.h"
 
 bool table_change_failed = false;
 
@@ -135,7 +138,16 @@ int table_change_record(const TableChange* change, uint16_t record, char* text) 
     return item_table_record(&change->bytes, record, text);
 }
 
-int16_t table_change_put(TableChange* change, uint16_t record, const char* text) {
+bool table_change_index_writable() {
+    FILE* file = dos_open(index_file_name, "rb");
+    if (!file) return true;
+    struct stat status;
+    bool writable = fstat(fileno(file), &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    std::fclose(file);
+    return writable;
+}
+
+int16_t table_change_put(TableChange* change, uint16_t record, const char* text, bool key_as_written) {
     size_t offset = static_cast<size_t>(item_record_offset(record));
     if (offset + item_record_length > change->bytes.size()) {
         item_report(item_message_record_not_written);
@@ -146,12 +158,10 @@ int16_t table_change_put(TableChange* change, uint16_t record, const char* text)
         change->changed.push_back(record);
     // The entry is found by its record; it keeps its place among equal keys unless its key really changed.
     int16_t position = index_position_of_record(record);
-    if (position >= 0) {
-        if (!item_text_equal(index_keys[position], text, item_key_length))
-            reposition_index_entry(position, text);
-        else
-            std::memcpy(index_keys[position], text, item_key_length);
-    }
+    if (position >= 0 && !item_text_equal(index_keys[position], text, item_key_length))
+        reposition_index_entry(position, text);
+    else if (position >= 0 && key_as_written)
+        std::memcpy(index_keys[position], text, item_key_length);
     return 0;
 }
 
@@ -164,6 +174,7 @@ int16_t table_change_commit(TableChange* change) {
     // An index that is as the file has it is not written again.
     if (journal.index == change->index_before) journal.index.clear();
     else item_report(item_message_writing_index);
+    if (!journal.index.empty() && !table_change_index_writable()) return failed(change, item_message_index_not_written);
 
     if (table_journal_write(journal) != 0) {
         // Nothing of the table or the index was touched; a journal half in place goes again.

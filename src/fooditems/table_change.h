@@ -35,8 +35,11 @@ int32_t table_change_free_record(const TableChange* change);
 // or -1 when the table has no such record.
 int table_change_record(const TableChange* change, uint16_t record, char* text);
 // Puts the 100 characters `text` over `record` and moves its index entry to the sorted place of its new
-// first four characters when they changed. 0, or -1 (reported) when the table has no such record.
-int16_t table_change_put(TableChange* change, uint16_t record, const char* text);
+// first four characters when they changed; when only the case of their letters changed, the entry takes
+// them as written unless `key_as_written` is false. 0, or -1 (reported) when the table has no such record.
+int16_t table_change_put(TableChange* change, uint16_t record, const char* text, bool key_as_written = true);
+// Whether itemsptr.dat can be replaced: there is none, or it has write permission bits.
+bool table_change_index_writable();
 // Writes the records put and the index in memory: 0 when both are on disk; -1 after the message, the
 // table and its index then as they were (or, if even that failed, left for the next open to finish).
 int16_t table_change_commit(TableChange* change);

@@ -50,7 +50,7 @@ int16_t add_recipe_to_fit(const char* name) {
     int16_t result = -1;
     if (record == -1)
         show_message("Item table full, recipe not added to table.");
-    else if (table_change_put(&change, static_cast<uint16_t>(record), serving_item) == 0)
+    else if (table_change_put(&change, static_cast<uint16_t>(record), serving_item, false) == 0)
         result = table_change_commit(&change);
     table_change_end(&change);
     return result;

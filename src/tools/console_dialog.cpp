@@ -2,6 +2,7 @@
 #include "tools/console_dialog.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/console.h"
 #include "platform/dos_keys.h"
@@ -17,7 +18,8 @@ int dialog_main(int (*run)()) {
 void dialog_say(const char* text) { std::fputs(text, stdout); }
 
 void dialog_report(const char* text) {
-    if (text[0] == '\n') {
+    size_t length = std::strlen(text);
+    if (length == 0 || text[0] == '\n' || text[length - 1] == '\n') {
         dialog_say(text);
         return;
     }

@@ -10,8 +10,8 @@ constexpr const char* dialog_continue_prompt = "Press the  ESC  key to quit, any
 int dialog_main(int (*run)());
 
 void dialog_say(const char* text);
-// An item message as the utilities print it: a text of one line of its own (a table refused at a line)
-// set apart by a blank line, any other as it stands.
+// An item message as the utilities print it: a text without line ends of its own (a table refused at a
+// line) set apart by a blank line, any other as it stands.
 void dialog_report(const char* text);
 // Asked while the table's lock is waited for: whether ESC is the key waiting (a key that is not is passed over).
 bool dialog_escape_pressed();

@@ -12,6 +12,8 @@
 #include "fooditems/item_file.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/item_index.h"
+#include "fooditems/screen/item_messages_screen.h"
+#include "platform/headless/headless.h"
 #include "support/workdir.h"
 
 namespace {
@@ -200,38 +202,31 @@ TEST(ItemLookup, FindsWhatAScanOfEveryKeyFindsInAnIndexInOrderOrNot) {
     }
 }
 
-TEST(ItemRecords, RecordBeyondTheEndOrCutShortIsNotFound) {
-    // Entry 2 names record 9 of a 4-record table; the last record lost its second half.
+TEST(ItemRecords, ATableCutShortIsRefusedAndAnIndexBeyondTheTableIsMadeAgain) {
+    // Entry 2 names record 9 of a 4-record table.
     std::vector<std::string> records = item_records({"Apple", "Banana", "Cherry", "Date"}, 0);
     std::string table = item_table(records);
-    table.resize(3 * item_line_length + 40);
     forget_index();
+    item_messages_use_screen();
     ASSERT_FALSE(make_work_dir().empty());
-    ASSERT_TRUE(write_file("items.asc", table));
+    ASSERT_TRUE(write_file("items.asc", table.substr(0, 3 * item_line_length + 40)));
     ASSERT_TRUE(write_file("itemsptr.dat", index_bytes({{"APPL", 0}, {"BANA", 1}, {"CHER", 9}, {"DATE", 3}})));
+    // The last record lost its second half: nothing of the table is read as foods.
+    EXPECT_EQ(open_item_file(), -1);
+    EXPECT_EQ(index_lookup("Banana"), -1);
+    EXPECT_EQ(trimmed(screen_text(24, 1, 79).c_str()), "items.asc ends in part of a record after line 3; nothing changed.");
+
+    // Whole again, the index out of step is made again from the table, and every food is found.
+    ASSERT_TRUE(write_file("items.asc", table));
     ASSERT_EQ(open_item_file(), 0);
-
-    ASSERT_EQ(find_item("Banana", index_lookup("Banana")), 0);
-    EXPECT_EQ(find_item("Cherry", index_lookup("Cherry")), -1);
-    EXPECT_EQ(find_item("Date", index_lookup("Date")), -1);
-    EXPECT_EQ(trimmed(current_item.name), "Banana");
-
-    char name[20];
-    std::memset(name, 'x', sizeof name);
-    EXPECT_EQ(read_item_name(name, 1), 0);
-    EXPECT_STREQ(name, "Banana             ");
-    for (int16_t position : {2, 3}) {
-        std::memset(name, 'x', sizeof name);
-        read_item_name(name, position);
-        EXPECT_STREQ(name, "") << position;
+    for (const char* name : {"Apple", "Banana", "Cherry", "Date"}) {
+        ASSERT_EQ(find_item(name, index_lookup(name)), 0) << name;
+        EXPECT_EQ(trimmed(current_item.name), name);
     }
-
+    EXPECT_EQ(trimmed(screen_text(24, 1, 79).c_str()), "Item index did not match items.asc: made again from the table.");
     // A record's name is never written where no record is.
     EXPECT_EQ(write_item_record(item_file, 9, item_record("Fig").c_str()), -1);
-    EXPECT_EQ(write_item_record(item_file, 3, item_record("Fig").c_str()), -1);
     close_item_file();
-    std::vector<unsigned char> after = read_file("items.asc");
-    EXPECT_EQ(std::string(after.begin(), after.end()), table);
 }
 
 TEST(ItemRecords, ClosedTableReadsNothing) {
@@ -321,6 +316,10 @@ TEST(IndexWrite, EveryEntryOfTheFileUpTo5000IsReadAndWrittenBack) {
     for (const Case c : {Case{3000, 3000}, Case{3500, 3500}, Case{5000, 5000}}) {
         SCOPED_TRACE(c.file_entries);
         make_table(item_records({"Apple"}, 0));
+        // The index of a table of this many records, the index's keys as the records' names.
+        std::vector<std::string> records;
+        for (size_t i = 0; i < c.file_entries; ++i) records.push_back(item_record(item_code(static_cast<int>(i)) + " "));
+        ASSERT_TRUE(write_file("items.asc", item_table(records)));
         std::vector<std::pair<std::string, uint16_t>> entries;
         for (size_t i = 0; i < c.file_entries; ++i) entries.emplace_back(item_code(static_cast<int>(i)) + " ", i);
         ASSERT_TRUE(write_file("itemsptr.dat", index_bytes(entries)));

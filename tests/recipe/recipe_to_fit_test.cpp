@@ -1,5 +1,6 @@
 // A saved recipe becoming a food: which record it takes, what happens to the index, and every refusal.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -158,39 +159,25 @@ TEST_F(RecipeToFit, AFullTableAddsNothing) {
     EXPECT_EQ(read_file("itemsptr.dat"), index_before);
 }
 
-// An index that cannot be written is a failure; the record written stays taken, in this run and the next.
-TEST_F(RecipeToFit, AnIndexThatCannotBeWrittenIsReportedAndTheRecordStaysTaken) {
+// An index that cannot be written is a failure, and the record is not written either: a food is never
+// left in a record its index calls free.
+TEST_F(RecipeToFit, AnIndexThatCannotBeWrittenIsReportedAndNoRecordWritten) {
     make_table(item_records({"BEANS", "CORN"}, 3));
-    std::string index_before = index_in_record_order(table);
-    ASSERT_GE(index_lookup("BEANS"), 0);  // the index is in memory
-    ASSERT_EQ(std::remove("itemsptr.dat"), 0);
+    std::vector<unsigned char> table_before = read_file("items.asc");
+    std::vector<unsigned char> index_before = read_file("itemsptr.dat");
+    ASSERT_EQ(chmod("itemsptr.dat", 0444), 0);
     EXPECT_EQ(add_recipe_to_fit("SALAD"), -1);
-    EXPECT_EQ(message(), padded("Can't open item index..."));
-    EXPECT_EQ(record_on_disk(2), milk_serving("SALAD"));
+    EXPECT_EQ(message(), padded("Can't write item index..."));
+    EXPECT_EQ(read_file("items.asc"), table_before);
+    EXPECT_EQ(read_file("itemsptr.dat"), index_before);
 
-    EXPECT_EQ(add_recipe_to_fit("SOUP"), -1);
-    EXPECT_EQ(record_on_disk(2), milk_serving("SALAD"));
-    EXPECT_EQ(record_on_disk(3), milk_serving("SOUP"));
-
-    // Once itemsptr.dat can be written again, saving a recipe whose own record is replaced writes it too.
-    ASSERT_TRUE(write_file("itemsptr.dat", index_before));
+    // Once itemsptr.dat can be written again, the recipe goes into the first free record with its entry.
+    ASSERT_EQ(chmod("itemsptr.dat", 0644), 0);
     EXPECT_EQ(add_recipe_to_fit("SALAD"), 0);
-    EXPECT_EQ(message(), padded("Writing new item index...please wait"));
+    EXPECT_EQ(record_on_disk(2), milk_serving("SALAD"));
     Entries entries = index_on_disk();
     ASSERT_EQ(entries.size(), 5u);
     EXPECT_EQ(entries[2], std::make_pair(std::string("SALA"), uint16_t{2}));
-    EXPECT_EQ(entries[3], std::make_pair(std::string("SOUP"), uint16_t{3}));
-    clear_message_line();
-    EXPECT_EQ(add_recipe_to_fit("SALAD"), 0);  // and not again after that
-    EXPECT_EQ(message(), padded(""));
-
-    // A run whose index file was never written calls both records free.
-    forget_index();
-    ASSERT_TRUE(write_file("itemsptr.dat", index_before));
-    EXPECT_EQ(add_recipe_to_fit("STEW"), 0);
-    EXPECT_EQ(record_on_disk(2), milk_serving("SALAD"));
-    EXPECT_EQ(record_on_disk(3), milk_serving("SOUP"));
-    EXPECT_EQ(record_on_disk(4), milk_serving("STEW"));
 }
 
 TEST_F(RecipeToFit, WithoutTheIndexOrTheTableNothingIsAdded) {

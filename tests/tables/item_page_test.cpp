@@ -1,5 +1,6 @@
 // The food item table editor's page: reading and writing records, keeping the index right, and moving through the table.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -172,10 +173,10 @@ TEST(ItemPage, AFailedWriteIsReportedAndItsEntryStays) {
     read_item_page(0);
     type_into(0, 0, "ZUCCHINI");
     // The table can be read but no longer written.
-    close_item_file();
-    item_file = std::fopen("items.asc", "r");
-    ASSERT_NE(item_file, nullptr);
+    ASSERT_EQ(chmod("items.asc", 0444), 0);
     EXPECT_EQ(write_item_page(), -1);
+    ASSERT_EQ(chmod("items.asc", 0644), 0);
+    EXPECT_TRUE(item_page[0].line_changed);  // tried again when the next line is left
     EXPECT_EQ(std::string(index_keys[0], 4), "APPL");
     EXPECT_EQ(index_records[0], 0);
     EXPECT_EQ(file_record(read_file("items.asc"), 0).substr(0, 5), "APPLE");

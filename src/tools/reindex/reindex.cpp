@@ -21,7 +21,7 @@ const ItemMessages reindex_messages = {
         nullptr,
         nullptr,
         nullptr,
-        "\n\nCan't open new index (itemsptr.dat) ...",
+        "\n\nCan't write new index (itemsptr.dat) ...",
         "Can't open item file\n",
         nullptr,
         "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n",
@@ -91,7 +91,11 @@ int reindex_run() {
     } else if (change.table.records == 0) {
         dialog_not_run();
     } else {
-        status = write_rebuilt_index(change, read_keys(change)) ? 0 : 1;
+        int count = read_keys(change);
+        if (!table_change_index_writable())
+            say("Can't open new index (itemsptr.dat) ...");
+        else
+            status = write_rebuilt_index(change, count) ? 0 : 1;
         dialog_all_done();
     }
     table_change_end(&change);
