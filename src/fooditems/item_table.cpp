@@ -28,8 +28,8 @@ void item_table_fault_text(const ItemTableFault& fault, const char* name, char* 
     else if (fault.record < 0)
         std::snprintf(text, size, "%s could not be read; nothing changed.", name);
     else
-        std::snprintf(text, size, "%s ends in part of a record after line %ld; nothing changed.", name,
-                      static_cast<long>(fault.record));
+        std::snprintf(text, size, "%s: line %ld is cut short; nothing changed.", name,
+                      static_cast<long>(fault.record) + 1);
 }
 
 namespace {

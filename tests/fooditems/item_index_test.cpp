@@ -214,7 +214,7 @@ TEST(ItemRecords, ATableCutShortIsRefusedAndAnIndexBeyondTheTableIsMadeAgain) {
     // The last record lost its second half: nothing of the table is read as foods.
     EXPECT_EQ(open_item_file(), -1);
     EXPECT_EQ(index_lookup("Banana"), -1);
-    EXPECT_EQ(trimmed(screen_text(24, 1, 79).c_str()), "items.asc ends in part of a record after line 3; nothing changed.");
+    EXPECT_EQ(trimmed(screen_text(24, 1, 79).c_str()), "items.asc: line 4 is cut short; nothing changed.");
 
     // Whole again, the index out of step is made again from the table, and every food is found.
     ASSERT_TRUE(write_file("items.asc", table));

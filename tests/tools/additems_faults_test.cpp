@@ -1,6 +1,7 @@
-// additems run in this process with a fault made at a step of the index save: the food table and its
-// index always agree afterwards, and the messages say what happened.
+// additems run in this process with a fault made at a step of its table change, or killed at one: the food
+// table and its index always agree afterwards, and every food is found by its name.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "fooditems/item_fixture.h"
+#include "fooditems/index_check.h"
 #include "fooditems/item_table.h"
+#include "fooditems/table_journal.h"
 #include "platform/dos_files.h"
 #include "tools/additems/additems.h"
 #include "support/workdir.h"
@@ -44,75 +47,86 @@ std::string run_additems_here(const std::string& keys) {
     return text;
 }
 
-TEST(AddItemsFaults, AnIndexThatCannotBeReplacedLeavesTableAndIndexAsTheyWere) {
-    const std::string writing = "\n\nWriting new item index...please wait\n";
-    const std::string not_written = "\n\nCan't write item index...\n";
-    struct Case {
-        DosFaultStep step;
-        std::string tail;  // the output after the last "Adding: "
-    };
-    const Case cases[] = {
-        {dos_fault_create, writing + not_written + "No food was added; the FOOD ITEM TABLE was not changed.\n"},
-        {dos_fault_write, writing + not_written + "No food was added; the FOOD ITEM TABLE was not changed.\n"},
-        {dos_fault_sync, writing + not_written + "No food was added; the FOOD ITEM TABLE was not changed.\n"},
-        {dos_fault_disk_full, writing + not_written + "No food was added; the FOOD ITEM TABLE was not changed.\n"},
-        {dos_fault_rename, writing + not_written +
-                               "The foods added were taken out again; table and index are as they were.\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.step);
-        ASSERT_FALSE(make_work_dir().empty());
-        std::vector<std::string> records = item_records({"Apple", "Banana", "Carrot"}, 2);
-        ASSERT_TRUE(write_file("items.asc", item_table(records)));
-        ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
-        std::string banana = item_record("Banana");
-        item_place(banana, item_column_grams, "  99");
-        ASSERT_TRUE(write_file("items.new", item_table({banana, item_record("Beet")})));
-        auto before = directory_files();
+// A table of three foods and two free records, and an items.new that changes Banana and adds Beet.
+void make_merge_dir() {
+    ASSERT_FALSE(make_work_dir().empty());
+    std::vector<std::string> records = item_records({"Apple", "Banana", "Carrot"}, 2);
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    std::string banana = item_record("Banana");
+    item_place(banana, item_column_grams, "  99");
+    ASSERT_TRUE(write_file("items.new", item_table({banana, item_record("Beet")})));
+}
 
-        dos_fault_inject(c.step, 0, 10);
-        std::string output = run_additems_here(" aa");
-        dos_fault_inject(dos_fault_none);
-        size_t last = output.rfind("\rAdding: ");
-        ASSERT_NE(last, std::string::npos);
-        EXPECT_EQ(output.substr(last + 9 + 24), c.tail + "\n\nAlldone...");
-        EXPECT_EQ(directory_files(), before);
+TEST(AddItemsFaults, AFaultAtAnyStepOfEitherSaveLeavesTableAndIndexAsTheyWere) {
+    const std::string tail = "No food was added; the FOOD ITEM TABLE and its INDEX are as they were.\n\n\nAlldone...";
+    for (int save : {0, 1}) {  // the journal, then the index
+        for (DosFaultStep step : {dos_fault_create, dos_fault_write, dos_fault_sync, dos_fault_disk_full,
+                                  dos_fault_close, dos_fault_rename}) {
+            SCOPED_TRACE(std::to_string(save) + " " + std::to_string(step));
+            make_merge_dir();
+            auto before = directory_files();
+            dos_fault_inject(step, save, 10);
+            std::string output = run_additems_here(" aa");
+            dos_fault_inject(dos_fault_none);
+            ASSERT_GE(output.size(), tail.size());
+            EXPECT_EQ(output.substr(output.size() - tail.size()), tail);
+            EXPECT_EQ(directory_files(), before);
+        }
     }
 }
 
-TEST(AddItemsFaults, ATableThatCannotBeWrittenIsPutBackAndTheIndexLeftAlone) {
-    struct Case {
-        int16_t failing_writes;
-        std::string tail;
-        bool put_back;
-    };
-    const Case cases[] = {
-        {1, "No food was added; the FOOD ITEM TABLE was put back as it was.\n", true},
-        {2, "The FOOD ITEM TABLE could not be put back; run REINDEX before using it.\n", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.failing_writes);
-        ASSERT_FALSE(make_work_dir().empty());
-        std::vector<std::string> records = item_records({"Apple", "Banana", "Carrot"}, 2);
-        ASSERT_TRUE(write_file("items.asc", item_table(records)));
-        ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
-        ASSERT_TRUE(write_file("items.new", item_table({item_record("Beet"), item_record("Date")})));
-        auto before = directory_files();
-
-        item_table_writes_to_fail = c.failing_writes;
-        std::string output = run_additems_here(" aa");
-        item_table_writes_to_fail = 0;
-        const std::string tail = "\n\nWriting new item index...please wait\n\n\nCan't write item file...\n" + c.tail +
-                                 "\n\nAlldone...";
-        ASSERT_GE(output.size(), tail.size());
-        EXPECT_EQ(output.substr(output.size() - tail.size()), tail);
-        auto after = directory_files();
-        EXPECT_EQ(after["itemsptr.dat"], before["itemsptr.dat"]);
-        EXPECT_EQ(after.size(), before.size());  // no temporary left
-        if (c.put_back) {
-            EXPECT_EQ(after, before);
+// Killed at each file-system step of its change, additems leaves a table whose next reader finishes or
+// drops the change: table and index in step, every food found by its name, Banana old or new but whole.
+TEST(AddItemsFaults, AKillAtAnyStepLosesNoFood) {
+    bool ended_by_itself = false;
+    for (int32_t step = 1; step < 60 && !ended_by_itself; ++step) {
+        SCOPED_TRACE(step);
+        make_merge_dir();
+        std::fflush(stdout);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            table_steps_taken = 0;
+            table_step_to_kill = step;
+            run_additems_here(" aa");
+            _exit(0);
         }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ended_by_itself = WIFEXITED(status);
+        if (!ended_by_itself) {
+            ASSERT_TRUE(WIFSIGNALED(status));
+            EXPECT_EQ(WTERMSIG(status), SIGKILL);
+        }
+
+        // The next program to open the table finishes what was left.
+        forget_index();
+        ASSERT_EQ(load_index(), 0);
+        std::vector<unsigned char> table = read_file("items.asc");
+        std::vector<unsigned char> index = read_file("itemsptr.dat");
+        ASSERT_EQ(table.size(), 5u * item_line_length);
+        std::vector<char> table_bytes(table.begin(), table.end());
+        char keys[5][4];
+        uint16_t numbers[5];
+        auto entries = index_entries(index);
+        ASSERT_EQ(entries.size(), 5u);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            std::memcpy(keys[i], entries[i].first.data(), 4);
+            numbers[i] = entries[i].second;
+        }
+        EXPECT_TRUE(index_in_step(keys, numbers, 5, table_bytes.data(), table_bytes.size()));
+        EXPECT_FALSE(file_exists("items.jnl"));
+        ASSERT_EQ(open_item_file(), 0);
+        for (const char* name : {"Apple", "Banana", "Carrot"}) EXPECT_EQ(find_item(name, index_lookup(name)), 0) << name;
+        bool beet = find_item("Beet", index_lookup("Beet")) == 0;
+        ASSERT_EQ(find_item("Banana", index_lookup("Banana")), 0);
+        // The change is whole or not there at all.
+        EXPECT_EQ(current_item.grams == 99, beet);
+        if (ended_by_itself) EXPECT_TRUE(beet);
+        close_item_file();
     }
+    EXPECT_TRUE(ended_by_itself);
 }
 
 }  // namespace

@@ -104,9 +104,13 @@ int console_read_key() {
 }
 
 int console_key_within(int wait_ms) {
+    if (at_end) return -1;
     if (!raw_mode_on || decoder.input_length == 0) {
         pollfd input{STDIN_FILENO, POLLIN, 0};
         if (poll(&input, 1, wait_ms) <= 0) return -1;
     }
-    return console_read_key();
+    // The end of the input is no key here: only a key pressed gives a wait up.
+    int key = raw_mode_on ? read_terminal_key() : read_byte();
+    if (key < 0) at_end = true;
+    return key;
 }

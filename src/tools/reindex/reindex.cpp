@@ -41,7 +41,7 @@ int read_keys(const TableChange& change) {
                     item_key_length);
         index_records[record] = static_cast<uint16_t>(record);
     }
-    if (count > 0) dialog_counter(count);
+    dialog_counter(count);
     return count;
 }
 
@@ -86,9 +86,11 @@ int reindex_run() {
     }
     int status = 0;
     if (change.table.records > index_capacity) {
+        for (int record = 0; record <= index_capacity; ++record) dialog_counter(record);
         std::printf("\n\nThe FOOD ITEM TABLE has more than %d records; the INDEX was not changed.\n", index_capacity);
         dialog_not_run();
     } else if (change.table.records == 0) {
+        dialog_counter(0);
         dialog_not_run();
     } else {
         int count = read_keys(change);
