@@ -1,5 +1,7 @@
 // A saved recipe becoming a food: which record it takes, what happens to the index, and every refusal.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -7,6 +9,8 @@
 #include <vector>
 
 #include "fooditems/item_fixture.h"
+#include "fooditems/table_kills.h"
+#include "fooditems/table_lock.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_fixture.h"
@@ -205,6 +209,69 @@ TEST_F(RecipeToFit, ATableOfLoneLineEndsIsRefusedAndLeftAsItWas) {
     EXPECT_NE(message().find("CR LF"), std::string::npos) << message();
     EXPECT_EQ(read_file("items.asc"), std::vector<unsigned char>(lone_lf.begin(), lone_lf.end()));
     EXPECT_EQ(read_file("itemsptr.dat"), index_before);
+}
+
+TEST_F(RecipeToFit, ATableThatIsADirectoryIsReportedWithoutACrash) {
+    ASSERT_EQ(mkdir("items.asc", 0755), 0);
+    ASSERT_TRUE(write_file("itemsptr.dat", index_bytes({{"BEAN", 0}})));
+    EXPECT_EQ(add_recipe_to_fit("SOUP"), -1);
+    EXPECT_EQ(message(), padded("Can't open item file..."));
+    forget_index();
+    EXPECT_EQ(index_lookup("BEANS"), -1);
+    EXPECT_EQ(open_item_file(), -1);
+    EXPECT_EQ(message(), padded("Can't open item file..."));
+}
+
+// Another program changed the table since this one read its index: the save works from the files as they
+// are now, and what the other program did stays.
+TEST_F(RecipeToFit, AnotherProgramsChangesMadeMeanwhileStay) {
+    make_table(item_records({"BEANS", "CORN", "TOFU"}, 3));
+    ASSERT_GE(index_lookup("BEANS"), 0);  // this program's index is in memory
+
+    // Meanwhile the other program renamed BEANS to ZZRENAMED and added NEWFOODQ into record 3, and wrote
+    // the index that goes with that.
+    std::vector<std::string> records = table;
+    records[0] = item_record("ZZRENAMED");
+    records[3] = item_record("NEWFOODQ");
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_bytes({{"CORN", 1}, {"NEWF", 3}, {"TOFU", 2}, {"ZZRE", 0},
+                                                        {"~~~~", 4}, {"~~~~", 5}})));
+
+    ASSERT_EQ(add_recipe_to_fit("SALAD"), 0);
+    EXPECT_EQ(record_on_disk(3), records[3]);
+    EXPECT_EQ(record_on_disk(4), milk_serving("SALAD"));
+    EXPECT_EQ(index_on_disk(), (Entries{{"CORN", 1}, {"NEWF", 3}, {"SALA", 4}, {"TOFU", 2}, {"ZZRE", 0}, {"~~~~", 5}}));
+    forget_index();
+    ASSERT_EQ(open_item_file(), 0);
+    for (const char* name : {"ZZRENAMED", "NEWFOODQ", "SALAD", "CORN", "TOFU"}) EXPECT_TRUE(food_found(name)) << name;
+    close_item_file();
+}
+
+TEST_F(RecipeToFit, AKillAtAnyStepLosesNoFood) {
+    kill_at_every_step([this] { make_table(item_records({"BEANS", "CORN"}, 3)); },
+                       [] { add_recipe_to_fit("SALAD"); },
+                       [](bool whole) {
+                           EXPECT_TRUE(food_found("BEANS"));
+                           EXPECT_TRUE(food_found("CORN"));
+                           if (whole) EXPECT_TRUE(food_found("SALAD"));
+                       });
+}
+
+// While another program holds the table the save waits, saying so; ESC gives the wait up and nothing changes.
+TEST_F(RecipeToFit, TheWaitForTheTableIsGivenUpWithEscape) {
+    make_table(item_records({"BEANS", "CORN"}, 3));
+    std::vector<unsigned char> table_before = read_file("items.asc");
+    int holder = open("items.asc", O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    int32_t report_ms = table_lock_report_ms;
+    table_lock_report_ms = 0;
+    headless_queue_keys({"ESC"});
+    EXPECT_EQ(add_recipe_to_fit("SALAD"), -1);
+    table_lock_report_ms = report_ms;
+    close(holder);
+    EXPECT_EQ(screen_text(24, 1, 61), "The food table is in use by another program: nothing changed.");
+    EXPECT_EQ(read_file("items.asc"), table_before);
 }
 
 }  // namespace

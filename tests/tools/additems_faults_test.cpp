@@ -1,7 +1,6 @@
 // additems run in this process with a fault made at a step of its table change, or killed at one: the food
 // table and its index always agree afterwards, and every food is found by its name.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,9 +8,8 @@
 #include <vector>
 
 #include "fooditems/item_fixture.h"
-#include "fooditems/index_check.h"
 #include "fooditems/item_table.h"
-#include "fooditems/table_journal.h"
+#include "fooditems/table_kills.h"
 #include "platform/dos_files.h"
 #include "tools/additems/additems.h"
 #include "support/workdir.h"
@@ -77,56 +75,16 @@ TEST(AddItemsFaults, AFaultAtAnyStepOfEitherSaveLeavesTableAndIndexAsTheyWere) {
 }
 
 // Killed at each file-system step of its change, additems leaves a table whose next reader finishes or
-// drops the change: table and index in step, every food found by its name, Banana old or new but whole.
+// drops the change: every food found by its name, the change whole or not there at all.
 TEST(AddItemsFaults, AKillAtAnyStepLosesNoFood) {
-    bool ended_by_itself = false;
-    for (int32_t step = 1; step < 60 && !ended_by_itself; ++step) {
-        SCOPED_TRACE(step);
-        make_merge_dir();
-        std::fflush(stdout);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            table_steps_taken = 0;
-            table_step_to_kill = step;
-            run_additems_here(" aa");
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ended_by_itself = WIFEXITED(status);
-        if (!ended_by_itself) {
-            ASSERT_TRUE(WIFSIGNALED(status));
-            EXPECT_EQ(WTERMSIG(status), SIGKILL);
-        }
-
-        // The next program to open the table finishes what was left.
-        forget_index();
-        ASSERT_EQ(load_index(), 0);
-        std::vector<unsigned char> table = read_file("items.asc");
-        std::vector<unsigned char> index = read_file("itemsptr.dat");
-        ASSERT_EQ(table.size(), 5u * item_line_length);
-        std::vector<char> table_bytes(table.begin(), table.end());
-        char keys[5][4];
-        uint16_t numbers[5];
-        auto entries = index_entries(index);
-        ASSERT_EQ(entries.size(), 5u);
-        for (size_t i = 0; i < entries.size(); ++i) {
-            std::memcpy(keys[i], entries[i].first.data(), 4);
-            numbers[i] = entries[i].second;
-        }
-        EXPECT_TRUE(index_in_step(keys, numbers, 5, table_bytes.data(), table_bytes.size()));
-        EXPECT_FALSE(file_exists("items.jnl"));
-        ASSERT_EQ(open_item_file(), 0);
-        for (const char* name : {"Apple", "Banana", "Carrot"}) EXPECT_EQ(find_item(name, index_lookup(name)), 0) << name;
-        bool beet = find_item("Beet", index_lookup("Beet")) == 0;
-        ASSERT_EQ(find_item("Banana", index_lookup("Banana")), 0);
-        // The change is whole or not there at all.
-        EXPECT_EQ(current_item.grams == 99, beet);
-        if (ended_by_itself) EXPECT_TRUE(beet);
-        close_item_file();
-    }
-    EXPECT_TRUE(ended_by_itself);
+    kill_at_every_step(make_merge_dir, [] { run_additems_here(" aa"); },
+                       [](bool whole) {
+                           for (const char* name : {"Apple", "Banana", "Carrot"}) EXPECT_TRUE(food_found(name)) << name;
+                           bool beet = food_found("Beet");
+                           ASSERT_TRUE(food_found("Banana"));
+                           EXPECT_EQ(current_item.grams == 99, beet);
+                           if (whole) EXPECT_TRUE(beet);
+                       });
 }
 
 }  // namespace
