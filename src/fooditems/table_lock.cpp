@@ -29,7 +29,10 @@ int64_t now_ms() {
 
 }  // namespace
 
-TableLock table_lock() {
+namespace {
+
+// Takes the lock, waiting for it while another program holds it when `wait` is set.
+TableLock take_lock(bool wait) {
     if (lock_depth > 0) {
         ++lock_depth;
         return table_lock_held;
@@ -40,6 +43,10 @@ TableLock table_lock() {
     bool reported = false;
     while (flock(fileno(file), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) break;  // a file system without locks: go on without
+        if (!wait) {
+            std::fclose(file);
+            return table_lock_busy;
+        }
         int64_t waited = now_ms() - start;
         if (waited >= table_lock_give_up_ms || (table_lock_wait_given_up && table_lock_wait_given_up())) {
             std::fclose(file);
@@ -57,21 +64,11 @@ TableLock table_lock() {
     return table_lock_held;
 }
 
-TableLock table_lock_now() {
-    if (lock_depth > 0) {
-        ++lock_depth;
-        return table_lock_held;
-    }
-    FILE* file = dos_open(item_file_name, "rb");
-    if (!file) return table_lock_no_table;
-    if (flock(fileno(file), LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
-        std::fclose(file);
-        return table_lock_busy;
-    }
-    lock_file = file;
-    lock_depth = 1;
-    return table_lock_held;
-}
+}  // namespace
+
+TableLock table_lock() { return take_lock(true); }
+
+TableLock table_lock_now() { return take_lock(false); }
 
 void table_unlock() {
     if (lock_depth == 0) return;

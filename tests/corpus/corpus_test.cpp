@@ -360,7 +360,13 @@ TEST(Corpus, AddItemsOverADamagedItemsNewLeavesTheTableAndIndexInStep) {
         corpus_fresh();
         ASSERT_TRUE(write_file("items.new", damaged.bytes));
         ToolRun run = run_tool("additems", " aa");
-        EXPECT_EQ(run.status, 0) << run.output;
+        // Damage that leaves a line of items.new no whole record refuses the file, naming the line; the
+        // table is then untouched and the status says so.
+        bool refused = run.output.find(" of ITEMS.NEW ") != std::string::npos;
+        EXPECT_EQ(run.status, refused ? 1 : 0) << run.output;
+        if (refused) {
+            EXPECT_EQ(read_file("items.asc"), table);
+        }
         EXPECT_NE(run.output.find("New Items opened...\n"), std::string::npos) << run.output;
         EXPECT_GE(run.output.size(), std::strlen("\n\nAlldone..."));
         EXPECT_EQ(run.output.substr(run.output.size() - std::strlen("\n\nAlldone...")), "\n\nAlldone...");

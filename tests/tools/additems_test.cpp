@@ -148,7 +148,8 @@ TEST(AddItems, ALineThatIsNotAWholeRecordIsRefusedAndNothingIsAdded) {
         auto before = directory_files();
         ToolRun run = run_tool("additems", " aA");
         EXPECT_EQ(run.output, start + "\n\nLine " + std::to_string(c.line) + " of ITEMS.NEW " + c.fault +
-                                  " (100 characters); nothing was added.\n" + all_done);
+                                  " (100 characters):\nnothing was added.\n" + all_done);
+        EXPECT_EQ(run.status, 1);
         before.erase("items.new");
         auto after = directory_files();
         after.erase("items.new");

@@ -72,7 +72,7 @@ bool read_new_records(FILE* file, std::vector<std::string>& records) {
         for (size_t i = 0; !fault && i + 1 < static_cast<size_t>(item_record_length); ++i)
             if (control_byte(static_cast<unsigned char>(line[i]))) fault = "holds a control character";
         if (fault) {
-            std::printf("\n\nLine %ld of ITEMS.NEW %s (100 characters); nothing was added.\n", number, fault);
+            std::printf("\n\nLine %ld of ITEMS.NEW %s (100 characters):\nnothing was added.\n", number, fault);
             return false;
         }
         records.push_back(line.substr(0, item_record_length));
@@ -156,9 +156,11 @@ int additems_run() {
     char cant_open[64];
     std::snprintf(cant_open, sizeof cant_open, "\n\nCan't open item file (%s)...", table_path.shown);
     additems_messages.texts[item_message_cant_open_item_file] = cant_open;
-    int status = 0;
+    // Refused input, a table that could not be taken or a change that failed: the status says so.
+    int status = 1;
     TableChange change;
     if (whole && table_change_begin(&change) == 0) {
+        status = 0;
         merge_records(records, change);
         if (table_change_commit(&change) != 0) {
             dialog_say("No food was added; the FOOD ITEM TABLE and its INDEX are as they were.\n");
