@@ -9,7 +9,6 @@
 #include "fooditems/item_record.h"
 #include "fooditems/item_table.h"
 #include "fooditems/table_change.h"
-#include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
 
 char index_keys[index_capacity][4];
@@ -165,64 +164,6 @@ void reposition_index_entry(int16_t position, const char* key) {
     if (index_in_order && ((place > 0 && !keys_in_order(place - 1, place)) ||
                            (place < index_count && !keys_in_order(place, place + 1))))
         index_in_order = false;
-}
-
-int index_write_ready(DosSafeFile* file) {
-    // The index is only ever written where one already is, and only one that was loaded.
-    FILE* existing = dos_open(index_file_name, "r+b");
-    if (!existing || !index_loaded) {
-        if (existing) std::fclose(existing);
-        item_report(item_message_cant_open_index_write);
-        return -1;
-    }
-    std::fclose(existing);
-    item_report(item_message_writing_index);
-
-    static uint8_t bytes[index_capacity * index_entry_bytes];
-    int entries = index_count + 1;
-    for (int i = 0; i < entries; ++i)
-        encode_index_entry(index_keys[i], index_records[i], bytes + i * index_entry_bytes);
-    if (dos_safe_create(index_file_name, file) != 0) {
-        item_report(item_message_index_not_written);
-        return -1;
-    }
-    dos_safe_write(file, bytes, static_cast<size_t>(entries) * index_entry_bytes);
-    if (dos_safe_ready(file) != 0) {
-        item_report(item_message_index_not_written);
-        return -1;
-    }
-    return 0;
-}
-
-int index_write_commit(DosSafeFile* file) {
-    if (dos_safe_commit(file) != 0) {
-        item_report(item_message_index_not_written);
-        return -1;
-    }
-    return 0;
-}
-
-namespace {
-
-int write_index_file() {
-    if (table_lock() == table_lock_busy) {
-        item_report(item_message_index_not_written);
-        return -1;
-    }
-    // Without an items.asc there is nothing to lock, and the index is still written.
-    bool locked = table_lock_is_held();
-    DosSafeFile file;
-    int result = index_write_ready(&file) == 0 ? index_write_commit(&file) : -1;
-    if (locked) table_unlock();
-    return result;
-}
-
-}  // namespace
-
-int write_index() {
-    int written = write_index_file();
-    index_file_behind = written != 0;
-    return written;
 }
 
 int16_t index_first_free() {

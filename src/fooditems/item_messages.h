@@ -4,9 +4,8 @@
 
 enum ItemMessage {
     item_message_cant_open_index_lookup,  // a lookup could not load itemsptr.dat
-    item_message_cant_open_index_write,   // write_index found no itemsptr.dat
-    item_message_writing_index,           // write_index begins
-    item_message_index_not_written,       // the new itemsptr.dat could not be written whole
+    item_message_writing_index,           // a change of the table writes the index
+    item_message_index_not_written,       // the change could not be written: nothing changed
     item_message_cant_open_item_file,     // open_item_file failed
     item_message_record_not_written,      // a record could not be written over its place
     item_message_waiting_for_table,       // another program holds the table's lock, and long

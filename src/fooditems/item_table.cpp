@@ -49,15 +49,6 @@ bool read_whole(FILE* file, std::vector<char>& bytes) {
 
 }  // namespace
 
-ItemTableFault item_table_check_file(const char* name) {
-    FILE* file = dos_open(name, "rb");
-    std::vector<char> bytes;
-    bool read = file && read_whole(file, bytes);
-    if (file) std::fclose(file);
-    if (!read) return {item_table_cut_short, -1};
-    return item_table_check(bytes.data(), bytes.size());
-}
-
 bool item_table_reported_whole(const std::vector<char>& bytes) {
     ItemTableFault fault = item_table_check(bytes.data(), bytes.size());
     if (fault.check == item_table_whole) return true;

@@ -24,9 +24,6 @@ ItemTableFault item_table_check(const char* bytes, size_t size);
 // refuses a table that is not whole (no line ends of its own), e.g.
 // "items.asc: line 3 does not end in CR LF; nothing changed."
 void item_table_fault_text(const ItemTableFault& fault, const char* name, char* text, size_t size);
-// Checks items.asc (the file `name`, without regard to case) before a change: item_table_whole, or the
-// fault. A table that cannot be read is reported as item_table_cut_short at record -1.
-ItemTableFault item_table_check_file(const char* name);
 
 // Reports the first fault of a table that is not whole records (its line, as item_table_fault_text says
 // it); whether the table is whole.

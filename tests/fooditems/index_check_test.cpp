@@ -94,4 +94,40 @@ TEST(IndexSort, SortedCountStopsAtTheLastFood) {
     }
 }
 
+TEST(IndexInStep, EveryRecordOnceUnderItsKeyInOrder) {
+    const std::string table = item_table(item_records({"Apple", "Banana"}, 1));
+    using Entries = std::vector<std::pair<std::string, uint16_t>>;
+    struct Case {
+        const char* what;
+        Entries entries;
+        bool in_step;
+    };
+    const Case cases[] = {
+        {"in step", {{"Appl", 0}, {"Bana", 1}, {"~~~~", 2}}, true},
+        {"keys in another case", {{"APPL", 0}, {"bana", 1}, {"~~~~", 2}}, true},
+        {"a record left out", {{"Appl", 0}, {"Bana", 1}}, false},
+        {"a record named twice", {{"Appl", 0}, {"Appl", 0}, {"~~~~", 2}}, false},
+        {"a key not its record's", {{"Appl", 0}, {"Bana", 2}, {"~~~~", 1}}, false},
+        {"keys out of order", {{"Bana", 1}, {"Appl", 0}, {"~~~~", 2}}, false},
+        {"a record past the end", {{"Appl", 0}, {"Bana", 1}, {"~~~~", 9}}, false},
+        {"six 0 bytes an entry", {{std::string(4, '\0'), 0}, {std::string(4, '\0'), 0}, {std::string(4, '\0'), 0}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        char keys[3][4];
+        uint16_t records[3];
+        for (size_t i = 0; i < c.entries.size(); ++i) {
+            std::memcpy(keys[i], c.entries[i].first.data(), 4);
+            records[i] = c.entries[i].second;
+        }
+        EXPECT_EQ(index_in_step(keys, records, static_cast<int32_t>(c.entries.size()), table.data(), table.size()),
+                  c.in_step);
+    }
+    // Made again from the table, any of them is in step.
+    char keys[3][4];
+    uint16_t records[3];
+    ASSERT_EQ(index_from_table(table.data(), table.size(), keys, records, 3), 3);
+    EXPECT_TRUE(index_in_step(keys, records, 3, table.data(), table.size()));
+}
+
 }  // namespace

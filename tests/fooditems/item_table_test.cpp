@@ -45,15 +45,12 @@ TEST(ItemTableCheck, WholeRecordsEndingCrLfOnly) {
         EXPECT_EQ(fault.record, c.record);
     }
 
-    ASSERT_FALSE(make_work_dir().empty());
-    ASSERT_TRUE(write_file("ITEMS.ASC", lone_lf));
-    ItemTableFault fault = item_table_check_file("items.asc");
+    ItemTableFault fault = item_table_check(lone_lf.data(), lone_lf.size());
     EXPECT_EQ(fault.check, item_table_bad_line_end);
     char text[200];
     item_table_fault_text(fault, "items.asc", text, sizeof text);
     EXPECT_STREQ(text,
                  "items.asc: line 1 does not end in CR LF; nothing changed.");
-    EXPECT_EQ(item_table_check_file("missing.asc").record, -1);
 }
 
 TEST(ItemTableFile, RecordsReadFromMemoryAndASpanWrittenInOnePiece) {

@@ -23,7 +23,6 @@ bool escape_pressed() { return pc_kbhit() && read_key() == key_escape; }
 const ItemMessages item_messages_on_screen = {
     {
         "Can't open item index...",
-        "Can't open item index...",
         "Writing new item index...please wait",
         "Can't write item index...",
         "Can't open item file...",

@@ -20,7 +20,6 @@ namespace {
 ItemMessages additems_messages = {
     {
         "\n\n Can't open item index...\n",
-        "\n\nCan't open item index...\n",
         "\n\nWriting new item index...please wait\n",
         "\n\nCan't write item index...\n",
         nullptr,  // with the path the user named: set by the run

@@ -20,7 +20,6 @@ const ItemMessages reindex_messages = {
     {
         nullptr,
         nullptr,
-        nullptr,
         "\n\nCan't write new index (itemsptr.dat) ...",
         "Can't open item file\n",
         nullptr,
