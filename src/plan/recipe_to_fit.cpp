@@ -22,9 +22,9 @@ constexpr int recipe_name_columns = 25;
 // being free by what it holds; -1 when there is none.
 int32_t serving_record(const TableChange& change) {
     char key[item_key_length + 1] = {};
-    std::memcpy(key, serving_item, item_key_length);
+    std::memcpy(key, recipe.serving_item, item_key_length);
     char name_columns[recipe_name_columns + 1] = {};
-    std::memcpy(name_columns, serving_item, recipe_name_columns);
+    std::memcpy(name_columns, recipe.serving_item, recipe_name_columns);
     char record[item_record_length + 1];
     int16_t start = index_lookup(key);
     int16_t earlier = start < 0 ? -1
@@ -38,10 +38,10 @@ int32_t serving_record(const TableChange& change) {
 int16_t add_recipe_to_fit(const char* name) {
     compute_recipe_totals();
     build_serving_item(name);
-    std::memset(serving_item, ' ', recipe_name_columns);
+    std::memset(recipe.serving_item, ' ', recipe_name_columns);
     size_t length = std::strlen(name);
     if (length > static_cast<size_t>(item_width_name)) length = item_width_name;
-    std::memcpy(serving_item, name, length);
+    std::memcpy(recipe.serving_item, name, length);
 
     // The table and its index as they are on disk now, this program's alone until the change is written.
     TableChange change;
@@ -50,7 +50,7 @@ int16_t add_recipe_to_fit(const char* name) {
     int16_t result = -1;
     if (record == -1)
         show_message("Item table full, recipe not added to table.");
-    else if (table_change_put(&change, static_cast<uint16_t>(record), serving_item, false) == 0)
+    else if (table_change_put(&change, static_cast<uint16_t>(record), recipe.serving_item, false) == 0)
         result = table_change_commit(&change);
     table_change_end(&change);
     return result;
