@@ -2,7 +2,7 @@
 # the first food to ZZRENAMED in the item editor and additems adds NEWFOODQ; A then saves the recipe as a
 # food. Nothing either of them did is undone: table and index are in step, and ZZRENAMED, NEWFOODQ and the
 # recipe are all found by their names. Then B holds the item editor while A saves again: A waits, saying
-# so, and ESC gives the wait up with nothing changed.
+# so, and ESC gives the wait up with nothing changed; a hang-up during the wait ends A at once.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 e2e_seed_shipped items.asc itemsptr.dat alloctab.eu alloctab.pfc
@@ -130,6 +130,23 @@ e2e_wait_for "Waiting for another program to finish with the food table (ESC giv
 e2e_keys Escape
 e2e_wait_for "The food table is in use by another program: nothing changed." 24
 cmp -s "$E2E_PRIVATE/items.before" "$(e2e_file items.asc)" || e2e_fail "items.asc changed after ESC"
+
+# A hang-up while A waits for the table is acted on at once, not when the wait ends a minute later.
+e2e_keys Enter
+e2e_wait_for "Press ENTER if ok"
+e2e_keys Enter
+e2e_wait_for "MILK,WHL"
+e2e_keys F3
+e2e_wait_for "S - to Save Recipe (SALAD)"
+e2e_type "S"
+e2e_wait_for "Type name of Recipe: SALAD"
+e2e_keys Enter
+e2e_wait_for "Recipe already exists, replace it (Y/N):" 24
+e2e_type "Y"
+e2e_wait_for "Waiting for another program to finish with the food table (ESC gives up)..." 24
+e2e_signal HUP
+E2E_TIMEOUT=5 e2e_expect_exit
+cmp -s "$E2E_PRIVATE/items.before" "$(e2e_file items.asc)" || e2e_fail "items.asc changed after the hang-up"
 b_keys Escape
 b_stop
 e2e_pass

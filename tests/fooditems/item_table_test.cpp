@@ -87,8 +87,13 @@ TEST(ItemTableFile, RecordsReadFromMemoryAndASpanWrittenInOnePiece) {
 
 std::vector<std::string> reported;
 void record_report(const char* text) { reported.push_back(text); }
-const ItemMessages lock_messages = {{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "waiting", "busy"},
-                                    record_report};
+ItemMessages make_lock_messages() {
+    ItemMessages messages{{}, record_report};
+    messages.texts[item_message_waiting_for_table] = "waiting";
+    messages.texts[item_message_table_busy] = "busy";
+    return messages;
+}
+const ItemMessages lock_messages = make_lock_messages();
 
 // Starts another process that holds the lock on items.asc for `hold_ms`; its process id.
 pid_t hold_table_elsewhere(int hold_ms) {

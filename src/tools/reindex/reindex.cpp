@@ -23,8 +23,9 @@ const ItemMessages reindex_messages = {
         "\n\nCan't write new index (itemsptr.dat) ...",
         "Can't open item file\n",
         nullptr,
-        "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n",
-        "\n\nThe FOOD ITEM TABLE is still in use by another program.\n",
+        "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n"
+        "Press ESC to give up.\n",
+        "\n\nThe FOOD ITEM TABLE is still in use by another program; nothing changed.\n",
         nullptr,
         "\n\nA change of the FOOD ITEM TABLE left unfinished could not be finished; nothing changed.\n",
     },
