@@ -107,16 +107,9 @@ int item_table_record(const void* bytes, uint16_t record, char* text) {
     return 0;
 }
 
-int16_t item_table_writes_to_fail = 0;
-
 int item_table_write_span(ItemTableFile* table, const char* bytes, size_t first, size_t end) {
     if (!table->file || first > end) return -1;
     int descriptor = fileno(table->file);
-    bool fail = item_table_writes_to_fail > 0;
-    if (fail) {
-        --item_table_writes_to_fail;
-        end = first + (end - first) / 2;
-    }
     size_t done = first;
     while (done < end) {
         ssize_t wrote = pwrite(descriptor, bytes + done, end - done, static_cast<off_t>(done));
@@ -124,5 +117,5 @@ int item_table_write_span(ItemTableFile* table, const char* bytes, size_t first,
         done += static_cast<size_t>(wrote);
     }
     // The records are written over bytes the file already has: its data, not its size, must reach the disk.
-    return !fail && fdatasync(descriptor) == 0 ? 0 : -1;
+    return fdatasync(descriptor) == 0 ? 0 : -1;
 }

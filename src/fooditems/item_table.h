@@ -57,5 +57,3 @@ int item_table_record(const void* bytes, uint16_t record, char* text);
 // Writes bytes [first, end) of `bytes` (a whole image of the table) over the file in one write and gets
 // them onto the disk; 0, or -1.
 int item_table_write_span(ItemTableFile* table, const char* bytes, size_t first, size_t end);
-// A test hook: the next this many span writes fail, each after writing the first half of its bytes.
-extern int16_t item_table_writes_to_fail;

@@ -39,7 +39,7 @@ bool recover() {
     return false;
 }
 
-// The table as read (or as the change leaves it) with `records` of it replaced by `texts`' bytes.
+// The 100 characters of each of `records` in the table's bytes `from`, one after another, into `texts`.
 void put_records_of(const std::vector<char>& from, const std::vector<uint16_t>& records, std::vector<char>& texts) {
     texts.clear();
     for (uint16_t record : records) {
@@ -51,10 +51,7 @@ void put_records_of(const std::vector<char>& from, const std::vector<uint16_t>& 
 // Puts the records of the table as read back over the file, for a change that failed after it began to
 // write them; 0, or -1.
 int put_back(TableChange* change) {
-    std::vector<char> old_texts;
-    put_records_of(change->table.bytes, change->changed, old_texts);
-    for (size_t i = 0; i < change->changed.size(); ++i) {
-        uint16_t record = change->changed[i];
+    for (uint16_t record : change->changed) {
         size_t offset = static_cast<size_t>(item_record_offset(record));
         if (item_table_write_span(&change->table, change->table.bytes.data(), offset, offset + item_record_length) != 0)
             return -1;
@@ -64,11 +61,11 @@ int put_back(TableChange* change) {
 
 // A change that did not reach the disk: reported, and the index in memory read again as the disk has it.
 int16_t failed(TableChange* change, ItemMessage message) {
-    item_report(message);
     table_change_failed = true;
     change->changed.clear();
     change->bytes = change->table.bytes;
     index_read_file(&change->table.bytes);
+    item_report(message);
     return -1;
 }
 
@@ -116,7 +113,6 @@ int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
         return -1;
     }
     change->bytes = change->table.bytes;
-    change->index_before.clear();
     if (index == table_change_reads_index && !index_file_behind) change->index_before = index_file_bytes();
     return 0;
 }
