@@ -253,7 +253,9 @@ TEST_F(RecipeToFit, AKillAtAnyStepLosesNoFood) {
                        [](bool whole) {
                            EXPECT_TRUE(food_found("BEANS"));
                            EXPECT_TRUE(food_found("CORN"));
-                           if (whole) EXPECT_TRUE(food_found("SALAD"));
+                           if (whole) {
+                               EXPECT_TRUE(food_found("SALAD"));
+                           }
                        });
 }
 

@@ -200,7 +200,9 @@ TEST(ItemPage, AKillAtAnyStepOfAWriteLosesNoFood) {
             EXPECT_NE(renamed, food_found("APPLE"));
             ASSERT_TRUE(food_found("BANANA"));
             EXPECT_EQ(current_item.grams == 99, renamed);
-            if (whole) EXPECT_TRUE(renamed);
+            if (whole) {
+                EXPECT_TRUE(renamed);
+            }
         });
 }
 

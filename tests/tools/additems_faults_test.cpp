@@ -83,7 +83,9 @@ TEST(AddItemsFaults, AKillAtAnyStepLosesNoFood) {
                            bool beet = food_found("Beet");
                            ASSERT_TRUE(food_found("Banana"));
                            EXPECT_EQ(current_item.grams == 99, beet);
-                           if (whole) EXPECT_TRUE(beet);
+                           if (whole) {
+                               EXPECT_TRUE(beet);
+                           }
                        });
 }
 
