@@ -64,6 +64,22 @@ assert all(fold(a[0]) <= fold(b[0]) for a, b in zip(entries, entries[1:]))
 PY
 }
 
+# From A's recipe document menu back to the recipe, then saved over SALAD while B holds the table: A waits.
+a_save_again_and_wait() {
+    e2e_keys Enter
+    e2e_wait_for "Press ENTER if ok"
+    e2e_keys Enter
+    e2e_wait_for "MILK,WHL"
+    e2e_keys F3
+    e2e_wait_for "S - to Save Recipe (SALAD)"
+    e2e_type "S"
+    e2e_wait_for "Type name of Recipe: SALAD"
+    e2e_keys Enter
+    e2e_wait_for "Recipe already exists, replace it (Y/N):" 24
+    e2e_type "Y"
+    e2e_wait_for "Waiting for another program to finish with the food table (ESC gives up)..." 24
+}
+
 # A: a new recipe SALAD of one cup of whole milk, left on the recipe screen.
 e2e_start_korvale
 e2e_keys Escape
@@ -112,38 +128,13 @@ expect_index_in_step
 # B in the item editor holds the table: A's next save waits, says so, and ESC gives it up.
 b_open_item_editor
 cp "$(e2e_file items.asc)" "$E2E_PRIVATE/items.before"
-e2e_keys Enter
-e2e_wait_for "Press ENTER if ok"
-e2e_keys Enter
-e2e_wait_for "MILK,WHL"
-e2e_keys Tab
-e2e_type "2"
-e2e_keys Enter
-e2e_keys F3
-e2e_wait_for "S - to Save Recipe (SALAD)"
-e2e_type "S"
-e2e_wait_for "Type name of Recipe: SALAD"
-e2e_keys Enter
-e2e_wait_for "Recipe already exists, replace it (Y/N):" 24
-e2e_type "Y"
-e2e_wait_for "Waiting for another program to finish with the food table (ESC gives up)..." 24
+a_save_again_and_wait
 e2e_keys Escape
 e2e_wait_for "The food table is in use by another program: nothing changed." 24
 cmp -s "$E2E_PRIVATE/items.before" "$(e2e_file items.asc)" || e2e_fail "items.asc changed after ESC"
 
 # A hang-up while A waits for the table is acted on at once, not when the wait ends a minute later.
-e2e_keys Enter
-e2e_wait_for "Press ENTER if ok"
-e2e_keys Enter
-e2e_wait_for "MILK,WHL"
-e2e_keys F3
-e2e_wait_for "S - to Save Recipe (SALAD)"
-e2e_type "S"
-e2e_wait_for "Type name of Recipe: SALAD"
-e2e_keys Enter
-e2e_wait_for "Recipe already exists, replace it (Y/N):" 24
-e2e_type "Y"
-e2e_wait_for "Waiting for another program to finish with the food table (ESC gives up)..." 24
+a_save_again_and_wait
 e2e_signal HUP
 E2E_TIMEOUT=5 e2e_expect_exit
 cmp -s "$E2E_PRIVATE/items.before" "$(e2e_file items.asc)" || e2e_fail "items.asc changed after the hang-up"
