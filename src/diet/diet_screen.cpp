@@ -5,6 +5,7 @@
 #include "diet/basis_form.h"
 #include "diet/plan_grid.h"
 #include "diet/plan_view.h"
+#include "documents/document_names.h"
 #include "documents/documents.h"
 #include "documents/switching.h"
 #include "nutrition/pfc_display.h"
@@ -47,13 +48,19 @@ void show_basis() {
     for (int16_t field = 0; field < basis_fields; ++field) show_basis_field(field);
 }
 
+void show_diet_name() {
+    char name[document_name_max + 1];
+    pad_right(document_name_max, documents[kind_diet].name, name);
+    put_text(name, diet_name_row, diet_name_column, 0, attribute_body, diet_name_column + document_name_max - 1);
+}
+
 void draw_diet_screen() {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_diet);
     clear_screen_body();
     for (int16_t line = 0; line < 8; ++line)
         show_diet_frame_line(basis_frame[line], static_cast<int16_t>(basis_top_row + line));
-    put_text(documents[kind_diet].name, diet_name_row, diet_name_column, 0, attribute_body, diet_name_column + 7);
+    show_diet_name();
     basis_to_text();
     show_basis();
     show_plan_frame(display_form);
@@ -122,6 +129,7 @@ ScreenEnd diet_screen() {
                     result = next;
                     leaving = true;
                 }
+                show_diet_name();  // a save in the document menu may have named the diet anew
                 break;
             }
         }

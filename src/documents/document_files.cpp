@@ -18,8 +18,18 @@ static void document_file_name(const char* name, int16_t kind, char* file_name, 
     std::snprintf(file_name, size, "%s%s", name, documents[kind].extension);
 }
 
+// A save that failed: its message, and the document under the name it had before, since no file holds
+// it under the name typed.
+static int16_t save_not_done(Document& document, const char* name_before) {
+    show_message("Can't save ", document.name);
+    std::snprintf(document.name, sizeof document.name, "%s", name_before);
+    return save_failed;
+}
+
 int16_t save_document(int16_t kind) {
     Document& document = documents[kind];
+    char name_before[sizeof document.name];
+    std::snprintf(name_before, sizeof name_before, "%s", document.name);
     if (name_entry(name_mode_save, kind) == -1) {
         show_message("Not saved...");
         return save_declined;
@@ -30,15 +40,9 @@ int16_t save_document(int16_t kind) {
     // The new content goes beside the old file and replaces it only once all of it is on disk, so a
     // failed save leaves the old file whole; the changed flag is cleared only by a save that succeeded.
     DosSafeFile file;
-    if (!layout.write || dos_safe_create(file_name, &file) != 0) {
-        show_message("Can't save ", document.name);
-        return save_failed;
-    }
+    if (!layout.write || dos_safe_create(file_name, &file) != 0) return save_not_done(document, name_before);
     layout.write(&file);
-    if (dos_safe_commit(&file) != 0) {
-        show_message("Can't save ", document.name);
-        return save_failed;
-    }
+    if (dos_safe_commit(&file) != 0) return save_not_done(document, name_before);
     document.changed = 0;
     if (layout.after_save && layout.after_save() == -1) return 0;
     show_message("Saved...");

@@ -95,6 +95,10 @@ ScreenEnd document_menu(int16_t kind) {
             case 's':
                 if (document.loaded) {
                     save_document(kind);
+                    // The menu names the document as it is now saved (or, after a failure, as it was).
+                    fill_rect(menu_box.box.top + 1, menu_box.box.left + 1, menu_box.box.bottom - 1,
+                              menu_box.box.right - 1, attribute_box);
+                    document_menu_draw(kind);
                 } else {
                     alarm();
                 }
@@ -139,7 +143,8 @@ ScreenEnd document_menu(int16_t kind) {
             case key_backspace:
             case key_left:
             case key_shift_tab:
-                result = switch_to(kind == 0 ? 6 : static_cast<int16_t>(kind - 1));
+                // Left of F1-Diet on the key bar stands F10-Help: the move goes on to Help, as F10 would.
+                result = switch_to(kind == 0 ? choice_help : static_cast<int16_t>(kind - 1));
                 finished = true;
                 break;
             default: {

@@ -68,6 +68,8 @@ void show_meal_label(uint16_t attribute) {
 void clear_body() {
     hide_cursor();
     clear_screen_body();
+    // The item list's label stands at the left edge of row 2, outside the body.
+    fill_rect(2, 0, 2, 0, attribute_body);
 }
 
 // Without a diet there is nothing to compare with: the servings, then ENTER.

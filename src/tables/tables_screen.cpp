@@ -55,6 +55,8 @@ ScreenEnd tables_screen() {
         // The key bar follows the choice from one document menu to the next.
         ScreenEnd settled = settle_document_menus(choice, true);
         if (settled.ending == Ending::go_on) return switch_to(settled.choice);
+        // ESC in a document menu: back on the Tables screen, whose key the bar shows again.
+        show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     }
 }
 

@@ -91,7 +91,8 @@ TEST_F(DocumentMenu, KeysThatLeaveTheMenuGiveTheirChoice) {
         int result;
     };
     const Case cases[] = {
-        {0, "TAB", 1}, {0, "RIGHT", 1}, {2, "RIGHT", 3}, {0, "BS", 6}, {0, "LEFT", 6}, {0, "S-TAB", 6},
+        // Left of Diet the key bar has F10-Help, which the move goes on to.
+        {0, "TAB", 1}, {0, "RIGHT", 1}, {2, "RIGHT", 3}, {0, "BS", 9}, {0, "LEFT", 9}, {0, "S-TAB", 9},
         {2, "S-TAB", 1}, {1, "F1", 0}, {0, "F3", 2}, {0, "F4", 3}, {0, "F9", 8}, {0, "F10", 9}, {1, "ESC", ended_back},
     };
     for (const Case& c : cases) {
