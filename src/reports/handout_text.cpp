@@ -19,6 +19,8 @@ namespace {
 // A page of the handout holds 60 lines; a meal that would run past them starts a new page.
 constexpr int page_lines = 60;
 int lines_on_page = 0;
+// The labels of the rows of exchanges and grams, indent and all.
+constexpr int16_t label_width = 18;
 
 int16_t handout_line(const char* text) {
     ++lines_on_page;
@@ -28,7 +30,7 @@ int16_t handout_line(const char* text) {
 int16_t page_break_before(int lines) {
     if (lines_on_page == 0 || lines_on_page + lines <= page_lines) return 0;
     lines_on_page = 0;
-    return print_text("\f", 0);
+    return print_text("\f", 1);
 }
 
 // The title on the left and the date on the right of the first line, a second line when given, a rule.
@@ -55,7 +57,7 @@ void add_amount(ReportLine& line, uint32_t hundredths, int16_t width) {
 int16_t print_group_heading(const char* label) {
     ReportLine line;
     line_start(line);
-    line_add_left(line, label, 16);
+    line_add_left(line, label, label_width);
     for (const char* name : handout_group_names) line_add_right(line, name, 10);
     return handout_line(line.text);
 }
@@ -63,7 +65,7 @@ int16_t print_group_heading(const char* label) {
 int16_t print_group_row(const char* label, const uint16_t units[6]) {
     ReportLine line;
     line_start(line);
-    line_add_left(line, label, 16);
+    line_add_left(line, label, label_width);
     for (int group = 0; group < exchange_groups; ++group) add_amount(line, units[group], 10);
     return handout_line(line.text);
 }
@@ -161,8 +163,9 @@ int16_t print_diet_handout() {
     for (int row = 0; row < total_rows; ++row) {
         ReportLine line;
         line_start(line);
-        line_add(line, "  ");
-        line_add_left(line, handout_meal_names[row], 16);
+        char label[32];
+        std::snprintf(label, sizeof label, "  %s", handout_meal_names[row]);
+        line_add_left(line, label, label_width);
         const int16_t widths[3] = {10, 10, 14};
         for (int part = 0; part < 3; ++part) {
             char grams[16];
