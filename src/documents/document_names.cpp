@@ -13,6 +13,7 @@
 #include "screen/video.h"
 
 char delete_name[16];
+char copy_name[16];
 
 static void show_kind_message(int16_t kind, const char* text) { show_message(documents[kind].kind_name, text); }
 
@@ -77,7 +78,10 @@ int16_t name_entry(char mode, int16_t kind) {
     draw_box(0, 11, 14, 13, 63, attribute_box);
 
     for (;;) {
-        const char* purpose = mode == name_mode_old ? " to Retrieve" : mode == name_mode_delete ? " to Delete" : "";
+        const char* purpose = mode == name_mode_old      ? " to Retrieve"
+                              : mode == name_mode_delete ? " to Delete"
+                              : mode == name_mode_copy   ? " to Copy from"
+                                                         : "";
         char prompt[64];
         int prompt_length = std::snprintf(prompt, sizeof prompt, "Type name of %s%s: ", document.kind_name, purpose);
         put_text(prompt, 12, 16, 0, attribute_box, screen_last_column);
@@ -101,7 +105,7 @@ int16_t name_entry(char mode, int16_t kind) {
             } else {
                 accepted = true;
             }
-        } else if (mode == name_mode_old || mode == name_mode_delete) {
+        } else if (mode == name_mode_old || mode == name_mode_delete || mode == name_mode_copy) {
             if (exists) {
                 accepted = true;
             } else {
@@ -117,6 +121,8 @@ int16_t name_entry(char mode, int16_t kind) {
         if (accepted) {
             if (mode == name_mode_delete) {
                 std::snprintf(delete_name, sizeof delete_name, "%s", name);
+            } else if (mode == name_mode_copy) {
+                std::snprintf(copy_name, sizeof copy_name, "%s", name);
             } else {
                 std::snprintf(document.name, sizeof document.name, "%s", name);
             }

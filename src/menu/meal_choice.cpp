@@ -8,6 +8,7 @@
 #include "diet/diet_plan.h"
 #include "documents/documents.h"
 #include "documents/switching.h"
+#include "menu/meal_copy.h"
 #include "menu/menu_frames.h"
 #include "menu/menu_totals.h"
 #include "nutrition/pfc_display.h"
@@ -59,6 +60,7 @@ void clear_body() {
 void show_choice_frame() {
     const char* const* lines = pfc_display ? choice_pfc_lines : choice_eu_lines;
     body_text(pfc_display ? "F5-Ex Units " : "F5-PFC Units", 2, 0);
+    body_text("F6-Copy Meal", 2, 14);
     body_text(cp437(lines[0]), 3, frame_column);
     body_text(cp437(lines[1]), 4, frame_column);
     body_text(documents[kind_menu].name, 4, 14);
@@ -131,6 +133,12 @@ int16_t meal_choice(int16_t meal) {
                 pfc_display = pfc_display ? 0 : 1;
                 show_choice_frame();
                 show_choice_numbers();
+                break;
+            case key_extended | scan_f6:
+                if (copy_into_meal(meal)) {
+                    show_choice_frame();
+                    show_choice_numbers();
+                }
                 break;
             default:
                 if (key >= key_extended) {

@@ -28,6 +28,19 @@ static bool menu_names_a_food() {
     return false;
 }
 
+void look_up_line(int16_t line, int16_t column, int16_t quantity, bool table_open) {
+    MealEntry* entry = entry_blocks[line][column];
+    if (!entry) return;
+    if (table_open && look_up_item(entry->name) == 0) {
+        current_item.quantity = quantity;
+        store_current_item(line, column);
+    } else {
+        // The line counts nothing, but keeps what was saved: saving it again loses no quantity.
+        clear_entry(line, column);
+        entry->quantity = quantity;
+    }
+}
+
 void look_up_menu_lines() {
     if (!menu_names_a_food()) return;
     const bool was_open = item_file != nullptr;
@@ -39,15 +52,7 @@ void look_up_menu_lines() {
             MealEntry* entry = entry_blocks[line][column];
             if (!entry) continue;
             entry->name[sizeof entry->name - 1] = '\0';
-            const int16_t saved_quantity = entry->quantity;
-            if (open && look_up_item(entry->name) == 0) {
-                current_item.quantity = saved_quantity;
-                store_current_item(line, column);
-            } else {
-                // The line counts nothing, but keeps what was saved: saving it again loses no quantity.
-                clear_entry(line, column);
-                entry->quantity = saved_quantity;
-            }
+            look_up_line(line, column, entry->quantity, open);
         }
     }
     if (!was_open) close_item_file();

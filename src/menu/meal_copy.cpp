@@ -1,0 +1,178 @@
+// The copy box of the meal choice screen and the lines it appends.
+#include "menu/meal_copy.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "documents/document_files.h"
+#include "documents/document_kinds.h"
+#include "documents/document_names.h"
+#include "documents/documents.h"
+#include "fooditems/item_file.h"
+#include "menu/menu_file.h"
+#include "menu/menu_frames.h"
+#include "menu/menu_lines_lookup.h"
+#include "menu/menu_totals.h"
+#include "nutrition/exchange_groups.h"
+#include "screen/box.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+
+namespace {
+
+constexpr ScreenRect copy_box = {8, 12, 15, 67};
+constexpr int16_t source_row = 11;
+constexpr int16_t source_menu_column = 24;
+constexpr int16_t source_meal_column = 45;
+
+bool names_something(const char* name) { return name[0] != '\0' && name[0] != ' '; }
+
+void add_line(CopiedLines& lines, const char* name, int16_t quantity) {
+    std::memcpy(lines.names[lines.count], name, sizeof lines.names[0]);
+    lines.names[lines.count][sizeof lines.names[0] - 1] = '\0';
+    lines.quantities[lines.count] = quantity;
+    ++lines.count;
+}
+
+void gather_from_this_menu(int16_t meal, CopiedLines& lines) {
+    lines.count = 0;
+    for (int16_t line = 0; line <= last_line[meal] && line < entry_lines; ++line) {
+        const MealEntry* entry = entry_blocks[line][meal];
+        if (entry && names_something(entry->name)) add_line(lines, entry->name, entry->quantity);
+    }
+}
+
+void gather_from_file(const MenuFileLines& file, int16_t meal, CopiedLines& lines) {
+    lines.count = 0;
+    for (int16_t line = 0; line <= file.last_line[meal]; ++line)
+        if (names_something(file.names[meal][line])) add_line(lines, file.names[meal][line], file.quantities[meal][line]);
+}
+
+// The copy box: the meal copied into, and the source chosen so far.
+struct CopyBox {
+    int16_t meal;
+    int16_t source_meal;
+    bool from_file;  // a meal of the saved menu copy_name, read into `file`
+};
+
+void show_copy_box(const CopyBox& box) {
+    fill_rect(copy_box.top, copy_box.left, copy_box.bottom, copy_box.right, attribute_box);
+    draw_box(1, copy_box.top, copy_box.left, copy_box.bottom, copy_box.right, attribute_box);
+    char text[80];
+    std::snprintf(text, sizeof text, "Copy into %s the foods of:", meal_labels[box.meal]);
+    put_text(text, 9, 15, 0, attribute_box, 66);
+    put_text("Menu:", source_row, 18, 0, attribute_box, 66);
+    put_text(box.from_file ? copy_name : documents[kind_menu].name, source_row, source_menu_column, 0, attribute_box, 66);
+    put_text("Meal:", source_row, 39, 0, attribute_box, 66);
+    put_text(meal_labels[box.source_meal], source_row, source_meal_column, 0, attribute_field, 66);
+    put_text(cp437("←→ - choose the meal    O - a meal of an Old Menu"), 13, 15, 0, attribute_box, 66);
+    put_text("ENTER - to copy         ESC - to do nothing", 14, 15, 0, attribute_box, 66);
+}
+
+// The next meal in `step`'s direction; a meal is not copied into itself.
+int16_t next_source(const CopyBox& box, int step) {
+    int16_t meal = box.source_meal;
+    do {
+        meal = static_cast<int16_t>((meal + step + meals) % meals);
+    } while (!box.from_file && meal == box.meal);
+    return meal;
+}
+
+void report_copy(int16_t copied, int16_t left_out) {
+    char text[80];
+    if (left_out > 0) {
+        std::snprintf(text, sizeof text, "%d lines copied, %d left out: Max of 50 items/meal...", copied, left_out);
+    } else {
+        std::snprintf(text, sizeof text, copied == 1 ? "%d line copied..." : "%d lines copied...", copied);
+    }
+    show_message(text);
+}
+
+}  // namespace
+
+int16_t append_copied_lines(int16_t meal, const CopiedLines& lines) {
+    int16_t first = 0;
+    for (int16_t line = 0; line <= last_line[meal] && line < entry_lines; ++line) {
+        const MealEntry* entry = entry_blocks[line][meal];
+        if (entry && names_something(entry->name)) first = static_cast<int16_t>(line + 1);
+    }
+    const int16_t room = static_cast<int16_t>(entry_lines - first);
+    const int16_t copied = lines.count < room ? lines.count : room;
+    if (copied == 0) return lines.count;
+    const bool was_open = item_file != nullptr;
+    const bool open = was_open || open_item_file() == 0;
+    for (int16_t i = 0; i < copied; ++i) {
+        const int16_t line = static_cast<int16_t>(first + i);
+        MealEntry* entry = entry_blocks[line][meal];
+        if (!entry) continue;
+        std::memcpy(entry->name, lines.names[i], sizeof entry->name);
+        look_up_line(line, meal, lines.quantities[i], open);
+    }
+    if (!was_open) close_item_file();
+    const int16_t last = static_cast<int16_t>(first + copied - 1);
+    if (last_line[meal] < last) last_line[meal] = last;
+    return static_cast<int16_t>(lines.count - copied);
+}
+
+bool copy_into_meal(int16_t meal) {
+    static uint8_t under_box[rect_bytes(copy_box)];
+    static uint8_t file_bytes[document_file_max_bytes];
+    static MenuFileLines file;
+    static CopiedLines lines;
+    hide_cursor();
+    save_rect(copy_box, under_box);
+    CopyBox box = {meal, 0, false};
+    box.source_meal = next_source(box, 1);
+    bool copied = false;
+    for (bool open = true; open;) {
+        show_copy_box(box);
+        int key = read_key();
+        clear_message_line();
+        switch (key) {
+            case key_tab:
+            case key_extended | scan_right:
+            case key_extended | scan_down: box.source_meal = next_source(box, 1); break;
+            case key_backspace:
+            case key_extended | scan_left:
+            case key_extended | scan_up:
+            case key_extended | scan_shift_tab: box.source_meal = next_source(box, -1); break;
+            case 'O':
+            case 'o':
+                if (name_entry(name_mode_copy, kind_menu) == 0) {
+                    int count = read_document_file(kind_menu, copy_name, file_bytes);
+                    if (count >= 0) {
+                        menu_file_lines(file_bytes, count, file);
+                        box.from_file = true;
+                    }
+                }
+                break;
+            case key_enter:
+                if (box.from_file) {
+                    gather_from_file(file, box.source_meal, lines);
+                } else {
+                    gather_from_this_menu(box.source_meal, lines);
+                }
+                if (lines.count == 0) {
+                    show_message("Nothing to copy in that meal...");
+                    alarm();
+                    break;
+                }
+                {
+                    const int16_t left_out = append_copied_lines(meal, lines);
+                    report_copy(static_cast<int16_t>(lines.count - left_out), left_out);
+                    copied = left_out < lines.count;
+                }
+                if (copied) {
+                    documents[kind_menu].changed = 1;
+                    compute_meal_totals(meal);
+                }
+                open = false;
+                break;
+            case key_escape: open = false; break;
+            default: alarm(); break;
+        }
+    }
+    restore_rect(copy_box, under_box);
+    return copied;
+}
