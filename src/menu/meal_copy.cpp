@@ -122,7 +122,7 @@ bool copy_into_meal(int16_t meal) {
     static CopiedLines lines;
     hide_cursor();
     save_rect(copy_box, under_box);
-    CopyBox box = {meal, 0, false};
+    CopyBox box = {meal, meal, false};
     box.source_meal = next_source(box, 1);
     bool copied = false;
     for (bool open = true; open;) {
@@ -143,7 +143,9 @@ bool copy_into_meal(int16_t meal) {
                     int count = read_document_file(kind_menu, copy_name, file_bytes);
                     if (count >= 0) {
                         menu_file_lines(file_bytes, count, file);
+                        // The same meal of another day is what is copied most.
                         box.from_file = true;
+                        box.source_meal = meal;
                     }
                 }
                 break;
