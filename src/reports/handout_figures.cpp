@@ -2,10 +2,12 @@
 #include "reports/handout_figures.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "diet/diet_basis.h"
 #include "diet/diet_plan.h"
 #include "documents/documents.h"
+#include "fooditems/number_text.h"
 #include "menu/entry_blocks.h"
 #include "menu/menu_totals.h"
 #include "nutrition/exchange_groups.h"
@@ -63,6 +65,8 @@ void handout_line_amount(const MealEntry& entry, char* text, size_t size) {
     char measure[sizeof entry.measure + 1];
     amount_text(static_cast<uint32_t>(entry.quantity > 0 ? entry.quantity : 0), amount, sizeof amount);
     copy_field(entry.measure, sizeof entry.measure, measure, sizeof measure);
+    // The table pads its measures with blanks.
+    for (size_t length = std::strlen(measure); length > 0 && measure[length - 1] == ' ';) measure[--length] = 0;
     std::snprintf(text, size, measure[0] ? "%s %s" : "%s", amount, measure);
 }
 
@@ -116,6 +120,14 @@ void gather_serving(ServingFigures& serving) {
     serving.grams[2] = recipe_totals.carbohydrate / count;
     for (int group = 0; group < exchange_groups; ++group)
         serving.units[group] = static_cast<uint16_t>(recipe_totals.eu[group] / count);
+}
+
+void exchange_text(uint16_t hundredths, char* text, size_t size) {
+    char shown[16];
+    format_short(hundredths, shown);
+    const char* digits = shown;
+    while (*digits == ' ') ++digits;
+    std::snprintf(text, size, "%s", *digits ? digits : "-");
 }
 
 void grams_text(uint32_t hundredths, char* text, size_t size) {

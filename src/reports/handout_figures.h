@@ -54,6 +54,8 @@ struct ServingFigures {
 // The recipe's totals computed from its lines, and one serving of them.
 void gather_serving(ServingFigures& serving);
 
+// Exchange units as the screens show them, one decimal, and "-" for none.
+void exchange_text(uint16_t hundredths, char* text, size_t size);
 // Hundredths of a gram as whole grams and tenths ("40.5", "0").
 void grams_text(uint32_t hundredths, char* text, size_t size);
 // The date as a client reads it: "20 December 2026".

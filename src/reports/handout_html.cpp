@@ -9,7 +9,6 @@
 #include "nutrition/exchange_groups.h"
 #include "recipe/recipe_data.h"
 #include "recipe/recipe_totals.h"
-#include "reports/fractions.h"
 #include "reports/handout_figures.h"
 #include "reports/handout_page.h"
 #include "reports/handouts.h"
@@ -42,9 +41,9 @@ void write_bar(DosSafeFile& file, const char* kind, int x, uint32_t value, uint3
     page_tenths(file, chart_base * 10 - height);
     page_format(file, "\" width=\"13\" height=\"");
     page_tenths(file, height);
-    char amount[16];
-    amount_text(value, amount, sizeof amount);
-    page_format(file, "\" data-value=\"%u\"><title>%s %s: %s</title></rect>", value, group, whose, amount);
+    char shown[16];
+    exchange_text(static_cast<uint16_t>(value), shown, sizeof shown);
+    page_format(file, "\" data-value=\"%u\"><title>%s %s: %s</title></rect>", value, group, whose, shown);
 }
 
 void write_meal_chart(DosSafeFile& file, const HandoutMeal& meal) {
@@ -129,9 +128,9 @@ const char* const food_table_head = "<table><tr><th>Food</th><th>Amount</th><th 
 
 void write_group_cells(DosSafeFile& file, const uint16_t units[6]) {
     for (int group = 0; group < exchange_groups; ++group) {
-        char amount[16];
-        amount_text(units[group], amount, sizeof amount);
-        page_format(file, "<td class=\"n\">%s</td>", amount);
+        char shown[16];
+        exchange_text(units[group], shown, sizeof shown);
+        page_format(file, "<td class=\"n\">%s</td>", shown);
     }
 }
 

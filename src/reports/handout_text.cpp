@@ -8,7 +8,6 @@
 #include "menu/menu_totals.h"
 #include "nutrition/exchange_groups.h"
 #include "recipe/recipe_data.h"
-#include "reports/fractions.h"
 #include "reports/handout_figures.h"
 #include "reports/handouts.h"
 #include "reports/print_text.h"
@@ -48,9 +47,9 @@ int16_t print_heading(const char* title, const char* second) {
     return handout_line("");
 }
 
-void add_amount(ReportLine& line, uint32_t hundredths, int16_t width) {
+void add_exchanges(ReportLine& line, uint16_t hundredths, int16_t width) {
     char text[16];
-    amount_text(hundredths, text, sizeof text);
+    exchange_text(hundredths, text, sizeof text);
     line_add_right(line, text, width);
 }
 
@@ -66,7 +65,7 @@ int16_t print_group_row(const char* label, const uint16_t units[6]) {
     ReportLine line;
     line_start(line);
     line_add_left(line, label, label_width);
-    for (int group = 0; group < exchange_groups; ++group) add_amount(line, units[group], 10);
+    for (int group = 0; group < exchange_groups; ++group) add_exchanges(line, units[group], 10);
     return handout_line(line.text);
 }
 

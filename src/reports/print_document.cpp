@@ -29,9 +29,9 @@ int16_t print_report_of(int16_t kind) {
 int16_t print_handout_of(int16_t kind) {
     char page[32];
     if (write_handout_page(kind, page, sizeof page) == 0) {
-        show_message("Handout page written to ", page);
+        show_lasting_message("Handout page written to ", page);
     } else {
-        show_message("Can't write ", page);
+        show_lasting_message("Can't write ", page);
     }
     switch (kind) {
     case kind_diet:

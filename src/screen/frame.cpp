@@ -1,6 +1,7 @@
 // The frame every function screen shares: the title bar with its empty body, and the function-key bar.
 #include "screen/frame.h"
 
+#include "screen/box.h"
 #include "screen/video.h"
 
 const char* const key_bar_labels[7] = {"F1-Diet    ", "F2-Menu    ", "F3-Recipe  ", "F4-Tables  ",
@@ -11,6 +12,7 @@ void show_title_bar() {
     fill_rect(0, 0, 1, screen_last_column, attribute_title);
     put_text("K O R V A L E", 0, 33, 0, attribute_title, screen_last_column);
     fill_rect(23, 0, 24, screen_last_column, attribute_message);
+    show_pending_message();
 }
 
 void clear_screen_body() { fill_rect(2, 1, 22, screen_last_column - 1, attribute_body); }
