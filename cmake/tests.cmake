@@ -77,3 +77,7 @@ foreach(script ${e2e_scripts})
   add_test(NAME e2e.${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 300)
 endforeach()
+# The browser test is skipped on a machine without a browser.
+if(TEST e2e.handout_browser_test)
+  set_tests_properties(e2e.handout_browser_test PROPERTIES SKIP_RETURN_CODE 77)
+endif()

@@ -24,7 +24,7 @@ const char* const page_style =
     "break-inside:avoid;page-break-inside:avoid}"
     "section>div{flex:1}p{margin:1mm 0}"
     "table{border-collapse:collapse}th,td{padding:0 2mm 0 0;text-align:left;font-weight:normal}"
-    "th{font-style:italic}td.n,th.n{text-align:right}"
+    "th{font-style:italic}td.n,th.n{text-align:right;min-width:10mm}"
     "svg{flex:none}.plan{fill:#b8c8d8}.actual{fill:#20486e}svg text{font-size:8px;fill:#000}";
 
 // The chart of a meal: two bars a group, planned and in the menu, their heights in proportion to the

@@ -311,14 +311,21 @@ TEST_F(Handout, PagesForTheChecker) {
     load_menu();
     std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "%s", "STEW");
     recipe_lines[0] = food("STEW BEEF", 150, "cup", 60100, 4, 300, 0);
-    for (int16_t kind : {kind_diet, kind_menu, kind_recipe}) {
+    const char* out = std::getenv("KORVALE_HANDOUT_PAGES");
+    auto write_page = [out](int16_t kind) {
         char page_name[32];
         ASSERT_EQ(write_handout_page(kind, page_name, sizeof page_name), 0);
-        const char* out = std::getenv("KORVALE_HANDOUT_PAGES");
         if (out) {
             ASSERT_TRUE(write_file(std::string(out) + "/" + page_name, file_text(page_name)));
         }
-    }
+    };
+    for (int16_t kind : {kind_diet, kind_menu, kind_recipe}) write_page(kind);
+    // A full day, every meal of eight foods, for the browser test: it prints on two pages at most.
+    std::snprintf(documents[kind_menu].name, sizeof documents[kind_menu].name, "%s", "FULLDAY");
+    for (int meal = 0; meal < 6; ++meal)
+        for (int line = 0; line < 8; ++line)
+            put_menu_line(line, meal, food("CHEESE,CHEDDAR", static_cast<int16_t>(25 * (line + 1)), "oz", 11400, 4, 100, 40));
+    write_page(kind_menu);
 }
 
 }  // namespace
