@@ -8,12 +8,11 @@
 #include "documents/document_kinds.h"
 #include "documents/document_names.h"
 #include "documents/documents.h"
-#include "fooditems/item_file.h"
-#include "menu/menu_file.h"
-#include "menu/menu_frames.h"
-#include "menu/menu_lines_lookup.h"
-#include "menu/menu_totals.h"
 #include "nutrition/exchange_groups.h"
+#include "plan/line_list.h"
+#include "plan/meal_labels.h"
+#include "plan/menu_file.h"
+#include "plan/menu_totals.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -100,16 +99,18 @@ int16_t append_copied_lines(int16_t meal, const CopiedLines& lines) {
     const int16_t room = static_cast<int16_t>(entry_lines - first);
     const int16_t copied = lines.count < room ? lines.count : room;
     if (copied == 0) return lines.count;
-    const bool was_open = item_file != nullptr;
-    const bool open = was_open || open_item_file() == 0;
+    // The copied lines, as a list of their own, are looked up as the lines of a loaded menu are.
+    LineList added{};
+    int16_t added_last = static_cast<int16_t>(copied - 1);
+    added.last_line = &added_last;
     for (int16_t i = 0; i < copied; ++i) {
-        const int16_t line = static_cast<int16_t>(first + i);
-        MealEntry* entry = entry_blocks[line][meal];
+        MealEntry* entry = entry_blocks[first + i][meal];
+        added.lines[i] = entry;
         if (!entry) continue;
         std::memcpy(entry->name, lines.names[i], sizeof entry->name);
-        look_up_line(line, meal, lines.quantities[i], open);
+        entry->quantity = lines.quantities[i];
     }
-    if (!was_open) close_item_file();
+    look_up_list_lines(&added, 1);
     const int16_t last = static_cast<int16_t>(first + copied - 1);
     if (last_line[meal] < last) last_line[meal] = last;
     return static_cast<int16_t>(lines.count - copied);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "fooditems/meal_entry.h"
-#include "menu/entry_blocks.h"
+#include "plan/entry_blocks.h"
 
 // The lines a copy takes: the names and quantities of the source meal's lines that name something.
 struct CopiedLines {

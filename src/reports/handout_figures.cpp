@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "diet/diet_basis.h"
-#include "diet/diet_plan.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_plan.h"
 #include "documents/documents.h"
 #include "fooditems/number_text.h"
-#include "menu/entry_blocks.h"
-#include "menu/menu_totals.h"
+#include "plan/line_list.h"
+#include "plan/menu_totals.h"
 #include "nutrition/exchange_groups.h"
 #include "platform/dos_date.h"
-#include "recipe/recipe_data.h"
-#include "recipe/recipe_totals.h"
+#include "plan/recipe_data.h"
+#include "plan/recipe_totals.h"
 #include "reports/fractions.h"
 #include "reports/item_lines.h"
 
@@ -43,12 +43,6 @@ int32_t handout_meal_plan_calories(int row) {
 
 bool handout_line_has_food(const MealEntry& entry) { return !entry_is_empty(entry); }
 
-int16_t handout_last_line(int16_t column) {
-    int16_t last = last_line[column];
-    if (last < 0) return 0;
-    return last < entry_lines ? last : entry_lines - 1;
-}
-
 int32_t handout_line_calories(const MealEntry& entry) {
     LineSums sums;
     clear_line_sums(sums);
@@ -77,8 +71,9 @@ void gather_menu_handout(MenuHandout& handout) {
         compute_meal_totals(meal);
         row.actual_calories = actual_calories;
         row.planned_calories = handout_meal_plan_calories(meal);
-        for (int16_t line = 0; line <= handout_last_line(meal); ++line)
-            if (entry_blocks[line][meal] && handout_line_has_food(*entry_blocks[line][meal])) ++row.foods;
+        const LineList list = meal_line_list(meal);
+        for (int16_t line = 0; line <= list_last_line(list); ++line)
+            if (list.lines[line] && handout_line_has_food(*list.lines[line])) ++row.foods;
     }
     HandoutMeal& day = handout.rows[total_day_row];
     day.planned_calories = handout_day_plan_calories();

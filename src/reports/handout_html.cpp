@@ -2,13 +2,13 @@
 // drawn from the same figures as the printed handout.
 #include <cstdio>
 
-#include "diet/diet_plan.h"
+#include "plan/diet_plan.h"
 #include "documents/documents.h"
-#include "menu/entry_blocks.h"
-#include "menu/menu_totals.h"
+#include "plan/line_list.h"
+#include "plan/menu_totals.h"
 #include "nutrition/exchange_groups.h"
-#include "recipe/recipe_data.h"
-#include "recipe/recipe_totals.h"
+#include "plan/recipe_data.h"
+#include "plan/recipe_totals.h"
 #include "reports/handout_figures.h"
 #include "reports/handout_page.h"
 #include "reports/handouts.h"
@@ -124,6 +124,14 @@ void write_food_row(DosSafeFile& file, const MealEntry& entry) {
     page_format(file, "</td><td class=\"n\">%d</td></tr>", handout_line_calories(entry));
 }
 
+// The lines of the list that name a food, as the rows of a table.
+void write_food_rows(DosSafeFile& file, const LineList& list) {
+    for (int16_t line = 0; line <= list_last_line(list); ++line) {
+        const MealEntry* entry = list.lines[line];
+        if (entry && handout_line_has_food(*entry)) write_food_row(file, *entry);
+    }
+}
+
 const char* const food_table_head = "<table><tr><th>Food</th><th>Amount</th><th class=\"n\">Calories</th></tr>";
 
 void write_group_cells(DosSafeFile& file, const uint16_t units[6]) {
@@ -175,10 +183,7 @@ void write_menu_page(DosSafeFile& file) {
             page_markup(file, "<p>No foods in this meal.</p>");
         } else {
             page_markup(file, food_table_head);
-            for (int16_t line = 0; line <= handout_last_line(meal); ++line) {
-                const MealEntry* entry = entry_blocks[line][meal];
-                if (entry && handout_line_has_food(*entry)) write_food_row(file, *entry);
-            }
+            write_food_rows(file, meal_line_list(meal));
             page_markup(file, "</table>");
         }
         write_calories_and_carbohydrate(file, figures);
@@ -237,8 +242,7 @@ void write_recipe_page(DosSafeFile& file) {
     page_format(file, servings == 1 ? "<p>Makes %d serving.</p>\n" : "<p>Makes %d servings.</p>\n", servings);
     page_markup(file, "<section><div>");
     page_markup(file, food_table_head);
-    for (int16_t line = 0; line <= recipe_last_line_held(); ++line)
-        if (handout_line_has_food(recipe_lines[line])) write_food_row(file, recipe_lines[line]);
+    write_food_rows(file, recipe_line_list());
     page_format(file, "</table><p>Calories in all: %u</p></div></section>\n", recipe_totals.calories);
     char grams[3][16];
     for (int part = 0; part < 3; ++part) grams_text(serving.grams[part], grams[part], sizeof grams[part]);

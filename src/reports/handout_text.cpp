@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "documents/documents.h"
-#include "menu/entry_blocks.h"
-#include "diet/diet_plan.h"
-#include "menu/menu_totals.h"
+#include "plan/line_list.h"
+#include "plan/diet_plan.h"
+#include "plan/menu_totals.h"
 #include "nutrition/exchange_groups.h"
-#include "recipe/recipe_data.h"
+#include "plan/recipe_data.h"
 #include "reports/handout_figures.h"
 #include "reports/handouts.h"
 #include "reports/print_text.h"
@@ -89,6 +89,15 @@ int16_t print_food(const MealEntry& entry) {
     return handout_line(line.text);
 }
 
+// The lines of the list that name a food.
+int16_t print_foods(const LineList& list) {
+    for (int16_t line = 0; line <= list_last_line(list); ++line) {
+        const MealEntry* entry = list.lines[line];
+        if (entry && handout_line_has_food(*entry) && print_food(*entry)) return print_given_up;
+    }
+    return 0;
+}
+
 // "  Calories: 138 (plan 400)   Carbohydrate: 40.5 g (plan 45 g)"
 int16_t print_calories_and_carbohydrate(const HandoutMeal& meal) {
     char actual[16];
@@ -114,11 +123,7 @@ int16_t print_handout_meal(int16_t meal, const HandoutMeal& figures) {
     if (figures.foods == 0) {
         if (handout_line("  No foods in this meal.")) return print_given_up;
     } else {
-        if (print_food_heading()) return print_given_up;
-        for (int16_t line = 0; line <= handout_last_line(meal); ++line) {
-            const MealEntry* entry = entry_blocks[line][meal];
-            if (entry && handout_line_has_food(*entry) && print_food(*entry)) return print_given_up;
-        }
+        if (print_food_heading() || print_foods(meal_line_list(meal))) return print_given_up;
     }
     if (print_calories_and_carbohydrate(figures)) return print_given_up;
     return print_exchanges(figures);
@@ -189,9 +194,8 @@ int16_t print_recipe_handout() {
     if (print_heading(title, nullptr)) return print_given_up;
     char text[128];
     std::snprintf(text, sizeof text, servings == 1 ? "Makes %d serving." : "Makes %d servings.", servings);
-    if (handout_line(text) || handout_line("") || print_food_heading()) return print_given_up;
-    for (int16_t line = 0; line <= recipe_last_line_held(); ++line)
-        if (handout_line_has_food(recipe_lines[line]) && print_food(recipe_lines[line])) return print_given_up;
+    if (handout_line(text) || handout_line("") || print_food_heading() || print_foods(recipe_line_list()))
+        return print_given_up;
     std::snprintf(text, sizeof text, "  Calories in all: %u", recipe_totals.calories);
     if (handout_line(text) || handout_line("") || handout_line("One serving")) return print_given_up;
     std::snprintf(text, sizeof text, "  Calories: %u", serving.calories);

@@ -8,7 +8,7 @@
 #include "documents/kept_documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
-#include "menu/entry_blocks.h"
+#include "plan/entry_blocks.h"
 #include "screen/box.h"
 #include "screen/frame.h"
 #include "screen/keys.h"

@@ -9,11 +9,11 @@
 
 #include "documents/documents.h"
 #include "fooditems/item_fixture.h"
-#include "menu/entry_blocks.h"
-#include "menu/menu_file.h"
-#include "menu/menu_fixture.h"
-#include "menu/menu_lines_lookup.h"
-#include "menu/menu_totals.h"
+#include "menu/menu_screen.h"
+#include "plan/entry_blocks.h"
+#include "plan/menu_file.h"
+#include "plan/menu_fixture.h"
+#include "plan/menu_totals.h"
 #include "platform/dos_files.h"
 #include "platform/headless/headless.h"
 #include "support/workdir.h"
@@ -67,7 +67,7 @@ TEST_F(MealCopy, MondaysBreakfastFromTheSavedMenuIntoTuesdaysBreakfast) {
     menu_line(0, 0, "APPLES,RAW,W/SKIN", 150);
     menu_line(1, 0, "BREAD,WHITE", 200);
     menu_line(0, 2, "MILK,WHOLE", 100);
-    look_up_menu_lines();
+    menu_file_rebuild();
     compute_meal_totals(0);
     const std::string monday[2] = {line_text(0, 0), line_text(1, 0)};
     const int32_t monday_calories = actual_calories;
@@ -112,7 +112,7 @@ TEST_F(MealCopy, AMealOf48LinesTakesTwoOfFiveAndSaysThreeWereLeftOut) {
     const char* const breakfast[5] = {"APPLES,RAW,W/SKIN", "BREAD,WHITE", "MILK,WHOLE", "APPLES,RAW,W/SKIN", "NOT IN TABLE"};
     for (int line = 0; line < 5; ++line) menu_line(line, 0, breakfast[line], static_cast<int16_t>(100 + line));
     for (int line = 0; line < 48; ++line) menu_line(line, 2, "BREAD,WHITE", 100);
-    look_up_menu_lines();
+    menu_file_rebuild();
     start_on(2);
     scenario_keys({"F6"});
     // The meals of this menu, Lunch itself passed over.
@@ -131,7 +131,7 @@ TEST_F(MealCopy, ANameNotInTheTableIsCopiedWithItsQuantityAndCountsNothing) {
     name_menu("WEEK");
     menu_line(0, 1, "NOT IN TABLE", 250);
     menu_line(3, 4, "BREAD,WHITE", 100);
-    look_up_menu_lines();
+    menu_file_rebuild();
     // Supper's empty lines before its last are not copied; the AM Snack line goes after Supper's bread.
     start_on(4);
     scenario_keys({"F6", "LEFT", "LEFT", "LEFT", "ENTER"});
@@ -143,7 +143,7 @@ TEST_F(MealCopy, ANameNotInTheTableIsCopiedWithItsQuantityAndCountsNothing) {
 TEST_F(MealCopy, EscAnywhereCopiesNothingAndLeavesTheMenuUnchanged) {
     name_menu("MONDAY");
     menu_line(0, 0, "BREAD,WHITE", 100);
-    look_up_menu_lines();
+    menu_file_rebuild();
     DosSafeFile file;
     ASSERT_EQ(dos_safe_create("MONDAY.mn", &file), 0);
     menu_file_write(&file);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "diet/diet_basis.h"
 #include "documents/documents.h"
-#include "menu/entry_blocks.h"
+#include "plan/diet_basis.h"
+#include "plan/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
