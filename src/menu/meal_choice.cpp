@@ -7,7 +7,7 @@
 #include "documents/documents.h"
 #include "documents/switching.h"
 #include "lines/meal_frames.h"
-#include "menu/meal_copy.h"
+#include "menu/meal_copy_box.h"
 #include "nutrition/pfc_display.h"
 #include "plan/diet_basis.h"
 #include "plan/diet_plan.h"

@@ -1,6 +1,6 @@
 // Copying a meal on the meal choice screen: from a saved menu, from another meal of this menu into a
 // nearly full meal, and ESC anywhere copying nothing.
-#include "menu/meal_copy.h"
+#include "menu/meal_copy_box.h"
 
 #include <gtest/gtest.h>
 

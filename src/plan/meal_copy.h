@@ -1,11 +1,12 @@
-// Copying a meal: the lines of another meal of this menu, or of a meal of a saved menu, added after a
-// meal's own lines.
+// Copying a meal: the lines of a meal of the menu in memory or of a saved menu, added after another meal's
+// own lines.
 #pragma once
 
 #include <cstdint>
 
 #include "fooditems/meal_entry.h"
 #include "plan/entry_blocks.h"
+#include "plan/menu_file.h"
 
 // The lines a copy takes: the names and quantities of the source meal's lines that name something.
 struct CopiedLines {
@@ -14,10 +15,10 @@ struct CopiedLines {
     int16_t quantities[entry_lines];
 };
 
+// The lines of meal `meal` (0 to 6) of the menu in memory, or of a menu file's lines.
+void copied_lines_of_meal(int16_t meal, CopiedLines& lines);
+void copied_lines_of_file(const MenuFileLines& file, int16_t meal, CopiedLines& lines);
+
 // Adds the lines after the last line of `meal` that names something, each looked up again in the food
 // table as a loaded line is, as far as the meal's 50 lines go. The number of lines left out.
 int16_t append_copied_lines(int16_t meal, const CopiedLines& lines);
-
-// F6 on the meal choice screen: the box that asks for the source and copies it into `meal`. True when
-// lines were copied: the menu is then changed and the meal's totals computed; ESC copies nothing.
-bool copy_into_meal(int16_t meal);

@@ -1,15 +1,14 @@
-// The copy box of the meal choice screen and the lines it appends.
-#include "menu/meal_copy.h"
+// The copy box of the meal choice screen: the source meal chosen, from this menu or a saved one.
+#include "menu/meal_copy_box.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "documents/document_files.h"
 #include "documents/document_kinds.h"
 #include "documents/document_names.h"
 #include "documents/documents.h"
 #include "nutrition/exchange_groups.h"
-#include "plan/line_list.h"
+#include "plan/meal_copy.h"
 #include "plan/meal_labels.h"
 #include "plan/menu_file.h"
 #include "plan/menu_totals.h"
@@ -24,29 +23,6 @@ constexpr ScreenRect copy_box = {8, 12, 15, 67};
 constexpr int16_t source_row = 11;
 constexpr int16_t source_menu_column = 24;
 constexpr int16_t source_meal_column = 45;
-
-bool names_something(const char* name) { return name[0] != '\0' && name[0] != ' '; }
-
-void add_line(CopiedLines& lines, const char* name, int16_t quantity) {
-    std::memcpy(lines.names[lines.count], name, sizeof lines.names[0]);
-    lines.names[lines.count][sizeof lines.names[0] - 1] = '\0';
-    lines.quantities[lines.count] = quantity;
-    ++lines.count;
-}
-
-void gather_from_this_menu(int16_t meal, CopiedLines& lines) {
-    lines.count = 0;
-    for (int16_t line = 0; line <= last_line[meal] && line < entry_lines; ++line) {
-        const MealEntry* entry = entry_blocks[line][meal];
-        if (entry && names_something(entry->name)) add_line(lines, entry->name, entry->quantity);
-    }
-}
-
-void gather_from_file(const MenuFileLines& file, int16_t meal, CopiedLines& lines) {
-    lines.count = 0;
-    for (int16_t line = 0; line <= file.last_line[meal]; ++line)
-        if (names_something(file.names[meal][line])) add_line(lines, file.names[meal][line], file.quantities[meal][line]);
-}
 
 // The copy box: the meal copied into, and the source chosen so far.
 struct CopyBox {
@@ -90,32 +66,6 @@ void report_copy(int16_t copied, int16_t left_out) {
 
 }  // namespace
 
-int16_t append_copied_lines(int16_t meal, const CopiedLines& lines) {
-    int16_t first = 0;
-    for (int16_t line = 0; line <= last_line[meal] && line < entry_lines; ++line) {
-        const MealEntry* entry = entry_blocks[line][meal];
-        if (entry && names_something(entry->name)) first = static_cast<int16_t>(line + 1);
-    }
-    const int16_t room = static_cast<int16_t>(entry_lines - first);
-    const int16_t copied = lines.count < room ? lines.count : room;
-    if (copied == 0) return lines.count;
-    // The copied lines, as a list of their own, are looked up as the lines of a loaded menu are.
-    LineList added{};
-    int16_t added_last = static_cast<int16_t>(copied - 1);
-    added.last_line = &added_last;
-    for (int16_t i = 0; i < copied; ++i) {
-        MealEntry* entry = entry_blocks[first + i][meal];
-        added.lines[i] = entry;
-        if (!entry) continue;
-        std::memcpy(entry->name, lines.names[i], sizeof entry->name);
-        entry->quantity = lines.quantities[i];
-    }
-    look_up_list_lines(&added, 1);
-    const int16_t last = static_cast<int16_t>(first + copied - 1);
-    if (last_line[meal] < last) last_line[meal] = last;
-    return static_cast<int16_t>(lines.count - copied);
-}
-
 bool copy_into_meal(int16_t meal) {
     static uint8_t under_box[rect_bytes(copy_box)];
     static uint8_t file_bytes[document_file_max_bytes];
@@ -152,9 +102,9 @@ bool copy_into_meal(int16_t meal) {
                 break;
             case key_enter:
                 if (box.from_file) {
-                    gather_from_file(file, box.source_meal, lines);
+                    copied_lines_of_file(file, box.source_meal, lines);
                 } else {
-                    gather_from_this_menu(box.source_meal, lines);
+                    copied_lines_of_meal(box.source_meal, lines);
                 }
                 if (lines.count == 0) {
                     show_message("Nothing to copy in that meal...");
