@@ -103,7 +103,13 @@ int32_t handout_day_plan_calories() {
     return diet_basis.input_calories > 0 ? diet_basis.input_calories : diet_basis.suggested_calories;
 }
 
-const char* handout_diet_name() { return documents[kind_diet].loaded ? documents[kind_diet].name : nullptr; }
+void handout_heading(int16_t kind, HandoutHeading& heading) {
+    const char* const titles[document_kinds] = {"Diet plan for ", "Menu for ", "Recipe: "};
+    std::snprintf(heading.title, sizeof heading.title, "%s%s", titles[kind], documents[kind].name);
+    heading.second[0] = 0;
+    if (kind == kind_menu && documents[kind_diet].loaded)
+        std::snprintf(heading.second, sizeof heading.second, "Diet: %s", documents[kind_diet].name);
+}
 
 void gather_serving(ServingFigures& serving) {
     compute_recipe_totals();

@@ -41,8 +41,13 @@ void handout_line_amount(const MealEntry& entry, char* text, size_t size);
 int32_t handout_meal_plan_calories(int row);
 // The calories planned for a day: the diet's own figure when one was typed, else the suggested one.
 int32_t handout_day_plan_calories();
-// The name of the diet in memory, or nullptr when none is loaded.
-const char* handout_diet_name();
+// The heading of a document's handout: its title ("Menu for MONDAY") and, for a menu while a diet is
+// loaded, a second line naming the diet ("Diet: JANE"; empty otherwise).
+struct HandoutHeading {
+    char title[40];
+    char second[40];
+};
+void handout_heading(int16_t kind, HandoutHeading& heading);
 
 // One serving of the recipe: its calories, protein, fat, carbohydrate and exchange units.
 struct ServingFigures {

@@ -90,21 +90,23 @@ void write_day_chart(DosSafeFile& file, const HandoutMeal& day) {
     page_markup(file, "</svg>");
 }
 
-void write_head(DosSafeFile& file, const char* title, const char* second) {
+void write_head(DosSafeFile& file, int16_t kind) {
+    HandoutHeading heading;
+    handout_heading(kind, heading);
     char date[32];
     handout_date_text(date, sizeof date);
     page_markup(file, "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
-    page_text(file, title);
+    page_text(file, heading.title);
     page_markup(file, "</title>\n<style>");
     page_markup(file, page_style);
     page_markup(file, "</style>\n</head>\n<body>\n<header><p class=\"date\">");
     page_text(file, date);
     page_markup(file, "</p><h1>");
-    page_text(file, title);
+    page_text(file, heading.title);
     page_markup(file, "</h1>");
-    if (second) {
+    if (heading.second[0]) {
         page_markup(file, "<p>");
-        page_text(file, second);
+        page_text(file, heading.second);
         page_markup(file, "</p>");
     }
     page_markup(file, "</header>\n");
@@ -169,12 +171,7 @@ void write_calories_and_carbohydrate(DosSafeFile& file, const HandoutMeal& meal)
 void write_menu_page(DosSafeFile& file) {
     MenuHandout handout;
     gather_menu_handout(handout);
-    char title[64];
-    char diet[64];
-    std::snprintf(title, sizeof title, "Menu for %s", documents[kind_menu].name);
-    const char* diet_name = handout_diet_name();
-    if (diet_name) std::snprintf(diet, sizeof diet, "Diet: %s", diet_name);
-    write_head(file, title, diet_name ? diet : nullptr);
+    write_head(file, kind_menu);
     for (int16_t meal = 0; meal < meals; ++meal) {
         const HandoutMeal& figures = handout.rows[meal];
         if (!handout_meal_shown(figures)) continue;
@@ -203,9 +200,7 @@ void write_menu_page(DosSafeFile& file) {
 }
 
 void write_diet_page(DosSafeFile& file) {
-    char title[64];
-    std::snprintf(title, sizeof title, "Diet plan for %s", documents[kind_diet].name);
-    write_head(file, title, nullptr);
+    write_head(file, kind_diet);
     page_format(file, "<p>Calories for the day: %d</p>\n<section><div><h2>Exchanges per meal</h2><table>",
                 handout_day_plan_calories());
     write_group_head(file, "Meal");
@@ -236,9 +231,7 @@ void write_diet_page(DosSafeFile& file) {
 void write_recipe_page(DosSafeFile& file) {
     ServingFigures serving;
     gather_serving(serving);
-    char title[64];
-    std::snprintf(title, sizeof title, "Recipe: %s", documents[kind_recipe].name);
-    write_head(file, title, nullptr);
+    write_head(file, kind_recipe);
     page_format(file, servings == 1 ? "<p>Makes %d serving.</p>\n" : "<p>Makes %d servings.</p>\n", servings);
     page_markup(file, "<section><div>");
     page_markup(file, food_table_head);

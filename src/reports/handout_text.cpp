@@ -32,17 +32,19 @@ int16_t page_break_before(int lines) {
     return print_text("\f", 1);
 }
 
-// The title on the left and the date on the right of the first line, a second line when given, a rule.
-int16_t print_heading(const char* title, const char* second) {
+// The title on the left and the date on the right of the first line, the second line when there is one, a rule.
+int16_t print_heading(int16_t kind) {
+    HandoutHeading heading;
+    handout_heading(kind, heading);
     lines_on_page = 0;
     char date[32];
     handout_date_text(date, sizeof date);
     ReportLine line;
     line_start(line);
-    line_add_left(line, title, static_cast<int16_t>(78 - std::strlen(date)));
+    line_add_left(line, heading.title, static_cast<int16_t>(78 - std::strlen(date)));
     line_add(line, date);
     if (handout_line(line.text)) return print_given_up;
-    if (second && handout_line(second)) return print_given_up;
+    if (heading.second[0] && handout_line(heading.second)) return print_given_up;
     if (handout_line("------------------------------------------------------------------------------")) return print_given_up;
     return handout_line("");
 }
@@ -134,12 +136,7 @@ int16_t print_handout_meal(int16_t meal, const HandoutMeal& figures) {
 int16_t print_menu_handout() {
     MenuHandout handout;
     gather_menu_handout(handout);
-    char title[64];
-    char diet[64];
-    std::snprintf(title, sizeof title, "Menu for %s", documents[kind_menu].name);
-    const char* diet_name = handout_diet_name();
-    if (diet_name) std::snprintf(diet, sizeof diet, "Diet: %s", diet_name);
-    if (print_heading(title, diet_name ? diet : nullptr)) return print_given_up;
+    if (print_heading(kind_menu)) return print_given_up;
     for (int16_t meal = 0; meal < meals; ++meal)
         if (handout_meal_shown(handout.rows[meal]) && print_handout_meal(meal, handout.rows[meal])) return print_given_up;
     if (page_break_before(7)) return print_given_up;
@@ -149,9 +146,7 @@ int16_t print_menu_handout() {
 }
 
 int16_t print_diet_handout() {
-    char title[64];
-    std::snprintf(title, sizeof title, "Diet plan for %s", documents[kind_diet].name);
-    if (print_heading(title, nullptr)) return print_given_up;
+    if (print_heading(kind_diet)) return print_given_up;
     char day[64];
     std::snprintf(day, sizeof day, "Calories for the day: %d", handout_day_plan_calories());
     if (handout_line(day) || handout_line("") || handout_line("Exchanges per meal") || print_group_heading("  Meal"))
@@ -189,9 +184,7 @@ int16_t print_diet_handout() {
 int16_t print_recipe_handout() {
     ServingFigures serving;
     gather_serving(serving);
-    char title[64];
-    std::snprintf(title, sizeof title, "Recipe: %s", documents[kind_recipe].name);
-    if (print_heading(title, nullptr)) return print_given_up;
+    if (print_heading(kind_recipe)) return print_given_up;
     char text[128];
     std::snprintf(text, sizeof text, servings == 1 ? "Makes %d serving." : "Makes %d servings.", servings);
     if (handout_line(text) || handout_line("") || print_food_heading() || print_foods(recipe_line_list()))

@@ -6,19 +6,7 @@ e2e_init "$@"
 e2e_seed_shipped items.asc itemsptr.dat alloctab.eu alloctab.pfc
 
 e2e_start_korvale
-e2e_type "N"
-e2e_wait_for "Type name of Diet: "
-e2e_type "jane"
-e2e_keys Enter
-e2e_pass_help "Use TAB/Cursor Keys to Enter/Modify BASIS FOR DIET."
-e2e_type "30"; e2e_keys Tab
-e2e_type "f"; e2e_keys Tab Tab Tab
-e2e_type "130"; e2e_keys Tab
-e2e_type "64"; e2e_keys Tab
-e2e_type "m"; e2e_keys Tab
-e2e_wait_for "Suggested:   1800" 8
-e2e_keys F7
-e2e_wait_for "│Lunch     │     0.7│     1.4│     1.3│     2.3│     2.6│     2.4│"
+e2e_plan_diet_jane
 
 # MONDAY: half a banana and two slices of bread for Breakfast.
 e2e_keys F2

@@ -7,6 +7,7 @@
 #   e2e_seed_shipped items.asc itemsptr.dat # files of data/ (or e2e_seed PATH [NAME] for any file)
 #   e2e_start korvale                      # BUILD_DIR/korvale in an 80 x 25 pane (E2E_TERM=... for another TERM)
 #   e2e_start_korvale                      # the same, past the welcome screen to the Diet document menu
+#   e2e_plan_diet_jane                     # there, the diet JANE of 1800 kcal and its plan
 #   e2e_wait_for "Press Any Key"           # polls the screen until the text is there (fails after a timeout)
 #   e2e_keys Enter                         # tmux key names: F1..F12 S-F5 BTab C-Home C-End C-PPage C-NPage
 #                                          # PPage NPage IC DC BSpace Escape Enter Tab Up Down Left Right C-c ...
@@ -140,6 +141,24 @@ e2e_start_korvale() {
     e2e_wait_for "Press Any Key to Continue"
     e2e_type "x"
     e2e_wait_for "O - to retrieve an Old Diet"
+}
+
+# In the Diet document menu: a new diet JANE, a woman of 30, 130 pounds, 64 inches, moderately active, whose
+# suggested 1800 kcal F7 makes a plan of (the Diet screen's help box passed on the way).
+e2e_plan_diet_jane() {
+    e2e_type "N"
+    e2e_wait_for "Type name of Diet: "
+    e2e_type "jane"
+    e2e_keys Enter
+    e2e_pass_help "Use TAB/Cursor Keys to Enter/Modify BASIS FOR DIET."
+    e2e_type "30"; e2e_keys Tab
+    e2e_type "f"; e2e_keys Tab Tab Tab
+    e2e_type "130"; e2e_keys Tab
+    e2e_type "64"; e2e_keys Tab
+    e2e_type "m"; e2e_keys Tab
+    e2e_wait_for "Suggested:   1800" 8
+    e2e_keys F7
+    e2e_wait_for "│Lunch     │     0.7│     1.4│     1.3│     2.3│     2.6│     2.4│"
 }
 
 # In the document menu of KIND (Diet, Menu, Recipe) holding NAME: saves it under its name and leaves the menu

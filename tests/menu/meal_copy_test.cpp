@@ -8,7 +8,7 @@
 #include <string>
 
 #include "documents/documents.h"
-#include "fooditems/item_fixture.h"
+#include "menu/menu_foods.h"
 #include "menu/menu_screen.h"
 #include "plan/entry_blocks.h"
 #include "plan/menu_file.h"
@@ -27,17 +27,7 @@ protected:
     void SetUp() override {
         fresh_menu();
         ASSERT_FALSE(make_work_dir().empty());
-        std::vector<std::string> records = item_records({"APPLES,RAW,W/SKIN", "BREAD,WHITE", "MILK,WHOLE"}, 0);
-        item_place(records[0], item_column_measure, "medium");
-        item_place(records[0], item_column_calories, "  95");
-        item_place(records[0], item_column_eu, "    ");
-        item_place(records[0], item_column_eu + 10, " 1.9");  // Fruit
-        item_place(records[1], item_column_measure, "slice");
-        item_place(records[1], item_column_calories, "  80");
-        item_place(records[1], item_column_eu, "    ");
-        item_place(records[1], item_column_eu + 15, " 1.0");  // Bread
-        ASSERT_TRUE(write_file("items.asc", item_table(records)));
-        ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+        ASSERT_TRUE(write_menu_foods());
     }
     void TearDown() override { scenario_stop(); }
 
