@@ -2,6 +2,7 @@
 #include "menu/meal_copy_box.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "documents/document_files.h"
 #include "documents/document_kinds.h"
@@ -35,7 +36,11 @@ void show_copy_box(const CopyBox& box) {
     fill_rect(copy_box.top, copy_box.left, copy_box.bottom, copy_box.right, attribute_box);
     draw_box(1, copy_box.top, copy_box.left, copy_box.bottom, copy_box.right, attribute_box);
     char text[80];
-    std::snprintf(text, sizeof text, "Copy into %s the foods of:", meal_labels[box.meal]);
+    // The meal's label without the blanks that pad it to 9 characters.
+    const char* label = meal_labels[box.meal];
+    int length = static_cast<int>(std::strlen(label));
+    while (length > 0 && label[length - 1] == ' ') --length;
+    std::snprintf(text, sizeof text, "Copy into %.*s the foods of:", length, label);
     put_text(text, 9, 15, 0, attribute_box, 66);
     put_text("Menu:", source_row, 18, 0, attribute_box, 66);
     put_text(box.from_file ? copy_name : documents[kind_menu].name, source_row, source_menu_column, 0, attribute_box, 66);

@@ -124,7 +124,9 @@ TEST_F(MealCopy, ANameNotInTheTableIsCopiedWithItsQuantityAndCountsNothing) {
     menu_file_rebuild();
     // Supper's empty lines before its last are not copied; the AM Snack line goes after Supper's bread.
     start_on(4);
-    scenario_keys({"F6", "LEFT", "LEFT", "LEFT", "ENTER"});
+    scenario_keys({"F6"});
+    EXPECT_EQ(screen_text(9, 15, 32), "Copy into Supper the foods of:  ");
+    scenario_keys({"LEFT", "LEFT", "LEFT", "ENTER"});
     EXPECT_EQ(message(), std::string("1 line copied...").append(44, ' '));
     EXPECT_EQ(last_line[4], 4);
     EXPECT_EQ(line_text(4, 4), "NOT IN TABLE|250||0|0|0");
