@@ -62,7 +62,10 @@ int read_document_file(int16_t kind, const char* name, uint8_t* bytes) {
     return static_cast<int>(count);
 }
 
+const char* load_notice = nullptr;
+
 int16_t load_document(int16_t kind) {
+    load_notice = nullptr;
     Document& document = documents[kind];
     const DocumentKindRow& layout = document_kind_rows[kind];
     // The whole file is read before the document is touched: a file that cannot be read leaves the
@@ -74,7 +77,8 @@ int16_t load_document(int16_t kind) {
     document.loaded = 1;
     document.changed = 0;
     if (layout.read) layout.read(bytes, count);
-    if (layout.rebuild) layout.rebuild();
+    if (layout.rebuild) load_notice = layout.rebuild();
+    if (load_notice) show_message(load_notice);
     return 0;
 }
 

@@ -69,7 +69,7 @@ void gather_menu_handout(MenuHandout& handout) {
     for (int16_t meal = 0; meal < meals; ++meal) {
         HandoutMeal& row = handout.rows[meal];
         compute_meal_totals(meal);
-        row.actual_calories = actual_calories;
+        row.actual_calories = meal_totals.calories;
         row.planned_calories = handout_meal_plan_calories(meal);
         const LineList list = meal_line_list(meal);
         for (int16_t line = 0; line <= list_last_line(list); ++line)
@@ -85,10 +85,10 @@ void gather_menu_handout(MenuHandout& handout) {
         HandoutMeal& meal = handout.rows[row];
         for (int group = 0; group < exchange_groups; ++group) {
             meal.planned_units[group] = diet_plan.exchange_units[row][group];
-            meal.actual_units[group] = actual_exchange_units[row][group];
+            meal.actual_units[group] = meal_totals.exchange_units[row][group];
         }
         meal.planned_carbohydrate = diet_plan.pfc_grams[row][2];
-        meal.actual_carbohydrate = actual_pfc_grams[row][2];
+        meal.actual_carbohydrate = meal_totals.pfc_grams[row][2];
     }
 }
 
@@ -114,13 +114,13 @@ void handout_heading(int16_t kind, HandoutHeading& heading) {
 void gather_serving(ServingFigures& serving) {
     compute_recipe_totals();
     servings_check();
-    const uint32_t count = static_cast<uint32_t>(servings);
+    const uint32_t count = static_cast<uint32_t>(recipe.servings);
     serving.calories = calories_per_serving();
-    serving.grams[0] = recipe_totals.protein / count;
-    serving.grams[1] = recipe_totals.fat / count;
-    serving.grams[2] = recipe_totals.carbohydrate / count;
+    serving.grams[0] = recipe.totals.protein / count;
+    serving.grams[1] = recipe.totals.fat / count;
+    serving.grams[2] = recipe.totals.carbohydrate / count;
     for (int group = 0; group < exchange_groups; ++group)
-        serving.units[group] = static_cast<uint16_t>(recipe_totals.eu[group] / count);
+        serving.units[group] = static_cast<uint16_t>(recipe.totals.eu[group] / count);
 }
 
 void exchange_text(uint16_t hundredths, char* text, size_t size) {

@@ -232,11 +232,11 @@ void write_recipe_page(DosSafeFile& file) {
     ServingFigures serving;
     gather_serving(serving);
     write_head(file, kind_recipe);
-    page_format(file, servings == 1 ? "<p>Makes %d serving.</p>\n" : "<p>Makes %d servings.</p>\n", servings);
+    page_format(file, recipe.servings == 1 ? "<p>Makes %d serving.</p>\n" : "<p>Makes %d servings.</p>\n", recipe.servings);
     page_markup(file, "<section><div>");
     page_markup(file, food_table_head);
     write_food_rows(file, recipe_line_list());
-    page_format(file, "</table><p>Calories in all: %u</p></div></section>\n", recipe_totals.calories);
+    page_format(file, "</table><p>Calories in all: %u</p></div></section>\n", recipe.totals.calories);
     char grams[3][16];
     for (int part = 0; part < 3; ++part) grams_text(serving.grams[part], grams[part], sizeof grams[part]);
     page_format(file,

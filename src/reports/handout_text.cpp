@@ -186,10 +186,10 @@ int16_t print_recipe_handout() {
     gather_serving(serving);
     if (print_heading(kind_recipe)) return print_given_up;
     char text[128];
-    std::snprintf(text, sizeof text, servings == 1 ? "Makes %d serving." : "Makes %d servings.", servings);
+    std::snprintf(text, sizeof text, recipe.servings == 1 ? "Makes %d serving." : "Makes %d servings.", recipe.servings);
     if (handout_line(text) || handout_line("") || print_food_heading() || print_foods(recipe_line_list()))
         return print_given_up;
-    std::snprintf(text, sizeof text, "  Calories in all: %u", recipe_totals.calories);
+    std::snprintf(text, sizeof text, "  Calories in all: %u", recipe.totals.calories);
     if (handout_line(text) || handout_line("") || handout_line("One serving")) return print_given_up;
     std::snprintf(text, sizeof text, "  Calories: %u", serving.calories);
     if (handout_line(text)) return print_given_up;

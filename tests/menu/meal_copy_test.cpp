@@ -45,7 +45,7 @@ protected:
     static std::string message() { return screen_text(24, 1, 60); }
     // The name, quantity and food values of a line, as one text.
     static std::string line_text(int line, int meal) {
-        const MealEntry& entry = *entry_blocks[line][meal];
+        const MealEntry& entry = *menu_meals.blocks[line][meal];
         return std::string(entry.name) + "|" + std::to_string(entry.quantity) + "|" + entry.measure + "|" +
                std::to_string(entry.calories) + "|" + std::to_string(entry.eu[2]) + "|" + std::to_string(entry.eu[3]);
     }
@@ -60,9 +60,9 @@ TEST_F(MealCopy, MondaysBreakfastFromTheSavedMenuIntoTuesdaysBreakfast) {
     menu_file_rebuild();
     compute_meal_totals(0);
     const std::string monday[2] = {line_text(0, 0), line_text(1, 0)};
-    const int32_t monday_calories = actual_calories;
+    const int32_t monday_calories = meal_totals.calories;
     uint16_t monday_units[6];
-    std::memcpy(monday_units, actual_exchange_units[0], sizeof monday_units);
+    std::memcpy(monday_units, meal_totals.exchange_units[0], sizeof monday_units);
     DosSafeFile file;
     ASSERT_EQ(dos_safe_create("MONDAY.mn", &file), 0);
     menu_file_write(&file);
@@ -82,14 +82,14 @@ TEST_F(MealCopy, MondaysBreakfastFromTheSavedMenuIntoTuesdaysBreakfast) {
     EXPECT_EQ(screen_text(11, 18, 36), "Menu: MONDAY         Meal: Breakfast");
     scenario_keys({"ENTER"});
     EXPECT_EQ(message(), std::string("2 lines copied...").append(43, ' '));
-    EXPECT_EQ(last_line[0], 1);
+    EXPECT_EQ(menu_meals.last_line[0], 1);
     EXPECT_EQ(line_text(0, 0), monday[0]);
     EXPECT_EQ(line_text(1, 0), monday[1]);
-    EXPECT_EQ(last_line[2], 0);
-    EXPECT_EQ(entry_blocks[0][2]->name[0], '\0');
+    EXPECT_EQ(menu_meals.last_line[2], 0);
+    EXPECT_EQ(menu_meals.blocks[0][2]->name[0], '\0');
     compute_meal_totals(0);
-    EXPECT_EQ(actual_calories, monday_calories);
-    EXPECT_EQ(std::memcmp(actual_exchange_units[0], monday_units, sizeof monday_units), 0);
+    EXPECT_EQ(meal_totals.calories, monday_calories);
+    EXPECT_EQ(std::memcmp(meal_totals.exchange_units[0], monday_units, sizeof monday_units), 0);
     EXPECT_EQ(documents[kind_menu].changed, 1);
     EXPECT_STREQ(documents[kind_menu].name, "TUESDAY");
     // The meal choice screen shows the copy: Breakfast's actual Fruit and the day's calories.
@@ -111,10 +111,10 @@ TEST_F(MealCopy, AMealOf48LinesTakesTwoOfFiveAndSaysThreeWereLeftOut) {
     EXPECT_EQ(screen_text(11, 45, 9), "AM Snack ");
     scenario_keys({"UP", "ENTER"});
     EXPECT_EQ(message(), std::string("2 lines copied, 3 left out: Max of 50 items/meal...").append(9, ' '));
-    EXPECT_EQ(last_line[2], 49);
+    EXPECT_EQ(menu_meals.last_line[2], 49);
     EXPECT_EQ(line_text(48, 2), line_text(0, 0));
     EXPECT_EQ(line_text(49, 2), line_text(1, 0));
-    EXPECT_EQ(last_line[0], 4);
+    EXPECT_EQ(menu_meals.last_line[0], 4);
 }
 
 TEST_F(MealCopy, ANameNotInTheTableIsCopiedWithItsQuantityAndCountsNothing) {
@@ -128,7 +128,7 @@ TEST_F(MealCopy, ANameNotInTheTableIsCopiedWithItsQuantityAndCountsNothing) {
     EXPECT_EQ(screen_text(9, 15, 32), "Copy into Supper the foods of:  ");
     scenario_keys({"LEFT", "LEFT", "LEFT", "ENTER"});
     EXPECT_EQ(message(), std::string("1 line copied...").append(44, ' '));
-    EXPECT_EQ(last_line[4], 4);
+    EXPECT_EQ(menu_meals.last_line[4], 4);
     EXPECT_EQ(line_text(4, 4), "NOT IN TABLE|250||0|0|0");
 }
 
@@ -147,8 +147,8 @@ TEST_F(MealCopy, EscAnywhereCopiesNothingAndLeavesTheMenuUnchanged) {
          {std::initializer_list<const char*>{"F6", "ESC"}, {"F6", "UP", "O", "ESC", "ESC"}, {"F6", "O", "MONDAY", "ENTER", "ESC"}}) {
         scenario_keys(keys);
         EXPECT_EQ(screen_text(8, 12, 56), before);
-        EXPECT_EQ(last_line[2], 0);
-        EXPECT_EQ(entry_blocks[0][2]->name[0], '\0');
+        EXPECT_EQ(menu_meals.last_line[2], 0);
+        EXPECT_EQ(menu_meals.blocks[0][2]->name[0], '\0');
         EXPECT_EQ(documents[kind_menu].changed, 0);
     }
     // The screen is still the meal choice screen, and ENTER plans Lunch.

@@ -55,8 +55,8 @@ MealEntry food(const char* name, int16_t quantity, const char* measure, uint32_t
 }
 
 void put_menu_line(int line, int column, const MealEntry& entry) {
-    *entry_blocks[line][column] = entry;
-    if (last_line[column] < line) last_line[column] = static_cast<int16_t>(line);
+    *menu_meals.blocks[line][column] = entry;
+    if (menu_meals.last_line[column] < line) menu_meals.last_line[column] = static_cast<int16_t>(line);
 }
 
 class Handout : public ReportsTest {
@@ -217,10 +217,10 @@ TEST_F(Handout, RecipeHandoutAsPrinted) {
     MealEntry beef = food("STEW BEEF", 150, "cup", 60100, 4, 300, 0);
     beef.protein = 2100;
     beef.fat = 900;
-    recipe_lines[0] = beef;
-    recipe_lines[2] = food("POTATO", 75, "cup", 15000, 3, 100, 1500);
-    recipe_last_line = 2;
-    servings = 3;
+    recipe.lines[0] = beef;
+    recipe.lines[2] = food("POTATO", 75, "cup", 15000, 3, 100, 1500);
+    recipe.last_line = 2;
+    recipe.servings = 3;
     // 901.5 + 112.5 calories in 3 servings; one serving has a third of every total, truncated.
     std::string expected = title_line("Recipe: STEW");
     expected += rule + end + end;
@@ -294,7 +294,7 @@ TEST_F(Handout, APageThatCannotBeWrittenIsSaidAndTheHandoutStillPrints) {
 
 TEST_F(Handout, NamesFromFilesAreEscapedOnThePage) {
     std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "%s", "SOUP");
-    recipe_lines[0] = food("A<b>&\"'\x82\x01", 100, "<cup>", 100, 0, 0, 0);
+    recipe.lines[0] = food("A<b>&\"'\x82\x01", 100, "<cup>", 100, 0, 0, 0);
     char page_name[32];
     ASSERT_EQ(write_handout_page(kind_recipe, page_name, sizeof page_name), 0);
     EXPECT_STREQ(page_name, "SOUP.html");
@@ -310,7 +310,7 @@ TEST_F(Handout, PagesForTheChecker) {
     load_diet();
     load_menu();
     std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "%s", "STEW");
-    recipe_lines[0] = food("STEW BEEF", 150, "cup", 60100, 4, 300, 0);
+    recipe.lines[0] = food("STEW BEEF", 150, "cup", 60100, 4, 300, 0);
     const char* out = std::getenv("KORVALE_HANDOUT_PAGES");
     auto write_page = [out](int16_t kind) {
         char page_name[32];
