@@ -9,6 +9,7 @@
 #include "documents/document_names.h"
 #include "documents/documents.h"
 #include "nutrition/exchange_groups.h"
+#include "plan/line_list.h"
 #include "plan/meal_copy.h"
 #include "plan/meal_labels.h"
 #include "plan/menu_file.h"
@@ -59,12 +60,19 @@ int16_t next_source(const CopyBox& box, int step) {
     return meal;
 }
 
-void report_copy(int16_t copied, int16_t left_out) {
-    char text[80];
-    if (left_out > 0) {
-        std::snprintf(text, sizeof text, "%d lines copied, %d left out: Max of 50 items/meal...", copied, left_out);
+void report_copy(const CopyResult& result) {
+    char text[100];
+    const char* lines = result.copied == 1 ? "line" : "lines";
+    if (result.left_out > 0 && result.not_found > 0) {
+        std::snprintf(text, sizeof text, "%d %s copied, %d left out (Max of 50 items/meal), %d not in the food table.",
+                      result.copied, lines, result.left_out, result.not_found);
+    } else if (result.left_out > 0) {
+        std::snprintf(text, sizeof text, "%d %s copied, %d left out: Max of 50 items/meal...", result.copied, lines,
+                      result.left_out);
+    } else if (result.not_found > 0) {
+        std::snprintf(text, sizeof text, "%d %s copied... %s", result.copied, lines, foods_not_found_text(result.not_found));
     } else {
-        std::snprintf(text, sizeof text, copied == 1 ? "%d line copied..." : "%d lines copied...", copied);
+        std::snprintf(text, sizeof text, "%d %s copied...", result.copied, lines);
     }
     show_message(text);
 }
@@ -117,9 +125,9 @@ bool copy_into_meal(int16_t meal) {
                     break;
                 }
                 {
-                    const int16_t left_out = append_copied_lines(meal, lines);
-                    report_copy(static_cast<int16_t>(lines.count - left_out), left_out);
-                    copied = left_out < lines.count;
+                    const CopyResult result = append_copied_lines(meal, lines);
+                    report_copy(result);
+                    copied = result.copied > 0;
                 }
                 if (copied) {
                     documents[kind_menu].changed = 1;

@@ -33,7 +33,7 @@ void copied_lines_of_file(const MenuFileLines& file, int16_t meal, CopiedLines& 
         if (names_something(file.names[meal][line])) add_line(lines, file.names[meal][line], file.quantities[meal][line]);
 }
 
-int16_t append_copied_lines(int16_t meal, const CopiedLines& lines) {
+CopyResult append_copied_lines(int16_t meal, const CopiedLines& lines) {
     // After the meal's last line that names something: its empty lines at the end are taken first.
     const LineList meal_lines = meal_line_list(meal);
     int16_t first = 0;
@@ -43,7 +43,8 @@ int16_t append_copied_lines(int16_t meal, const CopiedLines& lines) {
     }
     const int16_t room = static_cast<int16_t>(entry_lines - first);
     const int16_t copied = lines.count < room ? lines.count : room;
-    if (copied == 0) return lines.count;
+    CopyResult result = {copied, static_cast<int16_t>(lines.count - copied), 0};
+    if (copied == 0) return result;
     // The copied lines, as a list of their own, are looked up as the lines of a loaded menu are.
     LineList added{};
     int16_t added_last = static_cast<int16_t>(copied - 1);
@@ -55,8 +56,8 @@ int16_t append_copied_lines(int16_t meal, const CopiedLines& lines) {
         std::memcpy(entry->name, lines.names[i], sizeof entry->name);
         entry->quantity = lines.quantities[i];
     }
-    look_up_list_lines(&added, 1);
+    result.not_found = look_up_list_lines(&added, 1);
     const int16_t last = static_cast<int16_t>(first + copied - 1);
     if (*meal_lines.last_line < last) *meal_lines.last_line = last;
-    return static_cast<int16_t>(lines.count - copied);
+    return result;
 }

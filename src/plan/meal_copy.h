@@ -19,6 +19,13 @@ struct CopiedLines {
 void copied_lines_of_meal(int16_t meal, CopiedLines& lines);
 void copied_lines_of_file(const MenuFileLines& file, int16_t meal, CopiedLines& lines);
 
+// What a copy did: the lines added, those left out for want of room, and those added whose names the food
+// table does not hold (kept with no values).
+struct CopyResult {
+    int16_t copied;
+    int16_t left_out;
+    int16_t not_found;
+};
 // Adds the lines after the last line of `meal` that names something, each looked up again in the food
-// table as a loaded line is, as far as the meal's 50 lines go. The number of lines left out.
-int16_t append_copied_lines(int16_t meal, const CopiedLines& lines);
+// table as a loaded line is, as far as the meal's 50 lines go.
+CopyResult append_copied_lines(int16_t meal, const CopiedLines& lines);

@@ -42,7 +42,11 @@ protected:
         scenario_keys({"SPACE"});
         for (int i = 0; i < meal; ++i) scenario_keys({"DOWN"});
     }
-    static std::string message() { return screen_text(24, 1, 60); }
+    // The message line, without the blanks after the message.
+    static std::string message() {
+        std::string text = screen_text(24, 1, 79);
+        return text.erase(text.find_last_not_of(' ') + 1);
+    }
     // The name, quantity and food values of a line, as one text.
     static std::string line_text(int line, int meal) {
         const MealEntry& entry = *menu_meals.blocks[line][meal];
@@ -77,11 +81,11 @@ TEST_F(MealCopy, MondaysBreakfastFromTheSavedMenuIntoTuesdaysBreakfast) {
     EXPECT_EQ(screen_text(11, 18, 36), "Menu: TUESDAY        Meal: AM Snack ");
     // A menu not saved is refused as the document menu refuses it, and another name can be typed.
     scenario_keys({"O", "FRIDAY", "ENTER"});
-    EXPECT_EQ(message(), std::string("Menu does not exist, please re-enter").append(24, ' '));
+    EXPECT_EQ(message(), "Menu does not exist, please re-enter");
     scenario_keys({"TAB", "monday", "ENTER"});
     EXPECT_EQ(screen_text(11, 18, 36), "Menu: MONDAY         Meal: Breakfast");
     scenario_keys({"ENTER"});
-    EXPECT_EQ(message(), std::string("2 lines copied...").append(43, ' '));
+    EXPECT_EQ(message(), "2 lines copied...");
     EXPECT_EQ(menu_meals.last_line[0], 1);
     EXPECT_EQ(line_text(0, 0), monday[0]);
     EXPECT_EQ(line_text(1, 0), monday[1]);
@@ -99,7 +103,7 @@ TEST_F(MealCopy, MondaysBreakfastFromTheSavedMenuIntoTuesdaysBreakfast) {
 
 TEST_F(MealCopy, AMealOf48LinesTakesTwoOfFiveAndSaysThreeWereLeftOut) {
     name_menu("WEEK");
-    const char* const breakfast[5] = {"APPLES,RAW,W/SKIN", "BREAD,WHITE", "MILK,WHOLE", "APPLES,RAW,W/SKIN", "NOT IN TABLE"};
+    const char* const breakfast[5] = {"NOT IN TABLE", "BREAD,WHITE", "MILK,WHOLE", "APPLES,RAW,W/SKIN", "BREAD,WHITE"};
     for (int line = 0; line < 5; ++line) menu_line(line, 0, breakfast[line], static_cast<int16_t>(100 + line));
     for (int line = 0; line < 48; ++line) menu_line(line, 2, "BREAD,WHITE", 100);
     menu_file_rebuild();
@@ -110,7 +114,7 @@ TEST_F(MealCopy, AMealOf48LinesTakesTwoOfFiveAndSaysThreeWereLeftOut) {
     scenario_keys({"UP"});
     EXPECT_EQ(screen_text(11, 45, 9), "AM Snack ");
     scenario_keys({"UP", "ENTER"});
-    EXPECT_EQ(message(), std::string("2 lines copied, 3 left out: Max of 50 items/meal...").append(9, ' '));
+    EXPECT_EQ(message(), "2 lines copied, 3 left out (Max of 50 items/meal), 1 not in the food table.");
     EXPECT_EQ(menu_meals.last_line[2], 49);
     EXPECT_EQ(line_text(48, 2), line_text(0, 0));
     EXPECT_EQ(line_text(49, 2), line_text(1, 0));
@@ -127,7 +131,7 @@ TEST_F(MealCopy, ANameNotInTheTableIsCopiedWithItsQuantityAndCountsNothing) {
     scenario_keys({"F6"});
     EXPECT_EQ(screen_text(9, 15, 32), "Copy into Supper the foods of:  ");
     scenario_keys({"LEFT", "LEFT", "LEFT", "ENTER"});
-    EXPECT_EQ(message(), std::string("1 line copied...").append(44, ' '));
+    EXPECT_EQ(message(), "1 line copied... 1 food not in the food table: kept with no values.");
     EXPECT_EQ(menu_meals.last_line[4], 4);
     EXPECT_EQ(line_text(4, 4), "NOT IN TABLE|250||0|0|0");
 }
