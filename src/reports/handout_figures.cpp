@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "plan/diet_basis.h"
-#include "plan/diet_plan.h"
 #include "documents/documents.h"
 #include "fooditems/number_text.h"
+#include "nutrition/exchange_groups.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_plan.h"
 #include "plan/line_list.h"
 #include "plan/menu_totals.h"
-#include "nutrition/exchange_groups.h"
-#include "platform/dos_date.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_totals.h"
+#include "platform/dos_date.h"
 #include "reports/fractions.h"
 #include "reports/item_lines.h"
 

@@ -2,11 +2,11 @@
 // drawn from the same figures as the printed handout.
 #include <cstdio>
 
-#include "plan/diet_plan.h"
 #include "documents/documents.h"
+#include "nutrition/exchange_groups.h"
+#include "plan/diet_plan.h"
 #include "plan/line_list.h"
 #include "plan/menu_totals.h"
-#include "nutrition/exchange_groups.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_totals.h"
 #include "reports/handout_figures.h"

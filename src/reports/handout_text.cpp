@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "documents/documents.h"
-#include "plan/line_list.h"
-#include "plan/diet_plan.h"
-#include "plan/menu_totals.h"
 #include "nutrition/exchange_groups.h"
+#include "plan/diet_plan.h"
+#include "plan/line_list.h"
+#include "plan/menu_totals.h"
 #include "plan/recipe_data.h"
 #include "reports/handout_figures.h"
 #include "reports/handouts.h"

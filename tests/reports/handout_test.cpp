@@ -7,16 +7,16 @@
 #include <sys/stat.h>
 #include <string>
 
-#include "plan/diet_basis.h"
-#include "plan/diet_plan.h"
 #include "documents/documents.h"
 #include "documents/main_choice.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_plan.h"
 #include "plan/entry_blocks.h"
 #include "plan/menu_totals.h"
+#include "plan/recipe_data.h"
 #include "platform/dos_date.h"
 #include "platform/headless/headless.h"
 #include "platform/printer.h"
-#include "plan/recipe_data.h"
 #include "reports/fractions.h"
 #include "reports/handouts.h"
 #include "reports/print_document.h"
