@@ -9,12 +9,7 @@ e2e_start_korvale
 e2e_plan_diet_jane
 
 # MONDAY: half a banana and two slices of bread for Breakfast.
-e2e_keys F2
-e2e_wait_for "N - to begin a New Menu"
-e2e_type "N"
-e2e_wait_for "Type name of Menu: "
-e2e_type "monday"
-e2e_keys Enter
+e2e_new_document F2 Menu monday
 e2e_pass_help "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
 e2e_expect_text 2 14 "F6-Copy Meal"
 e2e_keys Enter
@@ -39,12 +34,7 @@ e2e_keys F2
 e2e_save_in_document_menu Menu MONDAY
 
 # TUESDAY: its Breakfast copied from the saved MONDAY.
-e2e_keys F2
-e2e_wait_for "N - to begin a New Menu"
-e2e_type "N"
-e2e_wait_for "Type name of Menu: "
-e2e_type "tuesday"
-e2e_keys Enter
+e2e_new_document F2 Menu tuesday
 e2e_wait_for "Menu:     TUESDAY"
 e2e_keys F6
 e2e_wait_for "Copy into Breakfast the foods of:"

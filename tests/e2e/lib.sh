@@ -8,6 +8,7 @@
 #   e2e_start korvale                      # BUILD_DIR/korvale in an 80 x 25 pane (E2E_TERM=... for another TERM)
 #   e2e_start_korvale                      # the same, past the welcome screen to the Diet document menu
 #   e2e_plan_diet_jane                     # there, the diet JANE of 1800 kcal and its plan
+#   e2e_new_document F2 Menu MONDAY        # F2, and a new menu MONDAY begun in its document menu
 #   e2e_wait_for "Press Any Key"           # polls the screen until the text is there (fails after a timeout)
 #   e2e_keys Enter                         # tmux key names: F1..F12 S-F5 BTab C-Home C-End C-PPage C-NPage
 #                                          # PPage NPage IC DC BSpace Escape Enter Tab Up Down Left Right C-c ...
@@ -141,6 +142,18 @@ e2e_start_korvale() {
     e2e_wait_for "Press Any Key to Continue"
     e2e_type "x"
     e2e_wait_for "O - to retrieve an Old Diet"
+}
+
+# KEY (F1, F2, F3) from a function screen or the main menu, and there a new document NAME of KIND (Diet,
+# Menu, Recipe) begun with N.
+e2e_new_document() {
+    local key=$1 kind=$2 name=$3
+    e2e_keys "$key"
+    e2e_wait_for "N - to begin a New $kind"
+    e2e_type "N"
+    e2e_wait_for "Type name of $kind: "
+    e2e_type "$name"
+    e2e_keys Enter
 }
 
 # In the Diet document menu: a new diet JANE, a woman of 30, 130 pounds, 64 inches, moderately active, whose

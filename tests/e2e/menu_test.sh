@@ -27,12 +27,7 @@ e2e_start_korvale
 e2e_plan_diet_jane
 
 # F2 from the Diet screen: the Menu document menu, a new menu, the meal choice screen.
-e2e_keys F2
-e2e_wait_for "N - to begin a New Menu"
-e2e_type "N"
-e2e_wait_for "Type name of Menu: "
-e2e_type "lunch"
-e2e_keys Enter
+e2e_new_document F2 Menu lunch
 e2e_pass_help "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
 e2e_expect_text 2 0 "F5-PFC Units"
 e2e_expect_text 4 3 " Menu:     LUNCH   │ Milk   │"

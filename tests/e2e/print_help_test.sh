@@ -58,12 +58,7 @@ e2e_expect_text 14 3 "$breakfast_on_screen"
 e2e_expect_bells 0
 
 # F2 and a new menu: F10 on the Menu screen opens at the Menu section (line 193), ESC goes back there.
-e2e_keys F2
-e2e_wait_for "N - to begin a New Menu"
-e2e_type "N"
-e2e_wait_for "Type name of Menu: "
-e2e_type "mon"
-e2e_keys Enter
+e2e_new_document F2 Menu mon
 e2e_pass_help "Press any key to continue"
 e2e_wait_for "Menu:     MON"
 e2e_keys F10
