@@ -156,6 +156,17 @@ e2e_new_document() {
     e2e_keys Enter
 }
 
+# On the Diet screen's first field: Age, Sex, (Pregnant, Lactating), Weight, Height and Activity of a woman
+# of 30, 130 pounds, 64 inches, moderately active, until the suggestion shows her 1800 kcal.
+e2e_type_basis_jane() {
+    e2e_type "30"; e2e_keys Tab
+    e2e_type "f"; e2e_keys Tab Tab Tab
+    e2e_type "130"; e2e_keys Tab
+    e2e_type "64"; e2e_keys Tab
+    e2e_type "m"; e2e_keys Tab
+    e2e_wait_for "Suggested:   1800" 8
+}
+
 # In the Diet document menu: a new diet JANE, a woman of 30, 130 pounds, 64 inches, moderately active, whose
 # suggested 1800 kcal F7 makes a plan of (the Diet screen's help box passed on the way).
 e2e_plan_diet_jane() {
@@ -164,12 +175,7 @@ e2e_plan_diet_jane() {
     e2e_type "jane"
     e2e_keys Enter
     e2e_pass_help "Use TAB/Cursor Keys to Enter/Modify BASIS FOR DIET."
-    e2e_type "30"; e2e_keys Tab
-    e2e_type "f"; e2e_keys Tab Tab Tab
-    e2e_type "130"; e2e_keys Tab
-    e2e_type "64"; e2e_keys Tab
-    e2e_type "m"; e2e_keys Tab
-    e2e_wait_for "Suggested:   1800" 8
+    e2e_type_basis_jane
     e2e_keys F7
     e2e_wait_for "│Lunch     │     0.7│     1.4│     1.3│     2.3│     2.6│     2.4│"
 }
