@@ -28,8 +28,6 @@ void gather_menu_handout(MenuHandout& handout);
 // A meal is left out of a handout when it has no foods and nothing planned.
 bool handout_meal_shown(const HandoutMeal& meal);
 
-// A line that names a food.
-bool handout_line_has_food(const MealEntry& entry);
 // The whole calories of the line's quantity, not of one measure.
 int32_t handout_line_calories(const MealEntry& entry);
 // The line's name and measure read only within their fields, whatever a damaged line holds.

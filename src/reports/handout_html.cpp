@@ -12,6 +12,7 @@
 #include "reports/handout_figures.h"
 #include "reports/handout_page.h"
 #include "reports/handouts.h"
+#include "reports/item_lines.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void write_food_row(DosSafeFile& file, const MealEntry& entry) {
 void write_food_rows(DosSafeFile& file, const LineList& list) {
     for (int16_t line = 0; line <= list_last_line(list); ++line) {
         const MealEntry* entry = list.lines[line];
-        if (entry && handout_line_has_food(*entry)) write_food_row(file, *entry);
+        if (entry && !entry_is_empty(*entry)) write_food_row(file, *entry);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "plan/recipe_data.h"
 #include "reports/handout_figures.h"
 #include "reports/handouts.h"
+#include "reports/item_lines.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
 
@@ -95,7 +96,7 @@ int16_t print_food(const MealEntry& entry) {
 int16_t print_foods(const LineList& list) {
     for (int16_t line = 0; line <= list_last_line(list); ++line) {
         const MealEntry* entry = list.lines[line];
-        if (entry && handout_line_has_food(*entry) && print_food(*entry)) return print_given_up;
+        if (entry && !entry_is_empty(*entry) && print_food(*entry)) return print_given_up;
     }
     return 0;
 }
