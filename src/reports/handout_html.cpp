@@ -78,15 +78,16 @@ void write_day_chart(DosSafeFile& file, const HandoutMeal& day) {
     const struct {
         const char* kind;
         const char* label;
+        const char* whose;
         uint32_t value;
         int y;
-    } bars[2] = {{"plan", "Planned", planned, 4}, {"actual", "In this menu", actual, 24}};
+    } bars[2] = {{"plan", "Planned", "planned", planned, 4}, {"actual", "In this menu", "in this menu", actual, 24}};
     for (const auto& bar : bars) {
         page_format(file, "<text x=\"0\" y=\"%d\">%s</text><rect class=\"%s\" x=\"56\" y=\"%d\" width=\"", bar.y + 11,
                     bar.label, bar.kind, bar.y);
         page_tenths(file, static_cast<int64_t>(bar.value) * 2000 / scale);
         page_format(file, "\" height=\"14\" data-value=\"%u\"><title>Calories %s: %u</title></rect>", bar.value,
-                    bar.kind[0] == 'p' ? "planned" : "in this menu", bar.value);
+                    bar.whose, bar.value);
     }
     page_markup(file, "</svg>");
 }
