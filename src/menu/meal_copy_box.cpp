@@ -14,14 +14,16 @@
 #include "plan/meal_labels.h"
 #include "plan/menu_file.h"
 #include "plan/menu_totals.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
+#include "screen/cp437_text.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
 
 namespace {
 
-constexpr ScreenRect copy_box = {8, 12, 15, 67};
+constexpr PopUp copy_box = pop_up({8, 12, 15, 67}, 1);
 constexpr int16_t source_row = 11;
 constexpr int16_t source_menu_column = 24;
 constexpr int16_t source_meal_column = 45;
@@ -34,8 +36,8 @@ struct CopyBox {
 };
 
 void show_copy_box(const CopyBox& box) {
-    fill_rect(copy_box.top, copy_box.left, copy_box.bottom, copy_box.right, attribute_box);
-    draw_box(1, copy_box.top, copy_box.left, copy_box.bottom, copy_box.right, attribute_box);
+    // Inside the frame, drawn afresh as the source changes.
+    fill_rect(9, 13, 14, 66, attribute_box);
     char text[80];
     // The meal's label without the blanks that pad it to 9 characters.
     const char* label = meal_labels[box.meal];
@@ -80,12 +82,12 @@ void report_copy(const CopyResult& result) {
 }  // namespace
 
 bool copy_into_meal(int16_t meal) {
-    static uint8_t under_box[rect_bytes(copy_box)];
+    static uint8_t under_box[rect_bytes(copy_box.under)];
     static uint8_t file_bytes[document_file_max_bytes];
     static MenuFileLines file;
     static CopiedLines lines;
     hide_cursor();
-    save_rect(copy_box, under_box);
+    open_pop_up(copy_box, under_box);
     CopyBox box = {meal, meal, false};
     box.source_meal = next_source(box, 1);
     bool copied = false;
@@ -95,12 +97,12 @@ bool copy_into_meal(int16_t meal) {
         clear_message_line();
         switch (key) {
             case key_tab:
-            case key_extended | scan_right:
-            case key_extended | scan_down: box.source_meal = next_source(box, 1); break;
+            case key_right:
+            case key_down: box.source_meal = next_source(box, 1); break;
             case key_backspace:
-            case key_extended | scan_left:
-            case key_extended | scan_up:
-            case key_extended | scan_shift_tab: box.source_meal = next_source(box, -1); break;
+            case key_left:
+            case key_up:
+            case key_shift_tab: box.source_meal = next_source(box, -1); break;
             case 'O':
             case 'o':
                 if (name_entry(name_mode_copy, kind_menu) == 0) {
@@ -139,6 +141,6 @@ bool copy_into_meal(int16_t meal) {
             default: alarm(); break;
         }
     }
-    restore_rect(copy_box, under_box);
+    close_pop_up(copy_box, under_box);
     return copied;
 }

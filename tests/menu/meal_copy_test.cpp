@@ -16,11 +16,12 @@
 #include "plan/menu_totals.h"
 #include "platform/dos_files.h"
 #include "platform/headless/headless.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 
 namespace {
 
-int run_menu_screen() { return menu_screen(); }
+int run_menu_screen() { return ending_code(menu_screen()); }
 
 class MealCopy : public ::testing::Test {
 protected:

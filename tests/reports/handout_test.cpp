@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <string>
 
+#include "choices/main_choice.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "plan/diet_basis.h"
 #include "plan/diet_plan.h"
 #include "plan/entry_blocks.h"
@@ -22,6 +22,7 @@
 #include "reports/print_document.h"
 #include "reports_scenario.h"
 #include "screen/video.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 
 namespace {
@@ -245,7 +246,7 @@ TEST_F(Handout, RecipeHandoutAsPrinted) {
 // The screen a function leaves under the box, then Print over it.
 int print_over_a_screen() {
     put_text("UNDER THE BOX", 5, 10, 0, attribute_body, screen_last_column);
-    return print_document();
+    return ending_code(print_document());
 }
 
 TEST_F(Handout, F7InThePrintBoxPrintsTheHandoutAndWritesItsPage) {
