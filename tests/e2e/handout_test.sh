@@ -28,6 +28,7 @@ e2e_wait_for "│BREAD,WHT           │      2.0 │" 16
 breakfast_actual=$(e2e_text_at 6 3 76)
 e2e_keys Escape
 e2e_wait_for "│Breakfast   Plan  │"
+monday_breakfast=$(e2e_text_at 7 3 73)
 e2e_keys Escape
 e2e_wait_for "Press Fkey to proceed, ESC to EXIT..."
 e2e_keys F2
@@ -47,7 +48,8 @@ e2e_wait_for "Menu: MONDAY         Meal: Breakfast"
 e2e_keys Enter
 e2e_wait_for "2 lines copied..." 24
 e2e_wait_gone "Copy into Breakfast"
-e2e_expect_text 7 3 "│            Actual│        │        │     1.3│     1.8│        │        │"
+# TUESDAY's Breakfast adds up to MONDAY's.
+e2e_expect_text 7 3 "$monday_breakfast"
 e2e_keys Enter
 e2e_wait_for "Menu: TUESDAY" 3
 e2e_expect_text 15 3 "│BANANAS,RAW         │      0.5 │ medium  │"
