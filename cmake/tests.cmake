@@ -56,6 +56,12 @@ if(TARGET test_corpus)
                  ${CMAKE_SOURCE_DIR}/tests/tools/tool_run.cpp)
   add_dependencies(test_corpus additems)
 endif()
+# The handout pages as a browser reads them: the test program writes its fixtures' pages, Python's HTML
+# parser reads them and measures their charts.
+if(TARGET test_reports)
+  add_test(NAME reports.handout_pages_parse
+           COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/reports/check_handout_pages.py $<TARGET_FILE:test_reports>)
+endif()
 # The utilities' tests run the built programs.
 if(TARGET test_tools)
   add_dependencies(test_tools reindex additems)
@@ -76,3 +82,7 @@ foreach(script ${e2e_scripts})
   add_test(NAME e2e.${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 300)
 endforeach()
+# The browser test is skipped on a machine without a browser.
+if(TEST e2e.handout_browser_test)
+  set_tests_properties(e2e.handout_browser_test PROPERTIES SKIP_RETURN_CODE 77)
+endif()

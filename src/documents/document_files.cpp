@@ -49,33 +49,39 @@ int16_t save_document(int16_t kind) {
     return 0;
 }
 
+int read_document_file(int16_t kind, const char* name, uint8_t* bytes) {
+    char file_name[32];
+    document_file_name(name, kind, file_name, sizeof file_name);
+    FILE* stream = dos_open(file_name, "rb");
+    if (!stream) {
+        show_message("Can't find ", name);
+        return -1;
+    }
+    size_t count = std::fread(bytes, 1, document_file_max_bytes, stream);
+    bool unreadable = std::ferror(stream) != 0;
+    std::fclose(stream);
+    if (unreadable) {
+        show_message("Can't read ", name);
+        return -1;
+    }
+    return static_cast<int>(count);
+}
+
 const char* load_notice = nullptr;
 
 int16_t load_document(int16_t kind) {
     load_notice = nullptr;
     Document& document = documents[kind];
     const DocumentKindRow& layout = document_kind_rows[kind];
-    char file_name[32];
-    document_file_name(document.name, kind, file_name, sizeof file_name);
-    FILE* stream = dos_open(file_name, "rb");
-    if (!stream) {
-        show_message("Can't find ", document.name);
-        return -1;
-    }
     // The whole file is read before the document is touched: a file that cannot be read leaves the
     // document as it was, while a short one loads as far as it goes.
     static uint8_t bytes[document_file_max_bytes];
-    size_t count = std::fread(bytes, 1, sizeof bytes, stream);
-    bool unreadable = std::ferror(stream) != 0;
-    std::fclose(stream);
-    if (unreadable) {
-        show_message("Can't read ", document.name);
-        return -1;
-    }
+    int count = read_document_file(kind, document.name, bytes);
+    if (count < 0) return -1;
     reset_document(kind);
     document.loaded = 1;
     document.changed = 0;
-    if (layout.read) layout.read(bytes, static_cast<int>(count));
+    if (layout.read) layout.read(bytes, count);
     if (layout.rebuild) load_notice = layout.rebuild();
     if (load_notice) show_message(load_notice);
     return 0;

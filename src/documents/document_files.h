@@ -8,6 +8,9 @@
 constexpr int16_t save_declined = -1;
 constexpr int16_t save_failed = -2;
 int16_t save_document(int16_t kind);
+// Reads the whole file of the document `name` of the kind into `bytes` (document_file_max_bytes of room):
+// the number of bytes read, or -1 with "Can't find NAME" or "Can't read NAME" on the message line.
+int read_document_file(int16_t kind, const char* name, uint8_t* bytes);
 // Reads the file of the document's current name; 0 when loaded, -1 (with a message) when not. A load
 // that could not refill everything (foods no longer in the table) leaves its message in load_notice, and
 // on the message line; nullptr when it had nothing to say.

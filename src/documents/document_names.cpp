@@ -14,6 +14,7 @@
 #include "screen/video.h"
 
 char delete_name[16];
+char copy_name[16];
 
 static void show_kind_message(int16_t kind, const char* text) { show_message(documents[kind].kind_name, text); }
 
@@ -78,7 +79,10 @@ int16_t name_entry(char mode, int16_t kind) {
     open_pop_up(entry_box, under_entry);
 
     for (;;) {
-        const char* purpose = mode == name_mode_old ? " to Retrieve" : mode == name_mode_delete ? " to Delete" : "";
+        const char* purpose = mode == name_mode_old      ? " to Retrieve"
+                              : mode == name_mode_delete ? " to Delete"
+                              : mode == name_mode_copy   ? " to Copy from"
+                                                         : "";
         char prompt[64];
         int prompt_length = std::snprintf(prompt, sizeof prompt, "Type name of %s%s: ", document.kind_name, purpose);
         put_text(prompt, entry_row, prompt_column, 0, attribute_box, screen_last_column);
@@ -102,7 +106,7 @@ int16_t name_entry(char mode, int16_t kind) {
             } else {
                 accepted = true;
             }
-        } else if (mode == name_mode_old || mode == name_mode_delete) {
+        } else if (mode == name_mode_old || mode == name_mode_delete || mode == name_mode_copy) {
             if (exists) {
                 accepted = true;
             } else {
@@ -118,6 +122,8 @@ int16_t name_entry(char mode, int16_t kind) {
         if (accepted) {
             if (mode == name_mode_delete) {
                 std::snprintf(delete_name, sizeof delete_name, "%s", name);
+            } else if (mode == name_mode_copy) {
+                std::snprintf(copy_name, sizeof copy_name, "%s", name);
             } else {
                 std::snprintf(document.name, sizeof document.name, "%s", name);
             }

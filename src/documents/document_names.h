@@ -8,13 +8,16 @@ constexpr char name_mode_new = 'n';     // the name must not exist
 constexpr char name_mode_old = 'o';     // the name must exist
 constexpr char name_mode_delete = 'd';  // the name must exist
 constexpr char name_mode_save = 's';    // an existing name needs confirmation
+constexpr char name_mode_copy = 'c';    // the name must exist; the document keeps its own name
 
 constexpr int document_name_max = 8;
 
-// The name last accepted for deletion.
+// The name last accepted for deletion, and the name of the document last chosen to copy from.
 extern char delete_name[16];
+extern char copy_name[16];
 
-// 0 when a name was accepted (stored in delete_name for mode d, else in the document's name), -1 on ESC.
+// 0 when a name was accepted (stored in delete_name for mode d, in copy_name for mode c, else in the
+// document's name), -1 on ESC.
 int16_t name_entry(char mode, int16_t kind);
 
 // Edits `name` (room for 9 bytes) in place at (row, column); 0 on ENTER, -1 on ESC.

@@ -7,6 +7,7 @@
 #include "documents/documents.h"
 #include "documents/switching.h"
 #include "lines/meal_frames.h"
+#include "menu/meal_copy_box.h"
 #include "nutrition/pfc_display.h"
 #include "plan/diet_basis.h"
 #include "plan/diet_plan.h"
@@ -63,6 +64,7 @@ void show_choice_frame(DisplayForm form) {
     const bool pfc = form == DisplayForm::pfc_grams;
     const char* const* lines = pfc ? choice_pfc_lines : choice_eu_lines;
     body_text(pfc ? "F5-Ex Units " : "F5-PFC Units", 2, 0);
+    body_text("F6-Copy Meal", 2, 14);
     body_text(cp437(lines[0]), 3, frame_column);
     body_text(cp437(lines[1]), 4, frame_column);
     body_text(documents[kind_menu].name, 4, 14);
@@ -136,6 +138,12 @@ ScreenEnd meal_choice(int16_t& meal) {
                 display_form = other_form(display_form);
                 show_choice_frame(display_form);
                 show_choice_numbers(display_form);
+                break;
+            case key_f6:
+                if (copy_into_meal(meal)) {
+                    show_choice_frame(display_form);
+                    show_choice_numbers(display_form);
+                }
                 break;
             default:
                 if (key >= key_extended) {

@@ -34,7 +34,9 @@ void menu_file_write(DosSafeFile* file) {
     }
 }
 
-void menu_file_read(const uint8_t* bytes, int count) {
+void menu_file_lines(const uint8_t* bytes, int count, MenuFileLines& lines) {
+    std::memset(&lines, 0, sizeof lines);
+    for (int16_t& last : lines.last_line) last = -1;
     DocumentReader reader{bytes, count, 0};
     int expected = 0;
     while (expected < entry_columns) {
@@ -43,17 +45,31 @@ void menu_file_read(const uint8_t* bytes, int count) {
         int16_t last = 0;
         bool whole = read_document_word(reader, &last);
         if (last < 0 || last >= entry_lines) return;
-        menu_meals.last_line[column] = last;
+        lines.last_line[column] = last;
         if (!whole) return;
         for (int line = 0; line <= last; ++line) {
-            MealEntry* entry = menu_meals.blocks[line][column];
-            if (!entry) return;
-            bool name_whole = read_document_bytes(reader, entry->name, name_bytes);
+            char* name = lines.names[column][line];
+            bool name_whole = read_document_bytes(reader, name, name_bytes);
             // A name from the file always ends within its field, whatever the file holds.
-            entry->name[name_bytes - 1] = '\0';
-            if (!name_whole || !read_document_word(reader, &entry->quantity)) return;
+            name[name_bytes - 1] = '\0';
+            if (!name_whole || !read_document_word(reader, &lines.quantities[column][line])) return;
         }
         expected = column + 1;
+    }
+}
+
+void menu_file_read(const uint8_t* bytes, int count) {
+    static MenuFileLines lines;
+    menu_file_lines(bytes, count, lines);
+    for (int column = 0; column < entry_columns; ++column) {
+        if (lines.last_line[column] < 0) continue;
+        menu_meals.last_line[column] = lines.last_line[column];
+        for (int line = 0; line < entry_lines; ++line) {
+            MealEntry* entry = menu_meals.blocks[line][column];
+            if (!entry) continue;
+            std::memcpy(entry->name, lines.names[column][line], name_bytes);
+            entry->quantity = lines.quantities[column][line];
+        }
     }
 }
 

@@ -3,7 +3,20 @@
 
 #include <cstdint>
 
+#include "fooditems/meal_entry.h"
+#include "plan/entry_blocks.h"
 #include "platform/dos_files.h"
+
+// A menu file's lines as the file holds them: for each column its last line (-1 when the file has no
+// block for it) and each line's name and quantity.
+struct MenuFileLines {
+    int16_t last_line[entry_columns];
+    char names[entry_columns][entry_lines][sizeof(MealEntry::name)];
+    int16_t quantities[entry_columns][entry_lines];
+};
+// Reads the first `count` bytes of a menu file. A value the file ends inside keeps the bytes it got, the
+// rest of it 0, as memory cleared before would.
+void menu_file_lines(const uint8_t* bytes, int count, MenuFileLines& lines);
 
 void menu_file_write(DosSafeFile* file);
 // Takes the first `count` bytes of a menu file into the lines, which were cleared before.

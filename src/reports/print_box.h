@@ -13,8 +13,9 @@ constexpr int16_t print_box_left = 3;
 // The box row that the prompts take over.
 constexpr int16_t print_prompt_row = 8;
 
-// Rows 3 to 10: the kind and name of the document and the port in use.
-void draw_print_box(const char* kind_name, const char* document_name, int16_t port);
+// Rows 3 to 10: the kind and name of the document, the port in use, and whether the standard report or the
+// client handout is printed.
+void draw_print_box(const char* kind_name, const char* document_name, int16_t port, bool handout);
 // Rows 3 to 9: no document was opened for work.
 void draw_no_document_box();
 

@@ -5,6 +5,7 @@
 #include "documents/documents.h"
 #include "platform/printer.h"
 #include "reports/diet_report.h"
+#include "reports/handouts.h"
 #include "reports/menu_report.h"
 #include "reports/print_box.h"
 #include "reports/print_text.h"
@@ -26,11 +27,30 @@ int16_t print_report_of(int16_t kind) {
     }
 }
 
+// The handout goes to the printer and, whatever the printer does, to its page; the message line names the page.
+int16_t print_handout_of(int16_t kind) {
+    char page[32];
+    if (write_handout_page(kind, page, sizeof page) == 0) {
+        show_lasting_message("Handout page written to ", page);
+    } else {
+        show_lasting_message("Can't write ", page);
+    }
+    switch (kind) {
+    case kind_diet:
+        return print_diet_handout();
+    case kind_menu:
+        return print_menu_handout();
+    default:
+        return print_recipe_handout();
+    }
+}
+
 // Runs the box until the report is printed or the user leaves.
 void print_box_loop(int16_t kind) {
     printer_port = 0;
+    bool handout = false;
     for (;;) {
-        draw_print_box(documents[kind].kind_name, documents[kind].name, printer_port);
+        draw_print_box(documents[kind].kind_name, documents[kind].name, printer_port, handout);
         for (;;) {
             int key = read_key();
             clear_print_prompt();
@@ -39,11 +59,15 @@ void print_box_loop(int16_t kind) {
                 printer_port = static_cast<int16_t>(printer_port ^ 1);
                 break;
             }
+            if (key == key_f7) {
+                handout = !handout;
+                break;
+            }
             if (printer_status() & printer_trouble) {
                 show_not_ready_prompt();
                 continue;
             }
-            if (print_report_of(kind) == 0) {
+            if ((handout ? print_handout_of(kind) : print_report_of(kind)) == 0) {
                 finish_report();
             } else {
                 printer_drop_report(static_cast<uint16_t>(printer_port));

@@ -1,6 +1,8 @@
 // Pop-up furniture: the prompt and message lines, framed boxes, and the cells saved under a box.
 #include "screen/box.h"
 
+#include <cstdio>
+
 #include "platform/pc.h"
 #include "screen/bios_call.h"
 #include "screen/cp437_text.h"
@@ -100,4 +102,21 @@ int16_t show_message(const char* text) {
 int16_t show_message(const char* text, const char* more) {
     int16_t end = show_message(text);
     return put_text(more, message_row, end, 0, attribute_message, screen_last_column);
+}
+
+namespace {
+
+char pending_message[81] = "";
+
+}  // namespace
+
+void show_lasting_message(const char* text, const char* more) {
+    show_message(text, more);
+    std::snprintf(pending_message, sizeof pending_message, "%s%s", text, more);
+}
+
+void show_pending_message() {
+    if (!pending_message[0]) return;
+    show_message(pending_message);
+    pending_message[0] = 0;
 }

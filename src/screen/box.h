@@ -54,3 +54,8 @@ void open_side_box(uint8_t* saved);
 int16_t show_message(const char* text);
 // The same with a message made of two pieces written one after the other ("Can't find " and a name).
 int16_t show_message(const char* text, const char* more);
+// A message that outlasts the screen it is shown on: shown now, and once more on the next screen, whose
+// title bar clears the message line (Print names the page it wrote on the function screen it goes back to).
+void show_lasting_message(const char* text, const char* more);
+// The lasting message not yet shown again, on the message line; nothing when there is none.
+void show_pending_message();

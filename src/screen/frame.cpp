@@ -2,6 +2,7 @@
 #include "screen/frame.h"
 
 #include "screen/bios_call.h"
+#include "screen/box.h"
 #include "screen/cp437_text.h"
 #include "screen/video.h"
 
@@ -13,6 +14,7 @@ void show_title_bar() {
     fill_rect(0, 0, 1, screen_last_column, attribute_title);
     put_text("K O R V A L E", 0, 33, 0, attribute_title, screen_last_column);
     fill_rect(23, 0, 24, screen_last_column, attribute_message);
+    show_pending_message();
 }
 
 void clear_screen_body() { fill_rect(2, 1, 22, screen_last_column - 1, attribute_body); }

@@ -38,12 +38,7 @@ e2e_expect_text 11 3 "           ┌────────┬─────�
 e2e_expect_colours 3 3 75 14 1
 
 # Age, Sex, (Pregnant, Lactating), Weight, Height, Activity: the suggestion follows every field.
-e2e_type "30"; e2e_keys Tab
-e2e_type "f"; e2e_keys Tab Tab Tab
-e2e_type "130"; e2e_keys Tab
-e2e_type "64"; e2e_keys Tab
-e2e_type "m"; e2e_keys Tab
-e2e_wait_for "Suggested:   1800" 8
+e2e_type_basis_jane
 e2e_expect_bells 0
 e2e_keys BTab BTab BTab BTab BTab
 e2e_type "y"; e2e_keys Tab

@@ -9,6 +9,8 @@
 #                                          # E2E_COLUMNS=... E2E_ROWS=... for another size)
 #   e2e_start_korvale                      # the same, past the welcome screen to the Diet document menu
 #   e2e_begin_diet JANE                    # there: a new diet JANE, past the Diet screen's help box
+#   e2e_plan_diet_jane                     # there, the diet JANE of 1800 kcal and its plan
+#   e2e_new_document F2 Menu MONDAY        # F2, and a new menu MONDAY begun in its document menu
 #   e2e_open_item_editor                   # korvale (again) in the food item table editor, past its help box
 #   e2e_wait_for "Press Any Key"           # polls the screen until the text is there (fails after a timeout)
 #   e2e_keys Enter                         # tmux key names: F1..F12 S-F5 BTab C-Home C-End C-PPage C-NPage
@@ -167,6 +169,38 @@ e2e_open_item_editor() {
     e2e_type " "
     e2e_wait_for "100% BRAN"
     e2e_expect_text 23 3 "Automatically Calculate Ex Unit when PFC changed?: YES (SHIFT F5 to Toggle)"
+}
+
+# KEY (F1, F2, F3) from a function screen or the main menu, and there a new document NAME of KIND (Diet,
+# Menu, Recipe) begun with N.
+e2e_new_document() {
+    local key=$1 kind=$2 name=$3
+    e2e_keys "$key"
+    e2e_wait_for "N - to begin a New $kind"
+    e2e_type "N"
+    e2e_wait_for "Type name of $kind: "
+    e2e_type "$name"
+    e2e_keys Enter
+}
+
+# On the Diet screen's first field: Age, Sex, (Pregnant, Lactating), Weight, Height and Activity of a woman
+# of 30, 130 pounds, 64 inches, moderately active, until the suggestion shows her 1800 kcal.
+e2e_type_basis_jane() {
+    e2e_type "30"; e2e_keys Tab
+    e2e_type "f"; e2e_keys Tab Tab Tab
+    e2e_type "130"; e2e_keys Tab
+    e2e_type "64"; e2e_keys Tab
+    e2e_type "m"; e2e_keys Tab
+    e2e_wait_for "Suggested:   1800" 8
+}
+
+# In the Diet document menu: a new diet JANE, a woman of 30, 130 pounds, 64 inches, moderately active, whose
+# suggested 1800 kcal F7 makes a plan of (the Diet screen's help box passed on the way).
+e2e_plan_diet_jane() {
+    e2e_begin_diet jane
+    e2e_type_basis_jane
+    e2e_keys F7
+    e2e_wait_for "│Lunch     │     0.7│     1.4│     1.3│     2.3│     2.6│     2.4│"
 }
 
 # In the document menu of KIND (Diet, Menu, Recipe) holding NAME: saves it under its name and leaves the menu

@@ -24,27 +24,10 @@ expect_meal_choice() {
 }
 
 e2e_start_korvale
-e2e_type "N"
-e2e_wait_for "Type name of Diet: "
-e2e_type "jane"
-e2e_keys Enter
-e2e_pass_help "Use TAB/Cursor Keys to Enter/Modify BASIS FOR DIET."
-e2e_type "30"; e2e_keys Tab
-e2e_type "f"; e2e_keys Tab Tab Tab
-e2e_type "130"; e2e_keys Tab
-e2e_type "64"; e2e_keys Tab
-e2e_type "m"; e2e_keys Tab
-e2e_wait_for "Suggested:   1800" 8
-e2e_keys F7
-e2e_wait_for "│Lunch     │     0.7│     1.4│     1.3│     2.3│     2.6│     2.4│"
+e2e_plan_diet_jane
 
 # F2 from the Diet screen: the Menu document menu, a new menu, the meal choice screen.
-e2e_keys F2
-e2e_wait_for "N - to begin a New Menu"
-e2e_type "N"
-e2e_wait_for "Type name of Menu: "
-e2e_type "lunch"
-e2e_keys Enter
+e2e_new_document F2 Menu lunch
 e2e_pass_help "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
 e2e_expect_text 2 0 "F5-PFC Units"
 e2e_expect_text 4 3 " Menu:     LUNCH   │ Milk   │"

@@ -12,16 +12,8 @@ else
 fi
 
 e2e_start_korvale
-e2e_begin_diet "jane"
-
 # A woman of 30, 130 pounds, 64 inches, moderately active: 1800 kcal, then F7.
-e2e_type "30"; e2e_keys Tab
-e2e_type "f"; e2e_keys Tab Tab Tab
-e2e_type "130"; e2e_keys Tab
-e2e_type "64"; e2e_keys Tab
-e2e_type "m"; e2e_keys Tab
-e2e_wait_for "Suggested:   1800" 8
-e2e_keys F7
+e2e_plan_diet_jane
 e2e_wait_for "│Breakfast │     0.7│"
 breakfast_on_screen=$(e2e_text_at 14 3 66)
 
@@ -66,12 +58,7 @@ e2e_expect_text 14 3 "$breakfast_on_screen"
 e2e_expect_bells 0
 
 # F2 and a new menu: F10 on the Menu screen opens at the Menu section (line 193), ESC goes back there.
-e2e_keys F2
-e2e_wait_for "N - to begin a New Menu"
-e2e_type "N"
-e2e_wait_for "Type name of Menu: "
-e2e_type "mon"
-e2e_keys Enter
+e2e_new_document F2 Menu mon
 e2e_pass_help "Press any key to continue"
 e2e_wait_for "Menu:     MON"
 e2e_keys F10

@@ -12,6 +12,7 @@
 #include "plan/diet_basis.h"
 #include "plan/diet_plan.h"
 #include "plan/entry_blocks.h"
+#include "menu/menu_foods.h"
 #include "plan/menu_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
@@ -28,19 +29,7 @@ protected:
         fresh_menu();
         menu_screen_reset();
         ASSERT_FALSE(make_work_dir().empty());
-        std::vector<std::string> records =
-            item_records({"APPLES,RAW,W/SKIN", "BREAD,WHITE", "CHEESE,CHEDDAR", "MILK,WHOLE"}, 0);
-        item_place(records[0], item_column_measure, "medium");
-        item_place(records[0], item_column_calories, "  95");
-        item_place(records[0], item_column_eu, "    ");
-        item_place(records[0], item_column_eu + 10, " 1.9");  // Fruit
-        item_place(records[1], item_column_measure, "slice");
-        item_place(records[1], item_column_calories, "  80");
-        item_place(records[1], item_column_eu, "    ");
-        item_place(records[1], item_column_eu + 15, " 1.0");  // Bread
-        item_place(records[2], item_column_measure, "oz     ");
-        ASSERT_TRUE(write_file("items.asc", item_table(records)));
-        ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+        ASSERT_TRUE(write_menu_foods());
 
         diet_basis.suggested_calories = 1800;
         diet_plan.exchange_units[2][2] = 130;  // Lunch: 1.3 Fruit, 2.3 Bread

@@ -7,6 +7,7 @@
 
 #include "screen/bios_call.h"
 #include "screen/box.h"
+#include "screen/frame.h"
 #include "screen/video.h"
 #include "screen_setup.h"
 
@@ -180,6 +181,17 @@ TEST(MessageLines, LongMessagesStopAtTheLastColumn) {
     EXPECT_EQ(screen_char(24, 79), 'm');
     direct_video = 0;
     EXPECT_EQ(show_message(text.c_str()), 79);
+}
+
+TEST(MessageLines, ALastingMessageIsShownOnTheNextScreenOnly) {
+    screen_fresh();
+    show_lasting_message("Handout page written to ", "MONDAY.html");
+    EXPECT_EQ(screen_text(24, 0, 36), " Handout page written to MONDAY.html");
+    show_title_bar();
+    EXPECT_EQ(screen_text(24, 0, 36), " Handout page written to MONDAY.html");
+    EXPECT_EQ(screen_attribute(24, 1), attribute_message);
+    show_title_bar();
+    EXPECT_EQ(screen_row(24), std::string(80, ' '));
 }
 
 }  // namespace
