@@ -49,7 +49,7 @@ int16_t load_document(int16_t kind) {
     const DocumentKindRow& layout = document_kind_rows[kind];
     char file_name[32];
     document_file_name(document.name, kind, file_name, sizeof file_name);
-    FILE* stream = dos_open(file_name, "rb");
+    FILE* stream = dos_open_data(file_name, "rb");
     if (!stream) {
         show_message("Can't find ", document.name);
         return -1;

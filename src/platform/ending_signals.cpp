@@ -1,8 +1,10 @@
-// The ending signals' handlers installed and taken away again, and the program ended as the signal would.
+// The ending signals' handlers installed and taken away again, the program ended as the signal would, and
+// the write signals ignored.
 #include "platform/ending_signals.h"
 
 const int ending_signals[ending_signal_count] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
                                                  SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+const int write_signals[write_signal_count] = {SIGPIPE, SIGXFSZ};
 
 void install_saving(SavedSignals& saved, int signal_number, struct sigaction action) {
     if (saved.count >= saved_signals_max) return;
@@ -44,9 +46,17 @@ void end_as_signal_would(const SavedSignals& saved, int signal_number, const sig
                   signal_number == SIGILL) &&
                  info != nullptr && info->si_code > 0;
     if (fault) return;
+    raise_unblocked(signal_number);
+}
+
+void raise_unblocked(int signal_number) {
     sigset_t unblock;
     sigemptyset(&unblock);
     sigaddset(&unblock, signal_number);
     sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
     raise(signal_number);
+}
+
+void ignore_write_signals() {
+    for (int signal_number : write_signals) signal(signal_number, SIG_IGN);
 }

@@ -21,3 +21,6 @@ void frontend_beep();
 // its work. The front end calls it from the program's own flow, at the key read, and then gives the
 // terminal back and ends the program as it would have ended without it. Null: nothing is kept.
 void frontend_on_hangup(void (*keep_work)());
+// Called during a wait outside the key read (a printer's): when the terminal went away meanwhile, the work
+// is kept and the program ends as at the key read; otherwise it returns at once.
+void frontend_act_on_hangup();

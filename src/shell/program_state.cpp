@@ -11,19 +11,22 @@
 #include "menu/menu_document.h"
 #include "menu/menu_screen.h"
 #include "nutrition/pfc_display.h"
+#include "platform/ending_signals.h"
 #include "platform/frontend.h"
 #include "recipe/recipe_document.h"
 #include "recipe/recipe_screen.h"
+#include "tables/allocation_tables.h"
 #include "reports/reports_state.h"
 #include "tables/item_editor.h"
 #include "tables/tables_screen.h"
 
 namespace {
 
-// When the terminal goes away: every changed document kept beside its file, and a change of the food
-// table in progress finished, so that the table and its index agree.
+// When the terminal goes away: every changed document and unsaved allocation tables kept beside their
+// files, and a change of the food table in progress finished, so that the table and its index agree.
 void keep_work() {
     keep_changed_documents();
+    keep_allocation_tables();
     item_editor_keep_work();
 }
 
@@ -35,6 +38,7 @@ void korvale_install() {
     install_document_kind(kind_menu, menu_document_row);
     install_document_kind(kind_recipe, recipe_document_row);
     frontend_on_hangup(keep_work);
+    ignore_write_signals();
 }
 
 void korvale_reset() {

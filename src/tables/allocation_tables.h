@@ -34,13 +34,18 @@ void load_allocation_tables();
 // Writes both files whole from the tables; 0, or -1 when a file could not be written: it is then left
 // as it was, "Can't save " and its name are on the message line, and the edits are kept in memory.
 int save_allocation_tables();
-// Whether the tables in memory hold edits that the last save could not write.
+// Whether the tables in memory hold edits that their files do not: made in the editor and not saved yet,
+// or not written by the last save.
 extern bool allocation_edits_unsaved;
+// Keeps such edits as alloctab.pfc.save and alloctab.eu.save (or the next free names) when the terminal
+// goes away, never over the tables' own files; nothing when there are none.
+void keep_allocation_tables();
 
 // Reports on the message line when the shown table (by pfc_display) does not sum to 100.
 void check_allocation_sum();
 
-// The allocation table editor: -1 when left with ESC, or the MainChoice to start next.
+// The allocation table editor: -1 when left with ESC, or the MainChoice to start next. The tables are
+// saved on leaving; when that fails, the user tries again or leaves them unsaved.
 int16_t allocation_table_editor();
 // The editor as at program load: its help box not shown yet.
 void allocation_editor_reset();

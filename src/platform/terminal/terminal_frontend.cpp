@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/ending_signals.h"
 #include "platform/frontend.h"
 #include "platform/raw_input.h"
 #include "platform/terminal/terminal_probe.h"
@@ -36,7 +37,7 @@ void close_at_exit() { frontend_close(); }
 [[noreturn]] void terminal_lost(int signal_number) {
     if (hangup_hook) hangup_hook();
     frontend_close();
-    if (signal_number) raise(signal_number);
+    if (signal_number) raise_unblocked(signal_number);
     std::exit(1);
 }
 
@@ -145,10 +146,15 @@ void frontend_on_hangup(void (*keep_work)()) {
     terminal_signals_keep_work_on_hangup(keep_work != nullptr);
 }
 
+void frontend_act_on_hangup() {
+    if (!terminal.open) return;
+    if (int signal_number = terminal_signals_hangup_pending()) terminal_lost(signal_number);
+}
+
 int frontend_read_key() {
     if (!terminal.open) return key_escape;
     for (;;) {
-        if (int signal_number = terminal_signals_hangup_pending()) terminal_lost(signal_number);
+        frontend_act_on_hangup();
         if (terminal_signals_redraw_pending()) terminal_resized();
         int key = raw_input_next_key(terminal.decoder, STDIN_FILENO, terminal.wake_fd);
         if (key == raw_input_woken) continue;

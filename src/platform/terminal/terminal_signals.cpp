@@ -58,11 +58,7 @@ void on_stop(int) {
     bool was_armed = armed;
     give_terminal_back();
     signal(SIGTSTP, SIG_DFL);
-    sigset_t unblock;
-    sigemptyset(&unblock);
-    sigaddset(&unblock, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
-    raise(SIGTSTP);
+    raise_unblocked(SIGTSTP);
     // Here the program runs again: take the terminal back and draw everything.
     struct sigaction again {};
     again.sa_handler = on_stop;
