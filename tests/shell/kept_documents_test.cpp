@@ -2,6 +2,8 @@
 // of kept files at the next start.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
+#include "tables/allocation_tables.h"
 
 namespace {
 
@@ -66,6 +69,108 @@ TEST_F(KeptDocuments, NothingKeptNothingSaid) {
     scenario_start(korvale_run);
     scenario_keys({"ENTER"});
     EXPECT_SHOWN(24, 1, std::string(78, ' ').c_str());
+}
+
+// A run that hangs up with the diet JANE changed to `age`.
+void hang_up_with_jane_aged(unsigned char age) {
+    shell_fresh_keeping_directory();
+    start_at_main_menu();
+    set_document(kind_diet, "JANE", true);
+    diet_basis.age = age;
+    scenario_hangup();
+}
+
+TEST_F(KeptDocuments, ASecondHangUpKeepsBothRunsWork) {
+    hang_up_with_jane_aged(41);
+    hang_up_with_jane_aged(52);
+    EXPECT_EQ(read_file("JANE.dt.save").at(0), 41);
+    EXPECT_EQ(read_file("JANE.dt.save1").at(0), 52);
+    EXPECT_EQ(directory_names(), (std::vector<std::string>{"JANE.dt.save", "JANE.dt.save1"}));
+
+    shell_fresh_keeping_directory();
+    scenario_start(korvale_run);
+    scenario_keys({"ENTER"});
+    EXPECT_SHOWN(24, 1, "Kept when the terminal went away: JANE.dt.save JANE.dt.save1 ");
+}
+
+TEST_F(KeptDocuments, ATakenNameIsLeftAsItIsAndTheNextFreeOneKeepsTheWork) {
+    const struct {
+        const char* name;
+        void (*take)();
+        bool directory_first;
+    } cases[] = {
+        {"a directory", [] { ASSERT_EQ(mkdir("JANE.dt.save", 0755), 0); }, true},
+        {"a read-only file", [] {
+             ASSERT_TRUE(write_file("JANE.dt.save", "old"));
+             ASSERT_EQ(chmod("JANE.dt.save", 0444), 0);
+         }, false},
+        {"a kept file and a directory after it", [] {
+             ASSERT_TRUE(write_file("JANE.dt.save", "old"));
+             ASSERT_EQ(mkdir("JANE.dt.save1", 0755), 0);
+         }, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        shell_fresh();
+        test.take();
+        std::vector<std::string> taken = directory_names();
+        hang_up_with_jane_aged(41);
+        std::string kept = "JANE.dt.save" + std::to_string(taken.size());
+        EXPECT_EQ(read_file(kept).size(), 182u) << kept;
+        if (!test.directory_first) {
+            EXPECT_EQ(read_file("JANE.dt.save"), (std::vector<unsigned char>{'o', 'l', 'd'}));
+        }
+        taken.push_back(kept);
+        EXPECT_EQ(directory_names(), taken);
+    }
+}
+
+TEST_F(KeptDocuments, UnsavedAllocationTablesAreKeptBesideTheirFiles) {
+    // Looked at and left alone in the editor, the tables keep nothing.
+    start_at_main_menu();
+    scenario_keys({"F4", "F5", "SPACE"});
+    scenario_hangup();
+    EXPECT_EQ(directory_names(), std::vector<std::string>{});
+
+    shell_fresh_keeping_directory();
+    start_at_main_menu();
+    scenario_keys({"F4", "F5", "SPACE", "42", "TAB"});
+    scenario_hangup();
+    std::vector<unsigned char> eu = read_file("alloctab.eu.save");
+    ASSERT_EQ(eu.size(), 290u);
+    EXPECT_EQ(std::string(eu.begin(), eu.begin() + 8), "42      ");
+    EXPECT_EQ(read_file("alloctab.pfc.save").size(), 146u);
+    // The tables' own files are not touched.
+    EXPECT_EQ(directory_names(), (std::vector<std::string>{"alloctab.eu.save", "alloctab.pfc.save"}));
+
+    shell_fresh_keeping_directory();
+    scenario_start(korvale_run);
+    scenario_keys({"ENTER"});
+    EXPECT_SHOWN(24, 1, "Kept when the terminal went away: alloctab.eu.save alloctab.pfc.save ");
+}
+
+TEST_F(KeptDocuments, LeavingWithTablesThatCouldNotBeSavedAsksFirst) {
+    ASSERT_EQ(mkdir("alloctab.eu", 0755), 0);
+    start_at_main_menu();
+    // The edit cannot be saved; ESC leaves the editor with it unsaved, and the Tables screen with ESC.
+    scenario_keys({"F4", "F5", "SPACE", "42", "ESC"});
+    EXPECT_SHOWN(24, 1, "Can't save alloctab.eu");
+    scenario_keys({"ESC"});
+    EXPECT_SHOWN(24, 1, "Press Fkey to proceed, ESC to EXIT...");
+    // ESC in the main menu asks; ENTER tries to save, and a failure goes back to the main menu.
+    scenario_keys({"ESC"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_SHOWN(24, 1, "Allocation tables changed.  Press ENTER to save them, or press ESC.");
+    scenario_keys({"ENTER"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_SHOWN(24, 1, "Can't save alloctab.eu");
+    // Asked again, ESC drops the edits and the program ends.
+    scenario_keys({"ESC"});
+    EXPECT_SHOWN(24, 1, "Allocation tables changed.");
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 0);
+    EXPECT_FALSE(file_exists("alloctab.eu.save"));
 }
 
 }  // namespace
