@@ -114,13 +114,16 @@ bool store_plan_cell(int16_t row, int16_t column, const char* text) {
 }
 
 void total_plan_column(int16_t column) {
+    // A Total beyond what its cell holds is held at the cell's largest value, as a typed cell is.
     if (pfc_display) {
         int64_t sum = 0;
         for (int row = 0; row < plan_total_row; ++row) sum += diet_plan.pfc_grams[row][column];
+        if (sum > static_cast<int64_t>(plan_largest_grams)) sum = static_cast<int64_t>(plan_largest_grams);
         diet_plan.pfc_grams[plan_total_row][column] = wrap32(sum);
     } else {
         uint32_t sum = 0;
         for (int row = 0; row < plan_total_row; ++row) sum += diet_plan.exchange_units[row][column];
+        if (sum > plan_largest_units) sum = plan_largest_units;
         diet_plan.exchange_units[plan_total_row][column] = static_cast<uint16_t>(sum);
     }
 }

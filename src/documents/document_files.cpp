@@ -1,6 +1,7 @@
 // Saving, loading and deleting document files: the name entry, the messages and the document flags.
 #include "documents/document_files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -49,9 +50,10 @@ int16_t load_document(int16_t kind) {
     const DocumentKindRow& layout = document_kind_rows[kind];
     char file_name[32];
     document_file_name(document.name, kind, file_name, sizeof file_name);
+    // A directory, FIFO or device of that name is there but is no file to read, and is never waited on.
     FILE* stream = dos_open_data(file_name, "rb");
     if (!stream) {
-        show_message("Can't find ", document.name);
+        show_message(errno == EINVAL ? "Can't read " : "Can't find ", document.name);
         return -1;
     }
     // The whole file is read before the document is touched: a file that cannot be read leaves the

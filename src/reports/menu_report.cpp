@@ -25,16 +25,6 @@ int16_t last_line_of(int16_t column) {
     return last < entry_lines ? last : entry_lines - 1;
 }
 
-// Every line of all seven columns of the menu, in whole calories.
-int32_t menu_total_calories() {
-    LineSums sums;
-    clear_line_sums(sums);
-    for (int16_t column = 0; column < entry_columns; ++column)
-        for (int16_t line = 0; line <= last_line_of(column); ++line)
-            if (entry_blocks[line][column]) add_line_to_sums(*entry_blocks[line][column], sums);
-    return held_i32(sums.calories / 100);
-}
-
 int16_t print_totals() {
     if (print_text("\n", 1)) return print_given_up;
     return print_meal_tables(actual_exchange_units, actual_pfc_grams, "");
@@ -67,14 +57,15 @@ int16_t print_meal(int16_t meal) {
 }  // namespace
 
 int16_t print_menu_report() {
-    // The totals are made from the lines as they stand, whether or not the Menu screen has shown them.
-    for (int16_t meal = 0; meal < meals; ++meal) compute_meal_totals(meal);
+    // The totals are made from the lines as they stand, whether or not the Menu screen has shown them; the
+    // day's calories are the sum of the meals' as printed below them and as the meal choice screen shows.
+    const int32_t day_calories = day_actual_calories();
     ReportLine title;
     line_start(title);
     line_add(title, "Menu ");
     line_add(title, documents[kind_menu].name);
     line_add(title, "  Total Calories: ");
-    line_add_number(title, menu_total_calories());
+    line_add_number(title, day_calories);
     if (print_text(title.text, 1) || print_totals()) return print_given_up;
     int16_t counter = lines_after_totals;
     if (print_text("\n", 1)) return print_given_up;

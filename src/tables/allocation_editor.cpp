@@ -119,11 +119,16 @@ void allocation_editor_reset() { allocation_help_shown = false; }
 int16_t allocation_table_editor() {
     int16_t saved_display = pfc_display;
     pfc_display = 0;
-    load_allocation_tables();
+    const char* missing = load_allocation_tables();
     editor_draw();
     if (!allocation_help_shown) {
         show_help_once(allocation_help, allocation_help_shown);
         editor_draw();
+    }
+    if (missing) {
+        // Drawing the editor wiped the message: it is shown again and stays until a key is pressed.
+        show_message("Can't find ", missing);
+        read_key();
     }
 
     int16_t result = -1;

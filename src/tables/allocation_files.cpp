@@ -22,11 +22,12 @@ int allocation_cells(int pfc, char* cells[36]) {
     return count;
 }
 
-void allocation_read_file(const char* file_name, int pfc) {
+// 0, or -1 when the file is not there (and the message says so).
+int allocation_read_file(const char* file_name, int pfc) {
     FILE* file = dos_open_data(file_name, "r+b");
     if (!file) {
         show_message("Can't find ", file_name);
-        return;
+        return -1;
     }
     char* cells[36];
     int count = allocation_cells(pfc, cells);
@@ -56,6 +57,7 @@ void allocation_read_file(const char* file_name, int pfc) {
         break;
     }
     std::fclose(file);
+    return 0;
 }
 
 void allocation_write_cells(DosSafeFile* file, int pfc) {
@@ -85,11 +87,13 @@ int allocation_write_file(const char* file_name, void (*write)(DosSafeFile* file
 
 bool allocation_edits_unsaved = false;
 
-void load_allocation_tables() {
+const char* load_allocation_tables() {
     // Edits that could not be saved are newer than the files: they stay in use until a save succeeds.
-    if (allocation_edits_unsaved) return;
-    allocation_read_file(allocation_pfc_file, 1);
-    allocation_read_file(allocation_eu_file, 0);
+    if (allocation_edits_unsaved) return nullptr;
+    const char* missing = nullptr;
+    if (allocation_read_file(allocation_pfc_file, 1) != 0) missing = allocation_pfc_file;
+    if (allocation_read_file(allocation_eu_file, 0) != 0) missing = allocation_eu_file;
+    return missing;
 }
 
 int save_allocation_tables() {

@@ -29,8 +29,9 @@ int32_t allocation_pfc_percent(int meal, int nutrient);
 int32_t allocation_table_sum(int pfc);
 
 // Reads alloctab.pfc, then alloctab.eu, into the tables; a missing file is reported and its table kept.
-// While edits could not be saved, the tables in memory are kept instead.
-void load_allocation_tables();
+// While edits could not be saved, the tables in memory are kept instead. The name of the file last found
+// missing, whose message stands on the message line, or nullptr.
+const char* load_allocation_tables();
 // Writes both files whole from the tables; 0, or -1 when a file could not be written: it is then left
 // as it was, "Can't save " and its name are on the message line, and the edits are kept in memory.
 int save_allocation_tables();

@@ -163,4 +163,15 @@ TEST_F(DietPlanTest, YourInputHeldWithin16Bits) {
     EXPECT_STREQ(basis_text[basis_calories], "32767");
 }
 
+TEST_F(DietPlanTest, AColumnTotalIsHeldAtWhatItsCellTakes) {
+    // 400 + 400 Milk: the Total holds at 655.35 as a typed cell does, and Your Input follows it.
+    basis_to_text();
+    store_plan_cell(0, milk, "400");
+    store_plan_cell(1, milk, "400");
+    recompute_plan_column(milk);
+    EXPECT_EQ(diet_plan.exchange_units[plan_total_row][milk], 65535);
+    EXPECT_EQ(diet_basis.input_calories, 32767);
+    EXPECT_EQ(screen_text(21, 15, 8), "   655.3");
+}
+
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 
 class HelpViewer : public ReportsTest {};
 
-TEST_F(HelpViewer, WithoutHelpTxtItSaysSoAndReturnsAtOnce) {
+TEST_F(HelpViewer, WithoutHelpTxtItSaysSoUntilAKey) {
     // No file, a FIFO that no writer will ever fill, a directory: none is waited on or read.
     const struct {
         const char* name;
@@ -38,10 +38,13 @@ TEST_F(HelpViewer, WithoutHelpTxtItSaysSoAndReturnsAtOnce) {
         ASSERT_EQ(test.make(), 0);
         // As after the Tables screen was entered.
         active_function = choice_tables;
+        // The screen is drawn again after the key.
         scenario_start([] { return static_cast<int>(help_viewer()); });
+        EXPECT_FALSE(scenario_finished());
+        EXPECT_SHOWN(24, 1, "Can't open help file...");
+        scenario_keys({"SPACE"});
         ASSERT_TRUE(scenario_finished());
         EXPECT_EQ(scenario_result(), choice_tables);
-        EXPECT_SHOWN(24, 1, "Can't open help file...");
     }
 }
 

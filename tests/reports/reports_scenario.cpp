@@ -11,6 +11,7 @@
 #include "documents/documents.h"
 #include "menu/menu_document.h"
 #include "nutrition/pfc_display.h"
+#include "platform/ending_signals.h"
 #include "platform/headless/headless.h"
 #include "recipe/recipe_document.h"
 #include "reports/reports_state.h"
@@ -19,6 +20,8 @@
 
 void reports_fresh() {
     headless_reset();
+    // As the program does: a printer whose reader went away is an error of the write.
+    ignore_write_signals();
     select_display();
     install_document_kind(kind_diet, diet_document_row);
     install_document_kind(kind_menu, menu_document_row);

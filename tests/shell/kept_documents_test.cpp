@@ -134,7 +134,8 @@ TEST_F(KeptDocuments, UnsavedAllocationTablesAreKeptBesideTheirFiles) {
 
     shell_fresh_keeping_directory();
     start_at_main_menu();
-    scenario_keys({"F4", "F5", "SPACE", "42", "TAB"});
+    // Past the help box and "Can't find alloctab.eu".
+    scenario_keys({"F4", "F5", "SPACE", "SPACE", "42", "TAB"});
     scenario_hangup();
     std::vector<unsigned char> eu = read_file("alloctab.eu.save");
     ASSERT_EQ(eu.size(), 290u);
@@ -153,7 +154,7 @@ TEST_F(KeptDocuments, LeavingWithTablesThatCouldNotBeSavedAsksFirst) {
     ASSERT_EQ(mkdir("alloctab.eu", 0755), 0);
     start_at_main_menu();
     // The edit cannot be saved; ESC leaves the editor with it unsaved, and the Tables screen with ESC.
-    scenario_keys({"F4", "F5", "SPACE", "42", "ESC"});
+    scenario_keys({"F4", "F5", "SPACE", "SPACE", "42", "ESC"});
     EXPECT_SHOWN(24, 1, "Can't save alloctab.eu");
     scenario_keys({"ESC"});
     EXPECT_SHOWN(24, 1, "Press Fkey to proceed, ESC to EXIT...");
