@@ -35,7 +35,7 @@ int16_t parse_whole(const char* text) {
 
 int open_item_file() {
     close_item_file();
-    item_file = dos_open(item_file_name, "r+");
+    item_file = dos_open_data(item_file_name, "r+");
     if (!item_file) {
         item_report(item_message_cant_open_item_file);
         return -1;

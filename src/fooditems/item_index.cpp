@@ -77,7 +77,7 @@ bool item_names_equal(const char* a, const char* b) {
 }
 
 int load_index() {
-    FILE* file = dos_open(index_file_name, "r+b");
+    FILE* file = dos_open_data(index_file_name, "r+b");
     if (!file) {
         item_report(item_message_cant_open_index_lookup);
         return -1;
@@ -137,7 +137,7 @@ void reposition_index_entry(int16_t position, const char* key) {
 
 int index_write_ready(DosSafeFile* file) {
     // The index is only ever written where one already is, and only one that was loaded.
-    FILE* existing = dos_open(index_file_name, "r+b");
+    FILE* existing = dos_open_data(index_file_name, "r+b");
     if (!existing || !index_loaded) {
         if (existing) std::fclose(existing);
         item_report(item_message_cant_open_index_write);

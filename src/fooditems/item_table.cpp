@@ -45,7 +45,7 @@ bool read_whole(FILE* file, std::vector<char>& bytes) {
 }  // namespace
 
 ItemTableFault item_table_check_file(const char* name) {
-    FILE* file = dos_open(name, "rb");
+    FILE* file = dos_open_data(name, "rb");
     std::vector<char> bytes;
     bool read = file && read_whole(file, bytes);
     if (file) std::fclose(file);
@@ -57,7 +57,7 @@ ItemTableOpen item_table_open(const char* name, ItemTableFile* table) {
     table->file = nullptr;
     table->bytes.clear();
     table->records = 0;
-    FILE* file = dos_open(name, "r+b");
+    FILE* file = dos_open_data(name, "r+b");
     if (!file) return item_table_not_found;
     // Write permission is a matter of the file's bits, not of who runs the program.
     struct stat status;

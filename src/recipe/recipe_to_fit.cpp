@@ -48,7 +48,7 @@ int16_t add_serving_item(const char* name) {
     // While the Menu or Recipe screen holds items.asc open the record goes through that stream, which
     // would otherwise go on reading what it buffered before the write.
     bool own_stream = item_file == nullptr;
-    FILE* stream = own_stream ? dos_open(item_file_name, "r+") : item_file;
+    FILE* stream = own_stream ? dos_open_data(item_file_name, "r+") : item_file;
     if (!stream) {
         item_report(item_message_cant_open_item_file);
         return -1;

@@ -71,7 +71,7 @@ ReadResult read_keys(const std::vector<char>& bytes, int& count) {
 
 // Reads the whole of items.asc; false (after the message) when it cannot be opened.
 bool read_table(std::vector<char>& bytes) {
-    FILE* file = dos_open(item_file_name, "r+");
+    FILE* file = dos_open_data(item_file_name, "r+");
     if (!file) {
         say("Can't open item file\n");
         return false;
