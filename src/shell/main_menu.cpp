@@ -8,7 +8,8 @@
 #include "documents/kept_documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
-#include "menu/entry_blocks.h"
+#include "plan/allocation_files.h"
+#include "plan/entry_blocks.h"
 #include "screen/box.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
@@ -16,7 +17,6 @@
 #include "screen/video.h"
 #include "shell/program_state.h"
 #include "shell/welcome.h"
-#include "tables/allocation_tables.h"
 
 static constexpr int16_t key_bar_last = 6;
 

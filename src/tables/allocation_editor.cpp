@@ -1,9 +1,13 @@
 // The allocation table editor: the EU and PFC allocation tables edited cell by cell, saved on leaving.
+#include "tables/allocation_editor.h"
+
 #include <cstring>
 
 #include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "nutrition/pfc_display.h"
+#include "plan/allocation_files.h"
+#include "plan/allocation_tables.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
@@ -12,7 +16,6 @@
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "tables/allocation_tables.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "diet/diet_file.h"
-#include "screen/video.h"
+#include "plan/diet_file.h"
 #include "platform/headless/headless.h"
+#include "screen/video.h"
 
 namespace {
 

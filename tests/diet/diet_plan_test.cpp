@@ -1,5 +1,5 @@
 // Tests the diet plan: F7 from the allocation tables, the F6 conversions, cell texts and column totals.
-#include "diet/diet_plan.h"
+#include "plan/diet_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,9 @@
 #include "diet/diet_fresh.h"
 #include "diet/plan_grid.h"
 #include "diet/plan_view.h"
+#include "plan/allocation_files.h"
+#include "plan/allocation_tables.h"
 #include "support/workdir.h"
-#include "tables/allocation_tables.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "diet/basis_form.h"
 #include "diet/diet_fresh.h"
-#include "diet/diet_plan.h"
 #include "diet/plan_view.h"
+#include "plan/diet_plan.h"
 #include "platform/pc.h"
 #include "support/workdir.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "documents/documents.h"
-#include "menu/entry_blocks.h"
-#include "menu/menu_totals.h"
+#include "plan/entry_blocks.h"
+#include "plan/menu_totals.h"
+#include "plan/recipe_data.h"
 #include "platform/printer.h"
-#include "recipe/recipe_data.h"
 #include "reports/reports.h"
 #include "reports_scenario.h"
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "diet/diet_basis.h"
-#include "diet/diet_plan.h"
 #include "documents/documents.h"
 #include "documents/main_choice.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_plan.h"
 #include "platform/headless/headless.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "diet/diet_basis.h"
 #include "documents/documents.h"
-#include "menu/entry_blocks.h"
+#include "plan/allocation_files.h"
+#include "plan/diet_basis.h"
+#include "plan/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
-#include "tables/allocation_tables.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "fooditems/item_file.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/screen/item_messages_screen.h"
-#include "menu/entry_blocks.h"
+#include "plan/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "shell/main_menu.h"

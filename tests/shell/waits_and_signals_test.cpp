@@ -13,10 +13,10 @@
 #include <string>
 #include <thread>
 
-#include "diet/diet_basis.h"
 #include "documents/document_files.h"
 #include "documents/documents.h"
 #include "documents/main_choice.h"
+#include "plan/diet_basis.h"
 #include "platform/headless/headless.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"

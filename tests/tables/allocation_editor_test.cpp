@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "documents/documents.h"
+#include "plan/allocation_files.h"
+#include "plan/allocation_tables.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "support/workdir.h"
-#include "tables/allocation_tables.h"
+#include "tables/allocation_editor.h"
 #include "tables/tables_fresh.h"
 #include "tables/tables_screen.h"
 
