@@ -2,6 +2,10 @@
 // the write signals ignored.
 #include "platform/ending_signals.h"
 
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
 const int ending_signals[ending_signal_count] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
                                                  SIGBUS,  SIGFPE, SIGILL, SIGABRT};
 const int write_signals[write_signal_count] = {SIGPIPE, SIGXFSZ};
@@ -59,4 +63,24 @@ void raise_unblocked(int signal_number) {
 
 void ignore_write_signals() {
     for (int signal_number : write_signals) signal(signal_number, SIG_IGN);
+}
+
+void keep_in_child(void (*keep_copies)(), int wait_ms) {
+    // _Fork, unlike fork, runs no handlers of its own, which a lock the fault left held would stall.
+    pid_t child = _Fork();
+    if (child == 0) {
+        keep_copies();
+        _exit(0);
+    }
+    if (child < 0) return;
+    constexpr int step_ms = 10;
+    const timespec step{0, step_ms * 1000000L};
+    for (int waited = 0; waitpid(child, nullptr, WNOHANG) == 0; waited += step_ms) {
+        if (waited >= wait_ms) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            return;
+        }
+        nanosleep(&step, nullptr);
+    }
 }

@@ -38,3 +38,8 @@ extern const int write_signals[write_signal_count];
 // Ignores them, so that such a write fails with its error (EPIPE, EFBIG), which the program reports. A
 // program started later gets their default actions back (see the printer's print command).
 void ignore_write_signals();
+
+// For a program ending on a fault (a crash, an abort), whose memory may be broken: runs `keep_copies` in a
+// child process of its own, so that whatever the fault left broken can at worst end or stall the child,
+// which is given `wait_ms` and then killed. Only calls that a signal handler may make are made here.
+void keep_in_child(void (*keep_copies)(), int wait_ms);

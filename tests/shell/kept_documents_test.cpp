@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,15 @@ TEST_F(KeptDocuments, LeavingWithTablesThatCouldNotBeSavedAsksFirst) {
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), 0);
     EXPECT_FALSE(file_exists("alloctab.eu.save"));
+}
+
+TEST_F(KeptDocuments, RunningOutOfMemoryKeepsTheWorkAndEndsSayingWhy) {
+    set_document(kind_diet, "JANE", true);
+    diet_basis.age = 41;
+    // The dying program is a fork of this one, in this test's working directory.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(std::get_new_handler()(), ::testing::ExitedWithCode(1), "korvale ran out of memory");
+    EXPECT_EQ(read_file("JANE.dt.save").at(0), 41);
 }
 
 }  // namespace

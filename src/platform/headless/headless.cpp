@@ -56,6 +56,9 @@ void frontend_close() {}
 void frontend_present() {}
 void frontend_on_hangup(void (*keep_work)()) { hangup_hook = keep_work; }
 
+// A scenario's program runs on a thread of the test: a fault ends the test, and nothing is kept.
+void frontend_on_fault(void (*)()) {}
+
 void frontend_act_on_hangup() {
     {
         std::lock_guard<std::mutex> held(lock);

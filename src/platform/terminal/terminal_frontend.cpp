@@ -146,6 +146,8 @@ void frontend_on_hangup(void (*keep_work)()) {
     terminal_signals_keep_work_on_hangup(keep_work != nullptr);
 }
 
+void frontend_on_fault(void (*keep_copies)()) { terminal_signals_keep_on_fault(keep_copies); }
+
 void frontend_act_on_hangup() {
     if (!terminal.open) return;
     if (int signal_number = terminal_signals_hangup_pending()) terminal_lost(signal_number);
