@@ -7,6 +7,7 @@
 #   e2e_seed_shipped items.asc itemsptr.dat # files of data/ (or e2e_seed PATH [NAME] for any file)
 #   e2e_start korvale                      # BUILD_DIR/korvale in an 80 x 25 pane (E2E_TERM=... for another TERM)
 #   e2e_start_korvale                      # the same, past the welcome screen to the Diet document menu
+#   e2e_new_diet jane                      # N in the Diet document menu: the new diet JANE, past its help box
 #   e2e_wait_for "Press Any Key"           # polls the screen until the text is there (fails after a timeout)
 #   e2e_keys Enter                         # tmux key names: F1..F12 S-F5 BTab C-Home C-End C-PPage C-NPage
 #                                          # PPage NPage IC DC BSpace Escape Enter Tab Up Down Left Right C-c ...
@@ -140,6 +141,15 @@ e2e_start_korvale() {
     e2e_wait_for "Press Any Key to Continue"
     e2e_type "x"
     e2e_wait_for "O - to retrieve an Old Diet"
+}
+
+# In the Diet document menu: begins the new diet NAME and goes past the Diet screen's help box.
+e2e_new_diet() {
+    e2e_type "N"
+    e2e_wait_for "Type name of Diet: "
+    e2e_type "$1"
+    e2e_keys Enter
+    e2e_pass_help "Press any key to continue"
 }
 
 # In the document menu of KIND (Diet, Menu, Recipe) holding NAME: saves it under its name and leaves the menu

@@ -21,6 +21,13 @@ namespace {
 
 class KeptDocuments : public ShellTest {};
 
+// The next start in the same directory, past the welcome screen, where the notice of kept files shows.
+void start_again_past_the_welcome_screen() {
+    shell_fresh_keeping_directory();
+    scenario_start(korvale_run);
+    scenario_keys({"ENTER"});
+}
+
 TEST_F(KeptDocuments, AHangUpKeepsEveryChangedDocumentBesideItsFile) {
     write_file("JANE.dt", std::string(182, 'x'));
     start_at_main_menu();
@@ -43,9 +50,7 @@ TEST_F(KeptDocuments, AHangUpKeepsEveryChangedDocumentBesideItsFile) {
     EXPECT_FALSE(file_exists("SOUP.rc.save"));
 
     // At the next start the welcome screen gives way to the names of the kept files.
-    shell_fresh_keeping_directory();
-    scenario_start(korvale_run);
-    scenario_keys({"ENTER"});
+    start_again_past_the_welcome_screen();
     EXPECT_SHOWN(24, 1, "Kept when the terminal went away: JANE.dt.save LUNCH.mn.save");
     // A kept file is no document: the list shows the diet alone.
     scenario_keys({"L"});
@@ -66,9 +71,7 @@ TEST_F(KeptDocuments, NothingKeptNothingSaid) {
     set_document(kind_diet, "SAME", false);
     scenario_hangup();
     EXPECT_FALSE(file_exists("SAME.dt.save"));
-    shell_fresh_keeping_directory();
-    scenario_start(korvale_run);
-    scenario_keys({"ENTER"});
+    start_again_past_the_welcome_screen();
     EXPECT_SHOWN(24, 1, std::string(78, ' ').c_str());
 }
 
@@ -88,9 +91,7 @@ TEST_F(KeptDocuments, ASecondHangUpKeepsBothRunsWork) {
     EXPECT_EQ(read_file("JANE.dt.save1").at(0), 52);
     EXPECT_EQ(directory_names(), (std::vector<std::string>{"JANE.dt.save", "JANE.dt.save1"}));
 
-    shell_fresh_keeping_directory();
-    scenario_start(korvale_run);
-    scenario_keys({"ENTER"});
+    start_again_past_the_welcome_screen();
     EXPECT_SHOWN(24, 1, "Kept when the terminal went away: JANE.dt.save JANE.dt.save1 ");
 }
 
@@ -145,9 +146,7 @@ TEST_F(KeptDocuments, UnsavedAllocationTablesAreKeptBesideTheirFiles) {
     // The tables' own files are not touched.
     EXPECT_EQ(directory_names(), (std::vector<std::string>{"alloctab.eu.save", "alloctab.pfc.save"}));
 
-    shell_fresh_keeping_directory();
-    scenario_start(korvale_run);
-    scenario_keys({"ENTER"});
+    start_again_past_the_welcome_screen();
     EXPECT_SHOWN(24, 1, "Kept when the terminal went away: alloctab.eu.save alloctab.pfc.save ");
 }
 
