@@ -41,5 +41,5 @@ void ignore_write_signals();
 
 // For a program ending on a fault (a crash, an abort), whose memory may be broken: runs `keep_copies` in a
 // child process of its own, so that whatever the fault left broken can at worst end or stall the child,
-// which is given `wait_ms` and then killed. Only calls that a signal handler may make are made here.
+// which is given `wait_ms` and then killed. The program itself makes only calls that a signal handler may.
 void keep_in_child(void (*keep_copies)(), int wait_ms);
