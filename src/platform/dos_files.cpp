@@ -284,12 +284,23 @@ int dos_safe_commit(DosSafeFile* file) {
 int dos_safe_commit_new(DosSafeFile* file) {
     if (dos_safe_ready(file) != 0) return -1;
     file->ready = false;
-    // link, unlike rename, fails when the name is taken.
-    bool placed = !fault_at(file, dos_fault_rename) && link(file->temporary, file->target) == 0;
+    bool placed = false;
+    if (!fault_at(file, dos_fault_rename)) {
+        placed = renameat2(AT_FDCWD, file->temporary, AT_FDCWD, file->target, RENAME_NOREPLACE) == 0;
+        if (!placed && errno == EINVAL) {
+            // A file system that cannot rename without replacing: the name is looked at just before.
+            struct stat status;
+            if (lstat(file->target, &status) == 0)
+                errno = EEXIST;
+            else
+                placed = std::rename(file->temporary, file->target) == 0;
+        }
+    }
+    if (placed) return 0;
     int error = errno;
     unlink(file->temporary);
     errno = error;
-    return placed ? 0 : -1;
+    return -1;
 }
 
 void dos_safe_abandon(DosSafeFile* file) {
