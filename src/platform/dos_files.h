@@ -11,7 +11,8 @@
 FILE* dos_open(const char* name, const char* mode);
 
 // Opens a data file as dos_open does, without ever waiting: a FIFO, a device or a directory in its place
-// is refused (nullptr, errno EINVAL), and is never emptied by a mode "w".
+// is refused (nullptr; errno EINVAL when it could be opened but is no file), and is never emptied by a
+// mode "w".
 FILE* dos_open_data(const char* name, const char* mode);
 
 // Deletes `name` (matched without regard to case); 0, or -1 when there is no such file or it cannot go.
