@@ -1,23 +1,15 @@
 // A typed quantity read in 32 bits and held at what a line holds, never wrapped.
 #include "plan/quantity_text.h"
 
+#include <cstdint>
+
 #include "fooditems/number_text.h"
 
 namespace {
 
-bool quantity_is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // Whether the whole part of the text has more significant digits than a 32-bit number of hundredths
 // can take without wrapping (its first run of digits, as parse_number reads it).
-bool quantity_whole_too_long(const char* text) {
-    int at = 0;
-    while (text[at] == ' ') ++at;
-    if (text[at] == '+' || text[at] == '-') ++at;
-    while (text[at] == '0') ++at;
-    int digits = 0;
-    while (quantity_is_digit(text[at + digits])) ++digits;
-    return digits > 7;
-}
+bool quantity_whole_too_long(const char* text) { return read_whole_number(text).significant > 7; }
 
 }  // namespace
 
@@ -33,4 +25,10 @@ int16_t parse_quantity(const char* text, bool& held) {
         return quantity_largest;
     }
     return static_cast<int16_t>(value);
+}
+
+uint32_t parse_amount(const char* text) {
+    if (quantity_whole_too_long(text)) return INT32_MAX;
+    int32_t value = parse_number(text);
+    return value < 0 ? 0u : static_cast<uint32_t>(value);
 }

@@ -7,7 +7,7 @@ e2e_init "$@"
 e2e_seed_shipped items.asc itemsptr.dat alloctab.eu alloctab.pfc
 
 e2e_start_korvale
-e2e_new_diet jane
+e2e_begin_diet "jane"
 e2e_type "41"
 e2e_keys Enter
 # On to a new menu, an apple for lunch.
@@ -59,7 +59,7 @@ e2e_expect_terminal_restored
 changed_diet_then() {
     local age=$1 signal=$2
     e2e_start_korvale
-    e2e_new_diet jane
+    e2e_begin_diet "jane"
     e2e_type "$age"
     e2e_keys Enter
     e2e_wait_for "│  $age │"

@@ -12,7 +12,7 @@ else
 fi
 
 e2e_start_korvale
-e2e_new_diet jane
+e2e_begin_diet "jane"
 
 # A woman of 30, 130 pounds, 64 inches, moderately active: 1800 kcal, then F7.
 e2e_type "30"; e2e_keys Tab

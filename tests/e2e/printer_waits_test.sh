@@ -8,7 +8,7 @@ e2e_seed_shipped items.asc itemsptr.dat alloctab.eu alloctab.pfc
 # The diet JANE, new and changed, in the print box.
 start_with_changed_diet() {
     e2e_start_korvale
-    e2e_new_diet jane
+    e2e_begin_diet "jane"
     e2e_type "41"
     e2e_keys Enter
     e2e_keys F9

@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
+#include "choices/main_choice.h"
 #include "documents/document_files.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "plan/diet_basis.h"
 #include "platform/headless/headless.h"
 #include "shell/main_menu.h"

@@ -1,7 +1,7 @@
 // The welcome screen, its display switches, and the way from it into the Diet document menu.
 #include <gtest/gtest.h>
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/video.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "fooditems/item_fixture.h"
-#include "nutrition/pfc_display.h"
 #include "support/workdir.h"
 #include "tables/item_exchange_units.h"
 #include "tables/item_fields.h"
@@ -41,7 +40,7 @@ std::string file_record(const std::vector<unsigned char>& bytes, int record) {
 
 // Types `text` into `field` of page line `line` as the editing loop stores it (main item screen).
 void type_into(int16_t line, int16_t field, const char* text) {
-    pfc_display = 1;
+    item_main_screen = true;
     store_item_field(item_page[line], field, text);
 }
 
@@ -155,7 +154,7 @@ TEST(ItemPage, AnUnchangedTextIsNotStored) {
     open_table(item_records({"Apple"}, 1));
     read_item_page(0);
     char text[item_field_longest];
-    pfc_display = 1;
+    item_main_screen = true;
     item_field_text(item_page[0], 0, text);
     EXPECT_STREQ(text, "Apple");
     EXPECT_FALSE(store_item_field(item_page[0], 0, "APPLE"));  // only the case differs
@@ -303,6 +302,30 @@ TEST(ItemPageExchangeUnits, NumberFieldsReadAsTheComputationReadsThem) {
         {" 8.1", 8.1f}, {"12  ", 12.0f}, {".5  ", 0.5f}, {"    ", 0.0f}, {"abc ", 0.0f}, {"1.5x", 1.5f}, {"-2  ", -2.0f},
     };
     for (const auto& test : cases) EXPECT_EQ(item_field_value(test.field, 4), test.value) << test.field;
+}
+
+// Every food of the shipped table, its nutrients typed over in the editor, gets back the very units the
+// food table tool wrote for it.
+TEST(ItemPageExchangeUnits, EveryShippedFoodGetsBackItsShippedUnits) {
+    std::vector<unsigned char> bytes = read_file(shipped_file("items.asc"));
+    const std::string items(bytes.begin(), bytes.end());
+    item_page_reset();
+    page_lines = 1;
+    int foods = 0;
+    for (size_t at = 0; at + item_record_length <= items.size(); at += item_line_length) {
+        if (items.compare(at, item_key_length, item_free_key) == 0) continue;
+        ++foods;
+        ItemPageLine& line = item_page[0];
+        std::memcpy(line.text, items.data() + at, item_record_length);
+        line.text[item_column_filler] = '\0';
+        std::memset(line.text + item_column_eu, ' ', 29);
+        line.units_source_changed = true;
+        compute_exchange_units(0);
+        EXPECT_EQ(std::string(line.text + item_column_eu, 29), items.substr(at + item_column_eu, 29))
+            << items.substr(at, 20);
+    }
+    EXPECT_GE(foods, 2500);
+    item_page_reset();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The help viewer: where it opens, how its keys page within the text, the loading rules of help.txt,
 // and what the user sees when the file is missing or memory runs out.
-#include "reports/help_viewer.h"
+#include "help/help_viewer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,32 @@
 #include <string>
 #include <vector>
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
+#include "help/help_text.h"
 #include "platform/headless/headless.h"
-#include "reports/help_text.h"
-#include "reports_scenario.h"
+#include "screen/video.h"
 #include "support/help_fixture.h"
+#include "support/screen_end_code.h"
+#include "support/screen_shown.h"
 #include "support/workdir.h"
 
 namespace {
 
-class HelpViewer : public ReportsTest {};
+// A fresh headless machine, no function entered, help lines from the heap, in a new empty working directory.
+class HelpViewer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless_reset();
+        select_display();
+        active_function = -1;
+        help_reset();
+        make_work_dir();
+    }
+    void TearDown() override {
+        scenario_stop();
+        help_reset();
+    }
+};
 
 TEST_F(HelpViewer, WithoutHelpTxtItSaysSoUntilAKey) {
     // No file, a FIFO that no writer will ever fill, a directory: none is waited on or read.
@@ -34,12 +50,13 @@ TEST_F(HelpViewer, WithoutHelpTxtItSaysSoUntilAKey) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        reports_fresh();
+        scenario_stop();
+        make_work_dir();
         ASSERT_EQ(test.make(), 0);
         // As after the Tables screen was entered.
         active_function = choice_tables;
         // The screen is drawn again after the key.
-        scenario_start([] { return static_cast<int>(help_viewer()); });
+        scenario_start([] { return ending_code(help_viewer()); });
         EXPECT_FALSE(scenario_finished());
         EXPECT_SHOWN(24, 1, "Can't open help file...");
         scenario_keys({"SPACE"});
@@ -52,10 +69,10 @@ TEST_F(HelpViewer, AHangUpInTheViewerFreesItsLines) {
     // The lines of a viewer left by a hang-up are not kept past it (the leak check of the sanitized
     // build sees any that are lost when the viewer opens again).
     ASSERT_TRUE(write_file("help.txt", numbered_help(40)));
-    scenario_start([] { return static_cast<int>(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer()); });
     EXPECT_EQ(help_top_line(), 0);
     scenario_hangup();
-    scenario_start([] { return static_cast<int>(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer()); });
     EXPECT_EQ(help_top_line(), 0);
     scenario_keys({"ESC"});
     EXPECT_TRUE(scenario_finished());
@@ -173,7 +190,7 @@ TEST_F(HelpViewer, LongLinesAreShownCutToTheWindow) {
     std::string s78;
     for (int i = 0; i < 78; ++i) s78 += static_cast<char>('A' + i % 26);
     ASSERT_TRUE(write_file("help.txt", s78 + "\n" + std::string(79, 'x') + "\nshort\n"));
-    scenario_start([] { return static_cast<int>(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer()); });
     EXPECT_SHOWN(4, 5, s78.substr(0, 65));
     EXPECT_SHOWN(4, 70, "║");
     EXPECT_SHOWN(5, 5, std::string(65, 'x'));
@@ -181,7 +198,7 @@ TEST_F(HelpViewer, LongLinesAreShownCutToTheWindow) {
     EXPECT_SHOWN(24, 1, "Bad Help record...");
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
 }
 
 int lines_allowed;
@@ -191,7 +208,7 @@ TEST_F(HelpViewer, RunningOutOfMemoryShowsTheLinesLoadedSoFar) {
     ASSERT_TRUE(write_file("help.txt", numbered_help(40)));
     lines_allowed = 3;
     help_line_allocator = running_out;
-    scenario_start([] { return static_cast<int>(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer()); });
     EXPECT_SHOWN(24, 1, "Insufficient Memory, Press any key...");
     EXPECT_SHOWN(3, 3, " ");
     scenario_keys({"SPACE"});

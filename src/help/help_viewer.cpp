@@ -1,12 +1,14 @@
 // The help viewer: loading help.txt, the framed window with its key legend, and the pager.
-#include "reports/help_viewer.h"
+#include "help/help_viewer.h"
 
 #include <cstdio>
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
+#include "help/help_text.h"
 #include "platform/dos_files.h"
-#include "reports/help_text.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
+#include "screen/cp437_text.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -61,22 +63,22 @@ void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_
         int key = read_key();
         if (key == key_escape) return;
         switch (key) {
-        case key_extended + scan_home:
+        case key_home:
             top = 0;
             break;
-        case key_extended + scan_up:
+        case key_up:
             top -= 1;
             break;
-        case key_extended + scan_page_up:
+        case key_page_up:
             top -= page_step;
             break;
-        case key_extended + scan_end:
+        case key_end:
             top = count;
             break;
-        case key_extended + scan_down:
+        case key_down:
             top += 1;
             break;
-        case key_extended + scan_page_down:
+        case key_page_down:
             top += page_step;
             break;
         default:
@@ -86,7 +88,7 @@ void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_
     }
 }
 
-int16_t help_viewer() {
+ScreenEnd help_viewer() {
     // Read only: a manual the user may not write still opens. A FIFO or a device in its place is refused,
     // never waited on.
     FILE* file = dos_open_data("help.txt", "rb");
@@ -94,7 +96,7 @@ int16_t help_viewer() {
         // The screen is drawn again on the way back: the message stays until a key is pressed.
         show_message("Can't open help file...");
         read_key();
-        return active_function;
+        return switch_to_or_back(active_function);
     }
     static HelpText text;
     // The file is closed and the lines freed on every way out, a hang-up's as well.
@@ -109,5 +111,5 @@ int16_t help_viewer() {
     hide_cursor();
     draw_help_window();
     show_help_pages(4, 5, window_width, window_rows, text.lines, help_first_line(active_function), text.count);
-    return active_function;
+    return switch_to_or_back(active_function);
 }
