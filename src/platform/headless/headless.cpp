@@ -84,6 +84,12 @@ int frontend_read_key() {
     return key;
 }
 
+bool frontend_key_waiting() {
+    frontend_act_on_hangup();
+    std::lock_guard<std::mutex> held(lock);
+    return !keys.empty();
+}
+
 void frontend_beep() {
     std::lock_guard<std::mutex> held(lock);
     ++beeps;
