@@ -15,15 +15,19 @@
 
 namespace {
 
+// What an opened file holds (at most 64 bytes), the file closed; "(not opened)" for nullptr.
+std::string read_and_close(FILE* file) {
+    if (!file) return "(not opened)";
+    char text[64];
+    size_t count = std::fread(text, 1, sizeof text, file);
+    std::fclose(file);
+    return std::string(text, count);
+}
+
 TEST(DosFiles, OpenFindsAFileWhateverTheCaseOfItsName) {
     make_work_dir();
     ASSERT_TRUE(write_file("Items.ASC", "food"));
-    FILE* file = dos_open("items.asc", "rb");
-    ASSERT_NE(file, nullptr);
-    char text[5] = {};
-    EXPECT_EQ(std::fread(text, 1, 4, file), 4u);
-    std::fclose(file);
-    EXPECT_STREQ(text, "food");
+    EXPECT_EQ(read_and_close(dos_open("items.asc", "rb")), "food");
     EXPECT_EQ(dos_open("missing.dat", "rb"), nullptr);
 }
 
@@ -229,12 +233,7 @@ TEST(DosFiles, DataFilesOpenWithoutWaitingAndOnlyAsFiles) {
     ASSERT_TRUE(write_file("Items.ASC", "food"));
     ASSERT_EQ(mkfifo("help.txt", 0600), 0);
     ASSERT_EQ(mkdir("JANE.dt", 0755), 0);
-    FILE* file = dos_open_data("items.asc", "r+b");
-    ASSERT_NE(file, nullptr);
-    char text[5] = {};
-    EXPECT_EQ(std::fread(text, 1, 4, file), 4u);
-    std::fclose(file);
-    EXPECT_STREQ(text, "food");
+    EXPECT_EQ(read_and_close(dos_open_data("items.asc", "r+b")), "food");
     // A FIFO, a directory and a device are refused whatever the mode; read, each is there but no file.
     for (const char* mode : {"rb", "r+b", "wb"}) {
         SCOPED_TRACE(mode);
