@@ -1,6 +1,7 @@
 // Saving, loading and deleting document files: the name entry, the messages and the document flags.
 #include "documents/document_files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -52,9 +53,10 @@ int16_t save_document(int16_t kind) {
 int read_document_file(int16_t kind, const char* name, uint8_t* bytes) {
     char file_name[32];
     document_file_name(name, kind, file_name, sizeof file_name);
-    FILE* stream = dos_open(file_name, "rb");
+    // A directory, FIFO or device of that name is there but is no file to read, and is never waited on.
+    FILE* stream = dos_open_data(file_name, "rb");
     if (!stream) {
-        show_message("Can't find ", name);
+        show_message(errno == EINVAL ? "Can't read " : "Can't find ", name);
         return -1;
     }
     size_t count = std::fread(bytes, 1, document_file_max_bytes, stream);

@@ -41,7 +41,7 @@ int open_item_file() {
     std::vector<char> table;
     ItemTableOpen read = item_table_read(item_file_name, table);
     if (read == item_table_opened && !item_table_reported_whole(table)) return -1;
-    item_file = read == item_table_opened ? dos_open(item_file_name, "r+") : nullptr;
+    item_file = read == item_table_opened ? dos_open_data(item_file_name, "r+") : nullptr;
     if (!item_file) {
         item_report(item_message_cant_open_item_file);
         return -1;

@@ -81,7 +81,7 @@ bool item_names_equal(const char* a, const char* b) {
 }
 
 int index_read_file(const std::vector<char>* table) {
-    FILE* file = dos_open(index_file_name, "rb");
+    FILE* file = dos_open_data(index_file_name, "rb");
     if (!file) {
         item_report(item_message_cant_open_index_lookup);
         return -1;

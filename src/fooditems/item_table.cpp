@@ -59,7 +59,7 @@ bool item_table_reported_whole(const std::vector<char>& bytes) {
 }
 
 ItemTableOpen item_table_read(const char* name, std::vector<char>& bytes) {
-    FILE* file = dos_open(name, "rb");
+    FILE* file = dos_open_data(name, "rb");
     if (!file) return errno == ENOENT ? item_table_not_found : item_table_not_read;
     bool read = read_whole(file, bytes);
     std::fclose(file);
@@ -71,7 +71,7 @@ ItemTableOpen item_table_open(const char* name, ItemTableFile* table) {
     table->file = nullptr;
     table->bytes.clear();
     table->records = 0;
-    FILE* file = dos_open(name, "r+b");
+    FILE* file = dos_open_data(name, "r+b");
     if (!file) return item_table_not_found;
     // Write permission is a matter of the file's bits, not of who runs the program.
     struct stat status;

@@ -128,7 +128,7 @@ int table_change_record(const TableChange* change, uint16_t record, char* text) 
 }
 
 bool table_change_index_writable() {
-    FILE* file = dos_open(index_file_name, "rb");
+    FILE* file = dos_open_data(index_file_name, "rb");
     if (!file) return true;
     struct stat status;
     bool writable = fstat(fileno(file), &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;

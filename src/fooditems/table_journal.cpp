@@ -66,7 +66,7 @@ uint32_t get_u32(const uint8_t* at) {
 bool read_journal(std::vector<uint8_t>& bytes, bool& present) {
     bytes.clear();
     table_step();
-    FILE* file = dos_open(journal_file_name, "rb");
+    FILE* file = dos_open_data(journal_file_name, "rb");
     struct stat status;
     present = file != nullptr || (lstat(journal_file_name, &status) == 0);
     if (!file) return false;
@@ -137,7 +137,7 @@ namespace {
 
 // Whether items.asc is a file of exactly `records` records: the table the journal was made on.
 bool table_has_records(uint32_t records) {
-    FILE* file = dos_open(item_file_name, "rb");
+    FILE* file = dos_open_data(item_file_name, "rb");
     if (!file) return false;
     struct stat status;
     bool same = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) &&
@@ -150,7 +150,7 @@ bool table_has_records(uint32_t records) {
 
 int table_journal_apply(const TableJournal& journal) {
     table_step();
-    FILE* file = dos_open(item_file_name, "r+b");
+    FILE* file = dos_open_data(item_file_name, "r+b");
     if (!file) return table_apply_records_failed;
     int table = fileno(file);
     struct stat status;

@@ -37,7 +37,7 @@ TableLock take_lock(bool wait) {
         ++lock_depth;
         return table_lock_held;
     }
-    FILE* file = dos_open(item_file_name, "rb");
+    FILE* file = dos_open_data(item_file_name, "rb");
     if (!file) return table_lock_no_table;
     int64_t start = now_ms();
     bool reported = false;

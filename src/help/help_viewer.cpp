@@ -89,8 +89,9 @@ void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_
 }
 
 ScreenEnd help_viewer() {
-    // Read only: a manual the user may not write still opens.
-    FILE* file = dos_open("help.txt", "rb");
+    // Read only: a manual the user may not write still opens. A FIFO or a device in its place is refused,
+    // never waited on.
+    FILE* file = dos_open_data("help.txt", "rb");
     if (!file) {
         // The screen is drawn again on the way back: the message stays until a key is pressed.
         show_message("Can't open help file...");
@@ -98,11 +99,17 @@ ScreenEnd help_viewer() {
         return switch_to_or_back(active_function);
     }
     static HelpText text;
+    // The file is closed and the lines freed on every way out, a hang-up's as well.
+    struct LoadedHelp {
+        FILE* file;
+        ~LoadedHelp() {
+            std::fclose(file);
+            free_help_text(text);
+        }
+    } loaded{file};
     load_help_text(file, text);
     hide_cursor();
     draw_help_window();
     show_help_pages(4, 5, window_width, window_rows, text.lines, help_first_line(active_function), text.count);
-    std::fclose(file);
-    free_help_text(text);
     return switch_to_or_back(active_function);
 }

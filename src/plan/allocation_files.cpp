@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "documents/kept_documents.h"
 #include "plan/allocation_tables.h"
 #include "platform/dos_files.h"
 #include "screen/box.h"
@@ -27,7 +28,7 @@ int allocation_cells(int pfc, char* cells[36]) {
 
 // 0, or -1 when the file is not there (and the message says so).
 int allocation_read_file(const char* file_name, int pfc) {
-    FILE* file = dos_open(file_name, "r+b");
+    FILE* file = dos_open_data(file_name, "r+b");
     if (!file) {
         show_message("Can't find ", file_name);
         return -1;
@@ -63,9 +64,7 @@ int allocation_read_file(const char* file_name, int pfc) {
     return 0;
 }
 
-int allocation_write_file(const char* file_name, int pfc) {
-    DosSafeFile file;
-    if (dos_safe_create(file_name, &file) != 0) return -1;
+void allocation_write_cells(DosSafeFile* file, int pfc) {
     char* cells[36];
     int count = allocation_cells(pfc, cells);
     for (int index = 0; index < count; ++index) {
@@ -73,9 +72,18 @@ int allocation_write_file(const char* file_name, int pfc) {
         const char* text = cells[index];
         size_t length = std::strlen(text);
         for (size_t at = 0; at < sizeof field; ++at) field[at] = at < length ? text[at] : ' ';
-        dos_safe_write(&file, field, sizeof field);
+        dos_safe_write(file, field, sizeof field);
     }
-    dos_safe_write(&file, "\r\n", 2);
+    dos_safe_write(file, "\r\n", 2);
+}
+
+void allocation_write_pfc(DosSafeFile* file) { allocation_write_cells(file, 1); }
+void allocation_write_eu(DosSafeFile* file) { allocation_write_cells(file, 0); }
+
+int allocation_write_file(const char* file_name, void (*write)(DosSafeFile* file)) {
+    DosSafeFile file;
+    if (dos_safe_create(file_name, &file) != 0) return -1;
+    write(&file);
     return dos_safe_commit(&file);
 }
 
@@ -93,10 +101,16 @@ const char* load_allocation_tables() {
 }
 
 int save_allocation_tables() {
-    bool pfc_saved = allocation_write_file(allocation_pfc_file, 1) == 0;
-    bool eu_saved = allocation_write_file(allocation_eu_file, 0) == 0;
+    bool pfc_saved = allocation_write_file(allocation_pfc_file, allocation_write_pfc) == 0;
+    bool eu_saved = allocation_write_file(allocation_eu_file, allocation_write_eu) == 0;
     allocation_edits_unsaved = !pfc_saved || !eu_saved;
     if (!allocation_edits_unsaved) return 0;
     show_message("Can't save ", pfc_saved ? allocation_eu_file : allocation_pfc_file);
     return -1;
+}
+
+void keep_allocation_tables() {
+    if (!allocation_edits_unsaved) return;
+    keep_file(allocation_pfc_file, allocation_write_pfc);
+    keep_file(allocation_eu_file, allocation_write_eu);
 }

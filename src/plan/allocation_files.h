@@ -11,5 +11,9 @@ const char* load_allocation_tables();
 // Writes both files whole from the tables; 0, or -1 when a file could not be written: it is then left
 // as it was, "Can't save " and its name are on the message line, and the edits are kept in memory.
 int save_allocation_tables();
-// Whether the tables in memory hold edits that the last save could not write.
+// Whether the tables in memory hold edits that their files do not: made in the editor and not saved yet,
+// or not written by the last save.
 extern bool allocation_edits_unsaved;
+// Keeps such edits as alloctab.pfc.save and alloctab.eu.save (or the next free names) when the terminal
+// goes away, never over the tables' own files; nothing when there are none.
+void keep_allocation_tables();

@@ -44,7 +44,7 @@ bool replaces_another_food() {
     if (start < 0) return false;
     // While the Menu or Recipe screen holds items.asc open it is read through that stream.
     bool own_stream = item_file == nullptr;
-    FILE* stream = own_stream ? dos_open(item_file_name, "rb") : item_file;
+    FILE* stream = own_stream ? dos_open_data(item_file_name, "rb") : item_file;
     if (!stream) return false;
     char record[item_record_length + 1];
     int16_t found = index_search(stream, columns, name_columns, start, record);

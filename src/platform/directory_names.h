@@ -1,10 +1,12 @@
-// The names of the regular files of the current directory that end in a given text, whatever their form.
+// The directory scan: the names a directory holds, and whether a name is a regular file.
 #pragma once
 
-#include <cstddef>
+#include <string>
+#include <vector>
 
-constexpr size_t directory_name_size = 64;
+// Every name in `directory` but "." and "..", in the order the directory gives them; none when it
+// cannot be read.
+std::vector<std::string> directory_entries(const char* directory);
 
-// Fills `names` with at most `max` of them, sorted, each cut to directory_name_size - 1 bytes; returns
-// how many there are in all.
-int directory_names_ending(const char* ending, char (*names)[directory_name_size], int max);
+// Whether `name` is a regular file (symbolic links followed).
+bool is_regular_file(const char* name);

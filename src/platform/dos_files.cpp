@@ -1,7 +1,6 @@
 // DOS file services over the current directory of this machine.
 #include "platform/dos_files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/file.h>
@@ -15,24 +14,18 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "platform/directory_names.h"
 
-bool is_regular_file(const char* name) {
-    struct stat status;
-    return stat(name, &status) == 0 && S_ISREG(status.st_mode);
-}
+namespace {
 
 // The on-disk name of `name`: itself when it exists as written, else the first entry equal to it
 // without regard to case, else `name` unchanged (a file to be created).
 std::string resolve_name(const char* name) {
     if (std::strchr(name, '/') || access(name, F_OK) == 0) return name;
     std::string found = name;
-    DIR* directory = opendir(".");
-    if (!directory) return found;
     std::vector<std::string> matches;
-    while (dirent* entry = readdir(directory))
-        if (strcasecmp(entry->d_name, name) == 0) matches.push_back(entry->d_name);
-    closedir(directory);
+    for (const std::string& entry : directory_entries("."))
+        if (strcasecmp(entry.c_str(), name) == 0) matches.push_back(entry);
     if (!matches.empty()) {
         std::sort(matches.begin(), matches.end());
         found = matches.front();
@@ -83,6 +76,31 @@ FILE* dos_open(const char* name, const char* mode) {
     return std::fopen(resolve_name(name).c_str(), mode);
 }
 
+FILE* dos_open_data(const char* name, const char* mode) {
+    bool update = std::strchr(mode, '+') != nullptr;
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    switch (mode[0]) {
+    case 'r': flags |= update ? O_RDWR : O_RDONLY; break;
+    case 'w': flags |= (update ? O_RDWR : O_WRONLY) | O_CREAT; break;
+    case 'a': flags |= (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND; break;
+    default: errno = EINVAL; return nullptr;
+    }
+    int descriptor = open(resolve_name(name).c_str(), flags, 0666);
+    if (descriptor < 0) return nullptr;
+    struct stat status;
+    bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    // The file is emptied only once it is known to be a file; reads and writes may wait as a file's do.
+    bool ready = regular && (mode[0] != 'w' || ftruncate(descriptor, 0) == 0) &&
+                 fcntl(descriptor, F_SETFL, flags & O_APPEND) == 0;
+    FILE* stream = ready ? fdopen(descriptor, mode) : nullptr;
+    if (!stream) {
+        int error = regular ? errno : EINVAL;
+        close(descriptor);
+        errno = error;
+    }
+    return stream;
+}
+
 int dos_remove(const char* name) {
     std::string path = resolve_name(name);
     if (!is_regular_file(path.c_str())) return -1;
@@ -99,16 +117,13 @@ int dos_find_files(const char* pattern, char (*names)[13], int max) {
         pattern_extension = dot == std::string::npos ? "" : upper.substr(dot + 1);
     }
     std::vector<std::string> found;
-    DIR* directory = opendir(".");
-    if (!directory) return 0;
-    while (dirent* entry = readdir(directory)) {
+    for (const std::string& entry : directory_entries(".")) {
         std::string base, extension;
-        if (!split_short_name(entry->d_name, base, extension)) continue;
-        if (!is_regular_file(entry->d_name)) continue;
+        if (!split_short_name(entry.c_str(), base, extension)) continue;
+        if (!is_regular_file(entry.c_str())) continue;
         if (!part_matches(pattern_base, base) || !part_matches(pattern_extension, extension)) continue;
         found.push_back(extension.empty() ? base : base + "." + extension);
     }
-    closedir(directory);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     int count = 0;
@@ -159,20 +174,17 @@ void remove_left_temporaries(const std::string& target) {
     size_t slash = target.rfind('/');
     std::string directory_name = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + temporary_mark;
-    DIR* directory = opendir(directory_name.c_str());
-    if (!directory) return;
     std::vector<std::string> left;
-    while (dirent* entry = readdir(directory)) {
-        std::string name = entry->d_name;
+    for (const std::string& name : directory_entries(directory_name.c_str())) {
         if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
         bool made_by_mkstemp = true;
         for (size_t i = prefix.size(); i < name.size(); ++i)
             if (!std::isalnum(static_cast<unsigned char>(name[i]))) made_by_mkstemp = false;
         if (made_by_mkstemp) left.push_back(slash == std::string::npos ? name : directory_name + name);
     }
-    closedir(directory);
     for (const std::string& path : left) {
-        int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // Never waits: a FIFO of that name is not opened for a writer that never comes.
+        int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         if (descriptor < 0) continue;
         struct stat status;
         if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && flock(descriptor, LOCK_EX | LOCK_NB) == 0)
@@ -267,6 +279,28 @@ int dos_safe_commit(DosSafeFile* file) {
         return -1;
     }
     return 0;
+}
+
+int dos_safe_commit_new(DosSafeFile* file) {
+    if (dos_safe_ready(file) != 0) return -1;
+    file->ready = false;
+    bool placed = false;
+    if (!fault_at(file, dos_fault_rename)) {
+        placed = renameat2(AT_FDCWD, file->temporary, AT_FDCWD, file->target, RENAME_NOREPLACE) == 0;
+        if (!placed && errno == EINVAL) {
+            // A file system that cannot rename without replacing: the name is looked at just before.
+            struct stat status;
+            if (lstat(file->target, &status) == 0)
+                errno = EEXIST;
+            else
+                placed = std::rename(file->temporary, file->target) == 0;
+        }
+    }
+    if (placed) return 0;
+    int error = errno;
+    unlink(file->temporary);
+    errno = error;
+    return -1;
 }
 
 void dos_safe_abandon(DosSafeFile* file) {

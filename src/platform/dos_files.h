@@ -10,6 +10,11 @@
 // differs only in case is the one opened (or replaced). nullptr on failure.
 FILE* dos_open(const char* name, const char* mode);
 
+// Opens a data file as dos_open does, without ever waiting: a FIFO, a device or a directory in its place
+// is refused (nullptr; errno EINVAL when it could be opened but is no file), and is never emptied by a
+// mode "w".
+FILE* dos_open_data(const char* name, const char* mode);
+
 // Deletes `name` (matched without regard to case); 0, or -1 when there is no such file or it cannot go.
 int dos_remove(const char* name);
 
@@ -45,6 +50,9 @@ int dos_safe_ready(DosSafeFile* file);
 // Puts the new content in place (making it ready first when it is not); 0, or -1 when anything failed
 // (the old file is then whole and the temporary removed).
 int dos_safe_commit(DosSafeFile* file);
+// Puts the new content in place only when no file of the target's name exists: an existing file is never
+// replaced. 0, or -1 when anything failed or the name is taken (errno EEXIST); the temporary is removed.
+int dos_safe_commit_new(DosSafeFile* file);
 // Drops the new content; the old file stays.
 void dos_safe_abandon(DosSafeFile* file);
 

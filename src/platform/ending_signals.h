@@ -1,5 +1,5 @@
-// The signals that end a program holding a terminal, the actions a front end replaced for them, and how
-// its handlers end the program as the signal would.
+// The signals that end a program holding a terminal, the actions a front end replaced for them, how its
+// handlers end the program as the signal would, and the signals of a write that cannot be done.
 #pragma once
 
 #include <signal.h>
@@ -27,3 +27,19 @@ void restore_saved_signals(SavedSignals& saved);
 // A signal that was sent is raised again; a fault raised by the processor comes back by itself when the
 // instruction runs again, now to the earlier action with its true details.
 void end_as_signal_would(const SavedSignals& saved, int signal_number, const siginfo_t* info);
+
+// Raises `signal_number` again, unblocked, so that the action now installed for it (the default, or one
+// put back) takes it as it would have taken it the first time.
+void raise_unblocked(int signal_number);
+
+// SIGPIPE (a reader gone) and SIGXFSZ (a file at its size limit), which by default end the program.
+constexpr int write_signal_count = 2;
+extern const int write_signals[write_signal_count];
+// Ignores them, so that such a write fails with its error (EPIPE, EFBIG), which the program reports. A
+// program started later gets their default actions back (see the printer's print command).
+void ignore_write_signals();
+
+// For a program ending on a fault (a crash, an abort), whose memory may be broken: runs `keep_copies` in a
+// child process of its own, so that whatever the fault left broken can at worst end or stall the child,
+// which is given `wait_ms` and then killed. The program itself makes only calls that a signal handler may.
+void keep_in_child(void (*keep_copies)(), int wait_ms);

@@ -25,3 +25,11 @@ void frontend_beep();
 // its work. The front end calls it from the program's own flow, at the key read, and then gives the
 // terminal back and ends the program as it would have ended without it. Null: nothing is kept.
 void frontend_on_hangup(void (*keep_work)());
+// What the program keeps when it ends on a fault (a crash, an abort), whose memory may then be broken:
+// only copies written beside its files, never over them, in a child process given a few seconds. Null:
+// nothing is kept.
+void frontend_on_fault(void (*keep_copies)());
+
+// Called during a wait outside the key read (a printer's): when the terminal went away meanwhile, the work
+// is kept and the program ends as at the key read; otherwise it returns at once.
+void frontend_act_on_hangup();

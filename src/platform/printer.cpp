@@ -2,6 +2,7 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -9,12 +10,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <ctime>
 #include <string>
+#include <vector>
 
-#include "platform/write_all.h"
+#include "platform/clock.h"
+#include "platform/ending_signals.h"
+#include "platform/frontend.h"
 
 extern char** environ;
 
@@ -30,12 +34,78 @@ struct PrinterPort {
 
 PrinterPort ports[printer_ports] = {{false, false, -1, {}, {}}, {false, false, -1, {}, {}}};
 
+// Print commands that outlasted the wait: left to end on their own, and reaped once they have.
+std::vector<pid_t> commands_left;
+// The write end of the pipe a print command reads its report from, while it is being given.
+int command_input = -1;
+
 const char* const port_variables[printer_ports] = {"KORVALE_LPT1", "KORVALE_LPT2"};
 const char* const port_files[printer_ports] = {"lpt1.prn", "lpt2.prn"};
+
+constexpr const char* wait_variable = "KORVALE_PRINT_TIMEOUT";
+constexpr uint64_t default_wait_ms = 30000;
+constexpr uint64_t longest_wait_seconds = 24 * 60 * 60;
+// How often a wait looks whether the terminal went away, when no signal cut it short, and whether a print
+// command has ended.
+constexpr int wait_slice_ms = 100;
+constexpr int command_poll_ms = 10;
 
 const char* port_setting(int port) {
     const char* setting = std::getenv(port_variables[port]);
     return setting && setting[0] ? setting : port_files[port];
+}
+
+// How long a printer may take no byte, or a print command may run, before it is reported not ready:
+// KORVALE_PRINT_TIMEOUT seconds (a whole number from 1), else 30 seconds.
+uint64_t wait_limit_ms() {
+    const char* setting = std::getenv(wait_variable);
+    if (!setting || !*setting) return default_wait_ms;
+    char* end = nullptr;
+    long long seconds = std::strtoll(setting, &end, 10);
+    if (*end || seconds < 1 || static_cast<unsigned long long>(seconds) > longest_wait_seconds) return default_wait_ms;
+    return static_cast<uint64_t>(seconds) * 1000;
+}
+
+// One step of a wait: a hang-up that came is acted on at once, then the wait goes on for at most
+// `slice_ms`, or until `fd` (none when -1) is ready for `events`. False once the deadline has passed.
+bool wait_step(int fd, short events, uint64_t deadline, int slice_ms) {
+    frontend_act_on_hangup();
+    uint64_t now = monotonic_ms();
+    if (now >= deadline) return false;
+    pollfd waited{fd, events, 0};
+    poll(&waited, fd >= 0 ? 1 : 0, static_cast<int>(std::min<uint64_t>(deadline - now, static_cast<uint64_t>(slice_ms))));
+    return true;
+}
+
+// Writes every byte to the non-blocking `fd`, waiting for it to take them until the deadline; 0, or the
+// errno of the write that failed (ETIMEDOUT when the time ran out).
+int write_until(int fd, const char* bytes, size_t length, uint64_t deadline) {
+    while (length > 0) {
+        ssize_t written = write(fd, bytes, length);
+        if (written > 0) {
+            bytes += written;
+            length -= static_cast<size_t>(written);
+            continue;
+        }
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!wait_step(fd, POLLOUT, deadline, wait_slice_ms)) return ETIMEDOUT;
+            continue;
+        }
+        return written < 0 ? errno : EIO;
+    }
+    return 0;
+}
+
+void reap_commands_left() {
+    commands_left.erase(std::remove_if(commands_left.begin(), commands_left.end(),
+                                       [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; }),
+                        commands_left.end());
+}
+
+void close_command_input() {
+    if (command_input >= 0) close(command_input);
+    command_input = -1;
 }
 
 void close_port(PrinterPort& printer) {
@@ -63,7 +133,9 @@ uint8_t open_port(int port) {
         printer.gathered.clear();
         return 0;
     }
-    int fd = ::open(setting, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    // Opened without waiting: a device or FIFO nobody reads is not ready now, and one that stops taking
+    // bytes is waited for only as long as a printer is.
+    int fd = ::open(setting, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd < 0) return printer_time_out;
     printer.fd = fd;
     printer.command = false;
@@ -95,25 +167,27 @@ uint8_t send_byte(int port, uint8_t byte) {
         printer.gathered.push_back(static_cast<char>(byte));
         return printer_ready;
     }
-    for (;;) {
-        ssize_t written = write(printer.fd, &byte, 1);
-        if (written == 1) return printer_ready;
-        if (written < 0 && errno == EINTR) continue;
-        // A disk that takes no more, or a file that may grow no further, is a printer out of paper.
-        if (written < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
-            return printer_ready | printer_out_of_paper;
-        // The port is opened afresh for the next try.
-        int fd = printer.fd;
-        printer.fd = -1;
-        printer.open = false;
-        close(fd);
-        return printer_time_out;
-    }
+    char sent = static_cast<char>(byte);
+    int error = write_until(printer.fd, &sent, 1, monotonic_ms() + wait_limit_ms());
+    if (error == 0) return printer_ready;
+    // A disk that takes no more, or a file that may grow no further, is a printer out of paper.
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG) return printer_ready | printer_out_of_paper;
+    // A printer that took nothing for the whole wait stays open, to go on where it stopped.
+    if (error == ETIMEDOUT) return printer_time_out;
+    // Otherwise (a reader gone: EPIPE) the port is opened afresh for the next try.
+    int fd = printer.fd;
+    printer.fd = -1;
+    printer.open = false;
+    close(fd);
+    return printer_time_out;
 }
 
 // Runs the print command with the report on its standard input; its own output goes nowhere, as the
-// screen belongs to the program. True when the command ended with status 0.
+// screen belongs to the program. True when the command ended with status 0 within the wait; one that
+// takes longer is left to end on its own.
 bool run_print_command(const std::string& command, const std::string& report) {
+    reap_commands_left();
+    uint64_t deadline = monotonic_ms() + wait_limit_ms();
     int pipe_ends[2];
     if (pipe2(pipe_ends, O_CLOEXEC) != 0) return false;
     posix_spawn_file_actions_t actions;
@@ -121,35 +195,45 @@ bool run_print_command(const std::string& command, const std::string& report) {
     posix_spawn_file_actions_adddup2(&actions, pipe_ends[0], STDIN_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // The command gets the signals this program ignores with their usual actions.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int signal_number : write_signals) sigaddset(&defaults, signal_number);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     char shell[] = "/bin/sh";
     char option[] = "-c";
     std::string text = command;
     char* arguments[] = {shell, option, &text[0], nullptr};
     pid_t child;
-    int spawned = posix_spawn(&child, shell, &actions, nullptr, arguments, environ);
+    int spawned = posix_spawn(&child, shell, &actions, &attributes, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     close(pipe_ends[0]);
     if (spawned != 0) {
         close(pipe_ends[1]);
         return false;
     }
-    // A command that stops reading must not end the program: SIGPIPE is held back while writing, and one
-    // that came is taken away before it is let through again.
-    sigset_t pipe_signal, earlier;
-    sigemptyset(&pipe_signal);
-    sigaddset(&pipe_signal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_signal, &earlier);
-    write_all(pipe_ends[1], report.data(), report.size());
-    close(pipe_ends[1]);
-    timespec no_wait{0, 0};
-    while (sigtimedwait(&pipe_signal, nullptr, &no_wait) == SIGPIPE) {
+    commands_left.push_back(child);
+    // A command that stops reading (EPIPE) is not fed further; its status says how it went.
+    close_command_input();
+    command_input = pipe_ends[1];
+    fcntl(command_input, F_SETFL, O_NONBLOCK);
+    int error = write_until(command_input, report.data(), report.size(), deadline);
+    close_command_input();
+    if (error == ETIMEDOUT) return false;
+    for (;;) {
+        int status = 0;
+        pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child) {
+            commands_left.erase(std::find(commands_left.begin(), commands_left.end(), child));
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        if (ended < 0 && errno != EINTR) return false;
+        if (!wait_step(-1, 0, deadline, command_poll_ms)) return false;
     }
-    pthread_sigmask(SIG_SETMASK, &earlier, nullptr);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return false;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -189,4 +273,6 @@ void printer_drop_report(uint16_t port) {
 
 void printer_reset() {
     for (PrinterPort& printer : ports) close_port(printer);
+    close_command_input();
+    reap_commands_left();
 }

@@ -4,6 +4,11 @@
 // appended to its port's file, as paper keeps coming out of a printer. KORVALE_LPT1 and KORVALE_LPT2 may
 // name another file or a device instead, or, beginning with "|", a print command run through /bin/sh -c
 // that receives each finished report on its standard input.
+//
+// Nothing waits for a printer without end: a port is opened without waiting, a device or FIFO that takes
+// no byte for KORVALE_PRINT_TIMEOUT seconds (30 unless set) answers time-out, and so does a print command
+// that has not ended by then; the command is left to end on its own. A hang-up during such a wait is acted
+// on at once.
 #pragma once
 
 #include <cstdint>
@@ -29,14 +34,15 @@ constexpr uint8_t printer_ready = printer_not_busy | printer_selected;
 constexpr uint8_t printer_trouble = printer_time_out | printer_io_error | printer_out_of_paper;
 
 // Interrupt 0x17: AH 0 sends the byte in AL, AH 1 initialises and AH 2 reads the status of the port in DX
-// (0 LPT1, 1 LPT2). The status comes back in AH. A port that cannot be opened or written answers time-out,
-// a full disk out of paper; a byte is sent only when its status has no trouble bit.
+// (0 LPT1, 1 LPT2). The status comes back in AH. A port that cannot be opened or written (a reader gone:
+// EPIPE) answers time-out, a full disk or a file at its size limit out of paper; a byte is sent only when its
+// status has no trouble bit.
 void bios_printer_service(Registers& regs);
 
 // Ends the report sent to `port` since its last end: a file port has it on disk, a print command is run
 // with it on its standard input. Returns printer_ready, or time-out when the report did not get through
-// (the disk did not take it, or the command could not run or failed); the report is then kept, so that
-// ending it again tries again, until it gets through or is dropped.
+// (the disk did not take it, or the command could not run, failed or outlasted the wait); the report is
+// then kept, so that ending it again tries again, until it gets through or is dropped.
 uint8_t printer_end_report(uint16_t port);
 
 // Drops a report given up: what a print command has gathered is not run; a file keeps what it was sent.

@@ -9,6 +9,7 @@
 #include "documents/kept_documents.h"
 #include "documents/switching.h"
 #include "fooditems/table_change.h"
+#include "plan/allocation_files.h"
 #include "plan/entry_blocks.h"
 #include "screen/bios_call.h"
 #include "screen/box.h"
@@ -77,8 +78,23 @@ static void main_menu_loop(int16_t choice) {
     }
 }
 
-// Offers every changed document for saving; false, back to the main menu with "Can't save NAME" on the
-// message line, when a save failed.
+// Offers the allocation tables whose edits are not in their files for saving; false when the save failed
+// ("Can't save" and the file's name on the message line). ESC leaves them as the files have them.
+static bool offer_allocation_tables() {
+    show_message("Allocation tables changed.  Press ENTER to save them, or press ESC.");
+    for (;;) {
+        int key = read_key();
+        if (key == key_escape) {
+            clear_message_line();
+            return true;
+        }
+        if (key == key_enter) return save_allocation_tables() == 0;
+        alarm();
+    }
+}
+
+// Offers every changed document, then the allocation tables, for saving; false, back to the main menu
+// with "Can't save NAME" on the message line, when a save failed.
 static bool exit_sequence() {
     for (int16_t kind = kind_diet; kind < document_kinds; ++kind) {
         const Document& document = documents[kind];
@@ -89,6 +105,7 @@ static bool exit_sequence() {
         show_message(offer);
         if (save_document(kind) == save_failed) return false;
     }
+    if (allocation_edits_unsaved && !offer_allocation_tables()) return false;
     fill_rect(0, 0, 24, screen_last_column, attribute_box);
     underline_cursor();
     return true;

@@ -1,6 +1,10 @@
 // Installing the subsystems' rows at start-up, and the whole program state put back as at program load.
 #include "shell/program_state.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
 #include "diet/diet_screen.h"
 #include "documents/document_kinds.h"
 #include "documents/documents.h"
@@ -10,10 +14,12 @@
 #include "help/help_text.h"
 #include "menu/menu_screen.h"
 #include "nutrition/pfc_display.h"
+#include "plan/allocation_files.h"
 #include "plan/diet_document.h"
 #include "plan/menu_document.h"
 #include "plan/plan_reset.h"
 #include "plan/recipe_document.h"
+#include "platform/ending_signals.h"
 #include "platform/frontend.h"
 #include "recipe/recipe_screen.h"
 #include "reports/reports_state.h"
@@ -22,11 +28,36 @@
 
 namespace {
 
-// When the terminal goes away: every changed document kept beside its file, and a change of the food
-// table in progress finished, so that the table and its index agree.
-void keep_work() {
+// Every changed document and unsaved allocation tables kept beside their files, which are not touched.
+void keep_copies() {
     keep_changed_documents();
+    keep_allocation_tables();
+}
+
+// When the terminal goes away: the copies kept, and a change of the food table in progress finished, so
+// that the table and its index agree.
+void keep_work() {
+    keep_copies();
     item_editor_keep_work();
+}
+
+// Memory given back when an allocation fails, so that keeping the work has some to do it with.
+char* memory_reserve = nullptr;
+constexpr size_t memory_reserve_bytes = 256 * 1024;
+
+// An allocation that cannot be had: the program cannot go on. Its work is kept as at a hang-up, the
+// terminal given back, and it ends saying why.
+void out_of_memory() {
+    delete[] memory_reserve;
+    memory_reserve = nullptr;
+    // A further failure while keeping ends the program at once.
+    std::set_new_handler(nullptr);
+    keep_work();
+    frontend_close();
+    std::fputs("korvale ran out of memory; changed work is kept beside its files as NAME.save.\n", stderr);
+    // Without the exit handlers and destructors, which may want memory themselves.
+    std::fflush(nullptr);
+    std::_Exit(1);
 }
 
 }  // namespace
@@ -37,6 +68,10 @@ void korvale_install() {
     install_document_kind(kind_menu, menu_document_row);
     install_document_kind(kind_recipe, recipe_document_row);
     frontend_on_hangup(keep_work);
+    frontend_on_fault(keep_copies);
+    ignore_write_signals();
+    if (!memory_reserve) memory_reserve = new (std::nothrow) char[memory_reserve_bytes];
+    std::set_new_handler(out_of_memory);
 }
 
 void korvale_reset() {

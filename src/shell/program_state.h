@@ -3,7 +3,9 @@
 #pragma once
 
 // Installs each subsystem's row of the document kinds, korvale's item messages, and the keeping of
-// changed documents when the terminal goes away.
+// changed work when the terminal goes away, when the program ends on a fault (copies only) and when
+// memory runs out; a write to a reader gone or past the file size limit fails with its error instead of
+// ending the program.
 void korvale_install();
 
 // Every module's state as at program load (documents, screens' help boxes, diet, menu, tables),

@@ -16,6 +16,7 @@
 #include "screen/grid_step.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"
+#include "screen/sound.h"
 #include "screen/video.h"
 
 namespace {
@@ -103,6 +104,24 @@ void editor_draw() {
              editor_other_table_row, editor_column, 0, attribute_body, screen_last_column);
 }
 
+// Saves the tables as the editor is left. A failed save ("Can't save" and the file's name stay on the
+// message line) is tried again until it works or the user leaves the tables unsaved: they stay in use, a
+// hang-up keeps them, and leaving the program offers them again.
+void save_on_leaving() {
+    bool failed = false;
+    while (save_allocation_tables() != 0) {
+        failed = true;
+        hide_cursor();
+        put_text("Press ENTER to try again, or ESC to leave the tables unsaved.", prompt_row, 1, 0, attribute_field,
+                 screen_last_column);
+        int key;
+        while ((key = read_key()) != key_enter && key != key_escape) alarm();
+        clear_prompt_line();
+        if (key == key_escape) return;
+    }
+    if (failed) clear_message_line();
+}
+
 }  // namespace
 
 void allocation_editor_reset() { allocation_help_shown = false; }
@@ -137,6 +156,7 @@ ScreenEnd allocation_table_editor() {
         edited[allocation_field_bytes] = '\0';
         int key =
             edit_field(editor_cell_rows[row], editor_cell_columns[column], allocation_field_bytes, field_whole, edited);
+        if (std::strcmp(editor_cell(row, column), edited) != 0) allocation_edits_unsaved = true;
         std::strcpy(editor_cell(row, column), edited);
         fill_rect(editor_cell_rows[row], editor_cell_columns[column], editor_cell_rows[row],
                   static_cast<int16_t>(editor_cell_columns[column] + allocation_field_bytes - 1), attribute_body);
@@ -183,8 +203,7 @@ ScreenEnd allocation_table_editor() {
             }
         }
     }
-    // A failed save is read before the screen moves on.
-    if (save_allocation_tables() != 0) read_key();
+    save_on_leaving();
     hide_cursor();
     return result;
 }

@@ -6,8 +6,11 @@
 
 #include "platform/console.h"
 #include "platform/dos_keys.h"
+#include "platform/ending_signals.h"
 
 int dialog_main(int (*run)()) {
+    // A write past the file size limit, or to an output whose reader is gone, fails and is reported.
+    ignore_write_signals();
     console_begin();
     int status = run();
     std::fflush(stdout);

@@ -172,12 +172,14 @@ TEST_F(LoadFailure, AFileThatCannotBeOpenedOrReadLeavesTheDocumentAsItWas) {
     };
     const Case cases[] = {
         {"GONE", "Can't find GONE"},
-        {"DIR", "Can't read DIR"},  // a directory opens but cannot be read
+        {"DIR", "Can't read DIR"},  // a directory is there but cannot be read
+        {"FIFO", "Can't read FIFO"},  // nor a FIFO, which no writer would ever fill
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         documents_fresh();
         ASSERT_EQ(mkdir("DIR.dt", 0755), 0);
+        ASSERT_EQ(mkfifo("FIFO.dt", 0600), 0);
         set_stand_in_diet();
         Bytes before = current_diet_bytes();
         set_document(kind_diet, c.name, true);

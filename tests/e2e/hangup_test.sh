@@ -1,6 +1,7 @@
 # korvale in a real terminal that goes away: a hang-up with a changed diet and a changed menu keeps them
 # as JANE.dt.save and LUNCH.mn.save beside their (unwritten) files and ends the program as the signal would, with the terminal given back; the next
-# start names the kept file; SIGTERM with nothing changed keeps nothing and ends as the signal would.
+# start names the kept file; SIGTERM with nothing changed keeps nothing and ends as the signal would; a
+# second hang-up keeps its work as JANE.dt.save1; a crash or an abort still keeps the changed diet.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 e2e_seed_shipped items.asc itemsptr.dat alloctab.eu alloctab.pfc
@@ -53,4 +54,28 @@ e2e_signal TERM
 e2e_expect_exit 143
 e2e_expect_terminal_restored
 [ -z "$(ls "$E2E_WORK" | grep "\.save$")" ] || e2e_fail "a document was kept with nothing changed"
+
+# The diet JANE, new and aged AGE, and then SIGNAL: the diet is kept under the next free name.
+changed_diet_then() {
+    local age=$1 signal=$2
+    e2e_start_korvale
+    e2e_begin_diet "jane"
+    e2e_type "$age"
+    e2e_keys Enter
+    e2e_wait_for "│  $age │"
+    e2e_signal "$signal"
+    e2e_expect_exit
+    e2e_expect_terminal_restored
+    [ "$(e2e_exit_status)" != 0 ] || e2e_fail "korvale ended well after SIG$signal"
+}
+changed_diet_then 41 HUP
+changed_diet_then 52 HUP
+changed_diet_then 63 SEGV
+changed_diet_then 74 ABRT
+for kept in JANE.dt.save:41 JANE.dt.save1:52 JANE.dt.save2:63 JANE.dt.save3:74; do
+    file=$(e2e_file "${kept%%:*}")
+    [ "$(wc -c < "$file" 2>/dev/null)" = 182 ] || e2e_fail "${kept%%:*} is not a whole diet"
+    [ "$(od -An -tu1 -N1 "$file" | tr -d ' ')" = "${kept##*:}" ] || e2e_fail "${kept%%:*} does not hold age ${kept##*:}"
+done
+[ ! -e "$(e2e_file JANE.dt)" ] || e2e_fail "a signal wrote JANE.dt itself"
 e2e_pass

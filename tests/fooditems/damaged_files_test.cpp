@@ -1,6 +1,8 @@
 // Damaged index and table files: lookups and reads stay within their buffers and find only whole records.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <random>
 #include <string>
 
@@ -71,6 +73,15 @@ TEST(DamagedFiles, LookupsOverRandomFilesFindOnlyWholeMatchingRecords) {
         reposition_index_entry(static_cast<int16_t>(random() % 3000), "~~~~");
     }
     EXPECT_GT(found_any, 0);
+}
+
+TEST(DamagedFiles, AFifoInPlaceOfTheTableOrIndexIsRefusedNeverWaitedOn) {
+    ASSERT_FALSE(make_work_dir().empty());
+    ASSERT_EQ(mkfifo("items.asc", 0600), 0);
+    ASSERT_EQ(mkfifo("itemsptr.dat", 0600), 0);
+    forget_index();
+    EXPECT_EQ(open_item_file(), -1);
+    EXPECT_EQ(load_index(), -1);
 }
 
 }  // namespace

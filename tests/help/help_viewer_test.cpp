@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,14 +39,43 @@ protected:
 };
 
 TEST_F(HelpViewer, WithoutHelpTxtItSaysSoUntilAKey) {
-    // As after the Tables screen was entered; the screen is drawn again after the key.
-    active_function = choice_tables;
+    // No file, a FIFO that no writer will ever fill, a directory: none is waited on or read.
+    const struct {
+        const char* name;
+        int (*make)();
+    } cases[] = {
+        {"missing", [] { return 0; }},
+        {"a FIFO", [] { return mkfifo("help.txt", 0600); }},
+        {"a directory", [] { return mkdir("help.txt", 0755); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        scenario_stop();
+        make_work_dir();
+        ASSERT_EQ(test.make(), 0);
+        // As after the Tables screen was entered.
+        active_function = choice_tables;
+        // The screen is drawn again after the key.
+        scenario_start([] { return ending_code(help_viewer()); });
+        EXPECT_FALSE(scenario_finished());
+        EXPECT_SHOWN(24, 1, "Can't open help file...");
+        scenario_keys({"SPACE"});
+        ASSERT_TRUE(scenario_finished());
+        EXPECT_EQ(scenario_result(), choice_tables);
+    }
+}
+
+TEST_F(HelpViewer, AHangUpInTheViewerFreesItsLines) {
+    // The lines of a viewer left by a hang-up are not kept past it (the leak check of the sanitized
+    // build sees any that are lost when the viewer opens again).
+    ASSERT_TRUE(write_file("help.txt", numbered_help(40)));
     scenario_start([] { return ending_code(help_viewer()); });
-    EXPECT_FALSE(scenario_finished());
-    EXPECT_SHOWN(24, 1, "Can't open help file...");
-    scenario_keys({"SPACE"});
-    ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), choice_tables);
+    EXPECT_EQ(help_top_line(), 0);
+    scenario_hangup();
+    scenario_start([] { return ending_code(help_viewer()); });
+    EXPECT_EQ(help_top_line(), 0);
+    scenario_keys({"ESC"});
+    EXPECT_TRUE(scenario_finished());
 }
 
 struct PagerCase {

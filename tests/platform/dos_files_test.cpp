@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -14,15 +15,19 @@
 
 namespace {
 
+// What an opened file holds (at most 64 bytes), the file closed; "(not opened)" for nullptr.
+std::string read_and_close(FILE* file) {
+    if (!file) return "(not opened)";
+    char text[64];
+    size_t count = std::fread(text, 1, sizeof text, file);
+    std::fclose(file);
+    return std::string(text, count);
+}
+
 TEST(DosFiles, OpenFindsAFileWhateverTheCaseOfItsName) {
     make_work_dir();
     ASSERT_TRUE(write_file("Items.ASC", "food"));
-    FILE* file = dos_open("items.asc", "rb");
-    ASSERT_NE(file, nullptr);
-    char text[5] = {};
-    EXPECT_EQ(std::fread(text, 1, 4, file), 4u);
-    std::fclose(file);
-    EXPECT_STREQ(text, "food");
+    EXPECT_EQ(read_and_close(dos_open("items.asc", "rb")), "food");
     EXPECT_EQ(dos_open("missing.dat", "rb"), nullptr);
 }
 
@@ -206,6 +211,42 @@ TEST(DosFiles, RemoveTakesRegularFilesOnly) {
     EXPECT_FALSE(file_exists("OLD.MN"));
     EXPECT_EQ(dos_remove("old.mn"), -1);
     EXPECT_EQ(dos_remove("dir.mn"), -1);
+}
+
+TEST(DosFiles, ANewFileNeverTakesTheNameOfOneThere) {
+    make_work_dir();
+    ASSERT_TRUE(write_file("KEPT.SAV", "old"));
+    for (const char* name : {"KEPT.SAV", "NEW.SAV"}) {
+        SCOPED_TRACE(name);
+        DosSafeFile file;
+        ASSERT_EQ(dos_safe_create(name, &file), 0);
+        dos_safe_write(&file, "new", 3);
+        ASSERT_EQ(dos_safe_commit_new(&file), std::string(name) == "NEW.SAV" ? 0 : -1);
+    }
+    EXPECT_EQ(read_file("KEPT.SAV"), (std::vector<unsigned char>{'o', 'l', 'd'}));
+    EXPECT_EQ(read_file("NEW.SAV"), (std::vector<unsigned char>{'n', 'e', 'w'}));
+    EXPECT_EQ(directory_names(), (std::vector<std::string>{"KEPT.SAV", "NEW.SAV"}));
+}
+
+TEST(DosFiles, DataFilesOpenWithoutWaitingAndOnlyAsFiles) {
+    make_work_dir();
+    ASSERT_TRUE(write_file("Items.ASC", "food"));
+    ASSERT_EQ(mkfifo("help.txt", 0600), 0);
+    ASSERT_EQ(mkdir("JANE.dt", 0755), 0);
+    EXPECT_EQ(read_and_close(dos_open_data("items.asc", "r+b")), "food");
+    // A FIFO, a directory and a device are refused whatever the mode; read, each is there but no file.
+    for (const char* mode : {"rb", "r+b", "wb"}) {
+        SCOPED_TRACE(mode);
+        for (const char* name : {"help.txt", "JANE.dt", "/dev/null"}) {
+            errno = 0;
+            EXPECT_EQ(dos_open_data(name, mode), nullptr) << name;
+            if (std::string(mode) == "rb") {
+                EXPECT_EQ(errno, EINVAL) << name;
+            }
+        }
+    }
+    EXPECT_EQ(dos_open_data("missing.dat", "rb"), nullptr);
+    EXPECT_EQ(errno, ENOENT);
 }
 
 }  // namespace

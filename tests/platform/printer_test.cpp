@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "platform/ending_signals.h"
 #include "support/workdir.h"
 
 namespace {
@@ -19,6 +22,9 @@ protected:
         make_work_dir();
         unsetenv("KORVALE_LPT1");
         unsetenv("KORVALE_LPT2");
+        unsetenv("KORVALE_PRINT_TIMEOUT");
+        // As the program does: a reader gone is an error of the write.
+        ignore_write_signals();
         printer_reset();
     }
     void TearDown() override { printer_reset(); }
@@ -109,6 +115,41 @@ TEST_F(Printer, AFailingPrintCommandIsNotReadyAndKeepsTheReportForAnotherTry) {
     EXPECT_EQ(printer_end_report(0), printer_ready);
     EXPECT_EQ(file_text("got.txt"), big);
     setenv("KORVALE_LPT1", "|", 1);
+    EXPECT_EQ(call(printer_read_status, 0, 0), printer_time_out);
+}
+
+TEST_F(Printer, APrintCommandThatDoesNotEndIsNotReadyAfterTheWait) {
+    setenv("KORVALE_PRINT_TIMEOUT", "1", 1);
+    // One takes its report and never ends; one never reads a report bigger than the pipe holds.
+    const struct {
+        const char* command;
+        size_t report_size;
+    } cases[] = {{"|cat > got.txt; exec sleep 20", 10}, {"|exec sleep 20", 200000}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.command);
+        setenv("KORVALE_LPT1", test.command, 1);
+        EXPECT_EQ(send(std::string(test.report_size, 'x')), printer_ready);
+        EXPECT_EQ(printer_end_report(0), printer_time_out);
+        printer_drop_report(0);
+    }
+}
+
+TEST_F(Printer, AFifoIsNeverWaitedOnForEver) {
+    setenv("KORVALE_PRINT_TIMEOUT", "1", 1);
+    ASSERT_EQ(mkfifo("lpt1.prn", 0600), 0);
+    // Nobody reads it: not ready at once.
+    EXPECT_EQ(call(printer_read_status, 0, 0), printer_time_out);
+
+    // A reader that reads nothing: the bytes that fill the pipe are waited for, then not ready.
+    int reader = open("lpt1.prn", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_GT(fcntl(reader, F_SETPIPE_SZ, 4096), 0);
+    EXPECT_EQ(call(printer_read_status, 0, 0), printer_ready);
+    EXPECT_EQ(send(std::string(70000, 'x')), printer_time_out);
+
+    // The reader goes away: not ready, and the program goes on.
+    close(reader);
+    EXPECT_EQ(call(printer_send, 'A', 0), printer_time_out);
     EXPECT_EQ(call(printer_read_status, 0, 0), printer_time_out);
 }
 

@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -113,7 +112,6 @@ TEST_F(PrintDocument, EscAtTheNotReadyPromptLeavesWithNothingPrinted) {
 
 // A file that may grow no further than `bytes`: the printer runs out of paper there.
 void limit_file_size(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;

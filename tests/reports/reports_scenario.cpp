@@ -12,6 +12,7 @@
 #include "plan/diet_plan.h"
 #include "plan/menu_document.h"
 #include "plan/recipe_document.h"
+#include "platform/ending_signals.h"
 #include "platform/headless/headless.h"
 #include "reports/reports_state.h"
 #include "screen/video.h"
@@ -19,6 +20,8 @@
 
 void reports_fresh() {
     headless_reset();
+    // As the program does: a printer whose reader went away is an error of the write.
+    ignore_write_signals();
     select_display();
     install_document_kind(kind_diet, diet_document_row);
     install_document_kind(kind_menu, menu_document_row);

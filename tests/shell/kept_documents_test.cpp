@@ -2,10 +2,14 @@
 // of kept files at the next start.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <new>
 #include <string>
 #include <vector>
 
 #include "documents/documents.h"
+#include "plan/allocation_files.h"
 #include "plan/diet_basis.h"
 #include "plan/entry_blocks.h"
 #include "platform/headless/headless.h"
@@ -16,6 +20,13 @@
 namespace {
 
 class KeptDocuments : public ShellTest {};
+
+// The next start in the same directory, past the welcome screen, where the notice of kept files shows.
+void start_again_past_the_welcome_screen() {
+    shell_fresh_keeping_directory();
+    scenario_start(korvale_run);
+    scenario_keys({"ENTER"});
+}
 
 TEST_F(KeptDocuments, AHangUpKeepsEveryChangedDocumentBesideItsFile) {
     write_file("JANE.dt", std::string(182, 'x'));
@@ -39,9 +50,7 @@ TEST_F(KeptDocuments, AHangUpKeepsEveryChangedDocumentBesideItsFile) {
     EXPECT_FALSE(file_exists("SOUP.rc.save"));
 
     // At the next start the welcome screen gives way to the names of the kept files.
-    shell_fresh_keeping_directory();
-    scenario_start(korvale_run);
-    scenario_keys({"ENTER"});
+    start_again_past_the_welcome_screen();
     EXPECT_SHOWN(24, 1, "Kept when the terminal went away: JANE.dt.save LUNCH.mn.save");
     // A kept file is no document: the list shows the diet alone.
     scenario_keys({"L"});
@@ -62,10 +71,116 @@ TEST_F(KeptDocuments, NothingKeptNothingSaid) {
     set_document(kind_diet, "SAME", false);
     scenario_hangup();
     EXPECT_FALSE(file_exists("SAME.dt.save"));
-    shell_fresh_keeping_directory();
-    scenario_start(korvale_run);
-    scenario_keys({"ENTER"});
+    start_again_past_the_welcome_screen();
     EXPECT_SHOWN(24, 1, std::string(78, ' ').c_str());
+}
+
+// A run that hangs up with the diet JANE changed to `age`.
+void hang_up_with_jane_aged(unsigned char age) {
+    shell_fresh_keeping_directory();
+    start_at_main_menu();
+    set_document(kind_diet, "JANE", true);
+    diet_basis.age = age;
+    scenario_hangup();
+}
+
+TEST_F(KeptDocuments, ASecondHangUpKeepsBothRunsWork) {
+    hang_up_with_jane_aged(41);
+    hang_up_with_jane_aged(52);
+    EXPECT_EQ(read_file("JANE.dt.save").at(0), 41);
+    EXPECT_EQ(read_file("JANE.dt.save1").at(0), 52);
+    EXPECT_EQ(directory_names(), (std::vector<std::string>{"JANE.dt.save", "JANE.dt.save1"}));
+
+    start_again_past_the_welcome_screen();
+    EXPECT_SHOWN(24, 1, "Kept when the terminal went away: JANE.dt.save JANE.dt.save1 ");
+}
+
+TEST_F(KeptDocuments, ATakenNameIsLeftAsItIsAndTheNextFreeOneKeepsTheWork) {
+    const struct {
+        const char* name;
+        void (*take)();
+        bool directory_first;
+    } cases[] = {
+        {"a directory", [] { ASSERT_EQ(mkdir("JANE.dt.save", 0755), 0); }, true},
+        {"a read-only file", [] {
+             ASSERT_TRUE(write_file("JANE.dt.save", "old"));
+             ASSERT_EQ(chmod("JANE.dt.save", 0444), 0);
+         }, false},
+        {"a kept file and a directory after it", [] {
+             ASSERT_TRUE(write_file("JANE.dt.save", "old"));
+             ASSERT_EQ(mkdir("JANE.dt.save1", 0755), 0);
+         }, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        shell_fresh();
+        test.take();
+        std::vector<std::string> taken = directory_names();
+        hang_up_with_jane_aged(41);
+        std::string kept = "JANE.dt.save" + std::to_string(taken.size());
+        EXPECT_EQ(read_file(kept).size(), 182u) << kept;
+        if (!test.directory_first) {
+            EXPECT_EQ(read_file("JANE.dt.save"), (std::vector<unsigned char>{'o', 'l', 'd'}));
+        }
+        taken.push_back(kept);
+        EXPECT_EQ(directory_names(), taken);
+    }
+}
+
+TEST_F(KeptDocuments, UnsavedAllocationTablesAreKeptBesideTheirFiles) {
+    // Looked at and left alone in the editor, the tables keep nothing.
+    start_at_main_menu();
+    scenario_keys({"F4", "F5", "SPACE"});
+    scenario_hangup();
+    EXPECT_EQ(directory_names(), std::vector<std::string>{});
+
+    shell_fresh_keeping_directory();
+    start_at_main_menu();
+    // Past the help box and "Can't find alloctab.eu".
+    scenario_keys({"F4", "F5", "SPACE", "SPACE", "42", "TAB"});
+    scenario_hangup();
+    std::vector<unsigned char> eu = read_file("alloctab.eu.save");
+    ASSERT_EQ(eu.size(), 290u);
+    EXPECT_EQ(std::string(eu.begin(), eu.begin() + 8), "42      ");
+    EXPECT_EQ(read_file("alloctab.pfc.save").size(), 146u);
+    // The tables' own files are not touched.
+    EXPECT_EQ(directory_names(), (std::vector<std::string>{"alloctab.eu.save", "alloctab.pfc.save"}));
+
+    start_again_past_the_welcome_screen();
+    EXPECT_SHOWN(24, 1, "Kept when the terminal went away: alloctab.eu.save alloctab.pfc.save ");
+}
+
+TEST_F(KeptDocuments, LeavingWithTablesThatCouldNotBeSavedAsksFirst) {
+    ASSERT_EQ(mkdir("alloctab.eu", 0755), 0);
+    start_at_main_menu();
+    // The edit cannot be saved; ESC leaves the editor with it unsaved, and the Tables screen with ESC.
+    scenario_keys({"F4", "F5", "SPACE", "SPACE", "42", "ESC"});
+    EXPECT_SHOWN(24, 1, "Can't save alloctab.eu");
+    scenario_keys({"ESC"});
+    EXPECT_SHOWN(24, 1, "Press Fkey to proceed, ESC to EXIT...");
+    // ESC in the main menu asks; ENTER tries to save, and a failure goes back to the main menu.
+    scenario_keys({"ESC"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_SHOWN(24, 1, "Allocation tables changed.  Press ENTER to save them, or press ESC.");
+    scenario_keys({"ENTER"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_SHOWN(24, 1, "Can't save alloctab.eu");
+    // Asked again, ESC drops the edits and the program ends.
+    scenario_keys({"ESC"});
+    EXPECT_SHOWN(24, 1, "Allocation tables changed.");
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 0);
+    EXPECT_FALSE(file_exists("alloctab.eu.save"));
+}
+
+TEST_F(KeptDocuments, RunningOutOfMemoryKeepsTheWorkAndEndsSayingWhy) {
+    set_document(kind_diet, "JANE", true);
+    diet_basis.age = 41;
+    // The dying program is a fork of this one, in this test's working directory.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(std::get_new_handler()(), ::testing::ExitedWithCode(1), "korvale ran out of memory");
+    EXPECT_EQ(read_file("JANE.dt.save").at(0), 41);
 }
 
 }  // namespace

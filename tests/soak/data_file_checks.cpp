@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -57,12 +58,23 @@ int key_order(const unsigned char* a, const unsigned char* b) {
     return 0;
 }
 
-// A save's temporary: the name of a data file and a dot and six more characters ("AB.dt.x1Y2z3").
+// The file a kept file keeps (NAME.dt for NAME.dt.save or NAME.dt.save2), else the name itself.
+std::string kept_target(const std::string& kind) {
+    size_t end = kind.size();
+    while (end > 0 && kind[end - 1] >= '0' && kind[end - 1] <= '9') --end;
+    std::string stem = kind.substr(0, end);
+    return ends_with(stem, ".save") ? stem.substr(0, stem.size() - 5) : kind;
+}
+
+// A save's temporary: the name of a data file or a kept file, ".tmp" and six letters or digits
+// ("ab.dt.tmpx1Y2z3").
 bool is_temporary(const std::string& kind) {
-    size_t dot = kind.rfind('.');
-    if (dot == std::string::npos || kind.size() - dot != 7) return false;
-    std::string target = kind.substr(0, dot);
-    if (ends_with(target, ".save")) target.resize(target.size() - 5);
+    const std::string mark = ".tmp";
+    if (kind.size() < mark.size() + 6 || kind.compare(kind.size() - 6 - mark.size(), mark.size(), mark) != 0)
+        return false;
+    for (size_t at = kind.size() - 6; at < kind.size(); ++at)
+        if (!std::isalnum(static_cast<unsigned char>(kind[at]))) return false;
+    std::string target = kept_target(kind.substr(0, kind.size() - 6 - mark.size()));
     for (const char* extension : {".dt", ".mn", ".rc"})
         if (ends_with(target, extension)) return true;
     for (const char* data_file : {"items.asc", "itemsptr.dat", "alloctab.eu", "alloctab.pfc", "help.txt"})
@@ -188,14 +200,14 @@ std::vector<std::string> work_dir_faults(FileStamps* checked) {
         std::string kind = lower(name);
         // The index is checked against the table: it is read again when either changed.
         if (unchanged(name) && (kind != "itemsptr.dat" || unchanged("items.asc"))) continue;
-        // A document kept beside its own file (NAME.dt.save) has the document's layout.
-        std::string layout = ends_with(kind, ".save") ? kind.substr(0, kind.size() - 5) : kind;
+        // A file kept beside its own (NAME.dt.save, NAME.dt.save1, alloctab.eu.save) has that file's layout.
+        std::string layout = kept_target(kind);
         std::string fault;
         if (ends_with(layout, ".dt")) fault = diet_file_fault(whole_file(name));
         else if (ends_with(layout, ".mn")) fault = menu_file_fault(whole_file(name));
         else if (ends_with(layout, ".rc")) fault = recipe_file_fault(whole_file(name));
-        else if (kind == "alloctab.eu") fault = allocation_file_fault(whole_file(name), 36);
-        else if (kind == "alloctab.pfc") fault = allocation_file_fault(whole_file(name), 18);
+        else if (layout == "alloctab.eu") fault = allocation_file_fault(whole_file(name), 36);
+        else if (layout == "alloctab.pfc") fault = allocation_file_fault(whole_file(name), 18);
         else if (kind == "items.asc") fault = item_table_fault(whole_file(name));
         else if (kind == "itemsptr.dat") fault = item_index_fault(whole_file(name), whole_file("items.asc"));
         if (is_temporary(kind)) fault = "a temporary left by a save";

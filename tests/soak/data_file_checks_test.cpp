@@ -83,16 +83,20 @@ TEST(DataFileChecks, TheWorkingDirectory) {
     EXPECT_EQ(work_dir_faults(), std::vector<std::string>{});
 
     ASSERT_TRUE(write_file("B.DT", std::string(100, '\0')));
-    ASSERT_TRUE(write_file("A.dt.x1Y2z3", std::string(182, '\0')));
-    ASSERT_TRUE(write_file("itemsptr.dat.Q9w8E7", ""));
-    EXPECT_EQ(work_dir_faults(), (std::vector<std::string>{"A.dt.x1Y2z3: a temporary left by a save",
+    ASSERT_TRUE(write_file("A.dt.tmpx1Y2z3", std::string(182, '\0')));
+    ASSERT_TRUE(write_file("itemsptr.dat.tmpQ9w8E7", ""));
+    ASSERT_TRUE(write_file("A.dt.save1.tmp0a0b0c", ""));
+    ASSERT_TRUE(write_file("C.mn.save2", "x"));
+    EXPECT_EQ(work_dir_faults(), (std::vector<std::string>{"A.dt.save1.tmp0a0b0c: a temporary left by a save",
+                                                            "A.dt.tmpx1Y2z3: a temporary left by a save",
                                                             "B.DT: a diet of 100 bytes, not 182",
-                                                            "itemsptr.dat.Q9w8E7: a temporary left by a save"}));
+                                                            "C.mn.save2: " + menu_file_fault({'x'}),
+                                                            "itemsptr.dat.tmpQ9w8E7: a temporary left by a save"}));
 
     // A file found well formed is read again only once it has changed.
     ASSERT_TRUE(write_file("B.DT", std::string(182, '\0')));
-    ASSERT_EQ(std::remove("A.dt.x1Y2z3"), 0);
-    ASSERT_EQ(std::remove("itemsptr.dat.Q9w8E7"), 0);
+    for (const char* name : {"A.dt.tmpx1Y2z3", "itemsptr.dat.tmpQ9w8E7", "A.dt.save1.tmp0a0b0c", "C.mn.save2"})
+        ASSERT_EQ(std::remove(name), 0);
     FileStamps checked;
     EXPECT_EQ(work_dir_faults(&checked), std::vector<std::string>{});
     ASSERT_TRUE(write_file("A.dt", std::string(10, '\0')));

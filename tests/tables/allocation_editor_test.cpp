@@ -213,7 +213,8 @@ TEST_F(AllocationEditor, TheTablesAsSavedAreRead) {
     EXPECT_EQ(message(), std::string(40, ' '));
 }
 
-TEST_F(AllocationEditor, AFailedSaveWaitsForAKeyAndKeepsTheEdits) {
+TEST_F(AllocationEditor, AFailedSaveAsksAgainBeforeTheEditsAreLeftUnsaved) {
+    const std::string ask = "Press ENTER to try again, or ESC to leave the tables unsaved.";
     ASSERT_EQ(std::remove("alloctab.eu"), 0);
     ASSERT_EQ(mkdir("alloctab.eu", 0755), 0);  // a directory cannot be replaced by the table
     enter();
@@ -222,15 +223,27 @@ TEST_F(AllocationEditor, AFailedSaveWaitsForAKeyAndKeepsTheEdits) {
     scenario_keys({"ESC"});
     EXPECT_FALSE(scenario_finished());
     EXPECT_EQ(message(), "Can't save alloctab.eu" + std::string(18, ' '));
-    scenario_keys({"SPACE"});
-    ASSERT_TRUE(scenario_finished());
-
-    // Back in the editor the edit is there still; once the file can be written, leaving saves it.
-    ASSERT_EQ(rmdir("alloctab.eu"), 0);
-    scenario_start(run_editor);
-    EXPECT_EQ(screen_text(7, 17, 8), "42      ");
+    EXPECT_EQ(screen_text(23, 1, static_cast<int>(ask.size())), ask);
+    // Another key is refused; ENTER while the file still cannot be written asks again.
+    int beeps = headless_beep_count();
+    scenario_keys({"SPACE", "ENTER"});
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_EQ(headless_beep_count(), beeps + 1);
+    EXPECT_EQ(screen_text(23, 1, static_cast<int>(ask.size())), ask);
+    // ESC leaves with the edits unsaved but in use: back in the editor they are there still.
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
+    EXPECT_TRUE(allocation_edits_unsaved);
+    scenario_start(run_editor);
+    EXPECT_EQ(screen_text(7, 17, 8), "42      ");
+
+    // Once the file can be written, ENTER saves it and the editor is left.
+    scenario_keys({"ESC"});
+    ASSERT_EQ(rmdir("alloctab.eu"), 0);
+    scenario_keys({"ENTER"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_FALSE(allocation_edits_unsaved);
+    EXPECT_EQ(message(), std::string(40, ' '));
     std::vector<unsigned char> eu = read_file("alloctab.eu");
     ASSERT_EQ(eu.size(), 290u);
     EXPECT_EQ(std::string(eu.begin(), eu.begin() + 8), "42      ");

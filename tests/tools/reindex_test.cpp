@@ -1,6 +1,9 @@
 // reindex as a process: its texts, the index it writes, and the files it leaves alone.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <string>
 #include <utility>
@@ -192,6 +195,23 @@ TEST(Reindex, RefusesADamagedTableNamingTheLine) {
                                   not_run + all_done);
         EXPECT_EQ(directory_files(), before);
     }
+}
+
+TEST(Reindex, AFileSizeLimitFailsTheWriteAndEndsNothing) {
+    make_dir_with(item_records({"Banana", "Apple"}, 0));
+    auto before = directory_files();
+    // The index of two entries (12 bytes) does not fit under the limit; the program, not the test,
+    // keeps SIGXFSZ from ending it.
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit lowered = limit;
+    lowered.rlim_cur = 5;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    ToolRun run = run_tool("reindex", "  ");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_NE(run.status, -1) << run.output;
+    EXPECT_EQ(directory_files(), before);
 }
 
 }  // namespace

@@ -37,12 +37,35 @@ void wait_until_idle(std::unique_lock<std::mutex>& held) {
 
 const uint8_t* displayed() { return pc_text_buffer(pc_displayed_segment()); }
 
+// A scenario ended by the test: the work is kept when it ended as a hang-up, and the program's thread
+// unwinds.
+[[noreturn]] void end_scenario() {
+    void (*keep_work)() = nullptr;
+    {
+        std::lock_guard<std::mutex> held(lock);
+        if (hanging_up) keep_work = hangup_hook;
+    }
+    if (keep_work) keep_work();
+    throw ScenarioStopped{};
+}
+
 }  // namespace
 
 int frontend_open() { return 0; }
 void frontend_close() {}
 void frontend_present() {}
 void frontend_on_hangup(void (*keep_work)()) { hangup_hook = keep_work; }
+
+// A scenario's program runs on a thread of the test: a fault ends the test, and nothing is kept.
+void frontend_on_fault(void (*)()) {}
+
+void frontend_act_on_hangup() {
+    {
+        std::lock_guard<std::mutex> held(lock);
+        if (!stopping) return;
+    }
+    end_scenario();
+}
 
 int frontend_read_key() {
     std::unique_lock<std::mutex> held(lock);
@@ -52,23 +75,18 @@ int frontend_read_key() {
         key_arrived.wait(held);
     }
     waiting_for_key = false;
-    if (stopping && hanging_up && hangup_hook) {
+    if (stopping) {
         held.unlock();
-        hangup_hook();
+        end_scenario();
     }
-    if (stopping) throw ScenarioStopped{};
     int key = keys.front();
     keys.pop_front();
     return key;
 }
 
 bool frontend_key_waiting() {
-    std::unique_lock<std::mutex> held(lock);
-    if (stopping && hanging_up && hangup_hook) {
-        held.unlock();
-        hangup_hook();
-    }
-    if (stopping) throw ScenarioStopped{};
+    frontend_act_on_hangup();
+    std::lock_guard<std::mutex> held(lock);
     return !keys.empty();
 }
 

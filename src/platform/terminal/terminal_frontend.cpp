@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/ending_signals.h"
 #include "platform/frontend.h"
 #include "platform/raw_input.h"
 #include "platform/terminal/terminal_probe.h"
@@ -42,7 +43,7 @@ void close_at_exit() { frontend_close(); }
 [[noreturn]] void terminal_lost(int signal_number) {
     if (hangup_hook) hangup_hook();
     frontend_close();
-    if (signal_number) raise(signal_number);
+    if (signal_number) raise_unblocked(signal_number);
     std::exit(1);
 }
 
@@ -183,10 +184,17 @@ void frontend_on_hangup(void (*keep_work)()) {
     terminal_signals_keep_work_on_hangup(keep_work != nullptr);
 }
 
+void frontend_on_fault(void (*keep_copies)()) { terminal_signals_keep_on_fault(keep_copies); }
+
+void frontend_act_on_hangup() {
+    if (!terminal.open) return;
+    if (int signal_number = terminal_signals_hangup_pending()) terminal_lost(signal_number);
+}
+
 int frontend_read_key() {
     if (!terminal.open) return key_escape;
     for (;;) {
-        if (int signal_number = terminal_signals_hangup_pending()) terminal_lost(signal_number);
+        frontend_act_on_hangup();
         if (terminal_signals_redraw_pending()) {
             terminal_read_size();
             repaint_owed = true;
@@ -207,7 +215,7 @@ int frontend_read_key() {
 
 bool frontend_key_waiting() {
     if (!terminal.open) return false;
-    if (int signal_number = terminal_signals_hangup_pending()) terminal_lost(signal_number);
+    frontend_act_on_hangup();
     if (terminal.decoder.input_length > 0) return true;
     pollfd input{STDIN_FILENO, POLLIN, 0};
     // A terminal gone counts as a key: the read that follows finds it gone and keeps the work.

@@ -20,6 +20,10 @@ volatile sig_atomic_t armed = 0;
 volatile sig_atomic_t redraw = 0;
 volatile sig_atomic_t keep_work_on_hangup = 0;
 volatile sig_atomic_t hangup_signal = 0;
+void (*volatile keep_on_fault)() = nullptr;
+volatile sig_atomic_t keeping_on_fault = 0;
+// How long the copies kept at a fault may take.
+constexpr int fault_keep_ms = 3000;
 int wake_pipe[2] = {-1, -1};
 
 void give_terminal_back() {
@@ -39,9 +43,12 @@ void wake() {
 
 void on_ending_signal(int signal_number, siginfo_t* info, void*) {
     int saved_errno = errno;
-    // A hang-up or a request to end is taken at the next key read, where the program keeps its work
-    // before the terminal is given back; a signal that names a fault ends the program here and now.
-    if (keep_work_on_hangup && (signal_number == SIGHUP || signal_number == SIGTERM)) {
+    // A hang-up or a request to end is taken at the next key read (or in a wait), where the program keeps
+    // its work before the terminal is given back; a signal that names a fault ends the program here and
+    // now, once its copies are kept in a child.
+    bool request = signal_number == SIGHUP || signal_number == SIGTERM || signal_number == SIGINT ||
+                   signal_number == SIGQUIT;
+    if (keep_work_on_hangup && request) {
         if (!hangup_signal) hangup_signal = signal_number;
         wake();
         errno = saved_errno;
@@ -49,6 +56,10 @@ void on_ending_signal(int signal_number, siginfo_t* info, void*) {
     }
     give_terminal_back();
     armed = 0;
+    if (keep_on_fault && !keeping_on_fault) {
+        keeping_on_fault = 1;
+        keep_in_child(keep_on_fault, fault_keep_ms);
+    }
     end_as_signal_would(saved, signal_number, info);
     errno = saved_errno;
 }
@@ -58,11 +69,7 @@ void on_stop(int) {
     bool was_armed = armed;
     give_terminal_back();
     signal(SIGTSTP, SIG_DFL);
-    sigset_t unblock;
-    sigemptyset(&unblock);
-    sigaddset(&unblock, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
-    raise(SIGTSTP);
+    raise_unblocked(SIGTSTP);
     // Here the program runs again: take the terminal back and draw everything.
     struct sigaction again {};
     again.sa_handler = on_stop;
@@ -120,6 +127,8 @@ void terminal_signals_remove() {
 void terminal_signals_keep_work_on_hangup(bool hangup_armed) { keep_work_on_hangup = hangup_armed ? 1 : 0; }
 
 int terminal_signals_hangup_pending() { return hangup_signal; }
+
+void terminal_signals_keep_on_fault(void (*keep_copies)()) { keep_on_fault = keep_copies; }
 
 bool terminal_signals_redraw_pending() {
     char drained[64];

@@ -26,10 +26,13 @@ void terminal_signals_arm(const TerminalSignalSetup& setup);
 // Disarms them (the terminal is given back) and puts the earlier handlers back.
 void terminal_signals_remove();
 
-// Whether SIGHUP or SIGTERM arrived for a program that keeps its work at a hang-up (`hangup_armed`):
-// the signal's number, else 0. Its handler only notes it and wakes the key read.
+// Whether SIGHUP, SIGTERM, SIGINT or SIGQUIT arrived for a program that keeps its work at a hang-up
+// (`hangup_armed`): the signal's number, else 0. Its handler only notes it and wakes the key read.
 void terminal_signals_keep_work_on_hangup(bool hangup_armed);
 int terminal_signals_hangup_pending();
+// What a fault (a crash, an abort) keeps before the program ends: copies written beside the files, in a
+// child process (see keep_in_child). Null: nothing.
+void terminal_signals_keep_on_fault(void (*keep_copies)());
 
 // Whether the terminal was resized (or the screen must be drawn again after a stop) since the last call;
 // empties the wake-up descriptor.

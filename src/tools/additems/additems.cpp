@@ -142,7 +142,7 @@ int additems_run() {
         }
         make_path(new_path, new_drive, "items.new");
         make_path(table_path, table_drive, item_file_name);
-        new_items = dos_open(new_path.name, "rb");
+        new_items = dos_open_data(new_path.name, "rb");
         if (!new_items)
             std::printf("Can't open new items (%s) ...\n\n", new_path.shown);
     }
