@@ -12,6 +12,7 @@
 #include "fooditems/item_index.h"
 #include "fooditems/number_text.h"
 #include "fooditems/screen/similar_names.h"
+#include "fooditems/screen/word_search_box.h"
 #include "menu/entry_blocks.h"
 #include "menu/line_grid.h"
 #include "menu/meal_lines.h"
@@ -30,7 +31,7 @@
 #include "screen/video.h"
 
 bool meal_screen_help_shown = false;
-const char* const item_not_found_message = "Item not found... (press F8 for similar names, F4 to add to table)";
+const char* const item_not_found_message = "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)";
 
 namespace {
 
@@ -125,10 +126,11 @@ void apply_edited_text(MealGrid& grid) {
     name_line(grid, grid.name_text, look_up_item(grid.name_text));
 }
 
-// F8: a name chosen from the similar names replaces the line's.
-void choose_similar_name(MealGrid& grid) {
+// F8 and SHIFT F8: a name chosen from the similar names, or from the foods found by words, replaces the
+// line's.
+void choose_name(MealGrid& grid, int16_t (*choose)(char* name)) {
     if (grid.place.column == 1) std::snprintf(grid.name_text, sizeof grid.name_text, "%s", grid_entry(grid).name);
-    int16_t position = similar_names(grid.name_text);
+    int16_t position = choose(grid.name_text);
     if (position == -1) return;
     grid.place.column = 0;
     mark_menu_changed();
@@ -168,7 +170,8 @@ int16_t act_on_key(MealGrid& grid, int16_t key) {
                 compute_meal_totals(grid.meal);
             }
             return grid_go_on;
-        case scan_f8: choose_similar_name(grid); return grid_go_on;
+        case scan_f8: choose_name(grid, similar_names); return grid_go_on;
+        case scan_shift_f8: choose_name(grid, word_search_box); return grid_go_on;
         default: break;
     }
     int16_t moved = grid_move(grid.place, key, last_line[grid.meal]);

@@ -21,6 +21,7 @@ const DosKeyName dos_key_names[] = {
     {"F9", extended_key(scan_f9)},
     {"F10", extended_key(scan_f10)},
     {"S-F5", extended_key(scan_shift_f5)},
+    {"S-F8", extended_key(scan_shift_f8)},
     {"UP", extended_key(scan_up)},
     {"DOWN", extended_key(scan_down)},
     {"LEFT", extended_key(scan_left)},

@@ -32,6 +32,7 @@ constexpr int scan_page_down = 0x51;
 constexpr int scan_insert = 0x52;
 constexpr int scan_delete = 0x53;
 constexpr int scan_shift_f5 = 0x58;
+constexpr int scan_shift_f8 = 0x5B;
 constexpr int scan_ctrl_end = 0x75;
 constexpr int scan_ctrl_page_down = 0x76;
 constexpr int scan_ctrl_home = 0x77;
@@ -42,8 +43,8 @@ constexpr int scan_ctrl_page_up = 0x84;
 constexpr int key_extended = 0x100;
 constexpr int extended_key(int scan) { return key_extended | scan; }
 
-// Every named key: "ENTER", "ESC", "TAB", "S-TAB", "BS", "SPACE", "F1".."F10", "S-F5", "UP", "DOWN",
-// "LEFT", "RIGHT", "HOME", "END", "PGUP", "PGDN", "INS", "DEL", "C-HOME", "C-END", "C-PGUP", "C-PGDN".
+// Every named key: "ENTER", "ESC", "TAB", "S-TAB", "BS", "SPACE", "F1".."F10", "S-F5", "S-F8", "UP",
+// "DOWN", "LEFT", "RIGHT", "HOME", "END", "PGUP", "PGDN", "INS", "DEL", "C-HOME", "C-END", "C-PGUP", "C-PGDN".
 struct DosKeyName {
     const char* name;
     int key;

@@ -15,6 +15,7 @@ constexpr int f1 = extended_key(scan_f1), f2 = extended_key(scan_f2), f3 = exten
               f4 = extended_key(scan_f4), f5 = extended_key(scan_f5), f6 = extended_key(scan_f6),
               f7 = extended_key(scan_f7), f8 = extended_key(scan_f8), f9 = extended_key(scan_f9),
               f10 = extended_key(scan_f10), shift_f5 = extended_key(scan_shift_f5),
+              shift_f8 = extended_key(scan_shift_f8),
               shift_tab = extended_key(scan_shift_tab), up = extended_key(scan_up), down = extended_key(scan_down),
               left = extended_key(scan_left), right = extended_key(scan_right), home = extended_key(scan_home),
               end = extended_key(scan_end), page_up = extended_key(scan_page_up),
@@ -35,6 +36,8 @@ const KeySequence key_sequences[] = {
     {"\033[15~", f5}, {"\033[17~", f6}, {"\033[18~", f7}, {"\033[19~", f8}, {"\033[20~", f9}, {"\033[21~", f10},
     // Shift-F5: xterm's modifier form, the Linux console's own number, and rxvt's.
     {"\033[15;2~", shift_f5}, {"\033[31~", shift_f5}, {"\033[28~", shift_f5}, {"\033[15$", shift_f5},
+    // Shift-F8 the same ways: xterm, the Linux console (its F20), rxvt (its F18, and the $ form).
+    {"\033[19;2~", shift_f8}, {"\033[34~", shift_f8}, {"\033[32~", shift_f8}, {"\033[19$", shift_f8},
     // Shift-Tab: CSI Z everywhere but the Linux console, which sends ESC TAB.
     {"\033[Z", shift_tab}, {"\033\t", shift_tab},
     // Cursor keys, normal (CSI) and application (SS3) mode.

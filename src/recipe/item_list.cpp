@@ -8,6 +8,7 @@
 #include "fooditems/item_index.h"
 #include "fooditems/number_text.h"
 #include "fooditems/screen/similar_names.h"
+#include "fooditems/screen/word_search_box.h"
 #include "menu/line_grid.h"
 #include "menu/meal_lines.h"
 #include "menu/measure_conversion.h"
@@ -131,12 +132,13 @@ KeyOutcome act_on_key(ItemListState& state, int16_t key, int16_t& leave_with) {
                     recipe_line_changed();
                 }
                 return KeyOutcome::stay;
-            case scan_f8: {
+            case scan_f8:
+            case scan_shift_f8: {
                 if (state.place.column == 1) {
                     std::memcpy(state.name_text, recipe_lines[line].name, sizeof recipe_lines[line].name);
                     state.name_text[sizeof state.name_text - 1] = '\0';
                 }
-                int16_t position = similar_names(state.name_text);
+                int16_t position = key == scan_f8 ? similar_names(state.name_text) : word_search_box(state.name_text);
                 if (position == -1) return KeyOutcome::stay;
                 state.place.column = 0;
                 trim_trailing_blanks(state.name_text);

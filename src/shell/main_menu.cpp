@@ -8,6 +8,7 @@
 #include "documents/kept_documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
+#include "fooditems/screen/word_search_box.h"
 #include "menu/entry_blocks.h"
 #include "screen/box.h"
 #include "screen/frame.h"
@@ -94,6 +95,7 @@ int korvale_run() {
     select_display();
     documents_reset();
     welcome_screen();
+    load_words_for_search();
     show_kept_documents();
     if (allocate_entry_blocks() != 0) {
         show_message("Insufficient Memory, Press any key...");

@@ -232,8 +232,9 @@ int16_t item_table_editor() {
             case scan_f5: switch_screens(pass); break;
             case scan_f6: move = move_to_free_records(); break;
             case scan_f7: delete_current_item(pass); break;
-            case scan_f8: {
-                int16_t found = locate_item_dialog();
+            case scan_f8:
+            case scan_shift_f8: {
+                int16_t found = key == scan_f8 ? locate_item_dialog() : locate_by_words("");
                 if (found >= 0) move = move_to_found(found);
                 break;
             }

@@ -163,7 +163,7 @@ TEST_F(MenuScreen, MealScreenInBothUnits) {
         "├────────────────────┼────────┼────────┼────────┼────────┼────────┼────────┤ ",
         "│                    │        │        │        │        │        │        │ ",
         "├────────────────────┴────────┴────────┴──┬─────┴────────┴────────┴────────┘ ",
-        "│Calories    Plan: 213      Actual: 0     │ F6 - Measure Conversion          ",
+        "│Calories    Plan: 213      Actual: 0     │ F6 - Convert  SHIFT F8 - By Words",
         "└─────────────────────────────────────────┘ F8 - Food Names  F7 - Delete Itm ",
         "┌────────────────────┬──────────┬─────────┬─────────────────┬───────────┐ ",
         "│Item (↑↓ PgUp PgDn) │ Quantity │ Measure │ Typical Serving │ Calories  │ ",
@@ -246,7 +246,7 @@ TEST_F(MenuScreen, QuantitiesAboveWhatALineHoldsAreHeld) {
 TEST_F(MenuScreen, ANameNotFoundStaysWithTheMessage) {
     enter_meal(1);
     scenario_keys({"M&M'S,PEANUT", "ENTER"});
-    EXPECT_EQ(message(), "Item not found... (press F8 for similar names, F4 to add to table)");
+    EXPECT_EQ(screen_text(24, 1, 79), "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)");
     EXPECT_EQ(screen_attribute(24, 1), 0x74);
     EXPECT_STREQ(line(0, 1).name, "M&M'S,PEANUT");
     EXPECT_EQ(line(0, 1).calories, 0u);
@@ -270,7 +270,7 @@ TEST_F(MenuScreen, BlankingANameDeletesTheLineButNotTheLast) {
     EXPECT_EQ(last_line[2], 1);
     EXPECT_STREQ(line(1).name, " ");
     EXPECT_EQ(line(1).quantity, 0);
-    EXPECT_EQ(message(), "Item not found... (press F8 for similar names, F4 to add to table)");
+    EXPECT_EQ(screen_text(24, 1, 79), "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)");
 }
 
 TEST_F(MenuScreen, F7DeletesAnyLineButTheLast) {
@@ -374,7 +374,7 @@ TEST_F(MenuScreen, ConversionRefusesAResultTooLargeAndAMeasureWithoutUnits) {
 TEST_F(MenuScreen, SimilarNamesGiveTheTablesSpelling) {
     enter_meal(2);
     scenario_keys({"BRAED", "ENTER"});
-    EXPECT_EQ(message(), "Item not found... (press F8 for similar names, F4 to add to table)");
+    EXPECT_EQ(screen_text(24, 1, 79), "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)");
     scenario_keys({"TAB", "2", "F8"});
     scenario_keys({"ENTER"});
     EXPECT_STREQ(line(0).name, "BREAD,WHITE");

@@ -159,7 +159,7 @@ TEST_F(RecipeScreen, FoodsAndQuantitiesGiveTheTotalsAndTheServing) {
 
     // A name not in the table stays on its line, counts nothing and says so.
     scenario_keys({"S-TAB", "PIZZA", "ENTER"});
-    EXPECT_EQ(message(), "Item not found... (press F8 for similar names, F4 to add to table)");
+    EXPECT_EQ(screen_text(24, 1, 79), "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)");
     EXPECT_EQ(grid_name(1), "PIZZA              ");
     EXPECT_EQ(screen_text(10, 17, 5), "300  ");
 
