@@ -9,6 +9,7 @@
 #include "diet/diet_basis.h"
 #include "diet/diet_plan.h"
 #include "documents/documents.h"
+#include "fooditems/food_words.h"
 #include "fooditems/item_fixture.h"
 #include "menu/entry_blocks.h"
 #include "menu/menu_fixture.h"
@@ -410,6 +411,69 @@ TEST_F(MenuScreen, EscapeGoesBackToTheMealJustPlanned) {
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), -1);
+}
+
+// The word search on the shipped table: the meal's line takes the food chosen as a typed name takes it.
+class MenuWordSearch : public MenuScreen {
+protected:
+    void SetUp() override {
+        MenuScreen::SetUp();
+        for (const char* name : {"items.asc", "itemsptr.dat", "words.txt"})
+            ASSERT_TRUE(copy_into_work_dir(shipped_file(name)));
+        ASSERT_EQ(load_words_file(), words_file_read);
+    }
+    static std::string box_row(int row) { return screen_text(row, 38, 36); }
+};
+
+TEST_F(MenuWordSearch, ShiftF8FindsChickenBreastAndTheLineTakesItsValues) {
+    enter_meal(2);
+    scenario_text("chicken breast");
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(screen_text(24, 1, 79), "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)");
+    EXPECT_EQ(screen_text(10, 47, 33), "F6 - Convert  SHIFT F8 - By Words");
+    scenario_keys({"TAB", "S-F8"});  // from the quantity the line's name is searched as well
+    EXPECT_EQ(screen_text(3, 38, 21), "Words: chicken breast");
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(box_row(4), "Food name           Measure Calories");
+    EXPECT_EQ(box_row(5), "CHICKEN,BRST,RSTD   oz          46.8");
+    EXPECT_EQ(screen_attribute(5, 38), 0x70);
+    scenario_keys({"ENTER"});
+    EXPECT_STREQ(line(0).name, "CHICKEN,BRST,RSTD");
+    EXPECT_EQ(line(0).quantity, 0);
+    EXPECT_EQ(line(0).calories, 4680u);
+    EXPECT_EQ(grid_name(0), "CHICKEN,BRST,RSTD  ");
+    EXPECT_EQ(screen_text(15, 37, 8), "oz      ");
+    EXPECT_EQ(screen_text(15, 65, 10), "      46.8");
+    EXPECT_EQ(place(), "row 0 name");
+    EXPECT_EQ(documents[kind_menu].changed, 1);
+    // The box is gone and what it covered is back.
+    EXPECT_EQ(screen_text(3, 24, 10), "│ Milk   │");
+    EXPECT_EQ(headless_beep_count(), 0);
+}
+
+TEST_F(MenuWordSearch, TheListMovesAndEscapeLeavesTheLineAsItWas) {
+    enter_meal(2);
+    scenario_text("skim milk");
+    scenario_keys({"ENTER", "S-F8", "ENTER"});
+    EXPECT_EQ(box_row(5).substr(0, 19), "MILK,NONFAT        ");
+    scenario_keys({"DOWN", "DOWN"});
+    EXPECT_EQ(screen_attribute(7, 38), 0x70);
+    scenario_keys({"PGDN"});
+    EXPECT_EQ(screen_attribute(5, 38), 0x02);
+    scenario_keys({"HOME", "ESC"});
+    EXPECT_STREQ(line(0).name, "skim milk");
+    EXPECT_EQ(line(0).calories, 0u);
+    EXPECT_EQ(screen_text(3, 24, 10), "│ Milk   │");
+    // Words that no name holds: the message, and the words can be typed again.
+    scenario_keys({"S-F8"});
+    for (int i = 0; i < 9; ++i) scenario_keys({"BS"});
+    scenario_text("zzzq xxqq");
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(screen_text(24, 1, 68), "No food name holds those words: try fewer words, or their beginnings");
+    for (int i = 0; i < 9; ++i) scenario_keys({"BS"});
+    scenario_text("milk skim");
+    scenario_keys({"ENTER", "DOWN", "ENTER"});
+    EXPECT_STREQ(line(0).name, "MILK,NONFAT,CALCIUM");
 }
 
 }  // namespace
