@@ -11,6 +11,7 @@
 #include "diet/diet_plan.h"
 #include "documents/document_kinds.h"
 #include "documents/documents.h"
+#include "fooditems/food_words.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "nutrition/pfc_display.h"
@@ -302,6 +303,33 @@ TEST_F(RecipeScreen, ConversionSimilarNamesAndFunctionKeys) {
     EXPECT_EQ(cursor_row(), 1);
     scenario_keys({"UP"});
     EXPECT_EQ(screen_row(15), list_row);
+}
+
+// SHIFT F8 on a recipe line, over the shipped table: the food chosen is taken as a typed name is.
+TEST_F(RecipeScreen, ShiftF8FindsChickenBreastAndTheLineTakesItsValues) {
+    for (const char* name : {"items.asc", "itemsptr.dat", "words.txt"})
+        ASSERT_TRUE(copy_into_work_dir(shipped_file(name)));
+    ASSERT_EQ(load_words_file(), words_file_read);
+    enter_item_list();
+    scenario_keys({"S-F8"});
+    scenario_text("chicken breast");
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(screen_text(5, 38, 36), "CHICKEN,BRST,RSTD   oz          46.8");
+    scenario_keys({"ENTER"});
+    EXPECT_STREQ(recipe_lines[0].name, "CHICKEN,BRST,RSTD");
+    EXPECT_EQ(recipe_lines[0].quantity, 0);
+    EXPECT_EQ(recipe_lines[0].calories, 4680u);
+    EXPECT_EQ(screen_text(15, 4, 19), "CHICKEN,BRST,RSTD  ");
+    EXPECT_EQ(screen_text(15, 65, 10), "      46.8");
+    EXPECT_EQ(documents[kind_recipe].changed, 1);
+    scenario_keys({"TAB"});
+    scenario_text("3");
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(recipe_totals.calories, 140u);
+    // ESC in the box leaves the line as it was.
+    scenario_keys({"S-F8", "ESC"});
+    EXPECT_STREQ(recipe_lines[0].name, "CHICKEN,BRST,RSTD");
+    EXPECT_EQ(recipe_lines[0].quantity, 300);
 }
 
 }  // namespace

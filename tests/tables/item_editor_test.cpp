@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "documents/documents.h"
+#include "fooditems/food_words.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "nutrition/pfc_display.h"
@@ -497,6 +498,32 @@ TEST_F(ItemEditor, TheTablesScreenOpensTheEditorWithF6) {
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), -1);
+}
+
+// SHIFT F8 at Locate searches the shipped table by words; the food chosen is the one located, with the
+// cursor on it. SHIFT F8 in the editor itself opens the same search.
+TEST_F(ItemEditor, LocateByWordsPutsTheCursorOnTheFoodChosen) {
+    for (const char* name : {"items.asc", "itemsptr.dat", "words.txt"})
+        ASSERT_TRUE(copy_into_work_dir(shipped_file(name)));
+    ASSERT_EQ(load_words_file(), words_file_read);
+    enter();
+    scenario_keys({"F8"});
+    EXPECT_EQ(screen_text(7, 8, 28), " SHIFT F8 searches by words ");
+    scenario_text("breast chicken");
+    scenario_keys({"S-F8"});
+    EXPECT_EQ(screen_text(3, 38, 21), "Words: breast chicken");
+    scenario_keys({"ENTER", "ENTER"});
+    EXPECT_EQ(screen_text(pc_cursor().row, 4, 19), padded("CHICKEN,BRST,RSTD", 19));
+    EXPECT_EQ(screen_dump().find("Type item name"), std::string::npos);
+
+    scenario_keys({"S-F8"});
+    scenario_text("olive oil");
+    scenario_keys({"ENTER", "DOWN", "ENTER"});
+    EXPECT_EQ(screen_text(pc_cursor().row, 4, 19), padded("OIL,OLIVE", 19));
+    // ESC from the search leaves the cursor where it was.
+    scenario_keys({"S-F8", "ESC"});
+    EXPECT_EQ(screen_text(pc_cursor().row, 4, 19), padded("OIL,OLIVE", 19));
+    EXPECT_EQ(headless_beep_count(), 0);
 }
 
 }  // namespace
