@@ -48,6 +48,7 @@ SYNONYMS = [
     ("DOUGHNUTS", "DONUT"),
     ("YOGURT", "YOGHURT"),
     ("OATMEAL", "PORRIDGE"),
+    ("CHUNK", "CHUNKY"),
 ]
 
 

@@ -179,8 +179,8 @@ bool weigh_name(const SearchText& text, const char* name_text, Candidate& candid
             while (!(term.words & (1u << i))) ++i;
             bool typed = false;
             for (int w = 0; w < name.count; ++w) {
+                // Its singular is whole: PEAS is no beginning of PEACHES.
                 if (begins_with(name.words[w], text.typed.words[i]) ||
-                    begins_with(name.words[w], text.typed.singulars[i]) ||
                     std::strcmp(name.singulars[w], text.typed.singulars[i]) == 0) {
                     typed = true;
                     marked[w] = true;

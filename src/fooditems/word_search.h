@@ -1,7 +1,7 @@
 // The word search: the foods whose names hold the words of a text, in any order, best first. A typed word
-// is held by a word of the name that begins with it, or with its singular, or that is one of its forms
-// in the words file (a line that holds the word), singular and plural alike; a form of several words
-// ("HALF & HALF") is held by those words standing together in the name.
+// is held by a word of the name that begins with it, or that is it in the singular or the plural, or
+// one of its forms in the words file (a line that holds the word), singular and plural alike; a form of
+// several words ("HALF & HALF") is held by those words standing together in the name.
 #pragma once
 
 #include <cstdint>

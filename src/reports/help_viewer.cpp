@@ -33,9 +33,9 @@ int16_t help_first_line(int16_t function) {
     case choice_menu:
         return 193;
     case choice_recipe:
-        return 320;
+        return 351;
     case choice_tables:
-        return 461;
+        return 493;
     default:
         return 0;
     }

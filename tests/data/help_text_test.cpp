@@ -68,8 +68,8 @@ TEST(HelpText, EachFunctionsSectionStartsOnTheLineTheViewerOpensAt) {
         {0, "KORVALE USER'S MANUAL"},
         {116, "DIET"},
         {193, "MENU"},
-        {320, "RECIPE"},
-        {461, "TABLES"},
+        {351, "RECIPE"},
+        {493, "TABLES"},
     };
     HelpText help = shipped_help();
     for (const Section& section : sections) {

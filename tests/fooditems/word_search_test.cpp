@@ -54,6 +54,7 @@ struct EverydayPhrase {
 // What a dietitian types, and the food meant, which must be among the first three found.
 const EverydayPhrase everyday_phrases[] = {
     {"skim milk", "MILK,NONFAT"},
+    {"chick brst", "CHICKEN,BRST,RSTD"},
     {"1% milk", "MILK,LF,1% FAT"},
     {"whole wheat bread", "BREAD,WHL-WHT"},
     {"chicken breast", "CHICKEN,BRST,RSTD"},
@@ -75,6 +76,9 @@ const EverydayPhrase everyday_phrases[] = {
     {"catsup", "KETCHUP"},
     {"reduced fat milk", "MILK,RED FAT,2% FAT"},
     {"2% milk", "MILK,RED FAT,2% FAT"},
+    // A singular is a whole word, not a beginning: PEA is no beginning of PEACHES, NUT of NUTMEG.
+    {"peas", "PEAS,GREEN,BLD"},
+    {"nuts", "NUTS,MIXED,W/PNUTS"},
 };
 
 TEST_F(ShippedWordSearch, EverydayPhrasesFindTheirFoodAmongTheFirstThree) {
