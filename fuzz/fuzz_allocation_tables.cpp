@@ -4,11 +4,12 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "plan/allocation_files.h"
+#include "plan/allocation_tables.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "shell/program_state.h"
 #include "soak/data_file_checks.h"
-#include "tables/allocation_tables.h"
 
 // The input: a first byte choosing the file (alloctab.eu or alloctab.pfc), then its bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

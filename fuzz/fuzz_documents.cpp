@@ -8,7 +8,7 @@
 #include "documents/document_kinds.h"
 #include "documents/documents.h"
 #include "fuzz_support.h"
-#include "menu/entry_blocks.h"
+#include "plan/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "shell/program_state.h"

@@ -1,22 +1,32 @@
 # Installs the Debian packages named in the arguments that are missing: with apt-get when run as root,
-# otherwise it says what to install and fails. Sourced by ./run and ./test.
+# showing what it unpacks and sets up, otherwise it says what to install and fails. Sourced by ./run and
+# ./test.
+package_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
 ensure_packages() {
     local missing=()
     local package
     for package in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$package")
-        fi
+        package_installed "$package" || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    if [ "$(id -u)" -eq 0 ]; then
-        echo "Installing: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -q >/dev/null || return 1
-        apt-get install -y -q "${missing[@]}" >/dev/null || return 1
-    else
+    if [ "$(id -u)" -ne 0 ]; then
         echo "Korvale needs these packages; install them first (as root):" >&2
         echo "  apt-get install ${missing[*]}" >&2
         return 1
     fi
+    echo "Installing the Debian packages ${missing[*]} ..."
+    export DEBIAN_FRONTEND=noninteractive
+    echo "  apt-get update"
+    apt-get update -q >/dev/null || return 1
+    echo "  apt-get install ${missing[*]}"
+    apt-get install -y -q "${missing[@]}" 2>&1 | grep -E '^(Unpacking|Setting up|E:) ' || true
+    for package in "${missing[@]}"; do
+        if ! package_installed "$package"; then
+            echo "Could not install $package." >&2
+            return 1
+        fi
+    done
 }

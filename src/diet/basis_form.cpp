@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "screen/box.h"
 #include "screen/field_editor.h"
@@ -100,6 +101,12 @@ void check_basis_field(int16_t field) {
         case basis_sex:
             if (typed == 'm' || typed == 'M') {
                 diet_basis.sex = 'M';
+                // A man is neither pregnant nor lactating: the record and the fields say so at once.
+                for (int16_t yes_no : {basis_pregnant, basis_lactating}) {
+                    *basis_letter_field(yes_no) = 'N';
+                    basis_text[yes_no][0] = 'N';
+                    basis_text[yes_no][1] = '\0';
+                }
             } else if (typed == 'f' || typed == 'F') {
                 diet_basis.sex = 'F';
             } else {
@@ -119,7 +126,7 @@ void check_basis_field(int16_t field) {
             check_number(field, &diet_basis.weight, 75, 500, "Weight seems out of range...");
             break;
         case basis_height:
-            check_number(field, &diet_basis.height, 30, 96, "Height seems out or range...");
+            check_number(field, &diet_basis.height, 30, 96, "Height seems out of range...");
             break;
         case basis_activity:
             if (typed == 'm' || typed == 'M') {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "diet/diet_basis.h"
+#include "plan/diet_basis.h"
 
 // BasisField values: the fields of the basis in screen order.
 constexpr int16_t basis_age = 0;

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "diet/basis_form.h"
-#include "diet/diet_plan.h"
 #include "diet/plan_view.h"
 #include "documents/switching.h"
 #include "nutrition/pfc_display.h"
+#include "plan/diet_plan.h"
 #include "screen/field_editor.h"
 #include "screen/grid_step.h"
 #include "screen/keys.h"

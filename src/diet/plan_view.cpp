@@ -3,14 +3,15 @@
 
 #include <cstring>
 
-#include "diet/diet_basis.h"
-#include "diet/diet_plan.h"
 #include "documents/documents.h"
 #include "nutrition/pfc_display.h"
+#include "plan/allocation_files.h"
+#include "plan/allocation_tables.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_plan.h"
 #include "screen/box.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "tables/allocation_tables.h"
 
 const int16_t plan_eu_columns[6] = {15, 24, 33, 42, 51, 60};
 const int16_t plan_pfc_columns[3] = {24, 33, 42};

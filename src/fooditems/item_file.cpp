@@ -6,6 +6,7 @@
 #include "fooditems/food_item.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/item_record.h"
 #include "fooditems/number_text.h"
 #include "platform/dos_files.h"
 
@@ -72,15 +73,28 @@ void item_record_to_entry(const char* record_text, MealEntry* entry) {
     entry->carbohydrate = parse_number(field);
 }
 
-int find_item(const char* name, int16_t position) {
+// The search of find_item into `food`: whether a record was found.
+static bool search_food(const char* name, int16_t position, MealEntry* food) {
     size_t length = std::strlen(name);
     // The record text holds columns 0-98: a longer name matches nothing.
-    if (length >= static_cast<size_t>(item_record_length)) return -1;
+    if (length >= static_cast<size_t>(item_record_length)) return false;
     char record_text[item_record_length + 1];
-    if (index_search(item_file, name, static_cast<int>(length), position, record_text) < 0) return -1;
-    item_record_to_entry(record_text, &current_item);
-    return 0;
+    if (index_search(item_file, name, static_cast<int>(length), position, record_text) < 0) return false;
+    item_record_to_entry(record_text, food);
+    return true;
 }
+
+std::optional<MealEntry> look_up_food(const char* name) {
+    const char* at = name;
+    while (*at == ' ') ++at;
+    if (*at == '\0') return std::nullopt;
+    int16_t position = index_lookup(name);
+    MealEntry food;
+    if (position == -1 || !search_food(name, position, &food)) return std::nullopt;
+    return food;
+}
+
+int find_item(const char* name, int16_t position) { return search_food(name, position, &current_item) ? 0 : -1; }
 
 int read_item_name(char* buffer, int16_t position) {
     buffer[0] = '\0';

@@ -1,9 +1,10 @@
-// korvale's access to items.asc: the one open stream, the name search that fills current_item, and
-// the names read for the similar-names list.
+// korvale's access to items.asc: the one open stream, the look-up of a food by its name, and the names
+// read for the similar-names list.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "fooditems/meal_entry.h"
 
@@ -16,6 +17,10 @@ extern MealEntry current_item;
 // message line messages when no program installed any.
 int open_item_file();
 void close_item_file();
+
+// The food `name` names: the first record, in index order, whose name begins with `name` (letters a-z
+// taken as A-Z), with quantity 0; nothing for an empty or blank name, or when there is none.
+std::optional<MealEntry> look_up_food(const char* name);
 
 // Finds the first record from `position` on, in index order, whose name begins with `name` (letters
 // a-z taken as A-Z), and fills current_item from it; 0, or -1 when there is none.

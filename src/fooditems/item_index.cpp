@@ -5,6 +5,7 @@
 
 #include "fooditems/food_item.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/item_record.h"
 #include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
 
@@ -217,39 +218,6 @@ int16_t index_position_of_record(uint16_t record) {
 
 int16_t index_first_not_below(const char* text) {
     return static_cast<int16_t>(first_not_below(text, text_key_length(text)));
-}
-
-int read_item_record(FILE* file, uint16_t record, char* text) {
-    text[0] = '\0';
-    if (!file) return -1;
-    if (std::fseek(file, item_record_offset(record), SEEK_SET) != 0) return -1;
-    size_t got = std::fread(text, 1, item_record_length, file);
-    if (got != static_cast<size_t>(item_record_length)) {
-        // Beyond the end of the file, or cut short: nothing of it is kept.
-        std::memset(text, 0, item_record_length + 1);
-        std::clearerr(file);
-        return -1;
-    }
-    text[item_record_length - 1] = '\0';
-    text[item_record_length] = '\0';
-    return 0;
-}
-
-int write_item_record(FILE* file, uint16_t record, const char* text) {
-    bool written = false;
-    if (file && std::fseek(file, 0, SEEK_END) == 0) {
-        long size = std::ftell(file);
-        long offset = item_record_offset(record);
-        written = size >= offset + item_record_length && std::fseek(file, offset, SEEK_SET) == 0 &&
-                  std::fwrite(text, 1, item_record_length, file) == static_cast<size_t>(item_record_length) &&
-                  std::fflush(file) == 0;
-    }
-    if (!written) {
-        if (file) std::clearerr(file);
-        item_report(item_message_record_not_written);
-        return -1;
-    }
-    return 0;
 }
 
 namespace {

@@ -59,13 +59,6 @@ int16_t index_first_not_below(const char* text);
 // The first position from `position` on whose key is "~~~~", or -1.
 int16_t index_next_free(int16_t position);
 
-// Reads the 100 characters of `record` into `text` (and a NUL over column 99, so `text` needs 101
-// bytes); 0, or -1 (and `text` empty) when the file is not open or the record is not whole.
-int read_item_record(FILE* file, uint16_t record, char* text);
-// Writes the 100 characters of `text` over `record`, leaving its line end; a record is only ever
-// written over an existing one. 0, or -1 after reporting the failure.
-int write_item_record(FILE* file, uint16_t record, const char* text);
-
 // Reads a record's 100 characters into `text` as read_item_record does; 0 or -1.
 typedef int (*ItemRecordReader)(const void* source, uint16_t record, char* text);
 

@@ -1,16 +1,17 @@
 // The meal choice screen: every meal's plan against what the menu holds, one meal highlighted and chosen.
-#include "menu/menu_screen.h"
+#include "menu/meal_choice.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "diet/diet_basis.h"
-#include "diet/diet_plan.h"
 #include "documents/documents.h"
 #include "documents/switching.h"
-#include "menu/menu_frames.h"
-#include "menu/menu_totals.h"
+#include "lines/meal_frames.h"
 #include "nutrition/pfc_display.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_plan.h"
+#include "plan/meal_labels.h"
+#include "plan/menu_totals.h"
 #include "screen/frame.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
-#include "diet/diet_plan.h"
 #include "documents/documents.h"
 #include "documents/main_choice.h"
 #include "documents/switching.h"
@@ -13,15 +13,18 @@
 #include "fooditems/number_text.h"
 #include "fooditems/screen/similar_names.h"
 #include "fooditems/screen/word_search_box.h"
-#include "menu/entry_blocks.h"
-#include "menu/line_grid.h"
-#include "menu/meal_lines.h"
-#include "menu/measure_conversion.h"
-#include "menu/menu_frames.h"
-#include "menu/menu_lines_lookup.h"
-#include "menu/menu_totals.h"
-#include "menu/quantity_text.h"
+#include "lines/line_editor.h"
+#include "lines/line_grid.h"
+#include "lines/meal_frames.h"
+#include "lines/measure_conversion.h"
+#include "menu/meal_choice.h"
 #include "nutrition/pfc_display.h"
+#include "plan/diet_plan.h"
+#include "plan/entry_blocks.h"
+#include "plan/line_list.h"
+#include "plan/meal_lines.h"
+#include "plan/menu_totals.h"
+#include "plan/quantity_text.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
@@ -30,10 +33,10 @@
 #include "screen/sound.h"
 #include "screen/video.h"
 
-bool meal_screen_help_shown = false;
-const char* const item_not_found_message = "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)";
-
 namespace {
+
+// Set once the meal screen's help box has been shown; it stays set for the run.
+bool meal_screen_help_shown = false;
 
 // What the grid loop is working on.
 struct MealGrid {
@@ -84,13 +87,12 @@ void show_meal_state(const MealGrid& grid) {
 }
 
 // The line named `name`, looked up: the table's food with quantity 0, or the name alone and the message.
-void name_line(MealGrid& grid, const char* name, int16_t found) {
-    const int16_t line = grid_line(grid);
-    if (found == 0) {
-        store_current_item(line, grid.meal);
+void name_line(MealGrid& grid, const char* name, const std::optional<MealEntry>& food) {
+    MealEntry& entry = grid_entry(grid);
+    if (food) {
+        store_food(&entry, *food);
     } else {
-        clear_entry(line, grid.meal);
-        MealEntry& entry = grid_entry(grid);
+        clear_meal_entry(&entry);
         std::snprintf(entry.name, sizeof entry.name, "%s", name);
         show_message(item_not_found_message);
     }
@@ -115,7 +117,8 @@ void apply_edited_text(MealGrid& grid) {
         return;
     }
     if ((grid.name_text[0] == '\0' || grid.name_text[0] == ' ') && line < last_line[grid.meal]) {
-        delete_line(line, grid.meal);
+        LineList lines = meal_line_list(grid.meal);
+        delete_list_line(lines, line);
         mark_menu_changed();
         compute_meal_totals(grid.meal);
         return;
@@ -123,7 +126,7 @@ void apply_edited_text(MealGrid& grid) {
     if (item_names_equal(grid.name_text, entry.name)) return;
     mark_menu_changed();
     trim_trailing_blanks(grid.name_text);
-    name_line(grid, grid.name_text, look_up_item(grid.name_text));
+    name_line(grid, grid.name_text, look_up_food(grid.name_text));
 }
 
 // F8 and SHIFT F8: a name chosen from the similar names, or from the foods found by words, replaces the
@@ -134,9 +137,10 @@ void choose_name(MealGrid& grid, int16_t (*choose)(char* name)) {
     if (position == -1) return;
     grid.place.column = 0;
     mark_menu_changed();
-    int16_t found = find_item(grid.name_text, position) == 0 ? 0 : -1;
+    std::optional<MealEntry> food;
+    if (find_item(grid.name_text, position) == 0) food = current_item;
     trim_trailing_blanks(grid.name_text);
-    name_line(grid, grid.name_text, found);
+    name_line(grid, grid.name_text, food);
 }
 
 // Acts on the key that ended the field. Returns -3 to go on, -2 for ESC, else the MainChoice to leave for.
@@ -165,7 +169,8 @@ int16_t act_on_key(MealGrid& grid, int16_t key) {
         }
         case scan_f7:
             if (grid_line(grid) < last_line[grid.meal]) {
-                delete_line(grid_line(grid), grid.meal);
+                LineList lines = meal_line_list(grid.meal);
+                delete_list_line(lines, grid_line(grid));
                 mark_menu_changed();
                 compute_meal_totals(grid.meal);
             }

@@ -9,20 +9,20 @@
 #include "fooditems/number_text.h"
 #include "fooditems/screen/similar_names.h"
 #include "fooditems/screen/word_search_box.h"
-#include "menu/line_grid.h"
-#include "menu/meal_lines.h"
-#include "menu/measure_conversion.h"
-#include "menu/menu_frames.h"
-#include "menu/menu_screen.h"
-#include "menu/quantity_text.h"
+#include "lines/line_editor.h"
+#include "lines/line_grid.h"
+#include "lines/meal_frames.h"
+#include "lines/measure_conversion.h"
 #include "nutrition/pfc_display.h"
+#include "plan/line_list.h"
+#include "plan/meal_lines.h"
+#include "plan/quantity_text.h"
+#include "plan/recipe_data.h"
+#include "plan/recipe_document.h"
+#include "plan/recipe_totals.h"
+#include "plan/serving_item.h"
 #include "recipe/compare_meal.h"
-#include "recipe/recipe_data.h"
-#include "recipe/recipe_document.h"
-#include "recipe/recipe_lines.h"
-#include "recipe/recipe_totals.h"
 #include "recipe/recipe_view.h"
-#include "recipe/serving_item.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/help_box.h"
@@ -58,10 +58,10 @@ void recipe_line_changed() {
 // The line takes the food found from `position`, or keeps `name` with no values and says so.
 void take_food(int16_t line, const char* name, int16_t position) {
     if (position != -1 && find_item(name, position) == 0) {
-        set_recipe_line_item(line);
+        store_food(&recipe_lines[line], current_item);
         return;
     }
-    clear_recipe_line(line);
+    clear_meal_entry(&recipe_lines[line]);
     // The name is cut to the line's field.
     char* field = recipe_lines[line].name;
     size_t length = std::strlen(name);
@@ -74,7 +74,8 @@ void take_food(int16_t line, const char* name, int16_t position) {
 void apply_name(ItemListState& state) {
     int16_t line = current_line(state);
     if ((state.name_text[0] == '\0' || state.name_text[0] == ' ') && line < recipe_last_line) {
-        delete_recipe_line(line);
+        LineList lines = recipe_line_list();
+        delete_list_line(lines, line);
         recipe_line_changed();
         return;
     }
@@ -128,7 +129,8 @@ KeyOutcome act_on_key(ItemListState& state, int16_t key, int16_t& leave_with) {
             }
             case scan_f7:
                 if (line < recipe_last_line) {
-                    delete_recipe_line(line);
+                    LineList lines = recipe_line_list();
+                    delete_list_line(lines, line);
                     recipe_line_changed();
                 }
                 return KeyOutcome::stay;

@@ -2,10 +2,10 @@
 #include "recipe/recipe_screen.h"
 
 #include "fooditems/item_file.h"
+#include "plan/recipe_document.h"
+#include "plan/serving_item.h"
 #include "recipe/compare_meal.h"
 #include "recipe/item_list.h"
-#include "recipe/recipe_document.h"
-#include "recipe/serving_item.h"
 #include "screen/frame.h"
 #include "screen/video.h"
 

@@ -3,12 +3,12 @@
 
 #include <cstdio>
 
-#include "menu/menu_frames.h"
+#include "lines/meal_frames.h"
 #include "nutrition/pfc_display.h"
+#include "plan/recipe_data.h"
+#include "plan/recipe_document.h"
+#include "plan/recipe_totals.h"
 #include "recipe/compare_meal.h"
-#include "recipe/recipe_data.h"
-#include "recipe/recipe_document.h"
-#include "recipe/recipe_totals.h"
 #include "screen/field_editor.h"
 #include "screen/video.h"
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "recipe/recipe_data.h"
-#include "recipe/recipe_document.h"
+#include "plan/recipe_data.h"
+#include "plan/recipe_document.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/video.h"

@@ -1,7 +1,7 @@
 // The diet report: the basis for the diet and its plan as exchange units and as PFC grams.
-#include "diet/diet_basis.h"
-#include "diet/diet_plan.h"
 #include "documents/documents.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_plan.h"
 #include "reports/meal_tables.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"

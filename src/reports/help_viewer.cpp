@@ -90,7 +90,9 @@ int16_t help_viewer() {
     // Read only: a manual the user may not write still opens.
     FILE* file = dos_open("help.txt", "rb");
     if (!file) {
+        // The screen is drawn again on the way back: the message stays until a key is pressed.
         show_message("Can't open help file...");
+        read_key();
         return active_function;
     }
     static HelpText text;

@@ -1,8 +1,8 @@
 // The exchange-unit and PFC tables of the diet and menu reports, one row a meal and one for the day.
 #include "reports/meal_tables.h"
 
-#include "menu/menu_frames.h"
 #include "nutrition/exchange_groups.h"
+#include "plan/meal_labels.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
 

@@ -1,10 +1,11 @@
 // The menu report: the menu's total calories, its actual exchange units and PFC grams per meal and for the
 // day, then each meal's lines, with a form feed before a meal that would run past the page.
 #include "documents/documents.h"
-#include "menu/entry_blocks.h"
-#include "menu/menu_frames.h"
-#include "menu/menu_totals.h"
 #include "nutrition/exchange_groups.h"
+#include "plan/entry_blocks.h"
+#include "plan/line_list.h"
+#include "plan/meal_labels.h"
+#include "plan/menu_totals.h"
 #include "reports/item_lines.h"
 #include "reports/meal_tables.h"
 #include "reports/print_text.h"
@@ -19,22 +20,6 @@ constexpr int16_t lines_after_totals = 22;
 constexpr int16_t page_lines = 62;
 constexpr int16_t lines_after_form_feed = 3;
 
-int16_t last_line_of(int16_t column) {
-    int16_t last = last_line[column];
-    if (last < 0) return 0;
-    return last < entry_lines ? last : entry_lines - 1;
-}
-
-// Every line of all seven columns of the menu, in whole calories.
-int32_t menu_total_calories() {
-    LineSums sums;
-    clear_line_sums(sums);
-    for (int16_t column = 0; column < entry_columns; ++column)
-        for (int16_t line = 0; line <= last_line_of(column); ++line)
-            if (entry_blocks[line][column]) add_line_to_sums(*entry_blocks[line][column], sums);
-    return held_i32(sums.calories / 100);
-}
-
 int16_t print_totals() {
     if (print_text("\n", 1)) return print_given_up;
     return print_meal_tables(actual_exchange_units, actual_pfc_grams, "");
@@ -42,19 +27,20 @@ int16_t print_totals() {
 
 // A meal whose only line is empty is reported as nothing; any other shows its lines and its calories.
 int16_t print_meal(int16_t meal) {
-    int16_t last = last_line_of(meal);
+    const LineList lines = meal_line_list(meal);
+    const int16_t last = list_last_line(lines);
     ReportLine title;
     line_start(title);
     line_add(title, "MEAL: ");
     line_add(title, meal_labels[meal]);
-    if (last == 0 && (!entry_blocks[0][meal] || entry_is_empty(*entry_blocks[0][meal]))) {
+    if (last == 0 && (!lines.lines[0] || entry_is_empty(*lines.lines[0]))) {
         line_add(title, " Nothing");
         if (print_text(title.text, 1)) return print_given_up;
         return print_text("\n", 1);
     }
     if (print_text(title.text, 0) || print_item_heading()) return print_given_up;
     for (int16_t line = 0; line <= last; ++line)
-        if (entry_blocks[line][meal] && print_item_line(*entry_blocks[line][meal])) return print_given_up;
+        if (lines.lines[line] && print_item_line(*lines.lines[line])) return print_given_up;
     compute_meal_totals(meal);
     ReportLine total;
     line_start(total);
@@ -67,20 +53,22 @@ int16_t print_meal(int16_t meal) {
 }  // namespace
 
 int16_t print_menu_report() {
-    // The totals are made from the lines as they stand, whether or not the Menu screen has shown them.
-    for (int16_t meal = 0; meal < meals; ++meal) compute_meal_totals(meal);
+    // The totals are made from the lines as they stand, whether or not the Menu screen has shown them; the
+    // day's calories are the sum of the meals' as printed below them and as the meal choice screen shows.
+    const int32_t day_calories = day_actual_calories();
     ReportLine title;
     line_start(title);
     line_add(title, "Menu ");
     line_add(title, documents[kind_menu].name);
     line_add(title, "  Total Calories: ");
-    line_add_number(title, menu_total_calories());
+    line_add_number(title, day_calories);
     if (print_text(title.text, 1) || print_totals()) return print_given_up;
     int16_t counter = lines_after_totals;
     if (print_text("\n", 1)) return print_given_up;
     for (int16_t meal = 0; meal < meals; ++meal) {
-        int16_t lines = static_cast<int16_t>(last_line_of(meal) + 4);
-        if (last_line_of(meal) + counter > page_lines) {
+        const int16_t last = list_last_line(meal_line_list(meal));
+        int16_t lines = static_cast<int16_t>(last + 4);
+        if (last + counter > page_lines) {
             if (print_text("\f", 1)) return print_given_up;
             counter = static_cast<int16_t>(lines_after_form_feed + lines);
         } else {

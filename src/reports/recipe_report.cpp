@@ -1,8 +1,9 @@
 // The recipe report: its total calories and servings, its exchange units and PFC grams, and its lines.
 #include "documents/documents.h"
 #include "nutrition/exchange_groups.h"
-#include "recipe/recipe_data.h"
-#include "recipe/recipe_totals.h"
+#include "plan/line_list.h"
+#include "plan/recipe_data.h"
+#include "plan/recipe_totals.h"
 #include "reports/item_lines.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
@@ -30,7 +31,7 @@ int16_t print_recipe_totals() {
 
 // A recipe whose only line is empty is reported as nothing; any other shows its lines.
 int16_t print_recipe_lines() {
-    int16_t last = recipe_last_line_held();
+    int16_t last = list_last_line(recipe_line_list());
     if (last == 0 && entry_is_empty(recipe_lines[0])) return print_text(" Nothing", 1);
     if (print_item_heading()) return print_given_up;
     for (int16_t line = 0; line <= last; ++line)

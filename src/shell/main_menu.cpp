@@ -9,7 +9,7 @@
 #include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "fooditems/screen/word_search_box.h"
-#include "menu/entry_blocks.h"
+#include "plan/entry_blocks.h"
 #include "screen/box.h"
 #include "screen/frame.h"
 #include "screen/keys.h"

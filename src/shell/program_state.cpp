@@ -1,18 +1,19 @@
 // Installing the subsystems' rows at start-up, and the whole program state put back as at program load.
 #include "shell/program_state.h"
 
-#include "diet/diet_document.h"
 #include "diet/diet_screen.h"
 #include "documents/document_kinds.h"
 #include "documents/documents.h"
 #include "documents/kept_documents.h"
 #include "fooditems/item_reset.h"
 #include "fooditems/screen/item_messages_screen.h"
-#include "menu/menu_document.h"
 #include "menu/menu_screen.h"
 #include "nutrition/pfc_display.h"
+#include "plan/diet_document.h"
+#include "plan/menu_document.h"
+#include "plan/plan_reset.h"
+#include "plan/recipe_document.h"
 #include "platform/frontend.h"
-#include "recipe/recipe_document.h"
 #include "recipe/recipe_screen.h"
 #include "reports/reports_state.h"
 #include "tables/item_editor.h"
@@ -40,7 +41,7 @@ void korvale_install() {
 void korvale_reset() {
     korvale_install();
     documents_reset();
-    for (int16_t kind = kind_diet; kind < document_kinds; ++kind) reset_document(kind);
+    plan_reset();
     pfc_display_reset();
     item_tables_reset();
     diet_screen_reset();

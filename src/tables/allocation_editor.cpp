@@ -1,9 +1,13 @@
 // The allocation table editor: the EU and PFC allocation tables edited cell by cell, saved on leaving.
+#include "tables/allocation_editor.h"
+
 #include <cstring>
 
 #include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "nutrition/pfc_display.h"
+#include "plan/allocation_files.h"
+#include "plan/allocation_tables.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
@@ -11,7 +15,6 @@
 #include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/video.h"
-#include "tables/allocation_tables.h"
 
 namespace {
 
@@ -100,11 +103,16 @@ void allocation_editor_reset() { allocation_help_shown = false; }
 int16_t allocation_table_editor() {
     int16_t saved_display = pfc_display;
     pfc_display = 0;
-    load_allocation_tables();
+    const char* missing = load_allocation_tables();
     editor_draw();
     if (!allocation_help_shown) {
         show_help_once(allocation_help, allocation_help_shown);
         editor_draw();
+    }
+    if (missing) {
+        // Drawing the editor wiped the message: it is shown again and stays until a key is pressed.
+        show_message("Can't find ", missing);
+        read_key();
     }
 
     int16_t result = -1;

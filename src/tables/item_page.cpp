@@ -5,6 +5,7 @@
 
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
+#include "fooditems/item_record.h"
 
 ItemPageLine item_page[item_page_lines];
 int16_t page_lines = 0;

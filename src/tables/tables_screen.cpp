@@ -3,11 +3,12 @@
 
 #include "documents/main_choice.h"
 #include "documents/switching.h"
+#include "plan/allocation_tables.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-#include "tables/allocation_tables.h"
+#include "tables/allocation_editor.h"
 #include "tables/item_editor.h"
 
 namespace {
@@ -50,8 +51,6 @@ int16_t tables_screen() {
 }
 
 void tables_reset() {
-    allocation_tables_built_in();
-    allocation_edits_unsaved = false;
     allocation_editor_reset();
     item_editor_reset();
 }

@@ -6,5 +6,5 @@
 // -1 back to the main menu, or the MainChoice to start next.
 int16_t tables_screen();
 
-// The allocation tables built in and the editors' help boxes not shown yet, as at program load.
+// The editors' help boxes not shown yet, as at program load.
 void tables_reset();

@@ -7,8 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "diet/diet_file.h"
+#include "plan/diet_file.h"
 #include "platform/headless/headless.h"
+#include "screen/video.h"
 
 namespace {
 
@@ -60,12 +61,15 @@ TEST(SuggestedCalories, BandsAndFormula) {
         {adult('F', 30, 0, 'L', 'Y'), 300},
         {adult('F', 30, 0, 'L', 'N', 'Y'), 500},
         {adult('F', 30, -5, 'L', 'Y', 'Y'), 800},
-        // Small heights pass the check but give a negative figure.
-        {adult('M', 30, 30, 'L'), -962},
+        // Small heights pass the check but would give a negative figure: held at 0.
+        {adult('M', 30, 30, 'L'), 0},
         {adult('F', 30, 40, 'L'), 0},
-        {adult('F', 30, 30, 'L'), -650},
-        // Kept in 16 bits: 999 inches wraps as the 16-bit arithmetic does.
-        {adult('M', 30, 999, 'A'), -16272},
+        {adult('F', 30, 30, 'L'), 0},
+        {adult('F', 30, 30, 'L', 'Y', 'Y'), 150},
+        // Far out of range: held at 32767 instead of wrapping round to a negative figure.
+        {adult('M', 30, 999, 'A'), 32767},
+        {adult('F', 30, 960, 'A'), 32767},
+        {adult('M', 30, -9999, 'A'), 0},
     };
     for (const SuggestedCase& test : cases) {
         SCOPED_TRACE(std::string("sex ") + test.basis.sex + " age " + std::to_string(test.basis.age) + " height " +
@@ -125,8 +129,8 @@ TEST_F(BasisCheck, FieldsAndMessages) {
         {basis_weight, 'F', "", "Weight seems out of range...", ""},
         {basis_height, 'F', "30", "", "30"},
         {basis_height, 'F', "96", "", "96"},
-        {basis_height, 'F', "29", "Height seems out or range...", "29"},
-        {basis_height, 'F', "97", "Height seems out or range...", "97"},
+        {basis_height, 'F', "29", "Height seems out of range...", "29"},
+        {basis_height, 'F', "97", "Height seems out of range...", "97"},
         {basis_activity, 'F', "m", "", "M"},
         {basis_activity, 'F', "l", "", "L"},
         {basis_activity, 'F', "a", "", "A"},
@@ -193,11 +197,32 @@ TEST_F(BasisCheck, SuggestionIsWrittenAndShown) {
     EXPECT_EQ(screen_text(8, 70, 5), " 1800");
     EXPECT_EQ(screen_attribute(8, 70), 0x1E);
 
+    // Out of range, the figure is held within 0 to 32767 and stays inside its five positions.
     diet_basis.height = 30;
     diet_basis.sex = 'M';
     diet_basis.activity = 'L';
     compute_suggested_calories();
-    EXPECT_EQ(screen_text(8, 70, 5), " -962");
+    EXPECT_EQ(screen_text(8, 70, 5), "    0");
+    put_text("|", 8, 69, 0, attribute_body, screen_last_column);
+    diet_basis.height = 999;
+    diet_basis.activity = 'A';
+    compute_suggested_calories();
+    EXPECT_EQ(screen_text(8, 69, 6), "|32767");
+}
+
+TEST_F(BasisCheck, ManIsNeitherPregnantNorLactating) {
+    diet_basis.sex = 'F';
+    std::strcpy(basis_text[basis_pregnant], "Y");
+    check_basis_field(basis_pregnant);
+    std::strcpy(basis_text[basis_lactating], "Y");
+    check_basis_field(basis_lactating);
+    ASSERT_EQ(diet_basis.pregnant, 'Y');
+    std::strcpy(basis_text[basis_sex], "m");
+    check_basis_field(basis_sex);
+    EXPECT_EQ(diet_basis.pregnant, 'N');
+    EXPECT_EQ(diet_basis.lactating, 'N');
+    EXPECT_STREQ(basis_text[basis_pregnant], "N");
+    EXPECT_STREQ(basis_text[basis_lactating], "N");
 }
 
 TEST(BasisText, NewDietAndRoundTrip) {

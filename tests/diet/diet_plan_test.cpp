@@ -1,5 +1,5 @@
 // Tests the diet plan: F7 from the allocation tables, the F6 conversions, cell texts and column totals.
-#include "diet/diet_plan.h"
+#include "plan/diet_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,9 @@
 #include "diet/diet_fresh.h"
 #include "diet/plan_grid.h"
 #include "diet/plan_view.h"
+#include "plan/allocation_files.h"
+#include "plan/allocation_tables.h"
 #include "support/workdir.h"
-#include "tables/allocation_tables.h"
 
 namespace {
 
@@ -161,6 +162,17 @@ TEST_F(DietPlanTest, YourInputHeldWithin16Bits) {
     recompute_plan_column(milk);  // 600 exchanges of 80 kcal
     EXPECT_EQ(diet_basis.input_calories, 32767);
     EXPECT_STREQ(basis_text[basis_calories], "32767");
+}
+
+TEST_F(DietPlanTest, AColumnTotalIsHeldAtWhatItsCellTakes) {
+    // 400 + 400 Milk: the Total holds at 655.35 as a typed cell does, and Your Input follows it.
+    basis_to_text();
+    store_plan_cell(0, milk, "400");
+    store_plan_cell(1, milk, "400");
+    recompute_plan_column(milk);
+    EXPECT_EQ(diet_plan.exchange_units[plan_total_row][milk], 65535);
+    EXPECT_EQ(diet_basis.input_calories, 32767);
+    EXPECT_EQ(screen_text(21, 15, 8), "   655.3");
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 #include "diet/basis_form.h"
 #include "diet/diet_fresh.h"
-#include "diet/diet_plan.h"
 #include "diet/plan_view.h"
+#include "plan/diet_plan.h"
 #include "platform/pc.h"
 #include "support/workdir.h"
 
@@ -444,7 +444,7 @@ TEST_F(DietScreen, F7RefusesABasisThatGivesNoCalories) {
     diet_basis.height = 30;
     enter();
     scenario_keys({"F7"});
-    EXPECT_LT(diet_basis.suggested_calories, 0);
+    EXPECT_EQ(diet_basis.suggested_calories, 0);
     EXPECT_EQ(screen_text(24, 1, 29), "Calories seem out of range...");
     EXPECT_EQ(headless_beep_count(), 1);
     const DietPlan empty{};

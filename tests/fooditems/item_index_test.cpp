@@ -12,6 +12,7 @@
 #include "fooditems/item_file.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/item_index.h"
+#include "fooditems/item_record.h"
 #include "support/workdir.h"
 
 namespace {

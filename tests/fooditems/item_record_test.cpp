@@ -9,6 +9,7 @@
 #include "fooditems/item_fixture.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/item_record.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "platform/headless/headless.h"
 #include "screen/box.h"

@@ -1,6 +1,7 @@
 // The similar-names box on the headless screen: its page, the keys that move through the index, choices.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "fooditems/item_file.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/item_index.h"
+#include "fooditems/screen/item_messages_screen.h"
 #include "fooditems/screen/similar_names.h"
 #include "platform/headless/headless.h"
 #include "screen/video.h"
@@ -145,21 +147,40 @@ TEST_F(SimilarNames, StopsAtBothEndsOfTheIndex) {
     expect_page(0, 1);
     scenario_stop();
 
+    // The free records at the end of the index are never offered: the list ends at the last food.
     open_with("~~~~");
-    expect_page(89, 100);
+    expect_page(80, 99);
     scenario_keys({"PGDN"});
-    expect_page(90, 109);
+    expect_page(80, 99);
     scenario_keys({"DOWN"});
-    expect_page(90, 109);
-    scenario_keys({"ENTER"});  // a free record can be chosen
+    expect_page(80, 99);
+    scenario_keys({"ENTER"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), 109);
-    EXPECT_STREQ(typed_name, "~~~~               ");
+    EXPECT_EQ(scenario_result(), 99);
+    EXPECT_STREQ(typed_name, shown_name(99).c_str());
+    scenario_stop();
+
+    open_with("ZZZZ");
+    expect_page(80, 99);
 }
 
-TEST_F(SimilarNames, NameBelowEveryKeyShowsTheEndOfTheIndex) {
+TEST_F(SimilarNames, NameBelowEveryKeyStartsAtTheFirstFood) {
     open_with("0");
-    expect_page(89, 100);
+    expect_page(0, 0);
+}
+
+TEST_F(SimilarNames, WithoutAnIndexItsMessageStaysAndNothingIsListed) {
+    close_item_file();
+    forget_index();
+    ASSERT_EQ(std::remove("itemsptr.dat"), 0);
+    item_messages_use_screen();
+    open_with("ABX");
+    EXPECT_EQ(screen_text(24, 1, 26), "Can't open item index...  ");
+    EXPECT_EQ(screen_text(3, 53, 19), std::string(19, ' '));
+    EXPECT_FALSE(scenario_finished());
+    scenario_keys({"x"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), -1);
 }
 
 TEST_F(SimilarNames, EnterGivesTheNameAndAPositionThatFindItemUses) {

@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "diet/diet_basis.h"
-#include "diet/diet_plan.h"
 #include "documents/documents.h"
 #include "fooditems/food_words.h"
 #include "fooditems/item_fixture.h"
-#include "menu/entry_blocks.h"
-#include "menu/menu_fixture.h"
 #include "nutrition/pfc_display.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_plan.h"
+#include "plan/entry_blocks.h"
+#include "plan/menu_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "support/workdir.h"
@@ -26,6 +26,7 @@ class MenuScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         fresh_menu();
+        menu_screen_reset();
         ASSERT_FALSE(make_work_dir().empty());
         std::vector<std::string> records =
             item_records({"APPLES,RAW,W/SKIN", "BREAD,WHITE", "CHEESE,CHEDDAR", "MILK,WHOLE"}, 0);

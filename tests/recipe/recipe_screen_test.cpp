@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "diet/diet_plan.h"
 #include "documents/document_kinds.h"
 #include "documents/documents.h"
 #include "fooditems/food_words.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "nutrition/pfc_display.h"
+#include "plan/diet_plan.h"
+#include "plan/recipe_data.h"
+#include "plan/recipe_document.h"
+#include "plan/recipe_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "recipe/compare_meal.h"
 #include "recipe/item_list.h"
-#include "recipe/recipe_data.h"
-#include "recipe/recipe_document.h"
-#include "recipe_fixture.h"
 #include "screen/video.h"
 #include "support/workdir.h"
 

@@ -20,13 +20,15 @@ namespace {
 
 class HelpViewer : public ReportsTest {};
 
-TEST_F(HelpViewer, WithoutHelpTxtItSaysSoAndReturnsAtOnce) {
-    // As after the Tables screen was entered.
+TEST_F(HelpViewer, WithoutHelpTxtItSaysSoUntilAKey) {
+    // As after the Tables screen was entered; the screen is drawn again after the key.
     active_function = choice_tables;
     scenario_start([] { return static_cast<int>(help_viewer()); });
+    EXPECT_FALSE(scenario_finished());
+    EXPECT_SHOWN(24, 1, "Can't open help file...");
+    scenario_keys({"SPACE"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), choice_tables);
-    EXPECT_SHOWN(24, 1, "Can't open help file...");
 }
 
 struct PagerCase {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "documents/documents.h"
-#include "menu/entry_blocks.h"
-#include "menu/menu_totals.h"
+#include "plan/entry_blocks.h"
+#include "plan/menu_totals.h"
+#include "plan/recipe_data.h"
 #include "platform/printer.h"
-#include "recipe/recipe_data.h"
 #include "reports/reports.h"
 #include "reports_scenario.h"
 
@@ -65,10 +65,11 @@ TEST_F(MenuReport, TotalsMealsAndLinesAsPrinted) {
     put_menu_line(0, 0, apple);
     put_menu_line(1, 0, milk);
     put_menu_line(0, 2, bread);
-    // The seventh column belongs to no meal but counts in the menu's calories.
+    // The seventh column belongs to no meal and is no part of the day's calories.
     put_menu_line(0, 6, food("Extra", 100, "each", 1000));
-    // The totals were never computed (a menu just loaded): the report makes them from the lines.
-    std::string expected = "Menu MONDAY  Total Calories: 356" + end + "\n" + end;
+    // The totals were never computed (a menu just loaded): the report makes them from the lines, and the
+    // day's calories are the sum of the meals' Total Cals below (206 + 140).
+    std::string expected = "Menu MONDAY  Total Calories: 346" + end + "\n" + end;
     expected += "   Meal     Milk    Vegtbl   Fruit    Bread     Meat     Fat" + end;
     expected += " -------- -------- -------- -------- -------- -------- --------" + end;
     expected += "Breakfast      1.0" + blank + "      1.5" + blank + blank + blank + end;
@@ -118,6 +119,14 @@ TEST_F(MenuReport, AFormFeedComesBeforeTheMealThatWouldRunPastTheLastLineOfAPage
     std::string report = printed(print_menu_report);
     EXPECT_EQ(meals_after_form_feeds(report), "MEAL: AM Snack|MEAL: PM Snack|");
     EXPECT_EQ(report.substr(report.size() - 3), "\n" + end);
+}
+
+TEST_F(MenuReport, TheDayTotalIsTheSumOfTheMealsAsPrinted) {
+    // Each meal of 100.5 calories prints Total Cals: 100; the day says 300, not 301 from the lines at once.
+    for (int meal = 0; meal < 3; ++meal) put_menu_line(0, meal, food("Half", 50, "each", 20100));
+    std::string report = printed(print_menu_report);
+    EXPECT_EQ(report.substr(0, 32), "Menu MONDAY  Total Calories: 300");
+    EXPECT_NE(report.find("Total Cals: 100"), std::string::npos);
 }
 
 class RecipeReport : public ReportsTest {

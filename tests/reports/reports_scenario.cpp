@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "diet/diet_basis.h"
-#include "diet/diet_document.h"
-#include "diet/diet_plan.h"
 #include "documents/document_kinds.h"
 #include "documents/documents.h"
-#include "menu/menu_document.h"
 #include "nutrition/pfc_display.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_document.h"
+#include "plan/diet_plan.h"
+#include "plan/menu_document.h"
+#include "plan/recipe_document.h"
 #include "platform/headless/headless.h"
-#include "recipe/recipe_document.h"
 #include "reports/reports_state.h"
 #include "screen/video.h"
 #include "support/workdir.h"

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "diet/diet_basis.h"
-#include "diet/diet_plan.h"
 #include "documents/documents.h"
 #include "documents/main_choice.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_plan.h"
 #include "platform/headless/headless.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
@@ -38,6 +38,9 @@ TEST_F(DietProgram, NewDietThenTablesAndBack) {
     ASSERT_TRUE(shown("F5 - To View/Modify Diet Allocation"));
     scenario_keys({"F5", "SPACE"});
     EXPECT_TRUE(shown("F5 - PFC Allocation Table"));
+    // No allocation files yet: the editor says so until a key, and edits the built-in tables.
+    EXPECT_EQ(screen_text(24, 1, 22), "Can't find alloctab.eu");
+    scenario_keys({"SPACE"});
     scenario_text("4");
     scenario_keys({"TAB"});
     EXPECT_EQ(screen_text(24, 1, 38), "Does NOT sum to 100%. (Sum is 101 ...)");

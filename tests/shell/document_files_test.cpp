@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "diet/diet_basis.h"
-#include "diet/diet_file.h"
-#include "diet/diet_plan.h"
 #include "documents/document_files.h"
 #include "documents/document_menu.h"
 #include "documents/documents.h"
-#include "menu/entry_blocks.h"
+#include "plan/diet_basis.h"
+#include "plan/diet_file.h"
+#include "plan/diet_plan.h"
+#include "plan/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "shell_scenario.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "diet/diet_basis.h"
 #include "documents/document_menu.h"
 #include "documents/documents.h"
+#include "plan/diet_basis.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/video.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "diet/diet_basis.h"
 #include "documents/documents.h"
-#include "menu/entry_blocks.h"
+#include "plan/diet_basis.h"
+#include "plan/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
@@ -63,6 +63,7 @@ TEST_F(KeptDocuments, NothingKeptNothingSaid) {
     scenario_hangup();
     EXPECT_FALSE(file_exists("SAME.dt.save"));
     shell_fresh_keeping_directory();
+    ASSERT_TRUE(write_file("words.txt", "WHOLE,WHL\n"));  // no word of its own on the message line
     scenario_start(korvale_run);
     scenario_keys({"ENTER"});
     EXPECT_SHOWN(24, 1, std::string(78, ' ').c_str());

@@ -12,7 +12,7 @@
 #include "fooditems/item_file.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/screen/item_messages_screen.h"
-#include "menu/entry_blocks.h"
+#include "plan/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "shell/main_menu.h"
@@ -86,11 +86,12 @@ TEST_F(MainMenu, PrintAndHelpHighlightNothingAndTheBarIsEnteredAgainAtAnEnd) {
         start_at_main_menu();
         scenario_keys({c.function_key});
         EXPECT_EQ(highlighted_key_bar_position(), -1);
-        // With no document opened Print says so and waits for a key; Help without help.txt returns at once.
-        if (std::string(c.function_key) == "F9") {
+        // With no document opened Print says so and waits for a key; Help without help.txt likewise.
+        if (std::string(c.function_key) == "F9")
             EXPECT_SHOWN(5, 3, "║   Must load a Diet, Menu, or Recipe to print first.         ║");
-            scenario_keys({"SPACE"});
-        }
+        else
+            EXPECT_SHOWN(24, 1, "Can't open help file...");
+        scenario_keys({"SPACE"});
         EXPECT_SHOWN(24, 1, "Press Fkey to proceed, ESC to EXIT...");
         EXPECT_EQ(active_function, -1);
         EXPECT_EQ(active_document, -1);

@@ -10,12 +10,13 @@
 
 #include "documents/document_files.h"
 #include "documents/documents.h"
-#include "menu/entry_blocks.h"
+#include "plan/allocation_files.h"
+#include "plan/allocation_tables.h"
+#include "plan/entry_blocks.h"
 #include "platform/dos_files.h"
 #include "platform/headless/headless.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
-#include "tables/allocation_tables.h"
 
 namespace {
 

@@ -3,14 +3,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "documents/documents.h"
+#include "plan/allocation_files.h"
+#include "plan/allocation_tables.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "support/workdir.h"
-#include "tables/allocation_tables.h"
+#include "tables/allocation_editor.h"
 #include "tables/tables_fresh.h"
 #include "tables/tables_screen.h"
 
@@ -30,6 +33,7 @@ class AllocationEditor : public ::testing::Test {
 protected:
     void SetUp() override {
         make_work_dir();
+        for (const char* name : {"alloctab.eu", "alloctab.pfc"}) ASSERT_TRUE(copy_into_work_dir(shipped_file(name)));
         tables_fresh();
     }
     void TearDown() override { scenario_stop(); }
@@ -187,6 +191,17 @@ TEST_F(AllocationEditor, EightCharactersTypedComeBackAsSeven) {
     EXPECT_STREQ(allocation_tables.eu[0][0], "1234567");
 }
 
+TEST_F(AllocationEditor, AMissingFileIsReportedUntilAKey) {
+    ASSERT_EQ(std::remove("alloctab.eu"), 0);
+    enter();
+    // The editor is drawn, and its message stands over it until a key is pressed.
+    EXPECT_EQ(screen_text(4, 3, 1), "┌");
+    EXPECT_EQ(message(), "Can't find alloctab.eu" + std::string(18, ' '));
+    scenario_keys({"SPACE"});
+    EXPECT_EQ(place(), "0 0");
+    EXPECT_FALSE(scenario_finished());
+}
+
 TEST_F(AllocationEditor, TheTablesAsSavedAreRead) {
     allocation_tables_built_in();
     std::snprintf(allocation_tables.eu[1][0], allocation_cell_size, "%s", "4");
@@ -198,8 +213,10 @@ TEST_F(AllocationEditor, TheTablesAsSavedAreRead) {
 }
 
 TEST_F(AllocationEditor, AFailedSaveWaitsForAKeyAndKeepsTheEdits) {
+    ASSERT_EQ(std::remove("alloctab.eu"), 0);
     ASSERT_EQ(mkdir("alloctab.eu", 0755), 0);  // a directory cannot be replaced by the table
     enter();
+    scenario_keys({"SPACE"});  // past "Can't find alloctab.eu"
     scenario_text("42");
     scenario_keys({"ESC"});
     EXPECT_FALSE(scenario_finished());

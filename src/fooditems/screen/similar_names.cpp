@@ -37,13 +37,20 @@ void show_name(const NamesPage& page, int16_t position, uint16_t attribute) {
     put_text(name, row, names_column, 0, attribute, static_cast<int16_t>(names_column + item_name_length - 1));
 }
 
+// The last position of a food: the free records ("~~~~", kept at the end of the index) are never offered.
+int food_last_position() {
+    int16_t first_free = index_first_free();
+    return first_free < 0 ? index_count : first_free - 1;
+}
+
 // Builds the page around `around`: ten names before it, the selection just after it.
 void build_page(NamesPage& page, int around) {
+    const int food_last = food_last_position();
     int first = around - 10;
     if (first < 0) first = 0;
     int last = first + page_rows - 1;
-    if (last > index_count) {
-        last = index_count;
+    if (last > food_last) {
+        last = food_last;
         first = last - (page_rows - 1);
         if (first < 0) first = 0;
     }
@@ -70,10 +77,14 @@ int16_t similar_names(char* name) {
         put_text("first.  Press a", 4, names_column, 0, attribute_box, 78);
         put_text("key to continue", 5, names_column, 0, attribute_box, 78);
         read_key();
+    } else if (int16_t found = index_lookup(name); !index_loaded) {
+        // No index was ever loaded: its message stays on the message line until a key, and nothing is listed.
+        read_key();
     } else {
-        int16_t found = index_lookup(name);
+        // A name below every key starts the list at the first food; one above every food at the last page.
+        if (found == -1) found = index_first_not_below(name) == 0 ? -1 : static_cast<int16_t>(food_last_position() - 9);
         NamesPage page;
-        build_page(page, found == -1 ? index_count - 10 : found);
+        build_page(page, found);
         for (bool choosing = true; choosing;) {
             show_name(page, page.selection, attribute_highlight);
             int key = read_key();

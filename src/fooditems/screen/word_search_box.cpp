@@ -9,6 +9,7 @@
 #include "fooditems/food_words.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
+#include "fooditems/item_record.h"
 #include "fooditems/meal_entry.h"
 #include "fooditems/number_text.h"
 #include "fooditems/word_search.h"

@@ -1,0 +1,161 @@
+// Drawing the meal frame, the line grid and the value cells of the Menu and Recipe screens.
+#include "lines/meal_frames.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "documents/documents.h"
+#include "fooditems/number_text.h"
+#include "nutrition/pfc_display.h"
+#include "plan/diet_plan.h"
+#include "plan/meal_labels.h"
+#include "screen/field_editor.h"
+#include "screen/video.h"
+
+void body_text(const char* text, int16_t row, int16_t column, int16_t last) {
+    put_text(text, row, column, 0, attribute_body, last);
+}
+
+namespace {
+
+constexpr int16_t frame_column = 3;
+
+const char* const meal_eu_frame[10] = {
+    "                     ┌────────┬────────┬────────┬────────┬────────┬────────┐ ",
+    "Menu:                │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │ ",
+    "┌────────────────────┼────────┼────────┼────────┼────────┼────────┼────────┤ ",
+    "│            Plan    │        │        │        │        │        │        │ ",
+    "│            Actual  │        │        │        │        │        │        │ ",
+    "├────────────────────┼────────┼────────┼────────┼────────┼────────┼────────┤ ",
+    "│                    │        │        │        │        │        │        │ ",
+    "├────────────────────┴────────┴────────┴──┬─────┴────────┴────────┴────────┘ ",
+    "│Calories    Plan:          Actual:       │ F6 - Convert  SHIFT F8 - By Words",
+    "└─────────────────────────────────────────┘ F8 - Food Names  F7 - Delete Itm ",
+};
+
+const char* const meal_pfc_frame[10] = {
+    "                     ┌────────┬────────┬────────┐",
+    "Menu:                │Protein │  Fat   │Carbohyd│",
+    "┌────────────────────┼────────┼────────┼────────┤",
+    "│            Plan    │        │        │        │",
+    "│            Actual  │        │        │        │",
+    "├────────────────────┼────────┼────────┼────────┤",
+    "│                    │        │        │        │",
+    "├────────────────────┴────────┴────────┴──┬─────┘",
+    "│Calories    Plan:          Actual:       │ F6 - Convert  SHIFT F8 - By Words",
+    "└─────────────────────────────────────────┘ F8 - Food Names  F7 - Delete Itm ",
+};
+
+const char* const grid_frame[11] = {
+    "┌────────────────────┬──────────┬─────────┬─────────────────┬───────────┐ ",
+    "│Item (↑↓ PgUp PgDn) │ Quantity │ Measure │ Typical Serving │ Calories  │ ",
+    "├────────────────────┼──────────┼─────────┼─────────────────┼───────────┤ ",
+    "│                    │          │         │                 │           │ ",
+    "│                    │          │         │                 │           │ ",
+    "│                    │          │         │                 │           │ ",
+    "│                    │          │         │                 │           │ ",
+    "│                    │          │         │                 │           │ ",
+    "│                    │          │         │                 │           │ ",
+    "│                    │          │         │                 │           │ ",
+    "└────────────────────┴──────────┴─────────┴─────────────────┴───────────┘ ",
+};
+
+const char* const item_list_help_lines[9] = {
+    "       Enter Food Name in the Items Column, and        ",
+    "       quantity in the Quantity Column.                ",
+    "       Press F6 for assistance with conversion         ",
+    "       of units of measure.                            ",
+    "       Press F7 to delete the item the cursor is       ",
+    "       resting on.                                     ",
+    "       Press F8 for a list of Food Names similar       ",
+    "       to the Item entered.                            ",
+    "              Press any key to continue...             ",
+};
+
+void show_cell(int16_t row, int16_t column, const char* number) {
+    char cell[value_cell_width + 1];
+    pad_left(value_cell_width, number, cell);
+    body_text(cell, row, column, static_cast<int16_t>(column + value_cell_width - 1));
+}
+
+}  // namespace
+
+void show_calories(int32_t calories, int16_t row, int16_t column, int16_t last) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%ld", static_cast<long>(calories));
+    fill_rect(row, column, row, last, attribute_body);
+    body_text(text, row, column, last);
+}
+
+void show_exchange_cells(int16_t row, int16_t first_column, const uint16_t* units) {
+    char number[16];
+    for (int16_t group = 0; group < 6; ++group) {
+        format_short(units[group], number);
+        show_cell(row, static_cast<int16_t>(first_column + group * value_cell_step), number);
+    }
+}
+
+void show_pfc_cells(int16_t row, int16_t first_column, const int32_t* grams) {
+    char number[16];
+    for (int16_t part = 0; part < 3; ++part) {
+        // Grams are never below 0 where the table is sound; a damaged negative one shows as nothing.
+        format_number(grams[part] > 0 ? static_cast<uint32_t>(grams[part]) : 0u, number);
+        show_cell(row, static_cast<int16_t>(first_column + part * value_cell_step), number);
+    }
+}
+
+void show_entry_values(int16_t row, int16_t first_column, const MealEntry& entry) {
+    if (pfc_display) {
+        const int32_t grams[3] = {entry.protein, entry.fat, entry.carbohydrate};
+        show_pfc_cells(row, first_column, grams);
+    } else {
+        show_exchange_cells(row, first_column, entry.eu);
+    }
+}
+
+void show_meal_frame(int16_t meal) {
+    const char* const* frame = pfc_display ? meal_pfc_frame : meal_eu_frame;
+    const size_t wide = std::strlen(cp437(meal_eu_frame[0]));
+    fill_rect(2, 1, 11, 78, attribute_body);
+    for (int16_t line = 0; line < 10; ++line) {
+        const char* text = cp437(frame[line]);
+        // The narrow lines are blank-padded to the wide ones' length, so nothing of the wide frame stays.
+        char padded[96];
+        std::snprintf(padded, sizeof padded, "%-*s", static_cast<int>(wide), text);
+        body_text(padded, static_cast<int16_t>(2 + line), frame_column);
+    }
+    body_text(pfc_display ? "F5-PFC Units" : "F5-Ex Units ", 2, 0);
+    body_text(documents[kind_menu].name, 3, 9, 20);
+    body_text(meal_labels[meal < 0 || meal > 6 ? 6 : meal], meal_plan_row, 4);
+    if (pfc_display)
+        show_pfc_cells(meal_plan_row, meal_value_column, diet_plan.pfc_grams[meal]);
+    else
+        show_exchange_cells(meal_plan_row, meal_value_column, diet_plan.exchange_units[meal]);
+}
+
+void show_grid_frame() {
+    for (int16_t line = 0; line < 11; ++line) body_text(cp437(grid_frame[line]), static_cast<int16_t>(12 + line), frame_column);
+}
+
+void show_grid_line(int16_t row, const MealEntry& entry) {
+    const int16_t screen_row = static_cast<int16_t>(grid_first_row + row);
+    char text[32];
+    char number[16];
+    pad_right(grid_name_width, entry.name, text);
+    body_text(text, screen_row, grid_name_column);
+    format_short(static_cast<uint16_t>(entry.quantity), number);
+    pad_left(grid_quantity_width, number, text);
+    body_text(text, screen_row, grid_quantity_column);
+    pad_right(8, entry.measure, text);
+    body_text(text, screen_row, 37);
+    char serving[sizeof entry.typical_serving + sizeof entry.measure];
+    std::snprintf(serving, sizeof serving, "%s%s", entry.typical_serving, entry.measure);
+    pad_right(11, serving, text);
+    body_text(text, screen_row, 47);
+    // Calories of one measure.
+    format_number(entry.calories, number);
+    pad_left(10, number, text);
+    body_text(text, screen_row, 65);
+}
+
+const HelpBox item_list_help = {12, 13, 22, 69, 13, 14, item_list_help_lines, 9};

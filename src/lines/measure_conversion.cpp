@@ -1,0 +1,92 @@
+// The conversion box: the units of the food's group listed, the unit and the amount asked for.
+#include "lines/measure_conversion.h"
+
+#include "plan/meal_lines.h"
+#include "plan/measure_table.h"
+#include "plan/quantity_text.h"
+#include "screen/box.h"
+#include "screen/field_editor.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+
+namespace {
+
+constexpr int16_t unit_width = 8;
+
+void conversion_text(const char* text, int16_t row, int16_t column) {
+    put_text(text, row, column, 0, attribute_box, side_box.right - 1);
+}
+
+// The box when the food's measure is in neither group; waits for a key.
+void show_no_conversion(const char* measure) {
+    int16_t after = put_text("Requires Measure ", 4, 53, 0, attribute_box, side_box.right - 1);
+    conversion_text(measure, 4, after);
+    conversion_text("No conversion available.", 6, 53);
+    conversion_text("Press any key to continue ", 8, 53);
+    read_key();
+}
+
+void show_unit_prompts(int16_t group) {
+    fill_rect(side_box.top + 1, side_box.left + 1, side_box.bottom - 1, side_box.right - 1, attribute_box);
+    put_text("Please enter one of listed values, or ESC to exit...", prompt_row, 1, 0, attribute_field, screen_last_column);
+    conversion_text("Conversion from Measures:", 4, 52);
+    for (int16_t row = 0; row < measure_group_rows; ++row)
+        conversion_text(measure_table[group][row].name, static_cast<int16_t>(6 + row), 54);
+    conversion_text("Enter unit to convert from:", 14, 52);
+}
+
+// Asks for the unit and the amount until both are good or ESC; the result as measure_conversion's.
+int16_t ask_conversion(MeasurePlace place, int16_t* ending_key) {
+    for (;;) {
+        show_unit_prompts(place.group);
+        char unit[unit_width + 1] = "";
+        if (edit_field(15, 54, unit_width, 'a', unit) == key_escape) return -1;
+        hide_cursor();
+        trim_trailing_blanks(unit);
+        int16_t from = find_unit_in_group(place.group, unit);
+        if (from < 0) {
+            alarm();
+            continue;
+        }
+        conversion_text("Enter quantity to convert:", 17, 52);
+        char amount_text[unit_width + 1] = "";
+        int16_t key = edit_field(18, 54, unit_width, 'f', amount_text);
+        hide_cursor();
+        *ending_key = key;
+        if (key == key_escape) return -1;
+        bool held = false;
+        int16_t amount = parse_quantity(amount_text, held);
+        if (held) alarm();
+        if (amount == 0) return -1;
+        int32_t result = convert_measure(static_cast<uint16_t>(amount), place.group, from, place.row);
+        if (result < 0) {
+            // More than a line holds: asked again rather than stored as another amount.
+            alarm();
+            continue;
+        }
+        return static_cast<int16_t>(result);
+    }
+}
+
+}  // namespace
+
+int16_t measure_conversion(char* measure, int16_t* ending_key) {
+    static uint8_t saved[rect_bytes(side_box_saved)];
+    *ending_key = 0;
+    hide_cursor();
+    open_side_box(saved);
+
+    trim_trailing_blanks(measure);
+    MeasurePlace place = find_measure(measure);
+    int16_t result = -1;
+    if (place.group < 0)
+        show_no_conversion(measure);
+    else
+        result = ask_conversion(place, ending_key);
+
+    restore_rect(side_box_saved, saved);
+    clear_prompt_line();
+    hide_cursor();
+    return result;
+}

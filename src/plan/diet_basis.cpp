@@ -1,0 +1,52 @@
+// The current diet's basis record and the suggested daily calories.
+#include "plan/diet_basis.h"
+
+DietBasis diet_basis;
+
+void reset_diet_basis() {
+    diet_basis = DietBasis{};
+    diet_basis.pregnant = 'N';
+    diet_basis.lactating = 'N';
+    diet_basis.activity = 'L';
+}
+
+int16_t basis_text_number(const char* text) {
+    while (*text == ' ') ++text;
+    bool negative = *text == '-';
+    if (negative) ++text;
+    int32_t value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        value = value * 10 + (*text - '0');
+        if (value > 32768) value = 32768;
+    }
+    if (negative) return static_cast<int16_t>(-value);
+    return static_cast<int16_t>(value > 32767 ? 32767 : value);
+}
+
+namespace {
+
+int16_t child_calories(int16_t age, bool male) {
+    if (age < 4) return 1300;
+    if (age <= 6) return 1800;
+    if (age <= 10) return 2400;
+    if (age <= 14) return male ? 2800 : 2400;
+    return male ? 3000 : 2100;
+}
+
+}  // namespace
+
+int16_t suggested_calories_of(const DietBasis& basis) {
+    bool male = basis.sex == 'M';
+    if (basis.age < 19) return child_calories(basis.age, male);
+
+    int32_t activity_factor = basis.activity == 'M' ? 5 : basis.activity == 'A' ? 10 : 3;
+    int32_t ideal_weight = 0;
+    if (basis.height > 0) ideal_weight = male ? (basis.height - 60) * 6 + 106 : (basis.height - 60) * 5 + 100;
+    int32_t suggested = ideal_weight * 10 + ideal_weight * activity_factor;
+    if (!male) {
+        if (basis.pregnant == 'Y') suggested += 300;
+        if (basis.lactating == 'Y') suggested += 500;
+    }
+    // A height far out of range gives a figure no diet has: it is held within 0 to 32767.
+    return static_cast<int16_t>(suggested < 0 ? 0 : suggested > 32767 ? 32767 : suggested);
+}

@@ -1,0 +1,36 @@
+// A typed quantity read in 32 bits and held at what a line holds, never wrapped.
+#include "plan/quantity_text.h"
+
+#include "fooditems/number_text.h"
+
+namespace {
+
+bool quantity_is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the whole part of the text has more significant digits than a 32-bit number of hundredths
+// can take without wrapping (its first run of digits, as parse_number reads it).
+bool quantity_whole_too_long(const char* text) {
+    int at = 0;
+    while (text[at] == ' ') ++at;
+    if (text[at] == '+' || text[at] == '-') ++at;
+    while (text[at] == '0') ++at;
+    int digits = 0;
+    while (quantity_is_digit(text[at + digits])) ++digits;
+    return digits > 7;
+}
+
+}  // namespace
+
+int16_t parse_quantity(const char* text, bool& held) {
+    if (quantity_whole_too_long(text)) {
+        held = true;
+        return quantity_largest;
+    }
+    int32_t value = parse_number(text);
+    if (value < 0) return 0;
+    if (value > quantity_largest) {
+        held = true;
+        return quantity_largest;
+    }
+    return static_cast<int16_t>(value);
+}

@@ -1,0 +1,41 @@
+// The recipe in memory: its lines, its number of servings, its totals and the food line of one serving.
+#pragma once
+
+#include <cstdint>
+
+#include "fooditems/food_item.h"
+#include "fooditems/meal_entry.h"
+
+constexpr int recipe_line_count = 50;
+constexpr int16_t servings_fewest = 1;
+constexpr int16_t servings_most = 99;
+
+// The totals of the whole recipe (not of one serving). A total too large for its field is held at the
+// field's largest value.
+struct RecipeTotals {
+    uint32_t calories;      // whole calories
+    uint16_t eu[6];         // hundredths of an exchange unit, Milk to Fat
+    uint32_t protein;       // hundredths of a gram
+    uint32_t fat;
+    uint32_t carbohydrate;
+};
+
+// Lines 0 to recipe_last_line are the recipe; the lines above it are kept clear.
+extern MealEntry recipe_lines[recipe_line_count];
+extern int16_t recipe_last_line;
+// The number of servings the recipe makes, 1 to 99, and the same number as the text that is edited and saved.
+extern int16_t servings;
+extern char servings_text[3];
+extern RecipeTotals recipe_totals;
+// One serving of the recipe as a line of items.asc (100 characters and a NUL).
+extern char serving_item[item_record_length + 1];
+
+// A new recipe: every line cleared with an empty name, one line, one serving, every total 0 and no
+// serving item.
+void recipe_reset();
+
+// Servings outside 1 to 99 become 1 and "1".
+void servings_check();
+// Servings from the decimal value of servings_text (no digits give 0), then checked; the text is
+// written again from the number, so the two always agree.
+void servings_from_text();

@@ -1,0 +1,60 @@
+// Writing and reading the recipe file, and filling the lines of a loaded recipe from the food table.
+#include "plan/recipe_file.h"
+
+#include <cstring>
+
+#include "documents/document_bytes.h"
+#include "plan/line_list.h"
+#include "plan/recipe_data.h"
+#include "plan/recipe_totals.h"
+
+namespace {
+
+constexpr int name_bytes = sizeof(MealEntry::name);
+
+// A word the file ends inside is not taken.
+bool read_word(DocumentReader& reader, int16_t* value) {
+    uint8_t pair[2];
+    if (!read_document_bytes(reader, pair, 2)) return false;
+    *value = static_cast<int16_t>(static_cast<uint16_t>(pair[0] | (pair[1] << 8)));
+    return true;
+}
+
+}  // namespace
+
+void recipe_file_write(DosSafeFile* file) {
+    int16_t last = list_last_line(recipe_line_list());
+    uint8_t head[recipe_file_head_bytes];
+    std::memcpy(head, servings_text, 3);
+    put_document_word(head + 3, last);
+    dos_safe_write(file, head, sizeof head);
+    uint8_t bytes[recipe_file_line_bytes];
+    for (int16_t line = 0; line <= last; ++line) {
+        std::memcpy(bytes, recipe_lines[line].name, name_bytes);
+        put_document_word(bytes + name_bytes, recipe_lines[line].quantity);
+        dos_safe_write(file, bytes, sizeof bytes);
+    }
+}
+
+void recipe_file_read(const uint8_t* bytes, int count) {
+    DocumentReader reader{bytes, count, 0};
+    read_document_bytes(reader, servings_text, 3);
+    servings_from_text();
+    int16_t last = 0;
+    if (!read_word(reader, &last) || last < 0 || last >= recipe_line_count) return;
+    recipe_last_line = last;
+    for (int16_t line = 0; line <= last; ++line) {
+        MealEntry& entry = recipe_lines[line];
+        bool name_whole = read_document_bytes(reader, entry.name, name_bytes);
+        // A name from the file always ends within its field, whatever the file holds.
+        entry.name[name_bytes - 1] = '\0';
+        if (!name_whole || !read_word(reader, &entry.quantity)) return;
+    }
+}
+
+void recipe_file_rebuild() {
+    // A load from within the recipe screen finds the food table open, and leaves it open.
+    LineList lines = recipe_line_list();
+    look_up_list_lines(&lines, 1);
+    compute_recipe_totals();
+}

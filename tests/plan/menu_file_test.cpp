@@ -1,0 +1,80 @@
+// The menu file from the Menu's side: a meal of one line kept, and loaded lines refilled from the food table.
+#include "plan/menu_file.h"
+
+#include <gtest/gtest.h>
+
+#include "fooditems/item_fixture.h"
+#include "plan/menu_fixture.h"
+#include "plan/menu_totals.h"
+#include "support/workdir.h"
+
+namespace {
+
+class MenuFileLines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fresh_menu();
+        ASSERT_FALSE(make_work_dir().empty());
+    }
+
+    static std::vector<unsigned char> written() {
+        DosSafeFile file;
+        EXPECT_EQ(dos_safe_create("TEST.mn", &file), 0);
+        menu_file_write(&file);
+        EXPECT_EQ(dos_safe_commit(&file), 0);
+        return read_file("TEST.mn");
+    }
+};
+
+TEST_F(MenuFileLines, AMealOfOneLineIsSavedAndLoadsBack) {
+    menu_line(0, 2, "LUNCH ALONE", 250);
+    menu_line(0, 4, " ", 100);  // a blank line 0 names nothing and is not saved
+    std::vector<unsigned char> bytes = written();
+    ASSERT_EQ(bytes.size(), 4u + 22u);
+    EXPECT_EQ(bytes[0], 2);
+    EXPECT_EQ(bytes[2], 0);  // last line 0
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[4])), "LUNCH ALONE");
+
+    reset_document(kind_menu);
+    menu_file_read(bytes.data(), static_cast<int>(bytes.size()));
+    EXPECT_STREQ(entry_blocks[0][2]->name, "LUNCH ALONE");
+    EXPECT_EQ(entry_blocks[0][2]->quantity, 250);
+    EXPECT_STREQ(entry_blocks[0][4]->name, "");
+}
+
+TEST_F(MenuFileLines, LoadedLinesCarryTheTablesCurrentValues) {
+    std::vector<std::string> records = item_records({"BREAD,WHITE", "MILK,WHOLE"}, 0);
+    item_place(records[0], item_column_calories, "  80");
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    menu_line(0, 0, "BREAD,WHITE", 200);
+    menu_line(1, 0, "MILK,WHOLE", 50);
+    std::vector<unsigned char> bytes = written();
+
+    // The table changes after the save: bread is now 90 calories a slice.
+    item_place(records[0], item_column_calories, "  90");
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    reset_document(kind_menu);
+    menu_file_read(bytes.data(), static_cast<int>(bytes.size()));
+    menu_file_rebuild();
+    EXPECT_EQ(entry_blocks[0][0]->calories, 9000u);
+    EXPECT_EQ(entry_blocks[0][0]->quantity, 200);
+    EXPECT_EQ(entry_blocks[1][0]->calories, 15000u);
+    EXPECT_EQ(entry_blocks[1][0]->quantity, 50);
+    compute_meal_totals(0);
+    EXPECT_EQ(actual_calories, 255);
+}
+
+TEST_F(MenuFileLines, ANewMenuClearsTheTotals) {
+    menu_line(0, 1, "FOOD", 100).calories = 5000;
+    entry_blocks[0][1]->eu[3] = 100;
+    compute_meal_totals(1);
+    ASSERT_EQ(actual_calories, 50);
+    reset_document(kind_menu);
+    EXPECT_EQ(actual_calories, 0);
+    EXPECT_EQ(actual_exchange_units[1][3], 0);
+    EXPECT_EQ(actual_exchange_units[6][3], 0);
+    EXPECT_EQ(last_line[1], 0);
+}
+
+}  // namespace
