@@ -513,8 +513,11 @@ TEST_F(ItemEditor, LocateByWordsPutsTheCursorOnTheFoodChosen) {
     scenario_keys({"S-F8"});
     EXPECT_EQ(screen_text(3, 38, 21), "Words: breast chicken");
     scenario_keys({"ENTER", "ENTER"});
-    EXPECT_EQ(screen_text(pc_cursor().row, 4, 19), padded("CHICKEN,BRST,RSTD", 19));
+    EXPECT_EQ(pc_cursor().row, 8);
+    EXPECT_EQ(name_on_row(8), padded("CHICKEN,BRST,RSTD", 19));
     EXPECT_EQ(screen_dump().find("Type item name"), std::string::npos);
+    // The editor's own line under the table is back.
+    EXPECT_EQ(screen_text(23, 3, 20), "Automatically Calcul");
 
     scenario_keys({"S-F8"});
     scenario_text("olive oil");

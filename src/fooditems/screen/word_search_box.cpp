@@ -21,8 +21,10 @@
 
 namespace {
 
-// The box covers rows 2-23 from column 36; the cells saved are those of rows 1-23 from column 35.
+// The box covers rows 2-23 from column 36; the cells saved are those of rows 1-23 from column 35, and
+// the rest of the prompt line, which the box's prompts cover (the item editor keeps a line of its own there).
 constexpr ScreenRect box_saved = {1, 35, prompt_row, screen_last_column};
+constexpr ScreenRect prompt_saved = {prompt_row, 0, prompt_row, 34};
 constexpr ScreenRect box = {2, 36, prompt_row, screen_last_column};
 constexpr int16_t words_row = 3;
 constexpr int16_t words_label_column = 38;
@@ -144,7 +146,9 @@ void show_words_file_message() {
 
 int16_t word_search_box(char* name) {
     uint8_t saved[rect_bytes(box_saved)];
+    uint8_t prompt[rect_bytes(prompt_saved)];
     save_rect(box_saved, saved);
+    save_rect(prompt_saved, prompt);
     fill_rect(box.top, box_saved.left, box.bottom, static_cast<int16_t>(box.right - 1), attribute_box);
     draw_box(1, box.top, box.left, box.bottom, box.right, attribute_box);
     put_text("Words:", words_row, words_label_column, 0, attribute_box, screen_last_column);
@@ -179,7 +183,7 @@ int16_t word_search_box(char* name) {
         searching = false;
     }
     restore_rect(box_saved, saved);
-    clear_prompt_line();
+    restore_rect(prompt_saved, prompt);
     return result;
 }
 
