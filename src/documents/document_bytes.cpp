@@ -16,3 +16,11 @@ bool read_document_bytes(DocumentReader& reader, void* destination, int size) {
     reader.at += taken;
     return taken == size;
 }
+
+bool read_document_word(DocumentReader& reader, int16_t* value) {
+    uint8_t pair[2] = {static_cast<uint8_t>(static_cast<uint16_t>(*value) & 0xFF),
+                       static_cast<uint8_t>(static_cast<uint16_t>(*value) >> 8)};
+    bool whole = read_document_bytes(reader, pair, 2);
+    *value = static_cast<int16_t>(static_cast<uint16_t>(pair[0] | (pair[1] << 8)));
+    return whole;
+}

@@ -15,3 +15,6 @@ struct DocumentReader {
 
 // Takes up to `size` bytes into `destination`; false when the file ended before all of them.
 bool read_document_bytes(DocumentReader& reader, void* destination, int size);
+// Takes a word, low byte first; a word the file ends inside keeps the bytes it got over the rest of
+// `value`, as memory would, and gives false.
+bool read_document_word(DocumentReader& reader, int16_t* value);

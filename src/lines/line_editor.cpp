@@ -1,4 +1,210 @@
-// The line editor's loop over the grid of lines.
+// The line editor's loop over the grid of lines: the fields, the edits applied and the keys acted on.
 #include "lines/line_editor.h"
 
+#include <cstring>
+#include <optional>
+
+#include "documents/switching.h"
+#include "fooditems/item_file.h"
+#include "fooditems/item_index.h"
+#include "fooditems/number_text.h"
+#include "fooditems/screen/similar_names.h"
+#include "fooditems/screen/word_search_box.h"
+#include "lines/line_grid.h"
+#include "lines/meal_frames.h"
+#include "lines/measure_conversion.h"
+#include "nutrition/pfc_display.h"
+#include "plan/meal_lines.h"
+#include "plan/quantity_text.h"
+#include "screen/box.h"
+#include "screen/field_editor.h"
+#include "screen/help_box.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+
 const char* const item_not_found_message = "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)";
+
+namespace {
+
+// What the loop is working on.
+struct LineEditor {
+    LineEditorSettings settings;
+    GridPlace place;
+    char name_text[21];
+    char quantity_text[10];
+    char quantity_shown[10];  // the quantity's text as the field was given it
+};
+
+// What act_on_key returns besides line_editor's own results: the loop goes on.
+constexpr int16_t editor_go_on = -3;
+
+int16_t current_line(const LineEditor& editor) { return grid_place_line(editor.place); }
+MealEntry& current_entry(const LineEditor& editor) { return *editor.settings.lines.lines[current_line(editor)]; }
+
+void lines_changed(const LineEditor& editor) {
+    editor.settings.mark_changed();
+    editor.settings.compute_totals();
+}
+
+// Row 8: the current line's name and its values of one measure.
+void show_line_detail(const LineEditor& editor) {
+    const MealEntry& entry = current_entry(editor);
+    char name[grid_name_width + 1];
+    pad_right(grid_name_width, entry.name, name);
+    put_text(name, meal_detail_row, grid_name_column, 0, attribute_body,
+             static_cast<int16_t>(grid_name_column + grid_name_width - 1));
+    show_entry_values(meal_detail_row, meal_value_column, entry);
+}
+
+// Everything that changes with the lines; the loop draws it all every turn.
+void show_lines_state(const LineEditor& editor) {
+    editor.settings.show_totals();
+    show_line_detail(editor);
+    for (int16_t row = 0; row < grid_rows; ++row)
+        show_grid_line(row, *editor.settings.lines.lines[editor.place.top + row]);
+}
+
+// The current line named `name`: the food found with quantity 0, or the name alone and the message.
+void name_line(LineEditor& editor, const char* name, const std::optional<MealEntry>& food) {
+    MealEntry& entry = current_entry(editor);
+    if (food) {
+        store_food(&entry, *food);
+    } else {
+        clear_meal_entry(&entry);
+        // The name is cut to the line's field.
+        size_t length = std::strlen(name);
+        if (length > sizeof entry.name - 1) length = sizeof entry.name - 1;
+        std::memcpy(entry.name, name, length);
+        entry.name[length] = '\0';
+        show_message(item_not_found_message);
+    }
+    lines_changed(editor);
+}
+
+// A name typed in the name column, applied to the current line: a blanked line above the last is
+// deleted, another name is looked up in the food table.
+void apply_name_text(LineEditor& editor) {
+    const int16_t line = current_line(editor);
+    if ((editor.name_text[0] == '\0' || editor.name_text[0] == ' ') && line < *editor.settings.lines.last_line) {
+        delete_list_line(editor.settings.lines, line);
+        lines_changed(editor);
+        return;
+    }
+    if (item_names_equal(editor.name_text, current_entry(editor).name)) return;
+    trim_trailing_blanks(editor.name_text);
+    name_line(editor, editor.name_text, look_up_food(editor.name_text));
+}
+
+void apply_quantity_text(LineEditor& editor) {
+    // A quantity shown with one decimal and left as it was keeps its hundredths.
+    if (std::strcmp(editor.quantity_text, editor.quantity_shown) == 0) return;
+    bool held = false;
+    int16_t quantity = parse_quantity(editor.quantity_text, held);
+    if (held) alarm();
+    MealEntry& entry = current_entry(editor);
+    if (quantity == entry.quantity) return;
+    entry.quantity = quantity;
+    lines_changed(editor);
+}
+
+// F8 and SHIFT F8: a name chosen from the similar names, or from the foods found by the words of the
+// name, replaces the current line's.
+void choose_name(LineEditor& editor, int16_t (*choose)(char* name)) {
+    if (editor.place.column == 1) {
+        std::memcpy(editor.name_text, current_entry(editor).name, sizeof current_entry(editor).name);
+        editor.name_text[sizeof editor.name_text - 1] = '\0';
+    }
+    int16_t position = choose(editor.name_text);
+    if (position == -1) return;
+    editor.place.column = 0;
+    trim_trailing_blanks(editor.name_text);
+    // The food is the one chosen at `position`, not the first of its name.
+    std::optional<MealEntry> food;
+    if (find_item(editor.name_text, position) == 0) food = current_item;
+    name_line(editor, editor.name_text, food);
+}
+
+// Acts on the key that ended the field: editor_go_on, line_editor_back or the MainChoice to leave for.
+int16_t act_on_key(LineEditor& editor, int16_t key) {
+    const LineEditorSettings& settings = editor.settings;
+    switch (key) {
+        case key_tab:
+        case scan_shift_tab: editor.place.column = static_cast<int16_t>(1 - editor.place.column); return editor_go_on;
+        case key_enter: return editor_go_on;
+        case key_escape: return line_editor_back;
+        case scan_f5:
+            pfc_display = pfc_display ? 0 : 1;
+            settings.draw_frame();
+            return editor_go_on;
+        case scan_f6: {
+            int16_t ending_key = 0;
+            int16_t quantity = measure_conversion(current_entry(editor).measure, &ending_key);
+            if (quantity == -1) return editor_go_on;
+            current_entry(editor).quantity = quantity;
+            lines_changed(editor);
+            show_lines_state(editor);
+            // The key that ended the amount is acted on as if it had been pressed here.
+            return ending_key == 0 ? editor_go_on : act_on_key(editor, ending_key);
+        }
+        case scan_f7:
+            if (current_line(editor) < *settings.lines.last_line) {
+                delete_list_line(editor.settings.lines, current_line(editor));
+                lines_changed(editor);
+            }
+            return editor_go_on;
+        case scan_f8: choose_name(editor, similar_names); return editor_go_on;
+        case scan_shift_f8: choose_name(editor, word_search_box); return editor_go_on;
+        default: break;
+    }
+    int16_t moved = grid_move(editor.place, key, *settings.lines.last_line);
+    if (moved == grid_at_top) show_message("At top of item list...");
+    if (moved == grid_full) show_message(settings.limit_message);
+    if (moved != grid_not_a_move) return editor_go_on;
+    if (settings.before_switch) settings.before_switch();
+    int16_t switched = switch_on_key(key);
+    if (switched == switch_stay) {
+        // The document menu may have saved the document under another name.
+        settings.draw_frame();
+        show_grid_frame();
+        return editor_go_on;
+    }
+    return switched;
+}
+
+}  // namespace
+
+int16_t line_editor(const LineEditorSettings& settings) {
+    LineEditor editor{};
+    editor.settings = settings;
+    hide_cursor();
+    settings.draw_frame();
+    show_grid_frame();
+    if (!*settings.help_shown) {
+        show_help_once(item_list_help, *settings.help_shown);
+        show_grid_frame();
+    }
+    settings.compute_totals();
+    for (;;) {
+        show_lines_state(editor);
+        const MealEntry& entry = current_entry(editor);
+        std::memcpy(editor.name_text, entry.name, sizeof entry.name);
+        editor.name_text[sizeof editor.name_text - 1] = '\0';
+        format_short(static_cast<uint16_t>(entry.quantity), editor.quantity_text);
+        drop_leading_zeros(editor.quantity_text);
+        std::memcpy(editor.quantity_shown, editor.quantity_text, sizeof editor.quantity_shown);
+        const int16_t row = static_cast<int16_t>(grid_first_row + editor.place.row);
+        int16_t key = editor.place.column == 0
+                          ? edit_field(row, grid_name_column, grid_name_width, field_item_name, editor.name_text)
+                          : edit_field(row, grid_quantity_column, grid_quantity_width, 'f', editor.quantity_text);
+        hide_cursor();
+        clear_message_line();
+        if (editor.place.column == 0)
+            apply_name_text(editor);
+        else
+            apply_quantity_text(editor);
+        show_grid_line(editor.place.row, current_entry(editor));
+        int16_t result = act_on_key(editor, key);
+        if (result != editor_go_on) return result;
+    }
+}

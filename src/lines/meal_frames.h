@@ -1,4 +1,5 @@
-// The Menu screens' furniture: the upper frame of a meal in both units, the line grid, value cells.
+// The furniture of the Menu and Recipe screens: the upper frame of a meal in both units, the line grid,
+// value cells.
 #pragma once
 
 #include <cstdint>

@@ -87,10 +87,10 @@ void show_choice_numbers() {
         const int16_t plan_row = static_cast<int16_t>(first_meal_row + 2 * row);
         if (pfc_display) {
             show_pfc_cells(plan_row, first_column, diet_plan.pfc_grams[row]);
-            show_pfc_cells(static_cast<int16_t>(plan_row + 1), first_column, actual_pfc_grams[row]);
+            show_pfc_cells(static_cast<int16_t>(plan_row + 1), first_column, meal_totals.pfc_grams[row]);
         } else {
             show_exchange_cells(plan_row, first_column, diet_plan.exchange_units[row]);
-            show_exchange_cells(static_cast<int16_t>(plan_row + 1), first_column, actual_exchange_units[row]);
+            show_exchange_cells(static_cast<int16_t>(plan_row + 1), first_column, meal_totals.exchange_units[row]);
         }
     }
 }

@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-MealEntry* entry_blocks[entry_lines][entry_columns];
-int16_t last_line[entry_columns];
+MenuMeals menu_meals;
 
 static void* entry_block_malloc(size_t size) { return std::malloc(size); }
 
@@ -14,11 +13,11 @@ void* (*entry_block_allocator)(size_t size) = entry_block_malloc;
 int16_t allocate_entry_blocks() {
     for (int line = 0; line < entry_lines; ++line) {
         for (int column = 0; column < entry_columns; ++column) {
-            if (entry_blocks[line][column]) continue;
+            if (menu_meals.blocks[line][column]) continue;
             void* block = entry_block_allocator(sizeof(MealEntry));
             if (!block) return -1;
             std::memset(block, 0, sizeof(MealEntry));
-            entry_blocks[line][column] = static_cast<MealEntry*>(block);
+            menu_meals.blocks[line][column] = static_cast<MealEntry*>(block);
         }
     }
     return 0;
@@ -27,8 +26,8 @@ int16_t allocate_entry_blocks() {
 void clear_entry_blocks() {
     for (int line = 0; line < entry_lines; ++line) {
         for (int column = 0; column < entry_columns; ++column) {
-            if (entry_blocks[line][column]) std::memset(entry_blocks[line][column], 0, sizeof(MealEntry));
+            if (menu_meals.blocks[line][column]) std::memset(menu_meals.blocks[line][column], 0, sizeof(MealEntry));
         }
     }
-    for (int column = 0; column < entry_columns; ++column) last_line[column] = 0;
+    for (int column = 0; column < entry_columns; ++column) menu_meals.last_line[column] = 0;
 }

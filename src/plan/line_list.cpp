@@ -13,15 +13,15 @@
 LineList meal_line_list(int16_t meal) {
     LineList list{};
     if (meal < 0 || meal >= entry_columns) meal = 0;
-    for (int16_t line = 0; line < list_line_count; ++line) list.lines[line] = entry_blocks[line][meal];
-    list.last_line = &last_line[meal];
+    for (int16_t line = 0; line < list_line_count; ++line) list.lines[line] = menu_meals.blocks[line][meal];
+    list.last_line = &menu_meals.last_line[meal];
     return list;
 }
 
 LineList recipe_line_list() {
     LineList list{};
-    for (int16_t line = 0; line < list_line_count; ++line) list.lines[line] = &recipe_lines[line];
-    list.last_line = &recipe_last_line;
+    for (int16_t line = 0; line < list_line_count; ++line) list.lines[line] = &recipe.lines[line];
+    list.last_line = &recipe.last_line;
     return list;
 }
 

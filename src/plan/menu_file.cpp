@@ -11,21 +11,21 @@ static constexpr int name_bytes = sizeof(MealEntry::name);
 
 // Whether a column whose last line is 0 holds a food on that line: a meal of one line is kept like any other.
 static bool first_line_named(int column) {
-    const MealEntry* entry = entry_blocks[0][column];
+    const MealEntry* entry = menu_meals.blocks[0][column];
     return entry && entry->name[0] != '\0' && entry->name[0] != ' ';
 }
 
 void menu_file_write(DosSafeFile* file) {
     uint8_t bytes[name_bytes + 2];
     for (int column = 0; column < entry_columns; ++column) {
-        int16_t last = last_line[column];
+        int16_t last = menu_meals.last_line[column];
         if (last < 0 || (last == 0 && !first_line_named(column))) continue;
         if (last >= entry_lines) last = entry_lines - 1;
         put_document_word(bytes, static_cast<int16_t>(column));
         put_document_word(bytes + 2, last);
         dos_safe_write(file, bytes, 4);
         for (int line = 0; line <= last; ++line) {
-            const MealEntry* entry = entry_blocks[line][column];
+            const MealEntry* entry = menu_meals.blocks[line][column];
             if (!entry) return;
             std::memcpy(bytes, entry->name, name_bytes);
             put_document_word(bytes + name_bytes, entry->quantity);
@@ -34,33 +34,24 @@ void menu_file_write(DosSafeFile* file) {
     }
 }
 
-// Reads the file byte by byte: a value the file ends inside keeps the bytes it got, as memory would.
-static bool read_word(DocumentReader& reader, int16_t* value) {
-    uint8_t pair[2] = {static_cast<uint8_t>(static_cast<uint16_t>(*value) & 0xFF),
-                       static_cast<uint8_t>(static_cast<uint16_t>(*value) >> 8)};
-    bool whole = read_document_bytes(reader, pair, 2);
-    *value = static_cast<int16_t>(static_cast<uint16_t>(pair[0] | (pair[1] << 8)));
-    return whole;
-}
-
 void menu_file_read(const uint8_t* bytes, int count) {
     DocumentReader reader{bytes, count, 0};
     int expected = 0;
     while (expected < entry_columns) {
         int16_t column = 0;
-        if (!read_word(reader, &column) || column < 0 || column >= entry_columns) return;
+        if (!read_document_word(reader, &column) || column < 0 || column >= entry_columns) return;
         int16_t last = 0;
-        bool whole = read_word(reader, &last);
+        bool whole = read_document_word(reader, &last);
         if (last < 0 || last >= entry_lines) return;
-        last_line[column] = last;
+        menu_meals.last_line[column] = last;
         if (!whole) return;
         for (int line = 0; line <= last; ++line) {
-            MealEntry* entry = entry_blocks[line][column];
+            MealEntry* entry = menu_meals.blocks[line][column];
             if (!entry) return;
             bool name_whole = read_document_bytes(reader, entry->name, name_bytes);
             // A name from the file always ends within its field, whatever the file holds.
             entry->name[name_bytes - 1] = '\0';
-            if (!name_whole || !read_word(reader, &entry->quantity)) return;
+            if (!name_whole || !read_document_word(reader, &entry->quantity)) return;
         }
         expected = column + 1;
     }

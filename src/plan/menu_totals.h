@@ -6,20 +6,26 @@
 constexpr int total_rows = 7;  // the six meals and the day
 constexpr int total_day_row = 6;
 
-// Hundredths of an exchange unit, of a gram; a sum past what its field holds is held at the largest value.
-extern uint16_t actual_exchange_units[total_rows][6];
-extern int32_t actual_pfc_grams[total_rows][3];
-// Whole calories of the meal last computed.
-extern int32_t actual_calories;
-// Whole calories planned for the meal last shown.
-extern int32_t plan_calories;
+// The menu's actual totals, meal by meal (rows 0 to 5) and for the day (row 6).
+struct MealTotals {
+    // Hundredths of an exchange unit, of a gram; a sum past what its field holds is held at the largest value.
+    uint16_t exchange_units[total_rows][6];
+    int32_t pfc_grams[total_rows][3];
+    // Whole calories of the meal last computed.
+    int32_t calories;
+    // Whole calories planned for the meal last shown.
+    int32_t plan_calories;
+};
 
-// Recomputes the meal's row of both tables and actual_calories from its lines 0 to last_line, then the
+extern MealTotals meal_totals;
+
+// Recomputes the meal's row of both tables and meal_totals.calories from its lines 0 to the last, then the
 // day row from the six meal rows as they stand.
 void compute_meal_totals(int16_t meal);
 // compute_meal_totals of all six meals; the sum of their calories.
 int32_t day_actual_calories();
-// The planned calories of row `meal` (6: the day) of the shown table of the diet plan, into plan_calories.
+// The planned calories of row `meal` (6: the day) of the shown table of the diet plan, into
+// meal_totals.plan_calories.
 int32_t meal_plan_calories(int16_t meal);
 
 // Every total 0, as at program load and for a new menu.

@@ -3,43 +3,35 @@
 
 #include <cstring>
 
-MealEntry recipe_lines[recipe_line_count];
-int16_t recipe_last_line = 0;
-int16_t servings = 1;
-char servings_text[3] = "1";
-RecipeTotals recipe_totals;
-char serving_item[item_record_length + 1];
+Recipe recipe = {{}, 0, 1, "1", {}, {}};
 
 void recipe_reset() {
-    std::memset(recipe_lines, 0, sizeof recipe_lines);
-    recipe_last_line = 0;
-    servings = 1;
-    std::strcpy(servings_text, "1");
-    recipe_totals = RecipeTotals{};
-    std::memset(serving_item, 0, sizeof serving_item);
+    recipe = Recipe{};
+    recipe.servings = 1;
+    std::strcpy(recipe.servings_text, "1");
 }
 
 void servings_check() {
-    if (servings < servings_fewest || servings > servings_most) {
-        servings = 1;
-        std::strcpy(servings_text, "1");
+    if (recipe.servings < servings_fewest || recipe.servings > servings_most) {
+        recipe.servings = 1;
+        std::strcpy(recipe.servings_text, "1");
     }
 }
 
 void servings_from_text() {
-    servings_text[sizeof servings_text - 1] = '\0';
-    const char* text = servings_text;
+    recipe.servings_text[sizeof recipe.servings_text - 1] = '\0';
+    const char* text = recipe.servings_text;
     while (*text == ' ') ++text;
     bool negative = *text == '-';
     if (*text == '-' || *text == '+') ++text;
     int value = 0;
     for (; *text >= '0' && *text <= '9'; ++text) value = value * 10 + (*text - '0');
-    servings = static_cast<int16_t>(negative ? -value : value);
+    recipe.servings = static_cast<int16_t>(negative ? -value : value);
     servings_check();
     // servings is 1 to 99 here: one or two digits.
-    int tens = servings / 10;
+    int tens = recipe.servings / 10;
     int at = 0;
-    if (tens > 0) servings_text[at++] = static_cast<char>('0' + tens);
-    servings_text[at++] = static_cast<char>('0' + servings % 10);
-    servings_text[at] = '\0';
+    if (tens > 0) recipe.servings_text[at++] = static_cast<char>('0' + tens);
+    recipe.servings_text[at++] = static_cast<char>('0' + recipe.servings % 10);
+    recipe.servings_text[at] = '\0';
 }

@@ -20,15 +20,21 @@ struct RecipeTotals {
     uint32_t carbohydrate;
 };
 
-// Lines 0 to recipe_last_line are the recipe; the lines above it are kept clear.
-extern MealEntry recipe_lines[recipe_line_count];
-extern int16_t recipe_last_line;
-// The number of servings the recipe makes, 1 to 99, and the same number as the text that is edited and saved.
-extern int16_t servings;
-extern char servings_text[3];
-extern RecipeTotals recipe_totals;
-// One serving of the recipe as a line of items.asc (100 characters and a NUL).
-extern char serving_item[item_record_length + 1];
+// The recipe being worked on.
+struct Recipe {
+    // Lines 0 to last_line are the recipe; the lines above it are kept clear.
+    MealEntry lines[recipe_line_count];
+    int16_t last_line;
+    // The number of servings the recipe makes, 1 to 99, and the same number as the text that is edited
+    // and saved.
+    int16_t servings;
+    char servings_text[3];
+    RecipeTotals totals;
+    // One serving of the recipe as a line of items.asc (100 characters and a NUL).
+    char serving_item[item_record_length + 1];
+};
+
+extern Recipe recipe;
 
 // A new recipe: every line cleared with an empty name, one line, one serving, every total 0 and no
 // serving item.

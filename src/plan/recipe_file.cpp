@@ -8,47 +8,38 @@
 #include "plan/recipe_data.h"
 #include "plan/recipe_totals.h"
 
-namespace {
-
-constexpr int name_bytes = sizeof(MealEntry::name);
-
-// A word the file ends inside is not taken.
-bool read_word(DocumentReader& reader, int16_t* value) {
-    uint8_t pair[2];
-    if (!read_document_bytes(reader, pair, 2)) return false;
-    *value = static_cast<int16_t>(static_cast<uint16_t>(pair[0] | (pair[1] << 8)));
-    return true;
-}
-
-}  // namespace
+static constexpr int name_bytes = sizeof(MealEntry::name);
 
 void recipe_file_write(DosSafeFile* file) {
     int16_t last = list_last_line(recipe_line_list());
     uint8_t head[recipe_file_head_bytes];
-    std::memcpy(head, servings_text, 3);
+    std::memcpy(head, recipe.servings_text, 3);
     put_document_word(head + 3, last);
     dos_safe_write(file, head, sizeof head);
     uint8_t bytes[recipe_file_line_bytes];
     for (int16_t line = 0; line <= last; ++line) {
-        std::memcpy(bytes, recipe_lines[line].name, name_bytes);
-        put_document_word(bytes + name_bytes, recipe_lines[line].quantity);
+        std::memcpy(bytes, recipe.lines[line].name, name_bytes);
+        put_document_word(bytes + name_bytes, recipe.lines[line].quantity);
         dos_safe_write(file, bytes, sizeof bytes);
     }
 }
 
 void recipe_file_read(const uint8_t* bytes, int count) {
     DocumentReader reader{bytes, count, 0};
-    read_document_bytes(reader, servings_text, 3);
+    read_document_bytes(reader, recipe.servings_text, 3);
     servings_from_text();
     int16_t last = 0;
-    if (!read_word(reader, &last) || last < 0 || last >= recipe_line_count) return;
-    recipe_last_line = last;
+    if (!read_document_word(reader, &last) || last < 0 || last >= recipe_line_count) return;
+    recipe.last_line = last;
     for (int16_t line = 0; line <= last; ++line) {
-        MealEntry& entry = recipe_lines[line];
+        MealEntry& entry = recipe.lines[line];
         bool name_whole = read_document_bytes(reader, entry.name, name_bytes);
         // A name from the file always ends within its field, whatever the file holds.
         entry.name[name_bytes - 1] = '\0';
-        if (!name_whole || !read_word(reader, &entry.quantity)) return;
+        // A quantity the file ends inside is not taken.
+        int16_t quantity = 0;
+        if (!name_whole || !read_document_word(reader, &quantity)) return;
+        entry.quantity = quantity;
     }
 }
 

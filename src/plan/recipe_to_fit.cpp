@@ -41,10 +41,10 @@ void close_stream(FILE* stream, bool own_stream) {
 int16_t add_serving_item(const char* name) {
     compute_recipe_totals();
     build_serving_item(name);
-    std::memset(serving_item, ' ', recipe_name_columns);
+    std::memset(recipe.serving_item, ' ', recipe_name_columns);
     size_t length = std::strlen(name);
     if (length > static_cast<size_t>(item_width_name)) length = item_width_name;
-    std::memcpy(serving_item, name, length);
+    std::memcpy(recipe.serving_item, name, length);
 
     // While the Menu or Recipe screen holds items.asc open the record goes through that stream, which
     // would otherwise go on reading what it buffered before the write.
@@ -60,15 +60,15 @@ int16_t add_serving_item(const char* name) {
         return -1;
     }
     char key[item_key_length + 1] = {};
-    std::memcpy(key, serving_item, item_key_length);
+    std::memcpy(key, recipe.serving_item, item_key_length);
     char name_columns[recipe_name_columns + 1] = {};
-    std::memcpy(name_columns, serving_item, recipe_name_columns);
+    std::memcpy(name_columns, recipe.serving_item, recipe_name_columns);
 
     char record[item_record_length + 1];
     int16_t start = index_lookup(key);
     int16_t earlier = start < 0 ? -1 : index_search(stream, name_columns, recipe_name_columns, start, record);
     if (earlier != -1) {
-        int written = write_item_record(stream, index_records[earlier], serving_item);
+        int written = write_item_record(stream, index_records[earlier], recipe.serving_item);
         close_stream(stream, own_stream);
         if (written != 0) return -1;
         // An index that an earlier save could not write is written now, so "Saved..." means all of it.
@@ -81,7 +81,7 @@ int16_t add_serving_item(const char* name) {
         close_stream(stream, own_stream);
         return -1;
     }
-    if (write_item_record(stream, index_records[free_position], serving_item) != 0) {
+    if (write_item_record(stream, index_records[free_position], recipe.serving_item) != 0) {
         close_stream(stream, own_stream);
         return -1;
     }

@@ -8,14 +8,14 @@ void compute_recipe_totals() {
     LineSums sums;
     clear_line_sums(sums);
     add_list_to_sums(recipe_line_list(), sums);
-    recipe_totals.calories = held_u32(sums.calories / 100);
-    for (int group = 0; group < 6; ++group) recipe_totals.eu[group] = held_u16(sums.exchange_units[group]);
-    recipe_totals.protein = held_u32(sums.pfc_grams[0]);
-    recipe_totals.fat = held_u32(sums.pfc_grams[1]);
-    recipe_totals.carbohydrate = held_u32(sums.pfc_grams[2]);
+    recipe.totals.calories = held_u32(sums.calories / 100);
+    for (int group = 0; group < 6; ++group) recipe.totals.eu[group] = held_u16(sums.exchange_units[group]);
+    recipe.totals.protein = held_u32(sums.pfc_grams[0]);
+    recipe.totals.fat = held_u32(sums.pfc_grams[1]);
+    recipe.totals.carbohydrate = held_u32(sums.pfc_grams[2]);
 }
 
 uint32_t calories_per_serving() {
     servings_check();
-    return recipe_totals.calories / static_cast<uint32_t>(servings);
+    return recipe.totals.calories / static_cast<uint32_t>(recipe.servings);
 }

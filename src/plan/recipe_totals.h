@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// Recomputes recipe_totals from lines 0 to recipe_last_line. Each line adds its quantity times its
+// Recomputes recipe.totals from lines 0 to recipe.last_line. Each line adds its quantity times its
 // per-measure value, truncated to hundredths; calories are added in hundredths and made whole once.
 void compute_recipe_totals();
 // The whole calories of one serving: the total calories divided by the servings.

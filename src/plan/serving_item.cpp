@@ -17,7 +17,7 @@ constexpr const char* serving_too_large = "9999";
 void place_text(int column, const char* text) {
     size_t length = std::strlen(text);
     if (length > static_cast<size_t>(item_width_number)) length = item_width_number;
-    std::memcpy(serving_item + column, text, length);
+    std::memcpy(recipe.serving_item + column, text, length);
 }
 
 // A whole number in a 4-character field.
@@ -42,7 +42,7 @@ void place_hundredths(int column, uint32_t value) {
 // The group with the largest total: Meat, or Milk when it is above Meat; then each group in turn that
 // is above the choice so far.
 int primary_group() {
-    const uint16_t* eu = recipe_totals.eu;
+    const uint16_t* eu = recipe.totals.eu;
     int choice = eu[group_milk] > eu[group_meat] ? group_milk : group_meat;
     for (int group = group_vegetable; group < exchange_groups; ++group)
         if (eu[group] > eu[choice]) choice = group;
@@ -52,33 +52,34 @@ int primary_group() {
 // The weight of one serving in whole grams.
 uint64_t serving_grams() {
     int64_t grams = 0;
-    int16_t last = recipe_last_line < recipe_line_count ? recipe_last_line : recipe_line_count - 1;
+    int16_t last = recipe.last_line < recipe_line_count ? recipe.last_line : recipe_line_count - 1;
     for (int16_t line = 0; line <= last; ++line) {
-        const MealEntry& entry = recipe_lines[line];
+        const MealEntry& entry = recipe.lines[line];
         grams += static_cast<int64_t>(static_cast<uint16_t>(entry.grams)) * entry.quantity / 100;
     }
     if (grams < 0) return 0;
-    return static_cast<uint64_t>(grams) / static_cast<uint64_t>(servings);
+    return static_cast<uint64_t>(grams) / static_cast<uint64_t>(recipe.servings);
 }
 
 }  // namespace
 
 void build_serving_item(const char* name) {
     servings_check();
-    uint32_t per = static_cast<uint32_t>(servings);
-    std::memset(serving_item, ' ', item_record_length);
-    serving_item[item_record_length] = '\0';
+    uint32_t per = static_cast<uint32_t>(recipe.servings);
+    std::memset(recipe.serving_item, ' ', item_record_length);
+    recipe.serving_item[item_record_length] = '\0';
     size_t name_length = std::strlen(name);
     if (name_length > static_cast<size_t>(item_width_name)) name_length = item_width_name;
-    std::memcpy(serving_item + item_column_name, name, name_length);
-    serving_item[item_column_typical_serving] = '1';
-    std::memcpy(serving_item + item_column_measure, "Serving", 7);
+    std::memcpy(recipe.serving_item + item_column_name, name, name_length);
+    recipe.serving_item[item_column_typical_serving] = '1';
+    std::memcpy(recipe.serving_item + item_column_measure, "Serving", 7);
     place_whole(item_column_calories, calories_per_serving());
-    place_hundredths(item_column_protein, recipe_totals.protein / per);
-    place_hundredths(item_column_fat, recipe_totals.fat / per);
-    place_hundredths(item_column_carbohydrate, recipe_totals.carbohydrate / per);
+    place_hundredths(item_column_protein, recipe.totals.protein / per);
+    place_hundredths(item_column_fat, recipe.totals.fat / per);
+    place_hundredths(item_column_carbohydrate, recipe.totals.carbohydrate / per);
     for (int group = 0; group < exchange_groups; ++group)
-        place_hundredths(item_column_eu + 5 * group, recipe_totals.eu[group] / per);
+        place_hundredths(item_column_eu + 5 * group, recipe.totals.eu[group] / per);
     place_whole(item_column_grams, serving_grams());
-    std::memcpy(serving_item + item_column_primary_eu, exchange_group_codes[primary_group()], item_width_primary_eu);
+    std::memcpy(recipe.serving_item + item_column_primary_eu, exchange_group_codes[primary_group()],
+                item_width_primary_eu);
 }

@@ -40,7 +40,7 @@ const HelpBox meal_help = {14, 13, 20, 65, 15, 14, meal_help_lines, 5};
 void show_servings_line() {
     put_text("F6: Number Servings = ", servings_row, servings_label_column, 0, attribute_body, screen_last_column);
     put_text("  ", servings_row, servings_column, 0, attribute_body, screen_last_column);
-    put_text(servings_text, servings_row, servings_column, 0, attribute_body, screen_last_column);
+    put_text(recipe.servings_text, servings_row, servings_column, 0, attribute_body, screen_last_column);
 }
 
 void show_meal_list() {

@@ -1,11 +1,12 @@
-// The recipe's item list: names and quantities typed line by line, with the keys that move, delete,
-// convert and look up.
+// The recipe's item list: the line editor over the recipe's lines.
 #pragma once
 
 #include <cstdint>
 
+#include "lines/line_editor.h"
+
 // How the item list ended: back to the meal choice, or a MainChoice confirmed by its document menu.
-constexpr int16_t item_list_back = -1;
+constexpr int16_t item_list_back = line_editor_back;
 
 // Whether the item-list help was shown in this run.
 extern bool recipe_item_help_shown;

@@ -1,4 +1,4 @@
-// Drawing the recipe screen's frame, totals, detail row and item list rows.
+// Drawing the recipe screen's frame and totals.
 #include "recipe/recipe_view.h"
 
 #include <cstdio>
@@ -46,30 +46,16 @@ void draw_recipe_screen(int16_t meal) {
 }
 
 void show_recipe_totals() {
-    show_calories(recipe_totals.calories, calories_total_column);
+    show_calories(recipe.totals.calories, calories_total_column);
     show_calories(calories_per_serving(), calories_serving_column);
     put_text("  ", meal_calories_row, calories_servings_column, 0, attribute_body, calories_last_column);
-    put_text(servings_text, meal_calories_row, calories_servings_column, 0, attribute_body, calories_last_column);
+    put_text(recipe.servings_text, meal_calories_row, calories_servings_column, 0, attribute_body,
+             calories_last_column);
     if (pfc_display) {
-        const int32_t grams[3] = {shown_grams(recipe_totals.protein), shown_grams(recipe_totals.fat),
-                                  shown_grams(recipe_totals.carbohydrate)};
+        const int32_t grams[3] = {shown_grams(recipe.totals.protein), shown_grams(recipe.totals.fat),
+                                  shown_grams(recipe.totals.carbohydrate)};
         show_pfc_cells(meal_actual_row, meal_value_column, grams);
     } else {
-        show_exchange_cells(meal_actual_row, meal_value_column, recipe_totals.eu);
-    }
-}
-
-void show_recipe_detail(int16_t line) {
-    const MealEntry& entry = recipe_lines[line];
-    char name[grid_name_width + 1];
-    pad_right(grid_name_width, entry.name, name);
-    put_text(name, meal_detail_row, grid_name_column, 0, attribute_body, static_cast<int16_t>(grid_name_column + grid_name_width - 1));
-    show_entry_values(meal_detail_row, meal_value_column, entry);
-}
-
-void show_recipe_rows(int16_t top) {
-    for (int16_t row = 0; row < grid_rows; ++row) {
-        int16_t line = static_cast<int16_t>(top + row);
-        if (line < recipe_line_count) show_grid_line(row, recipe_lines[line]);
+        show_exchange_cells(meal_actual_row, meal_value_column, recipe.totals.eu);
     }
 }

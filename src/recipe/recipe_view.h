@@ -1,5 +1,4 @@
-// What the recipe screen shows: its upper frame for a meal, the totals beside the plan, the current
-// line's detail and the item list rows.
+// What the recipe screen shows above its item list: its upper frame for a meal and the totals beside the plan.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +8,3 @@
 void draw_recipe_screen(int16_t meal);
 // The totals on the Recipe row and the calories line: whole recipe, one serving, servings.
 void show_recipe_totals();
-// Row 8: the name and per-measure values of line `line`.
-void show_recipe_detail(int16_t line);
-// The seven list rows, lines `top` to `top` + 6.
-void show_recipe_rows(int16_t top);

@@ -22,7 +22,7 @@ constexpr int16_t lines_after_form_feed = 3;
 
 int16_t print_totals() {
     if (print_text("\n", 1)) return print_given_up;
-    return print_meal_tables(actual_exchange_units, actual_pfc_grams, "");
+    return print_meal_tables(meal_totals.exchange_units, meal_totals.pfc_grams, "");
 }
 
 // A meal whose only line is empty is reported as nothing; any other shows its lines and its calories.
@@ -45,7 +45,7 @@ int16_t print_meal(int16_t meal) {
     ReportLine total;
     line_start(total);
     line_add(total, "\n                  Total Cals: ");
-    line_add_number(total, actual_calories);
+    line_add_number(total, meal_totals.calories);
     if (print_text(total.text, 1)) return print_given_up;
     return print_text("\n", 1);
 }

@@ -17,14 +17,14 @@ int16_t print_recipe_totals() {
         return print_given_up;
     ReportLine line;
     line_start(line);
-    for (int group = 0; group < exchange_groups; ++group) line_add_short_hundredths(line, recipe_totals.eu[group], 9);
+    for (int group = 0; group < exchange_groups; ++group) line_add_short_hundredths(line, recipe.totals.eu[group], 9);
     if (print_text(line.text, 1)) return print_given_up;
     if (print_text("\n", 1) || print_text(" Protein    Fat    Carbohyd", 1) || print_text(" -------- -------- --------", 1))
         return print_given_up;
     line_start(line);
-    line_add_hundredths(line, recipe_totals.protein, 9);
-    line_add_hundredths(line, recipe_totals.fat, 9);
-    line_add_hundredths(line, recipe_totals.carbohydrate, 9);
+    line_add_hundredths(line, recipe.totals.protein, 9);
+    line_add_hundredths(line, recipe.totals.fat, 9);
+    line_add_hundredths(line, recipe.totals.carbohydrate, 9);
     if (print_text(line.text, 1)) return print_given_up;
     return print_text("\n", 1);
 }
@@ -32,10 +32,10 @@ int16_t print_recipe_totals() {
 // A recipe whose only line is empty is reported as nothing; any other shows its lines.
 int16_t print_recipe_lines() {
     int16_t last = list_last_line(recipe_line_list());
-    if (last == 0 && entry_is_empty(recipe_lines[0])) return print_text(" Nothing", 1);
+    if (last == 0 && entry_is_empty(recipe.lines[0])) return print_text(" Nothing", 1);
     if (print_item_heading()) return print_given_up;
     for (int16_t line = 0; line <= last; ++line)
-        if (print_item_line(recipe_lines[line])) return print_given_up;
+        if (print_item_line(recipe.lines[line])) return print_given_up;
     return 0;
 }
 
@@ -50,9 +50,9 @@ int16_t print_recipe_report() {
     line_add(title, "Recipe ");
     line_add(title, documents[kind_recipe].name);
     line_add(title, "  Total Calories: ");
-    line_add_number(title, recipe_totals.calories);
+    line_add_number(title, recipe.totals.calories);
     line_add(title, "  Num Servings: ");
-    line_add_number(title, servings);
+    line_add_number(title, recipe.servings);
     line_add(title, "  Cal/Serving: ");
     line_add_number(title, calories_per_serving());
     if (print_text(title.text, 1) || print_recipe_totals() || print_recipe_lines()) return print_given_up;

@@ -161,10 +161,10 @@ TEST(Corpus, DamagedMenusLoadAsFarAsTheyGoAndShowOnTheMenuScreen) {
         ASSERT_EQ(load_document(kind_menu), 0);
         EXPECT_EQ(message_line(), blank_line);
         for (int column = 0; column < entry_columns; ++column) {
-            ASSERT_GE(last_line[column], 0);
-            ASSERT_LT(last_line[column], entry_lines);
+            ASSERT_GE(menu_meals.last_line[column], 0);
+            ASSERT_LT(menu_meals.last_line[column], entry_lines);
             for (int line = 0; line < entry_lines; ++line)
-                ASSERT_TRUE(std::memchr(entry_blocks[line][column]->name, '\0', sizeof(MealEntry::name)));
+                ASSERT_TRUE(std::memchr(menu_meals.blocks[line][column]->name, '\0', sizeof(MealEntry::name)));
         }
         EXPECT_EQ(menu_file_fault(written_document(kind_menu, "AGAIN.mn")), "");
         expect_shown_on_its_screen(kind_menu, damaged, {"ENTER", "ESC", "F2"});
@@ -183,12 +183,12 @@ TEST(Corpus, DamagedRecipesLoadAsFarAsTheyGoAndShowOnTheRecipeScreen) {
         std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "DAMAGED");
         ASSERT_EQ(load_document(kind_recipe), 0);
         EXPECT_EQ(message_line(), blank_line);
-        ASSERT_GE(recipe_last_line, 0);
-        ASSERT_LT(recipe_last_line, recipe_line_count);
-        ASSERT_GE(servings, servings_fewest);
-        ASSERT_LE(servings, servings_most);
-        ASSERT_TRUE(std::memchr(servings_text, '\0', sizeof servings_text));
-        for (const MealEntry& line : recipe_lines) ASSERT_TRUE(std::memchr(line.name, '\0', sizeof line.name));
+        ASSERT_GE(recipe.last_line, 0);
+        ASSERT_LT(recipe.last_line, recipe_line_count);
+        ASSERT_GE(recipe.servings, servings_fewest);
+        ASSERT_LE(recipe.servings, servings_most);
+        ASSERT_TRUE(std::memchr(recipe.servings_text, '\0', sizeof recipe.servings_text));
+        for (const MealEntry& line : recipe.lines) ASSERT_TRUE(std::memchr(line.name, '\0', sizeof line.name));
         EXPECT_EQ(recipe_file_fault(written_document(kind_recipe, "AGAIN.rc")), "");
         expect_shown_on_its_screen(kind_recipe, damaged, {"ENTER", "ESC", "F3"});
     }

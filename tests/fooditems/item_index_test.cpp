@@ -1,9 +1,11 @@
-// The item index: lookup, the record search behind find_item, repositioning and writing the index.
+// The item index: lookup, the record search behind find_item and look_up_food, repositioning and writing
+// the index.
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -75,8 +77,15 @@ TEST(ItemLookup, FindsTheScanStartAndTheFoodItBegins) {
         } else {
             EXPECT_EQ(found, -1);
         }
+        // The look-up by name alone finds the same food.
+        std::optional<MealEntry> food = look_up_food(c.name);
+        ASSERT_EQ(food.has_value(), c.found != nullptr);
+        if (food) {
+            EXPECT_EQ(trimmed(food->name), c.found);
+        }
     }
     EXPECT_EQ(index_count, 7);
+    EXPECT_FALSE(look_up_food("   "));  // a blank name names no food
 }
 
 // Where the lookup answers 0 both for a match at 0 and at 1, the first key not below a text tells them apart.

@@ -31,10 +31,10 @@ inline void fresh_menu() {
 
 // Line `line` of `column` as a food of the given values per measure, and a quantity.
 inline MealEntry& menu_line(int line, int column, const char* name, int16_t quantity) {
-    MealEntry& entry = *entry_blocks[line][column];
+    MealEntry& entry = *menu_meals.blocks[line][column];
     std::memset(&entry, 0, sizeof entry);
     std::snprintf(entry.name, sizeof entry.name, "%s", name);
     entry.quantity = quantity;
-    if (last_line[column] < line) last_line[column] = static_cast<int16_t>(line);
+    if (menu_meals.last_line[column] < line) menu_meals.last_line[column] = static_cast<int16_t>(line);
     return entry;
 }

@@ -29,17 +29,17 @@ TEST_F(MenuLookup, EveryLineTakesTheTablesValuesAndKeepsItsQuantity) {
     menu_line(2, 0, "MILK", 75);
     menu_line(0, 6, "APPLES", 200);
     menu_file_rebuild();
-    const MealEntry& bread = *entry_blocks[0][0];
+    const MealEntry& bread = *menu_meals.blocks[0][0];
     EXPECT_STREQ(bread.name, "BREAD,WHITE");
     EXPECT_STREQ(bread.measure, "slice  ");  // as the record holds it
     EXPECT_EQ(bread.quantity, 150);
     EXPECT_EQ(bread.calories, 120000u);
-    EXPECT_STREQ(entry_blocks[1][0]->name, "");  // an empty line names no food
-    EXPECT_EQ(entry_blocks[1][0]->calories, 0u);
-    EXPECT_STREQ(entry_blocks[2][0]->name, "MILK,WHOLE");
-    EXPECT_EQ(entry_blocks[2][0]->quantity, 75);
-    EXPECT_EQ(entry_blocks[2][0]->eu[0], 100);
-    EXPECT_STREQ(entry_blocks[0][6]->name, "APPLES,RAW,W/SKIN");  // column 6 too
+    EXPECT_STREQ(menu_meals.blocks[1][0]->name, "");  // an empty line names no food
+    EXPECT_EQ(menu_meals.blocks[1][0]->calories, 0u);
+    EXPECT_STREQ(menu_meals.blocks[2][0]->name, "MILK,WHOLE");
+    EXPECT_EQ(menu_meals.blocks[2][0]->quantity, 75);
+    EXPECT_EQ(menu_meals.blocks[2][0]->eu[0], 100);
+    EXPECT_STREQ(menu_meals.blocks[0][6]->name, "APPLES,RAW,W/SKIN");  // column 6 too
     EXPECT_EQ(item_file, nullptr);
 }
 
@@ -58,14 +58,14 @@ TEST_F(MenuLookup, WithoutTheTableEveryLineIsCleared) {
     ASSERT_EQ(std::remove("items.asc"), 0);
     menu_line(0, 0, "BREAD,WHITE", 100).calories = 1200;
     menu_file_rebuild();
-    EXPECT_STREQ(entry_blocks[0][0]->name, "BREAD,WHITE");
-    EXPECT_EQ(entry_blocks[0][0]->calories, 0u);
+    EXPECT_STREQ(menu_meals.blocks[0][0]->name, "BREAD,WHITE");
+    EXPECT_EQ(menu_meals.blocks[0][0]->calories, 0u);
     EXPECT_EQ(screen_text(24, 1, 23), "Can't open item file...");
 }
 
 TEST_F(MenuLookup, AnEmptyMenuNeedsNoTable) {
     ASSERT_EQ(std::remove("items.asc"), 0);
-    last_line[2] = 1;
+    menu_meals.last_line[2] = 1;
     menu_file_rebuild();
     EXPECT_EQ(screen_row(24), std::string(80, ' '));
 }
@@ -75,7 +75,7 @@ TEST_F(MenuLookup, AnOpenTableStaysOpen) {
     menu_line(0, 0, "MILK", 100);
     menu_file_rebuild();
     EXPECT_NE(item_file, nullptr);
-    EXPECT_STREQ(entry_blocks[0][0]->name, "MILK,WHOLE");
+    EXPECT_STREQ(menu_meals.blocks[0][0]->name, "MILK,WHOLE");
     close_item_file();
 }
 

@@ -24,10 +24,10 @@ TEST_F(MenuTotals, EachLineIsTruncatedToHundredthsBeforeItIsAdded) {
     bread.fat = 101;
     bread.carbohydrate = 1;
     compute_meal_totals(2);
-    EXPECT_EQ(actual_exchange_units[2][0], 124);  // 62 + 62, not 125
-    EXPECT_EQ(actual_pfc_grams[2][0], 499);
-    EXPECT_EQ(actual_pfc_grams[2][1], 151);
-    EXPECT_EQ(actual_pfc_grams[2][2], 1);
+    EXPECT_EQ(meal_totals.exchange_units[2][0], 124);  // 62 + 62, not 125
+    EXPECT_EQ(meal_totals.pfc_grams[2][0], 499);
+    EXPECT_EQ(meal_totals.pfc_grams[2][1], 151);
+    EXPECT_EQ(meal_totals.pfc_grams[2][2], 1);
 }
 
 TEST_F(MenuTotals, CaloriesAreAddedInHundredthsAndTruncatedOnce) {
@@ -48,7 +48,7 @@ TEST_F(MenuTotals, CaloriesAreAddedInHundredthsAndTruncatedOnce) {
         fresh_menu();
         for (int line = 0; line < c.lines; ++line) menu_line(line, 0, "FOOD", c.quantity).calories = c.calories;
         compute_meal_totals(0);
-        EXPECT_EQ(actual_calories, c.total) << c.what;
+        EXPECT_EQ(meal_totals.calories, c.total) << c.what;
     }
 }
 
@@ -60,8 +60,8 @@ TEST_F(MenuTotals, TheDayRowAddsTheSixMeals) {
         entry.calories = 7000;
     }
     EXPECT_EQ(day_actual_calories(), 420);
-    EXPECT_EQ(actual_exchange_units[6][3], 615);
-    EXPECT_EQ(actual_pfc_grams[6][1], 6000);
+    EXPECT_EQ(meal_totals.exchange_units[6][3], 615);
+    EXPECT_EQ(meal_totals.pfc_grams[6][1], 6000);
 }
 
 TEST_F(MenuTotals, TotalsPastTheirFieldsAreHeldAtTheLargestValue) {
@@ -72,13 +72,13 @@ TEST_F(MenuTotals, TotalsPastTheirFieldsAreHeldAtTheLargestValue) {
         entry.calories = 999900;
     }
     compute_meal_totals(1);
-    EXPECT_EQ(actual_exchange_units[1][5], 65535);
-    EXPECT_EQ(actual_pfc_grams[1][0], INT32_MAX);
-    EXPECT_EQ(actual_calories, 163818616);  // the hundredths pass 32 bits, the whole calories do not
+    EXPECT_EQ(meal_totals.exchange_units[1][5], 65535);
+    EXPECT_EQ(meal_totals.pfc_grams[1][0], INT32_MAX);
+    EXPECT_EQ(meal_totals.calories, 163818616);  // the hundredths pass 32 bits, the whole calories do not
     menu_line(0, 3, "BIG", 100).eu[5] = 200;
     compute_meal_totals(3);
-    EXPECT_EQ(actual_exchange_units[6][5], 65535);
-    EXPECT_EQ(actual_pfc_grams[6][0], INT32_MAX);
+    EXPECT_EQ(meal_totals.exchange_units[6][5], 65535);
+    EXPECT_EQ(meal_totals.pfc_grams[6][0], INT32_MAX);
 }
 
 TEST_F(MenuTotals, MealPlanCaloriesInTheShownUnits) {
@@ -89,7 +89,7 @@ TEST_F(MenuTotals, MealPlanCaloriesInTheShownUnits) {
     diet_plan.pfc_grams[2][1] = 1050;      // 10.5 g fat: 94.5
     diet_plan.pfc_grams[2][2] = 0;
     EXPECT_EQ(meal_plan_calories(2), 255);
-    EXPECT_EQ(plan_calories, 255);
+    EXPECT_EQ(meal_totals.plan_calories, 255);
     pfc_display = 1;
     EXPECT_EQ(meal_plan_calories(2), 134);
 }

@@ -69,7 +69,7 @@ TEST_F(RecipeData, TotalsAndTheServingItem) {
         for (size_t line = 0; line < c.lines.size(); ++line) put_recipe_line(static_cast<int>(line), c.lines[line]);
         set_servings(c.servings);
         compute_recipe_totals();
-        EXPECT_EQ(recipe_totals.calories, c.total_calories);
+        EXPECT_EQ(recipe.totals.calories, c.total_calories);
         EXPECT_EQ(calories_per_serving(), c.per_serving);
         build_serving_item("SOUP");
         EXPECT_EQ(serving_field(item_column_grams, 4), c.grams);
@@ -100,7 +100,7 @@ TEST_F(RecipeData, TheServingItemIsAFoodLineOfItsOwn) {
     expected.replace(80, 3, "2.5");
     expected.replace(90, 3, "0.5");
     expected.replace(95, 2, "BR");
-    EXPECT_EQ(std::string(serving_item, item_record_length), expected);
+    EXPECT_EQ(std::string(recipe.serving_item, item_record_length), expected);
 }
 
 // No product or sum wraps: exchange units are held at 655.35, a product too large for 32 bits is
@@ -110,16 +110,16 @@ TEST_F(RecipeData, LargeRecipesAreHeldNotWrapped) {
         put_recipe_line(line, {"LARD", 32767, 1000, 65535, {65535, 0, 0, 0, 0, 100}, 999900, 0, 0});
     set_servings(1);
     compute_recipe_totals();
-    EXPECT_EQ(recipe_totals.eu[0], 65535);
-    EXPECT_EQ(recipe_totals.eu[5], 65535);
-    EXPECT_EQ(recipe_totals.calories, 10736926u);
+    EXPECT_EQ(recipe.totals.eu[0], 65535);
+    EXPECT_EQ(recipe.totals.eu[5], 65535);
+    EXPECT_EQ(recipe.totals.calories, 10736926u);
     EXPECT_EQ(calories_per_serving(), 10736926u);
-    EXPECT_EQ(recipe_totals.protein, UINT32_MAX);
+    EXPECT_EQ(recipe.totals.protein, UINT32_MAX);
 
     recipe_reset();
     put_recipe_line(0, {"LARD", 32767, 0, 0, {}, 999900, 0, 0});
     compute_recipe_totals();
-    EXPECT_EQ(recipe_totals.protein, 327637233u);
+    EXPECT_EQ(recipe.totals.protein, 327637233u);
 }
 
 TEST_F(RecipeData, DeletingALineMovesTheLinesBelowItUp) {
@@ -128,44 +128,44 @@ TEST_F(RecipeData, DeletingALineMovesTheLinesBelowItUp) {
         put_recipe_line(line, {name.c_str(), 100, 10, static_cast<uint16_t>(100 * (line + 1)), {}, 0, 0, 0});
     }
     compute_recipe_totals();
-    uint32_t before = recipe_totals.calories;
+    uint32_t before = recipe.totals.calories;
     delete_recipe_line(2);
-    EXPECT_EQ(recipe_last_line, 4);
-    EXPECT_STREQ(recipe_lines[2].name, "FOOD3");
-    EXPECT_STREQ(recipe_lines[4].name, "FOOD5");
-    EXPECT_EQ(recipe_lines[4].calories, 600);
-    EXPECT_STREQ(recipe_lines[5].name, "");
-    EXPECT_EQ(recipe_lines[5].calories, 0);
-    EXPECT_EQ(recipe_lines[5].quantity, 0);
+    EXPECT_EQ(recipe.last_line, 4);
+    EXPECT_STREQ(recipe.lines[2].name, "FOOD3");
+    EXPECT_STREQ(recipe.lines[4].name, "FOOD5");
+    EXPECT_EQ(recipe.lines[4].calories, 600);
+    EXPECT_STREQ(recipe.lines[5].name, "");
+    EXPECT_EQ(recipe.lines[5].calories, 0);
+    EXPECT_EQ(recipe.lines[5].quantity, 0);
     compute_recipe_totals();
-    EXPECT_EQ(recipe_totals.calories, before - 3);
+    EXPECT_EQ(recipe.totals.calories, before - 3);
     // The line a later move below line 4 adds is empty and changes nothing.
-    recipe_last_line = 5;
+    recipe.last_line = 5;
     compute_recipe_totals();
-    EXPECT_EQ(recipe_totals.calories, before - 3);
+    EXPECT_EQ(recipe.totals.calories, before - 3);
 
     // The last line is never removed.
     delete_recipe_line(5);
-    EXPECT_EQ(recipe_last_line, 5);
+    EXPECT_EQ(recipe.last_line, 5);
 }
 
 TEST_F(RecipeData, LinesClearedAndFilledFromTheFoundItem) {
     put_recipe_line(0, {"APPLE", 150, 138, 8000, {0, 0, 200, 0, 0, 0}, 30, 50, 2100});
-    clear_meal_entry(&recipe_lines[0]);
-    EXPECT_STREQ(recipe_lines[0].name, "APPLE");
-    EXPECT_EQ(recipe_lines[0].quantity, 0);
-    EXPECT_EQ(recipe_lines[0].calories, 0);
-    EXPECT_EQ(recipe_lines[0].eu[2], 0);
-    EXPECT_STREQ(recipe_lines[0].measure, "");
+    clear_meal_entry(&recipe.lines[0]);
+    EXPECT_STREQ(recipe.lines[0].name, "APPLE");
+    EXPECT_EQ(recipe.lines[0].quantity, 0);
+    EXPECT_EQ(recipe.lines[0].calories, 0);
+    EXPECT_EQ(recipe.lines[0].eu[2], 0);
+    EXPECT_STREQ(recipe.lines[0].measure, "");
 
     MealEntry food{};
     std::snprintf(food.name, sizeof food.name, "%s", "BANANA             ");
     food.quantity = 250;
     food.calories = 10500;
-    store_food(&recipe_lines[0], food);
-    EXPECT_STREQ(recipe_lines[0].name, "BANANA");
-    EXPECT_EQ(recipe_lines[0].quantity, 250);
-    EXPECT_EQ(recipe_lines[0].calories, 10500);
+    store_food(&recipe.lines[0], food);
+    EXPECT_STREQ(recipe.lines[0].name, "BANANA");
+    EXPECT_EQ(recipe.lines[0].quantity, 250);
+    EXPECT_EQ(recipe.lines[0].calories, 10500);
 }
 
 TEST_F(RecipeData, ServingsAreAlwaysOneToNinetyNine) {
@@ -178,18 +178,18 @@ TEST_F(RecipeData, ServingsAreAlwaysOneToNinetyNine) {
                           {"00", 1, "1"},   {"-5", 1, "1"}, {"x4", 1, "1"},  {" 7", 7, "7"}, {"07", 7, "7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        std::snprintf(servings_text, sizeof servings_text, "%s", c.text);
+        std::snprintf(recipe.servings_text, sizeof recipe.servings_text, "%s", c.text);
         servings_from_text();
-        EXPECT_EQ(servings, c.servings);
-        EXPECT_STREQ(servings_text, c.shown);
+        EXPECT_EQ(recipe.servings, c.servings);
+        EXPECT_STREQ(recipe.servings_text, c.shown);
     }
-    servings = 0;
+    recipe.servings = 0;
     servings_check();
-    EXPECT_EQ(servings, 1);
-    servings = 100;
+    EXPECT_EQ(recipe.servings, 1);
+    recipe.servings = 100;
     servings_check();
-    EXPECT_EQ(servings, 1);
-    EXPECT_STREQ(servings_text, "1");
+    EXPECT_EQ(recipe.servings, 1);
+    EXPECT_STREQ(recipe.servings_text, "1");
 }
 
 TEST_F(RecipeData, ANewRecipeHasNothingLeftOfTheOldOne) {
@@ -198,14 +198,14 @@ TEST_F(RecipeData, ANewRecipeHasNothingLeftOfTheOldOne) {
     compute_recipe_totals();
     build_serving_item("OLD");
     recipe_reset();
-    EXPECT_EQ(recipe_last_line, 0);
-    EXPECT_EQ(servings, 1);
-    EXPECT_STREQ(servings_text, "1");
-    EXPECT_EQ(recipe_totals.calories, 0u);
-    EXPECT_EQ(recipe_totals.eu[0], 0);
-    EXPECT_EQ(recipe_totals.protein + recipe_totals.fat + recipe_totals.carbohydrate, 0u);
-    for (const MealEntry& line : recipe_lines) EXPECT_STREQ(line.name, "");
-    EXPECT_STREQ(serving_item, "");
+    EXPECT_EQ(recipe.last_line, 0);
+    EXPECT_EQ(recipe.servings, 1);
+    EXPECT_STREQ(recipe.servings_text, "1");
+    EXPECT_EQ(recipe.totals.calories, 0u);
+    EXPECT_EQ(recipe.totals.eu[0], 0);
+    EXPECT_EQ(recipe.totals.protein + recipe.totals.fat + recipe.totals.carbohydrate, 0u);
+    for (const MealEntry& line : recipe.lines) EXPECT_STREQ(line.name, "");
+    EXPECT_STREQ(recipe.serving_item, "");
 }
 
 }  // namespace

@@ -92,11 +92,11 @@ TEST_F(RecipeDocument, ALoadedRecipeHasItsFoodsAndTotals) {
     scenario_start(load_recipe);
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), 0);
-    EXPECT_EQ(servings, 1);
-    EXPECT_STREQ(servings_text, "1");
-    EXPECT_EQ(recipe_lines[0].quantity, 400);
-    EXPECT_EQ(recipe_lines[0].calories, 15000);
-    EXPECT_EQ(recipe_totals.calories, 600u);
+    EXPECT_EQ(recipe.servings, 1);
+    EXPECT_STREQ(recipe.servings_text, "1");
+    EXPECT_EQ(recipe.lines[0].quantity, 400);
+    EXPECT_EQ(recipe.lines[0].calories, 15000);
+    EXPECT_EQ(recipe.totals.calories, 600u);
     EXPECT_EQ(calories_per_serving(), 600u);
     EXPECT_EQ(documents[kind_recipe].loaded, 1);
 
@@ -112,14 +112,14 @@ TEST_F(RecipeDocument, ALoadedRecipeHasItsFoodsAndTotals) {
 
 TEST_F(RecipeDocument, ANewRecipeClearsEveryTotal) {
     compute_recipe_totals();
-    ASSERT_GT(recipe_totals.calories, 0u);
+    ASSERT_GT(recipe.totals.calories, 0u);
     reset_document(kind_recipe);
-    EXPECT_EQ(recipe_totals.calories, 0u);
-    EXPECT_EQ(recipe_totals.eu[0], 0);
-    EXPECT_EQ(recipe_totals.protein, 0u);
-    EXPECT_EQ(recipe_last_line, 0);
-    EXPECT_STREQ(recipe_lines[0].name, "");
-    EXPECT_EQ(servings, 1);
+    EXPECT_EQ(recipe.totals.calories, 0u);
+    EXPECT_EQ(recipe.totals.eu[0], 0);
+    EXPECT_EQ(recipe.totals.protein, 0u);
+    EXPECT_EQ(recipe.last_line, 0);
+    EXPECT_STREQ(recipe.lines[0].name, "");
+    EXPECT_EQ(recipe.servings, 1);
     EXPECT_STREQ(documents[kind_recipe].name, "SALAD");
 }
 

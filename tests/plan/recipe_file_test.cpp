@@ -59,15 +59,15 @@ TEST_F(RecipeFile, NamesAndQuantitiesComeBack) {
     Bytes bytes = written();
     EXPECT_EQ(bytes.size(), 5u + 3 * 22);
     read_back(bytes);
-    EXPECT_EQ(servings, 4);
-    EXPECT_STREQ(servings_text, "4");
-    EXPECT_EQ(recipe_last_line, 2);
-    EXPECT_STREQ(recipe_lines[0].name, "MILK");
-    EXPECT_EQ(recipe_lines[0].quantity, 250);
-    EXPECT_STREQ(recipe_lines[2].name, "OATS, ROLLED");
-    EXPECT_EQ(recipe_lines[2].quantity, 32767);
+    EXPECT_EQ(recipe.servings, 4);
+    EXPECT_STREQ(recipe.servings_text, "4");
+    EXPECT_EQ(recipe.last_line, 2);
+    EXPECT_STREQ(recipe.lines[0].name, "MILK");
+    EXPECT_EQ(recipe.lines[0].quantity, 250);
+    EXPECT_STREQ(recipe.lines[2].name, "OATS, ROLLED");
+    EXPECT_EQ(recipe.lines[2].quantity, 32767);
     // Only names and quantities are kept: the values come from the food table.
-    EXPECT_EQ(recipe_lines[0].calories, 0);
+    EXPECT_EQ(recipe.lines[0].calories, 0);
 }
 
 TEST_F(RecipeFile, DamagedFilesLoadAsFarAsTheyMakeSense) {
@@ -93,9 +93,9 @@ TEST_F(RecipeFile, DamagedFilesLoadAsFarAsTheyMakeSense) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         read_back(Bytes(c.bytes.begin(), c.bytes.end()));
-        EXPECT_EQ(servings, c.servings);
-        EXPECT_EQ(recipe_last_line, c.last_line);
-        EXPECT_STREQ(recipe_lines[1].name, c.name1);
+        EXPECT_EQ(recipe.servings, c.servings);
+        EXPECT_EQ(recipe.last_line, c.last_line);
+        EXPECT_STREQ(recipe.lines[1].name, c.name1);
     }
 }
 
@@ -113,16 +113,16 @@ TEST_F(RecipeFile, ALoadedRecipeTakesTheTablesCurrentValues) {
     read_back(bytes);
     recipe_file_rebuild();
 
-    EXPECT_STREQ(recipe_lines[0].name, "MILK, WHOLE");
-    EXPECT_EQ(recipe_lines[0].quantity, 300);
-    EXPECT_EQ(recipe_lines[0].calories, 15000);
-    EXPECT_STREQ(recipe_lines[0].measure, "cup    ");
-    EXPECT_STREQ(recipe_lines[1].name, "GONE");
-    EXPECT_EQ(recipe_lines[1].quantity, 100);  // kept, so a save loses nothing
-    EXPECT_EQ(recipe_lines[1].calories, 0);
-    EXPECT_STREQ(recipe_lines[2].name, "BREAD, WHITE");
-    EXPECT_EQ(recipe_lines[2].quantity, 200);
-    EXPECT_EQ(recipe_totals.calories, 750u);
+    EXPECT_STREQ(recipe.lines[0].name, "MILK, WHOLE");
+    EXPECT_EQ(recipe.lines[0].quantity, 300);
+    EXPECT_EQ(recipe.lines[0].calories, 15000);
+    EXPECT_STREQ(recipe.lines[0].measure, "cup    ");
+    EXPECT_STREQ(recipe.lines[1].name, "GONE");
+    EXPECT_EQ(recipe.lines[1].quantity, 100);  // kept, so a save loses nothing
+    EXPECT_EQ(recipe.lines[1].calories, 0);
+    EXPECT_STREQ(recipe.lines[2].name, "BREAD, WHITE");
+    EXPECT_EQ(recipe.lines[2].quantity, 200);
+    EXPECT_EQ(recipe.totals.calories, 750u);
     EXPECT_EQ(calories_per_serving(), 250u);
     EXPECT_EQ(item_file, nullptr);
 }
@@ -131,9 +131,9 @@ TEST_F(RecipeFile, WithoutTheTableEveryLineKeepsItsNameAndCountsNothing) {
     put_recipe_line(0, {"MILK", 300, 244, 15000, {}, 0, 0, 0});
     read_back(written());
     recipe_file_rebuild();
-    EXPECT_STREQ(recipe_lines[0].name, "MILK");
-    EXPECT_EQ(recipe_lines[0].calories, 0);
-    EXPECT_EQ(recipe_totals.calories, 0u);
+    EXPECT_STREQ(recipe.lines[0].name, "MILK");
+    EXPECT_EQ(recipe.lines[0].calories, 0);
+    EXPECT_EQ(recipe.totals.calories, 0u);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ inline void recipe_fresh() {
 }
 
 inline void put_recipe_line(int line, const LineValues& values) {
-    MealEntry& entry = recipe_lines[line];
+    MealEntry& entry = recipe.lines[line];
     entry = MealEntry{};
     std::snprintf(entry.name, sizeof entry.name, "%s", values.name);
     std::snprintf(entry.measure, sizeof entry.measure, "%s", "cup");
@@ -51,14 +51,16 @@ inline void put_recipe_line(int line, const LineValues& values) {
     entry.protein = values.protein;
     entry.fat = values.fat;
     entry.carbohydrate = values.carbohydrate;
-    if (line > recipe_last_line) recipe_last_line = static_cast<int16_t>(line);
+    if (line > recipe.last_line) recipe.last_line = static_cast<int16_t>(line);
 }
 
 inline void set_servings(int16_t count) {
-    servings = count;
+    recipe.servings = count;
     std::string text = std::to_string(count % 100);
-    std::memcpy(servings_text, text.c_str(), text.size() + 1);
+    std::memcpy(recipe.servings_text, text.c_str(), text.size() + 1);
 }
 
 // The characters of the serving item from `column` on.
-inline std::string serving_field(int column, int width) { return std::string(serving_item + column, static_cast<size_t>(width)); }
+inline std::string serving_field(int column, int width) {
+    return std::string(recipe.serving_item + column, static_cast<size_t>(width));
+}

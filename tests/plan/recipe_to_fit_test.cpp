@@ -77,7 +77,7 @@ std::vector<std::string> salad_table() {
 
 TEST_F(RecipeToFit, ANewRecipeTakesTheFirstFreeRecordAndIsFoundAgain) {
     make_table(salad_table());
-    std::memset(serving_item, 'X', item_record_length);  // whatever was built before is not what is written
+    std::memset(recipe.serving_item, 'X', item_record_length);  // whatever was built before is not what is written
     ASSERT_EQ(add_recipe_to_fit("SALAD"), 0);
     EXPECT_EQ(record_on_disk(120), milk_serving("SALAD"));
     EXPECT_EQ(record_on_disk(119), table[119]);

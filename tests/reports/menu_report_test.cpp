@@ -30,8 +30,8 @@ MealEntry food(const char* name, int16_t quantity, const char* measure, uint32_t
 }
 
 void put_menu_line(int line, int column, const MealEntry& entry) {
-    *entry_blocks[line][column] = entry;
-    if (last_line[column] < line) last_line[column] = static_cast<int16_t>(line);
+    *menu_meals.blocks[line][column] = entry;
+    if (menu_meals.last_line[column] < line) menu_meals.last_line[column] = static_cast<int16_t>(line);
 }
 
 std::string printed(int16_t (*report)()) {
@@ -147,10 +147,10 @@ TEST_F(RecipeReport, TotalsServingsAndLinesAsPrinted) {
     potato.eu[3] = 100;
     potato.protein = 200;
     potato.carbohydrate = 1500;
-    recipe_lines[0] = beef;
-    recipe_lines[1] = potato;
-    recipe_last_line = 1;
-    servings = 2;
+    recipe.lines[0] = beef;
+    recipe.lines[1] = potato;
+    recipe.last_line = 1;
+    recipe.servings = 2;
     // 901 calories in 2 servings: 450 a serving. The totals are made from the lines for the report.
     std::string expected = "Recipe STEW  Total Calories: 901  Num Servings: 2  Cal/Serving: 450" + end + "\n" + end;
     expected += "   Milk    Vegtbl   Fruit    Bread     Meat     Fat" + end;
@@ -170,7 +170,7 @@ TEST_F(RecipeReport, OneLineIsAnItemOrNothing) {
     const std::string tail_of_one = "\n" + end + " Item                     Quantity   Measure    Calories" + end +
                                     " ----------------------- ---------- ---------- ----------" + end +
                                     "Salt                            1.0  tsp              0.0" + end + "\n" + end;
-    recipe_lines[0] = food("Salt", 100, "tsp", 1);
+    recipe.lines[0] = food("Salt", 100, "tsp", 1);
     std::string report = printed(print_recipe_report);
     ASSERT_GE(report.size(), tail_of_one.size());
     EXPECT_EQ(report.substr(report.size() - tail_of_one.size()), tail_of_one);

@@ -201,7 +201,7 @@ protected:
 };
 
 void fill_line(int line, int column, const char* name, int16_t quantity) {
-    MealEntry* entry = entry_blocks[line][column];
+    MealEntry* entry = menu_meals.blocks[line][column];
     size_t length = std::min(std::strlen(name), sizeof entry->name - 1);
     std::memcpy(entry->name, name, length);
     entry->name[length] = '\0';
@@ -213,15 +213,15 @@ void fill_line(int line, int column, const char* name, int16_t quantity) {
     std::snprintf(entry->measure, sizeof entry->measure, "cup");
 }
 
-std::string line_name(int line, int column) { return entry_blocks[line][column]->name; }
+std::string line_name(int line, int column) { return menu_meals.blocks[line][column]->name; }
 
 TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
     for (int line = 0; line <= 3; ++line) {
         fill_line(line, 0, ("BREAKFAST " + std::to_string(line)).c_str(), static_cast<int16_t>(100 + line));
         fill_line(line, 5, ("BEDTIME " + std::to_string(line)).c_str(), static_cast<int16_t>(-1 - line));
     }
-    last_line[0] = 3;
-    last_line[5] = 3;
+    menu_meals.last_line[0] = 3;
+    menu_meals.last_line[5] = 3;
     set_document(kind_menu, "TWOMEALS", true);
     scenario_start(save_menu);
     scenario_keys({"ENTER"});
@@ -240,24 +240,25 @@ TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
 
     clear_entry_blocks();
     fill_line(10, 6, "LEFT OVER", 5);
-    last_line[6] = 10;
+    menu_meals.last_line[6] = 10;
     headless_reset();
     scenario_start(load_menu);
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), 0);
     const int16_t expected_last[entry_columns] = {3, 0, 0, 0, 0, 3, 0};
-    for (int column = 0; column < entry_columns; ++column) EXPECT_EQ(last_line[column], expected_last[column]) << column;
+    for (int column = 0; column < entry_columns; ++column)
+        EXPECT_EQ(menu_meals.last_line[column], expected_last[column]) << column;
     for (int line = 0; line <= 3; ++line) {
         EXPECT_EQ(line_name(line, 0), "BREAKFAST " + std::to_string(line));
-        EXPECT_EQ(entry_blocks[line][0]->quantity, 100 + line);
+        EXPECT_EQ(menu_meals.blocks[line][0]->quantity, 100 + line);
         EXPECT_EQ(line_name(line, 5), "BEDTIME " + std::to_string(line));
-        EXPECT_EQ(entry_blocks[line][5]->quantity, -1 - line);
+        EXPECT_EQ(menu_meals.blocks[line][5]->quantity, -1 - line);
         // No food table here: loaded lines keep name and quantity and count as foods not found.
-        EXPECT_EQ(entry_blocks[line][0]->grams, 0);
-        EXPECT_EQ(entry_blocks[line][0]->calories, 0);
-        EXPECT_EQ(entry_blocks[line][0]->eu[0], 0);
-        EXPECT_EQ(entry_blocks[line][0]->protein, 0);
-        EXPECT_STREQ(entry_blocks[line][0]->measure, "");
+        EXPECT_EQ(menu_meals.blocks[line][0]->grams, 0);
+        EXPECT_EQ(menu_meals.blocks[line][0]->calories, 0);
+        EXPECT_EQ(menu_meals.blocks[line][0]->eu[0], 0);
+        EXPECT_EQ(menu_meals.blocks[line][0]->protein, 0);
+        EXPECT_STREQ(menu_meals.blocks[line][0]->measure, "");
     }
     EXPECT_EQ(line_name(0, 2), "");
     EXPECT_EQ(line_name(10, 6), "");
@@ -273,13 +274,13 @@ TEST_F(MenuFile, AnEmptyMenuGivesAnEmptyFileThatLoadsAsAnEmptyMenu) {
     ASSERT_TRUE(file_exists("EMPTY.mn"));
     EXPECT_TRUE(read_file("EMPTY.mn").empty());
 
-    last_line[3] = 2;
+    menu_meals.last_line[3] = 2;
     headless_reset();
     scenario_start(load_menu);
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), 0);
     EXPECT_EQ(screen_row(24), std::string(80, ' '));
-    EXPECT_EQ(last_line[3], 0);
+    EXPECT_EQ(menu_meals.last_line[3], 0);
     EXPECT_EQ(line_name(0, 1), "");
     EXPECT_EQ(documents[kind_menu].loaded, 1);
 }
@@ -332,12 +333,12 @@ TEST_F(MenuFile, ReadingStopsAtTheFirstValueOutOfRangeOrTheEndOfTheFile) {
         ASSERT_TRUE(scenario_finished());
         EXPECT_EQ(scenario_result(), 0);
         for (int column = 0; column < entry_columns; ++column) {
-            EXPECT_EQ(last_line[column], column == c.column ? c.last : 0) << column;
+            EXPECT_EQ(menu_meals.last_line[column], column == c.column ? c.last : 0) << column;
         }
         EXPECT_EQ(line_name(0, c.column), c.line0);
         int16_t quantity = c.quantity0;
         if (std::string(c.what).find("inside a quantity") != std::string::npos) quantity = 0x07;
-        EXPECT_EQ(entry_blocks[0][c.column]->quantity, quantity);
+        EXPECT_EQ(menu_meals.blocks[0][c.column]->quantity, quantity);
         EXPECT_EQ(line_name(1, c.column), c.line1);
         for (int column = 0; column < entry_columns; ++column) {
             if (column != c.column) {
@@ -351,13 +352,13 @@ TEST_F(MenuFile, ResetEmptiesEveryLineAndKeepsTheName) {
     fill_line(0, 0, "TOAST", 100);
     fill_line(49, 6, "LAST", 200);
     fill_line(20, 3, "BEYOND THE LAST LINE", 300);
-    last_line[0] = 4;
-    last_line[6] = 49;
+    menu_meals.last_line[0] = 4;
+    menu_meals.last_line[6] = 49;
     set_document(kind_menu, "KEEPNAME", true);
     reset_document(kind_menu);
     for (int line = 0; line < entry_lines; ++line) {
         for (int column = 0; column < entry_columns; ++column) {
-            const MealEntry& entry = *entry_blocks[line][column];
+            const MealEntry& entry = *menu_meals.blocks[line][column];
             ASSERT_EQ(entry.name[0], '\0') << line << " " << column;
             ASSERT_EQ(entry.quantity, 0);
             ASSERT_EQ(entry.grams, 0);
@@ -367,7 +368,7 @@ TEST_F(MenuFile, ResetEmptiesEveryLineAndKeepsTheName) {
             ASSERT_EQ(entry.measure[0], '\0');
         }
     }
-    for (int column = 0; column < entry_columns; ++column) EXPECT_EQ(last_line[column], 0);
+    for (int column = 0; column < entry_columns; ++column) EXPECT_EQ(menu_meals.last_line[column], 0);
     EXPECT_STREQ(documents[kind_menu].name, "KEEPNAME");
     EXPECT_EQ(documents[kind_menu].loaded, 0);
     EXPECT_EQ(documents[kind_menu].changed, 0);

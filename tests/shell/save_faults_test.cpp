@@ -54,7 +54,8 @@ TEST_F(SaveFaults, EveryStepOfEveryDocumentSave) {
             ASSERT_TRUE(write_file(kind.file, old_content));
             set_document(kind.kind, "OLD", true);
             // Every document writes bytes: the menu a food for breakfast.
-            if (kind.kind == kind_menu) std::snprintf(entry_blocks[0][0]->name, sizeof entry_blocks[0][0]->name, "%s", "APPLE");
+            MealEntry& first = *menu_meals.blocks[0][0];
+            if (kind.kind == kind_menu) std::snprintf(first.name, sizeof first.name, "%s", "APPLE");
             fault_kind = kind.kind;
             dos_fault_inject(step, 0, 10);
             scenario_start(save_fault_kind);
