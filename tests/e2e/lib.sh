@@ -155,6 +155,16 @@ e2e_save_in_document_menu() {
     e2e_wait_gone "S - to Save $kind"
 }
 
+# In the document menu of KIND (Diet, Menu, Recipe): N and NAME, a new document of that name.
+e2e_new_document() {
+    local kind=$1 name=$2
+    e2e_wait_for "N - to begin a New $kind"
+    e2e_type "N"
+    e2e_wait_for "Type name of $kind: "
+    e2e_type "$name"
+    e2e_keys Enter
+}
+
 # Sends keys by their tmux names, one send-keys each so that every key reaches the program on its own.
 # After Escape the harness pauses longer than the program's escape time (20 ms), as a typist would: an ESC
 # followed at once by "O" or "[" and more is what a function key or an arrow sends.

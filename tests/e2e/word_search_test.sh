@@ -32,11 +32,7 @@ e2e_expect_text 24 1 "                                                          
 
 # A new menu, Lunch: "chicken breast" is no name's beginning; SHIFT F8 finds it by its words.
 e2e_keys F2
-e2e_wait_for "N - to begin a New Menu"
-e2e_type "N"
-e2e_wait_for "Type name of Menu: "
-e2e_type "lunch"
-e2e_keys Enter
+e2e_new_document Menu lunch
 e2e_pass_help "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
 e2e_keys Down Down Enter
 e2e_pass_help "Enter Food Name in the Items Column, and"
@@ -63,11 +59,7 @@ e2e_wait_for "│Lunch       Plan  │"
 
 # A new recipe: the same search in its item list.
 e2e_keys F3
-e2e_wait_for "N - to begin a New Recipe"
-e2e_type "N"
-e2e_wait_for "Type name of Recipe: "
-e2e_type "stew"
-e2e_keys Enter
+e2e_new_document Recipe stew
 e2e_wait_for "Press ENTER if ok"
 e2e_keys Enter
 e2e_pass_help "Enter Food Name in the Items Column"
@@ -110,11 +102,7 @@ e2e_expect_text 24 1 "words.txt is missing: words are found by their beginnings 
 e2e_keys Escape
 e2e_wait_gone "O - to retrieve an Old Diet"
 e2e_keys F2
-e2e_wait_for "N - to begin a New Menu"
-e2e_type "N"
-e2e_wait_for "Type name of Menu: "
-e2e_type "supper"
-e2e_keys Enter
+e2e_new_document Menu supper
 e2e_pass_help "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
 e2e_keys Enter
 e2e_pass_help "Enter Food Name in the Items Column, and"

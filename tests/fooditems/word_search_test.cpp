@@ -39,8 +39,7 @@ protected:
     void SetUp() override {
         forget_index();
         ASSERT_FALSE(make_work_dir().empty());
-        for (const char* name : {"items.asc", "itemsptr.dat", "words.txt"})
-            ASSERT_TRUE(copy_into_work_dir(shipped_file(name)));
+        ASSERT_TRUE(use_shipped_table_and_words());
         ASSERT_EQ(open_item_file(), 0);
     }
     void TearDown() override { close_item_file(); }
@@ -82,7 +81,6 @@ const EverydayPhrase everyday_phrases[] = {
 };
 
 TEST_F(ShippedWordSearch, EverydayPhrasesFindTheirFoodAmongTheFirstThree) {
-    ASSERT_EQ(load_words_file(), words_file_read);
     for (const EverydayPhrase& phrase : everyday_phrases) {
         std::vector<std::string> names = first_found(phrase.words, 3);
         std::string shown;
@@ -93,7 +91,6 @@ TEST_F(ShippedWordSearch, EverydayPhrasesFindTheirFoodAmongTheFirstThree) {
 }
 
 TEST_F(ShippedWordSearch, WordsInAnotherOrderFindTheSameFoods) {
-    ASSERT_EQ(load_words_file(), words_file_read);
     EXPECT_EQ(first_found("breast chicken", 10), first_found("chicken breast", 10));
     EXPECT_EQ(first_found("CHEESE, cottage", 10), first_found("cottage cheese", 10));
     // A form of several words is named in any order too.

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "documents/documents.h"
-#include "fooditems/food_words.h"
 #include "fooditems/item_fixture.h"
 #include "nutrition/pfc_display.h"
 #include "plan/diet_basis.h"
@@ -435,9 +434,7 @@ class MenuWordSearch : public MenuScreen {
 protected:
     void SetUp() override {
         MenuScreen::SetUp();
-        for (const char* name : {"items.asc", "itemsptr.dat", "words.txt"})
-            ASSERT_TRUE(copy_into_work_dir(shipped_file(name)));
-        ASSERT_EQ(load_words_file(), words_file_read);
+        ASSERT_TRUE(use_shipped_table_and_words());
     }
     static std::string box_row(int row) { return screen_text(row, 38, 36); }
 };

@@ -10,7 +10,6 @@
 
 #include "documents/document_kinds.h"
 #include "documents/documents.h"
-#include "fooditems/food_words.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "nutrition/pfc_display.h"
@@ -307,9 +306,7 @@ TEST_F(RecipeScreen, ConversionSimilarNamesAndFunctionKeys) {
 
 // SHIFT F8 on a recipe line, over the shipped table: the food chosen is taken as a typed name is.
 TEST_F(RecipeScreen, ShiftF8FindsChickenBreastAndTheLineTakesItsValues) {
-    for (const char* name : {"items.asc", "itemsptr.dat", "words.txt"})
-        ASSERT_TRUE(copy_into_work_dir(shipped_file(name)));
-    ASSERT_EQ(load_words_file(), words_file_read);
+    ASSERT_TRUE(use_shipped_table_and_words());
     enter_item_list();
     scenario_keys({"S-F8"});
     scenario_text("chicken breast");

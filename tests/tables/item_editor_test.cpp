@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "documents/documents.h"
-#include "fooditems/food_words.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "nutrition/pfc_display.h"
@@ -503,9 +502,7 @@ TEST_F(ItemEditor, TheTablesScreenOpensTheEditorWithF6) {
 // SHIFT F8 at Locate searches the shipped table by words; the food chosen is the one located, with the
 // cursor on it. SHIFT F8 in the editor itself opens the same search.
 TEST_F(ItemEditor, LocateByWordsPutsTheCursorOnTheFoodChosen) {
-    for (const char* name : {"items.asc", "itemsptr.dat", "words.txt"})
-        ASSERT_TRUE(copy_into_work_dir(shipped_file(name)));
-    ASSERT_EQ(load_words_file(), words_file_read);
+    ASSERT_TRUE(use_shipped_table_and_words());
     enter();
     scenario_keys({"F8"});
     EXPECT_EQ(screen_text(7, 8, 28), " SHIFT F8 searches by words ");
