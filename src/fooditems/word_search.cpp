@@ -15,7 +15,7 @@ namespace {
 
 constexpr int name_word_capacity = item_name_length;  // a 19-character name holds no more words
 constexpr int phrase_word_capacity = 8;
-constexpr int alternative_capacity = 48;
+constexpr int alternative_capacity = 24;  // forms of the lines that hold one word
 constexpr int term_capacity = search_word_capacity * 4;
 
 // Words with their singulars, as a name or a form gives them.
@@ -216,14 +216,27 @@ SearchText search_text;
 
 }  // namespace
 
-int16_t word_search_with(SearchNameReader read, const void* source, int16_t last_position, const char* words,
-                         int16_t* found, int16_t capacity) {
+int16_t word_search(const char* words, int16_t* found, int16_t capacity) {
+    if (!item_file) return 0;
+    if (index_count == 0 && load_index() != 0) return 0;
+    // The whole table in one read: a search weighs every name.
+    static std::vector<char> table;
+    if (std::fseek(item_file, 0, SEEK_END) != 0) return 0;
+    long size = std::ftell(item_file);
+    if (size < 0 || std::fseek(item_file, 0, SEEK_SET) != 0) return 0;
+    table.resize(static_cast<size_t>(size));
+    table.resize(std::fread(table.data(), 1, table.size(), item_file));
+
     prepare_search(words, search_text);
     if (search_text.typed.count == 0) return 0;
     int count = 0;
-    for (int position = 0; position <= last_position && position < index_capacity; ++position) {
+    for (int position = 0; position <= index_count && position < index_capacity; ++position) {
+        const size_t offset = static_cast<size_t>(item_record_offset(index_records[position]));
+        if (offset + item_name_length > table.size()) continue;
         char name[item_name_length + 1];
-        if (!read(source, static_cast<int16_t>(position), name)) continue;
+        std::memcpy(name, table.data() + offset, item_name_length);
+        name[item_name_length] = '\0';
+        if (std::memcmp(name, item_free_key, item_key_length) == 0) continue;
         Candidate& candidate = candidates[count];
         candidate.position = static_cast<int16_t>(position);
         if (weigh_name(search_text, name, candidate)) ++count;
@@ -232,33 +245,4 @@ int16_t word_search_with(SearchNameReader read, const void* source, int16_t last
     int16_t given = static_cast<int16_t>(std::min(count, static_cast<int>(capacity)));
     for (int16_t i = 0; i < given; ++i) found[i] = candidates[i].position;
     return given;
-}
-
-namespace {
-
-struct TableBytes {
-    std::vector<char> bytes;
-};
-
-bool table_name(const void* source, int16_t position, char* name) {
-    const std::vector<char>& bytes = static_cast<const TableBytes*>(source)->bytes;
-    const size_t offset = static_cast<size_t>(item_record_offset(index_records[position]));
-    if (offset + item_name_length > bytes.size()) return false;
-    std::memcpy(name, bytes.data() + offset, item_name_length);
-    name[item_name_length] = '\0';
-    return std::memcmp(name, item_free_key, item_key_length) != 0;
-}
-
-}  // namespace
-
-int16_t word_search(const char* words, int16_t* found, int16_t capacity) {
-    if (!item_file) return 0;
-    if (index_count == 0 && load_index() != 0) return 0;
-    static TableBytes table;
-    if (std::fseek(item_file, 0, SEEK_END) != 0) return 0;
-    long size = std::ftell(item_file);
-    if (size < 0 || std::fseek(item_file, 0, SEEK_SET) != 0) return 0;
-    table.bytes.resize(static_cast<size_t>(size));
-    table.bytes.resize(std::fread(table.bytes.data(), 1, table.bytes.size(), item_file));
-    return word_search_with(table_name, &table, index_count, words, found, capacity);
 }

@@ -21,18 +21,18 @@
 
 namespace {
 
-// The box covers rows 2-23 from column 36; the cells saved are those of rows 1-23 from column 35, and
-// the rest of the prompt line, which the box's prompts cover (the item editor keeps a line of its own there).
-constexpr ScreenRect box_saved = {1, 35, prompt_row, screen_last_column};
-constexpr ScreenRect prompt_saved = {prompt_row, 0, prompt_row, 34};
-constexpr ScreenRect box = {2, 36, prompt_row, screen_last_column};
+// The box covers rows 2-22 from column 36; the cells saved are those of rows 1-22 from column 35, and
+// the prompt line below it, which its prompts take (the item editor keeps a line of its own there).
+constexpr ScreenRect box_saved = {1, 35, prompt_row - 1, screen_last_column};
+constexpr ScreenRect prompt_saved = {prompt_row, 0, prompt_row, screen_last_column};
+constexpr ScreenRect box = {2, 36, prompt_row - 1, screen_last_column};
 constexpr int16_t words_row = 3;
 constexpr int16_t words_label_column = 38;
 constexpr int16_t words_column = 45;
 constexpr int16_t words_width = 33;
 constexpr int16_t heads_row = 4;
 constexpr int16_t first_food_row = 5;
-constexpr int16_t page_rows = 18;
+constexpr int16_t page_rows = 17;
 constexpr int16_t name_column = 38;
 constexpr int16_t measure_column = 58;
 constexpr int16_t calories_column = 66;
