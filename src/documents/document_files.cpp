@@ -44,7 +44,10 @@ int16_t save_document(int16_t kind) {
     return 0;
 }
 
+const char* load_notice = nullptr;
+
 int16_t load_document(int16_t kind) {
+    load_notice = nullptr;
     Document& document = documents[kind];
     const DocumentKindRow& layout = document_kind_rows[kind];
     char file_name[32];
@@ -68,7 +71,8 @@ int16_t load_document(int16_t kind) {
     document.loaded = 1;
     document.changed = 0;
     if (layout.read) layout.read(bytes, static_cast<int>(count));
-    if (layout.rebuild) layout.rebuild();
+    if (layout.rebuild) load_notice = layout.rebuild();
+    if (load_notice) show_message(load_notice);
     return 0;
 }
 

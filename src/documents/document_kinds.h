@@ -14,8 +14,9 @@ struct DocumentKindRow {
     void (*write)(DosSafeFile* file);
     // Takes the first `count` bytes of a file into the document, which was reset before.
     void (*read)(const uint8_t* bytes, int count);
-    // Refills what the file does not hold (the lines' food values) once the bytes are read; may be null.
-    void (*rebuild)();
+    // Refills what the file does not hold (the lines' food values) once the bytes are read; a message that
+    // stands after the load (what could not be refilled), or nullptr. May be null.
+    const char* (*rebuild)();
     // Empties the document's data; may be null.
     void (*reset)();
     // Runs after a successful save; -1 when it left a message that stands instead of "Saved...". May be null.

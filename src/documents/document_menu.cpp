@@ -108,8 +108,12 @@ int16_t document_menu(int16_t kind) {
             case 'O':
             case 'o':
                 if (document.loaded && document.changed && changed_prompt(kind) == save_failed) break;
-                // A load that fails leaves its message and the user in this menu.
-                if (name_entry(name_mode_old, kind) == 0 && load_document(kind) == 0) finished = true;
+                // A load that fails leaves its message and the user in this menu; one that could not
+                // refill everything says so until a key, before the screen is drawn again.
+                if (name_entry(name_mode_old, kind) == 0 && load_document(kind) == 0) {
+                    if (load_notice) read_key();
+                    finished = true;
+                }
                 break;
             case 'L':
             case 'l':

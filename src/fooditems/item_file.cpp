@@ -80,6 +80,8 @@ static bool search_food(const char* name, int16_t position, MealEntry* food) {
     if (length >= static_cast<size_t>(item_record_length)) return false;
     char record_text[item_record_length + 1];
     if (index_search(item_file, name, static_cast<int>(length), position, record_text) < 0) return false;
+    // A free record is no food, whatever was typed to reach it.
+    if (std::memcmp(record_text, item_free_key, 4) == 0) return false;
     item_record_to_entry(record_text, food);
     return true;
 }
@@ -91,6 +93,21 @@ std::optional<MealEntry> look_up_food(const char* name) {
     int16_t position = index_lookup(name);
     MealEntry food;
     if (position == -1 || !search_food(name, position, &food)) return std::nullopt;
+    return food;
+}
+
+std::optional<MealEntry> look_up_food_named(const char* name) {
+    // The whole name field: the saved name and the blanks after it, so that no longer name matches.
+    char field[item_name_length + 1];
+    size_t length = std::strlen(name);
+    while (length > 0 && name[length - 1] == ' ') --length;
+    if (length == 0 || length > static_cast<size_t>(item_name_length)) return std::nullopt;
+    std::memcpy(field, name, length);
+    std::memset(field + length, ' ', static_cast<size_t>(item_name_length) - length);
+    field[item_name_length] = '\0';
+    int16_t position = index_lookup(field);
+    MealEntry food;
+    if (position == -1 || !search_food(field, position, &food)) return std::nullopt;
     return food;
 }
 

@@ -22,6 +22,10 @@ void close_item_file();
 // taken as A-Z), with quantity 0; nothing for an empty or blank name, or when there is none.
 std::optional<MealEntry> look_up_food(const char* name);
 
+// The food whose whole name is `name` (trailing blanks aside, letters a-z taken as A-Z), as a saved line
+// names it: never another food whose name only begins with it. Nothing when there is none.
+std::optional<MealEntry> look_up_food_named(const char* name);
+
 // Finds the first record from `position` on, in index order, whose name begins with `name` (letters
 // a-z taken as A-Z), and fills current_item from it; 0, or -1 when there is none.
 int find_item(const char* name, int16_t position);

@@ -1,6 +1,7 @@
 // The lines of a meal or of the recipe as one list: deleting, looking up again and adding up.
 #include "plan/line_list.h"
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -54,27 +55,39 @@ bool lists_name_a_food(const LineList* lists, int count) {
     return false;
 }
 
-void look_up_list_lines(LineList* lists, int count) {
+int16_t look_up_list_lines(LineList* lists, int count) {
     // An empty menu or recipe needs no food table.
-    if (!lists_name_a_food(lists, count)) return;
+    if (!lists_name_a_food(lists, count)) return 0;
     const bool was_open = item_file != nullptr;
     const bool open = was_open || open_item_file() == 0;
+    int16_t not_found = 0;
     for (int at = 0; at < count; ++at) {
         for (int16_t line = 0; line <= list_last_line(lists[at]); ++line) {
             MealEntry* entry = lists[at].lines[line];
             if (!entry) continue;
             entry->name[sizeof entry->name - 1] = '\0';
             const int16_t saved_quantity = entry->quantity;
-            std::optional<MealEntry> food = open ? look_up_food(entry->name) : std::nullopt;
+            // A saved line is the food of its whole name, never another that begins with it.
+            std::optional<MealEntry> food = open ? look_up_food_named(entry->name) : std::nullopt;
             if (food) {
                 store_food(entry, *food);
             } else {
+                if (entry->name[0] != '\0' && entry->name[0] != ' ') ++not_found;
                 clear_meal_entry(entry);
             }
             entry->quantity = saved_quantity;
         }
     }
     if (!was_open) close_item_file();
+    return not_found;
+}
+
+const char* foods_not_found_text(int16_t not_found) {
+    if (not_found <= 0) return nullptr;
+    static char text[64];
+    std::snprintf(text, sizeof text, "%d food%s not in the food table: kept with no values.", not_found,
+                  not_found == 1 ? "" : "s");
+    return text;
 }
 
 void clear_line_sums(LineSums& sums) { std::memset(&sums, 0, sizeof sums); }

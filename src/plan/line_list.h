@@ -28,9 +28,13 @@ void delete_list_line(LineList& list, int16_t line);
 bool lists_name_a_food(const LineList* lists, int count);
 // Looks the name of every line of the lists up again: a food found gives the line the table's spelling
 // and values with the line's quantity, a name not found keeps the name and the quantity with zero values
-// (so it counts nothing, and saving it again loses no quantity). items.asc is opened for it (when any
-// line names something), and closed again unless it was open before.
-void look_up_list_lines(LineList* lists, int count);
+// (so it counts nothing, and saving it again loses no quantity). A line is the food of its whole name,
+// never another whose name begins with it. items.asc is opened for it (when any line names something),
+// and closed again unless it was open before. The number of lines that name a food not found.
+int16_t look_up_list_lines(LineList* lists, int count);
+// The message a load leaves when lines named foods not found ("2 foods not in the food table: kept with
+// no values."), or nullptr for none.
+const char* foods_not_found_text(int16_t not_found);
 
 // What lines add up to: each line's share truncated to hundredths, calories in hundredths.
 struct LineSums {

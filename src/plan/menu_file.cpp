@@ -57,8 +57,8 @@ void menu_file_read(const uint8_t* bytes, int count) {
     }
 }
 
-void menu_file_rebuild() {
+const char* menu_file_rebuild() {
     LineList meals[entry_columns];
     for (int16_t column = 0; column < entry_columns; ++column) meals[column] = meal_line_list(column);
-    look_up_list_lines(meals, entry_columns);
+    return foods_not_found_text(look_up_list_lines(meals, entry_columns));
 }

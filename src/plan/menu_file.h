@@ -8,5 +8,5 @@
 void menu_file_write(DosSafeFile* file);
 // Takes the first `count` bytes of a menu file into the lines, which were cleared before.
 void menu_file_read(const uint8_t* bytes, int count);
-// Looks every line read up again in the food table.
-void menu_file_rebuild();
+// Looks every line read up again in the food table; the message for foods not found, or nullptr.
+const char* menu_file_rebuild();

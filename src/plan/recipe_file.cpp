@@ -43,9 +43,10 @@ void recipe_file_read(const uint8_t* bytes, int count) {
     }
 }
 
-void recipe_file_rebuild() {
+const char* recipe_file_rebuild() {
     // A load from within the recipe screen finds the food table open, and leaves it open.
     LineList lines = recipe_line_list();
-    look_up_list_lines(&lines, 1);
+    int16_t not_found = look_up_list_lines(&lines, 1);
     compute_recipe_totals();
+    return foods_not_found_text(not_found);
 }

@@ -17,4 +17,4 @@ void recipe_file_read(const uint8_t* bytes, int count);
 // Looks every line of a loaded recipe up in the food table again: a food found gives the line its
 // current values and the saved quantity, one not found keeps its name and quantity with zero values
 // (so it counts nothing). Then the totals are computed.
-void recipe_file_rebuild();
+const char* recipe_file_rebuild();

@@ -121,6 +121,9 @@ void expect_shown_on_its_screen(int16_t kind, const DamagedFile& damaged, std::i
     scenario_keys({"O"});
     scenario_text("DAMAGED");
     scenario_keys({"ENTER"});
+    // Names the damage made up are foods the table does not hold: the load says so until a key.
+    if (screen_text(24, 1, 80).find(" not in the food table: kept with no values.") != std::string::npos)
+        scenario_keys({"SPACE"});
     EXPECT_EQ(screen_text(24, 1, 6), "      ") << "a message on loading " << name;
     scenario_keys({"DOWN", "RIGHT", "9", "ENTER", "TAB", "5", "ENTER", "UP", "F5", "F6", "F7", "PGDN", "ENTER", "ESC"});
     scenario_stop();
@@ -161,7 +164,10 @@ TEST(Corpus, DamagedMenusLoadAsFarAsTheyGoAndShowOnTheMenuScreen) {
         ASSERT_TRUE(write_file("DAMAGED.mn", damaged.bytes));
         std::snprintf(documents[kind_menu].name, sizeof documents[kind_menu].name, "DAMAGED");
         ASSERT_EQ(load_document(kind_menu), 0);
-        EXPECT_EQ(message_line(), blank_line);
+        // Damaged names are foods the table does not hold: the load says how many, or nothing.
+        EXPECT_TRUE(message_line() == blank_line ||
+                    message_line().find(" not in the food table: kept with no values.") != std::string::npos)
+            << message_line();
         for (int column = 0; column < entry_columns; ++column) {
             ASSERT_GE(menu_meals.last_line[column], 0);
             ASSERT_LT(menu_meals.last_line[column], entry_lines);
@@ -184,7 +190,10 @@ TEST(Corpus, DamagedRecipesLoadAsFarAsTheyGoAndShowOnTheRecipeScreen) {
         ASSERT_TRUE(write_file("DAMAGED.rc", damaged.bytes));
         std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "DAMAGED");
         ASSERT_EQ(load_document(kind_recipe), 0);
-        EXPECT_EQ(message_line(), blank_line);
+        // Damaged names are foods the table does not hold: the load says how many, or nothing.
+        EXPECT_TRUE(message_line() == blank_line ||
+                    message_line().find(" not in the food table: kept with no values.") != std::string::npos)
+            << message_line();
         ASSERT_GE(recipe.last_line, 0);
         ASSERT_LT(recipe.last_line, recipe_line_count);
         ASSERT_GE(recipe.servings, servings_fewest);

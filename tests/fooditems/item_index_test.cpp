@@ -62,7 +62,7 @@ TEST(ItemLookup, FindsTheScanStartAndTheFoodItBegins) {
         {"Carrot", 4, "Carrot"},         // the last food
         {"Bx", 4, nullptr},              // between keys: the next key is above, nothing found
         {"Zucchini", 5, nullptr},        // above every food, below the free records
-        {"~~~~", 5, "~~~~"},             // the first free record
+        {"~~~~", 5, nullptr},            // the first free record's place: a free record is no food
         {"", -1, nullptr},               // an empty name compares its NUL
     };
     make_table(item_records(small_foods, 2));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fooditems/item_fixture.h"
+#include "plan/line_list.h"
 #include "plan/menu_fixture.h"
 #include "platform/headless/headless.h"
 #include "support/workdir.h"
@@ -26,9 +27,9 @@ protected:
 TEST_F(MenuLookup, EveryLineTakesTheTablesValuesAndKeepsItsQuantity) {
     menu_line(0, 0, "bread,white", 150).calories = 1;
     menu_line(1, 0, "", 0);
-    menu_line(2, 0, "MILK", 75);
-    menu_line(0, 6, "APPLES", 200);
-    menu_file_rebuild();
+    menu_line(2, 0, "MILK,WHOLE", 75);
+    menu_line(0, 6, "APPLES,RAW,W/SKIN  ", 200);
+    EXPECT_EQ(menu_file_rebuild(), nullptr);
     const MealEntry& bread = *menu_meals.blocks[0][0];
     EXPECT_STREQ(bread.name, "BREAD,WHITE");
     EXPECT_STREQ(bread.measure, "slice  ");  // as the record holds it
@@ -54,6 +55,27 @@ TEST_F(MenuLookup, AFoodNoLongerInTheTableKeepsItsNameAndQuantityWithZeroValues)
     EXPECT_EQ(gone.quantity, 100);  // saved again, the menu still holds it
 }
 
+TEST_F(MenuLookup, ALineIsTheFoodOfItsWholeNameOrNone) {
+    // EGG,WHL,RAW left the table; EGG,WHL,RAW,FRZ, whose name begins with it, is not taken in its place.
+    std::vector<std::string> records = item_records({"EGG,WHL,RAW,FRZ", "HONEY,MCD", "MILK,WHOLE"}, 2);
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    menu_line(0, 0, "EGG,WHL,RAW", 200);
+    menu_line(1, 0, "HONEY", 100);
+    menu_line(0, 2, "MILK,WHOLE", 100);
+    menu_line(1, 2, "~~~~", 100);  // a free record is no food
+    const char* message = menu_file_rebuild();
+    ASSERT_NE(message, nullptr);
+    EXPECT_STREQ(message, "3 foods not in the food table: kept with no values.");
+    EXPECT_STREQ(menu_meals.blocks[0][0]->name, "EGG,WHL,RAW");
+    EXPECT_EQ(menu_meals.blocks[0][0]->quantity, 200);
+    EXPECT_EQ(menu_meals.blocks[0][0]->eu[4], 0);
+    EXPECT_STREQ(menu_meals.blocks[1][0]->name, "HONEY");
+    EXPECT_STREQ(menu_meals.blocks[0][2]->name, "MILK,WHOLE");
+    EXPECT_EQ(menu_meals.blocks[0][2]->eu[0], 100);
+    EXPECT_STREQ(foods_not_found_text(1), "1 food not in the food table: kept with no values.");
+}
+
 TEST_F(MenuLookup, WithoutTheTableEveryLineIsCleared) {
     ASSERT_EQ(std::remove("items.asc"), 0);
     menu_line(0, 0, "BREAD,WHITE", 100).calories = 1200;
@@ -72,7 +94,7 @@ TEST_F(MenuLookup, AnEmptyMenuNeedsNoTable) {
 
 TEST_F(MenuLookup, AnOpenTableStaysOpen) {
     ASSERT_EQ(open_item_file(), 0);
-    menu_line(0, 0, "MILK", 100);
+    menu_line(0, 0, "MILK,WHOLE", 100);
     menu_file_rebuild();
     EXPECT_NE(item_file, nullptr);
     EXPECT_STREQ(menu_meals.blocks[0][0]->name, "MILK,WHOLE");

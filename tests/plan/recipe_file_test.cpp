@@ -108,10 +108,10 @@ TEST_F(RecipeFile, ALoadedRecipeTakesTheTablesCurrentValues) {
     set_servings(3);
     put_recipe_line(0, {"milk, whole", 300, 0, 0, {}, 0, 0, 0});
     put_recipe_line(1, {"GONE", 100, 0, 50000, {}, 0, 0, 0});
-    put_recipe_line(2, {"BREAD", 200, 0, 0, {}, 0, 0, 0});
+    put_recipe_line(2, {"BREAD, WHITE", 200, 0, 0, {}, 0, 0, 0});
     Bytes bytes = written();
     read_back(bytes);
-    recipe_file_rebuild();
+    EXPECT_STREQ(recipe_file_rebuild(), "1 food not in the food table: kept with no values.");
 
     EXPECT_STREQ(recipe.lines[0].name, "MILK, WHOLE");
     EXPECT_EQ(recipe.lines[0].quantity, 300);
