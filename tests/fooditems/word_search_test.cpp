@@ -121,6 +121,39 @@ TEST_F(ShippedWordSearch, WithoutTheWordsFileWordsAreFoundByTheirBeginnings) {
     EXPECT_EQ(first_found("brst chick", 1), std::vector<std::string>{"CHICKEN,BRST,RSTD"});
 }
 
+// The ranking on a small table: more words held first, then the words as typed before their other
+// forms, then fewer other words in the food's own name, then the index order; foods that miss more than
+// one word are not listed.
+TEST(WordSearchRanking, HeldThenAsTypedThenTheFoodsOwnNameThenTheIndex) {
+    forget_index();
+    ASSERT_FALSE(make_work_dir().empty());
+    std::vector<std::string> records = item_records(
+        {"APPLES,RAW", "GUAVAS,STRAWB", "ICE CREAM,STRAWB", "STRAWBERRY SUNDAE", "STRAWBERRY,FRZ", "STRAWBERRY,RAW"}, 2);
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    ASSERT_TRUE(write_file("words.txt", "STRAWBERRY,STRAWB\nFROZEN,FRZ\n"));
+    ASSERT_EQ(load_words_file(), words_file_read);
+    ASSERT_EQ(open_item_file(), 0);
+    const struct {
+        const char* words;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"strawberries", {"STRAWBERRY,FRZ", "STRAWBERRY,RAW", "STRAWBERRY SUNDAE", "GUAVAS,STRAWB", "ICE CREAM,STRAWB"}},
+        {"raw strawberry", {"STRAWBERRY,RAW", "STRAWBERRY,FRZ", "APPLES,RAW", "STRAWBERRY SUNDAE", "GUAVAS,STRAWB",
+                            "ICE CREAM,STRAWB"}},
+        // Both hold two of the three words; RAW holds both as typed, FRZ one by its other form.
+        {"frozen strawberry raw", {"STRAWBERRY,RAW", "STRAWBERRY,FRZ"}},
+        {"sundae", {"STRAWBERRY SUNDAE"}},
+        {"kiwi", {}},
+        {" ,-; ", {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.words);
+        EXPECT_EQ(first_found(test.words, 10), test.found);
+    }
+    close_item_file();
+}
+
 // Lines that damage the file, the faulty one second after a good line.
 TEST(WordsFile, ADamagedLineIsNamedAndNoFormIsKept) {
     ASSERT_FALSE(make_work_dir().empty());
