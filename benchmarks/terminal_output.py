@@ -31,6 +31,14 @@ SESSION = (
     + [("Escape", False)]
 )
 
+# Keys typed ahead in the food item table editor (reached by a key past the welcome screen, ESC, F4, F6 and
+# a key past its help box): each group sent in one write, and again one key at a time.
+TYPE_AHEAD_SETUP = [("x", True), ("Escape", False), ("F4", False), ("F6", False), ("Space", False)]
+TYPE_AHEAD = [
+    ("six PgDn", ["NPage"] * 6),
+    ("F8 PgDn Down ENTER", ["F8", "NPage", "Down", "Enter"]),
+]
+
 
 class Pane:
     """A tmux server of its own with one 80 x 25 pane running a program that waits to be let go."""
@@ -105,6 +113,10 @@ class Pane:
             self.tmux("send-keys", "-t", "bench", "-l", key)
         else:
             self.tmux("send-keys", "-t", "bench", key)
+
+    def send_at_once(self, keys):
+        """Sends keys by their tmux names in one command: the pane gets their bytes in one write."""
+        self.tmux("send-keys", "-t", "bench", *keys)
 
     def capture(self):
         text = self.tmux("capture-pane", "-p", "-e", "-N", "-t", "bench")
@@ -304,12 +316,12 @@ def seed(work):
 
 def record_session(korvale, term, lang, work):
     """Runs the session: every byte written, where each key's bytes start and end, the write() calls of
-    each key, and the screen as the pane shows it after each key."""
+    each key, the screen as the pane shows it after each key, and the processor time of the keys (in ms)."""
     pane = Pane(work, korvale, term, lang, "session")
     try:
         spans, writes, screens = [], [], []
         writes_before = pane.writes()
-        offset = 0
+        offset, cpu_after_first_frame = 0, 0
         for key, literal in [("(first frame)", None)] + SESSION:
             if literal is None:
                 pane.let_go()
@@ -322,7 +334,10 @@ def record_session(korvale, term, lang, work):
             spans.append((key, offset, size - offset))
             writes.append(count - writes_before)
             offset, writes_before = size, count
-        return open(pane.output, "rb").read(), spans, writes, screens
+            if literal is None:
+                cpu_after_first_frame = pane.cpu_ns()
+        keys_ms = (pane.cpu_ns() - cpu_after_first_frame) / 1e6
+        return open(pane.output, "rb").read(), spans, writes, screens, keys_ms
     finally:
         pane.close()
 
@@ -337,8 +352,10 @@ def replay(data, spans, term, lang, work):
     progress = os.path.join(work, ".replayed")
     open(progress, "w").close()
     fifo = os.path.join(work, ".go-replay")
+    # A read that opens the pipe while the last "go" is still being closed meets its end at once: only a
+    # whole line lets the replay go on.
     body = ("stty raw -echo\n"
-            "for chunk in '%s'/*; do cat \"$chunk\"; echo >> '%s'; read go < '%s'; done\n"
+            "for chunk in '%s'/*; do cat \"$chunk\"; echo >> '%s'; until read go < '%s'; do :; done; done\n"
             "exec sleep 100000\n" % (chunks, progress, fifo))
     pane = Pane(work, None, term, lang, "replay", body)
     try:
@@ -359,7 +376,7 @@ def replay(data, spans, term, lang, work):
 
 def run_session(korvale, term, lang, work, keep):
     info = Terminfo(term)
-    data, spans, writes, live = record_session(korvale, term, lang, work)
+    data, spans, writes, live, keys_ms = record_session(korvale, term, lang, work)
     screens = replay(data, spans, term, lang, work)
     differing = sum(1 for a, b in zip(live, screens) if a != b)
     blank = ([[BLANK] * 80 for _ in range(25)], (0, 0, True))
@@ -382,7 +399,38 @@ def run_session(korvale, term, lang, work, keep):
                 for line in cells:
                     f.write(repr(line) + "\n")
                 f.write("cursor %r\n" % (cursor,))
-    return rows, differing
+    return rows, differing, keys_ms
+
+
+def as_seen(screen):
+    """A captured screen as it looks: a blank shows only its background, reverse video and underlining."""
+    cells, cursor = screen
+    return [[(" ", -1, cell[2], False, cell[4], cell[5]) if cell[0] == " " else cell for cell in row]
+            for row in cells], cursor
+
+
+def type_ahead(korvale, term, lang, work, keys, at_once):
+    """The bytes and write() calls that answer `keys` in the item editor, sent at once or one at a time,
+    and the screen they leave."""
+    seed(work)
+    pane = Pane(work, korvale, term, lang, "ahead")
+    try:
+        pane.let_go()
+        pane.settle()
+        for key, literal in TYPE_AHEAD_SETUP:
+            pane.send(key, literal)
+            pane.settle()
+        size, writes = pane.output_size(), pane.writes()
+        if at_once:
+            pane.send_at_once(keys)
+            pane.settle()
+        else:
+            for key in keys:
+                pane.send(key, False)
+                pane.settle()
+        return pane.output_size() - size, pane.writes() - writes, pane.capture()
+    finally:
+        pane.close()
 
 
 def cold_start(program, term, lang, work, name):
@@ -414,7 +462,7 @@ def main():
     work = tempfile.mkdtemp(prefix="korvale-bench.")
     try:
         seed(work)
-        rows, differing = run_session(korvale, arguments.term, arguments.lang, work, arguments.keep)
+        rows, differing, keys_ms = run_session(korvale, arguments.term, arguments.lang, work, arguments.keep)
         if not arguments.quiet:
             print("%-14s %7s %7s %6s %6s" % ("key", "sent", "least", "ratio", "writes"))
             for key, sent, least, writes in rows:
@@ -430,10 +478,21 @@ def main():
                sum(r[3] for r in rows), len(several)))
         print("screens replayed from the recorded bytes: %d of %d as the pane showed them while the program ran" %
               (len(rows) - differing, len(rows)))
+        print("processor time of the %d keys: %.1f ms" % (len(keys), keys_ms))
         letters = [r for r in keys if len(r[0]) == 1 and r[0].isalpha() and r[0] not in "xN"]
         if letters:
             print("typed letters in a field: %.1f bytes each on average, at most %d" %
                   (statistics.mean(r[1] for r in letters), max(r[1] for r in letters)))
+
+        for name, keys in TYPE_AHEAD:
+            ahead_bytes, ahead_writes, ahead_screen = type_ahead(korvale, arguments.term, arguments.lang, work, keys,
+                                                                 True)
+            single_bytes, single_writes, single_screen = type_ahead(korvale, arguments.term, arguments.lang, work,
+                                                                    keys, False)
+            print("typed ahead in the item editor, %s: %d bytes in %d write() calls, one at a time %d in %d: %.2fx; "
+                  "final screens %s" % (name, ahead_bytes, ahead_writes, single_bytes, single_writes,
+                                        ahead_bytes / single_bytes, "the same" if as_seen(ahead_screen) == as_seen(single_screen)
+                                        else "DIFFERENT"))
 
         own, minimal = [], []
         for _ in range(arguments.runs):

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "fuzz_support.h"
+#include "help/help_text.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "reports/help_text.h"
 #include "shell/program_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -12,8 +12,9 @@
 #include "screen/video.h"
 
 const BasisFieldPlace basis_field_places[basis_fields] = {
-    {9, 6, 2, 'n'},  {9, 11, 1, 'a'}, {8, 19, 1, 'a'}, {9, 19, 1, 'a'}, {9, 27, 3, 'n'},
-    {9, 36, 3, 'n'}, {8, 44, 1, 'a'}, {8, 70, 5, 'n'}, {9, 70, 5, 'n'},
+    {9, 6, 2, field_count},  {9, 11, 1, field_words}, {8, 19, 1, field_words},
+    {9, 19, 1, field_words}, {9, 27, 3, field_count}, {9, 36, 3, field_count},
+    {8, 44, 1, field_words}, {8, 70, 5, field_count}, {9, 70, 5, field_count},
 };
 
 char basis_text[basis_fields][basis_text_size];
@@ -83,15 +84,6 @@ void basis_to_text() {
     }
 }
 
-void text_to_basis() {
-    for (int16_t field = 0; field < basis_fields; ++field) {
-        if (int16_t* number = basis_number_field(field))
-            *number = basis_text_number(basis_text[field]);
-        else
-            *basis_letter_field(field) = basis_text[field][0];
-    }
-}
-
 void check_basis_field(int16_t field) {
     char typed = basis_text[field][0];
     switch (field) {
@@ -157,11 +149,11 @@ void show_basis_field(int16_t field) {
     const BasisFieldPlace& place = basis_field_places[field];
     const char* text = basis_text[field];
     int16_t length = static_cast<int16_t>(std::strlen(text));
-    if (place.type == 'n' && length <= place.width) {
+    if (place.type == field_count && length <= place.width) {
         char shown[basis_text_size];
         pad_left(place.width, text, shown);
         put_text(shown, place.row, place.column, 0, attribute_body, screen_last_column);
-    } else if (place.type == 'n') {
+    } else if (place.type == field_count) {
         // A figure wider than its field (a negative suggestion) reaches to the left of it.
         put_text(text, place.row, static_cast<int16_t>(place.column + place.width - length), 0, attribute_body, screen_last_column);
     } else {

@@ -34,8 +34,6 @@ extern char basis_text[basis_fields][basis_text_size];
 
 // Fills basis_text from diet_basis; a number too long for its field keeps its leading characters.
 void basis_to_text();
-// Reads every text back into diet_basis.
-void text_to_basis();
 // After an edit of `field`: takes its text into diet_basis, normalises a letter, reports a doubtful value.
 void check_basis_field(int16_t field);
 

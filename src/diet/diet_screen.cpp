@@ -1,12 +1,14 @@
 // The Diet function screen: the basis for the diet above the diet plan grid, and the basis loop.
 #include "diet/diet_screen.h"
 
+#include "choices/main_choice.h"
 #include "diet/basis_form.h"
 #include "diet/plan_grid.h"
 #include "diet/plan_view.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "documents/switching.h"
+#include "nutrition/pfc_display.h"
+#include "screen/bios_call.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
 #include "screen/help_box.h"
@@ -47,38 +49,44 @@ void show_basis() {
 
 void draw_diet_screen() {
     show_title_bar();
-    show_key_bar(key_bar_labels, 6, choice_diet);
+    show_key_bar(key_bar_labels, key_bar_last, choice_diet);
     clear_screen_body();
     for (int16_t line = 0; line < 8; ++line)
         show_diet_frame_line(basis_frame[line], static_cast<int16_t>(basis_top_row + line));
     put_text(documents[kind_diet].name, diet_name_row, diet_name_column, 0, attribute_body, diet_name_column + 7);
     basis_to_text();
     show_basis();
-    show_plan_frame();
+    show_plan_frame(display_form);
 }
 
 }  // namespace
 
 void diet_screen_reset() { diet_help_shown = false; }
 
-int16_t diet_screen() {
+ScreenEnd diet_screen() {
     draw_diet_screen();
     show_help_once(diet_help, diet_help_shown);
-    show_plan_frame();
-    show_plan();
+    show_plan_frame(display_form);
+    show_plan(display_form);
 
     int16_t field = basis_age;
-    int16_t last_key = 0;
-    int16_t result = -1;
+    int last_key = 0;
+    ScreenEnd result = screen_back;
     bool leaving = false;
     while (!leaving) {
         show_basis();
-        if (field == basis_suggested) field = (last_key == scan_up || last_key == scan_shift_tab) ? basis_activity : basis_calories;
+        if (field == basis_suggested) {
+            field = (last_key == key_up || last_key == key_shift_tab) ? basis_activity : basis_calories;
+        }
         const BasisFieldPlace& place = basis_field_places[field];
-        int16_t key = edit_field(place.row, place.column, place.width, place.type, basis_text[field]);
+        const DietBasis before = diet_basis;
+        int key = edit_field(place.row, place.column, place.width, place.type, basis_text[field]);
         last_key = key;
+        // The check stores the field in the diet at once, so the diet never waits for the texts of the
+        // screen; a value changed is a change of the diet, however the cursor leaves the field.
         check_basis_field(field);
         compute_suggested_calories();
+        if (basis_entries_differ(before, diet_basis)) mark_diet_changed();
 
         int16_t grid_start = -1;  // 1: the grid at its first cell, 0: at its last
         switch (key) {
@@ -88,26 +96,29 @@ int16_t diet_screen() {
                 else
                     ++field;
                 break;
-            case scan_shift_tab:
-            case scan_up:
+            case key_shift_tab:
+            case key_up:
                 if (field == basis_age)
                     grid_start = 0;
                 else
                     --field;
                 break;
-            case scan_down: grid_start = 1; break;
-            case scan_ctrl_home: field = basis_age; break;
-            case scan_ctrl_end: grid_start = 0; break;
+            case key_down: grid_start = 1; break;
+            case key_ctrl_home: field = basis_age; break;
+            case key_ctrl_end: grid_start = 0; break;
             case key_enter: mark_diet_changed(); break;
-            case scan_f7: diet_compute_plan(); break;
-            case scan_f5: diet_toggle_display(false); break;
-            case scan_f6: diet_toggle_display(true); break;
+            case key_f7: diet_compute_plan(display_form); break;
+            case key_f5: display_form = diet_toggle_display(display_form, false); break;
+            case key_f6:
+                mark_diet_changed();  // the other form is made anew from this one
+                display_form = diet_toggle_display(display_form, true);
+                break;
             case key_escape: leaving = true; break;
             default: {
                 // A key of no use here marks the diet changed, as ENTER does.
                 if (function_key_choice(key) < 0) mark_diet_changed();
-                int16_t next = switch_on_key(key);
-                if (next != switch_stay) {
+                ScreenEnd next = switch_on_key(key);
+                if (next.ending != Ending::stay) {
                     result = next;
                     leaving = true;
                 }
@@ -117,14 +128,15 @@ int16_t diet_screen() {
         if (grid_start >= 0) {
             PlanGridEnd end = plan_grid_editor(grid_start == 1);
             if (end.basis_field < 0) {
-                result = end.choice;
+                result = end.end;
                 leaving = true;
             } else {
                 field = end.basis_field;
             }
         }
     }
-    text_to_basis();
+    // Every field was stored as it was left; the texts are not taken back here, since a document menu may
+    // have loaded or begun another diet in the meantime, whose basis they do not show.
     hide_cursor();
     return result;
 }

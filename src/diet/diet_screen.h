@@ -1,10 +1,10 @@
 // The Diet function screen.
 #pragma once
 
-#include <cstdint>
+#include "choices/screen_end.h"
 
-// -1 when left with ESC, otherwise the MainChoice the main menu is to start next.
-int16_t diet_screen();
+// back when left with ESC, otherwise switch_to the MainChoice the main menu is to start next.
+ScreenEnd diet_screen();
 
 // The screen as at program load: its help box not shown yet.
 void diet_screen_reset();

@@ -14,12 +14,12 @@
 #include "screen/keys.h"
 #include "screen/sound.h"
 
-void recompute_plan_column(int16_t column) {
-    total_plan_column(column);
-    show_plan_cell(plan_total_row, column);
+void recompute_plan_column(DisplayForm form, int16_t column) {
+    total_plan_column(form, column);
+    show_plan_cell(form, plan_total_row, column);
 
     // Your Input is a 16-bit figure: a plan beyond it is held at its end instead of turning negative.
-    int32_t calories = plan_total_calories();
+    int32_t calories = plan_total_calories(form);
     if (calories > 32767) calories = 32767;
     if (calories < -32768) calories = -32768;
     diet_basis.input_calories = static_cast<int16_t>(calories);
@@ -29,58 +29,63 @@ void recompute_plan_column(int16_t column) {
 
 PlanGridEnd plan_grid_editor(bool first) {
     constexpr int16_t last_row = plan_total_row - 1;
-    int16_t last_column = pfc_display ? 2 : 5;
+    int16_t last_column = display_form == DisplayForm::pfc_grams ? 2 : 5;
     int16_t row = first ? 0 : last_row;
     int16_t column = first ? 0 : last_column;
 
     for (;;) {
         char text[plan_cell_width + 1];
-        plan_cell_edit_text(row, column, text);
+        const DisplayForm form = display_form;
+        plan_cell_edit_text(form, row, column, text);
         drop_leading_zeros(text);
         char shown[plan_cell_width + 1];
         std::memcpy(shown, text, sizeof shown);
-        int32_t before = plan_cell_value(row, column);
-        int16_t key = edit_field(plan_cell_row(row), plan_cell_column(column), plan_cell_width, 'f', text);
+        int32_t before = plan_cell_value(form, row, column);
+        int key = edit_field(plan_cell_row(row), plan_cell_column(form, column), plan_cell_width, field_amount, text);
         // A cell left as it was shown keeps its hundredths; only a changed cell remakes its column and
         // Your Input, so moving through the plan keeps a typed figure.
         if (std::strcmp(text, shown) != 0) {
-            if (store_plan_cell(row, column, text)) alarm();
-            if (plan_cell_value(row, column) != before) recompute_plan_column(column);
+            if (store_plan_cell(form, row, column, text)) alarm();
+            if (plan_cell_value(form, row, column) != before) {
+                recompute_plan_column(form, column);
+                mark_diet_changed();
+            }
         }
-        show_plan_cell(row, column);
+        show_plan_cell(form, row, column);
 
         switch (key) {
             // Past the last cell the basis goes on at Age, before the first at Calories.
             case key_tab:
-                if (!grid_step(row, column, last_row, last_column, true, true)) return {basis_age, -1};
+                if (!grid_step(row, column, last_row, last_column, true, true)) return {basis_age, screen_go_on};
                 break;
-            case scan_shift_tab:
-                if (!grid_step(row, column, last_row, last_column, true, false)) return {basis_calories, -1};
+            case key_shift_tab:
+                if (!grid_step(row, column, last_row, last_column, true, false)) return {basis_calories, screen_go_on};
                 break;
-            case scan_down:
-                if (!grid_step(row, column, last_row, last_column, false, true)) return {basis_age, -1};
+            case key_down:
+                if (!grid_step(row, column, last_row, last_column, false, true)) return {basis_age, screen_go_on};
                 break;
-            case scan_up:
-                if (!grid_step(row, column, last_row, last_column, false, false)) return {basis_calories, -1};
+            case key_up:
+                if (!grid_step(row, column, last_row, last_column, false, false)) return {basis_calories, screen_go_on};
                 break;
-            case scan_ctrl_home: return {basis_age, -1};
-            case scan_ctrl_end:
+            case key_ctrl_home: return {basis_age, screen_go_on};
+            case key_ctrl_end:
                 row = last_row;
                 column = last_column;
                 break;
             case key_enter: mark_diet_changed(); break;
-            case scan_f7: diet_compute_plan(); break;
-            case scan_f5:
-            case scan_f6:
-                diet_toggle_display(key == scan_f6);
-                last_column = pfc_display ? 2 : 5;
+            case key_f7: diet_compute_plan(form); break;
+            case key_f5:
+            case key_f6:
+                if (key == key_f6) mark_diet_changed();  // the other form is made anew from this one
+                display_form = diet_toggle_display(form, key == key_f6);
+                last_column = display_form == DisplayForm::pfc_grams ? 2 : 5;
                 row = 0;
                 column = 0;
                 break;
-            case key_escape: return {-1, -1};
+            case key_escape: return {-1, screen_back};
             default: {
-                int16_t next = switch_on_key(key);
-                if (next != switch_stay) return {-1, next};
+                ScreenEnd next = switch_on_key(key);
+                if (next.ending != Ending::stay) return {-1, next};
                 break;
             }
         }

@@ -3,15 +3,18 @@
 
 #include <cstdint>
 
-// How the grid ended: on to a basis field (Age or Calories), or leaving the screen with `choice`
-// (-1 for the main menu, or the MainChoice to go to) when `basis_field` is -1.
+#include "choices/screen_end.h"
+#include "nutrition/pfc_display.h"
+
+// How the grid ended: on to a basis field (Age or Calories), or, when `basis_field` is -1, leaving the
+// screen as `end` says (back to the main menu, or switch_to the MainChoice to go to).
 struct PlanGridEnd {
     int16_t basis_field;
-    int16_t choice;
+    ScreenEnd end;
 };
 
-// Edits the plan from its first cell when `first` is set, else from its last.
+// Edits the plan, in the form display_form holds, from its first cell when `first` is set, else from its last.
 PlanGridEnd plan_grid_editor(bool first);
 
 // After a cell of `column` changed: remakes its Total and Your Input from the plan, and shows them.
-void recompute_plan_column(int16_t column);
+void recompute_plan_column(DisplayForm form, int16_t column);

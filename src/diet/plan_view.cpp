@@ -9,7 +9,9 @@
 #include "plan/allocation_tables.h"
 #include "plan/diet_basis.h"
 #include "plan/diet_plan.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
+#include "screen/cp437_text.h"
 #include "screen/sound.h"
 #include "screen/video.h"
 
@@ -57,7 +59,9 @@ int16_t plan_cell_row(int16_t row) {
     return row == plan_total_row ? plan_total_screen_row : static_cast<int16_t>(plan_first_row + row);
 }
 
-int16_t plan_cell_column(int16_t column) { return pfc_display ? plan_pfc_columns[column] : plan_eu_columns[column]; }
+int16_t plan_cell_column(DisplayForm form, int16_t column) {
+    return form == DisplayForm::pfc_grams ? plan_pfc_columns[column] : plan_eu_columns[column];
+}
 
 void show_diet_frame_line(const char* utf8, int16_t row) {
     const char* text = cp437(utf8);
@@ -66,26 +70,26 @@ void show_diet_frame_line(const char* utf8, int16_t row) {
     if (end <= screen_last_column) fill_rect(row, end, row, screen_last_column, attribute_body);
 }
 
-void show_plan_frame() {
-    const char* const* frame = pfc_display ? plan_pfc_frame : plan_eu_frame;
+void show_plan_frame(DisplayForm form) {
+    const char* const* frame = form == DisplayForm::pfc_grams ? plan_pfc_frame : plan_eu_frame;
     for (int16_t line = 0; line < 12; ++line) show_diet_frame_line(frame[line], static_cast<int16_t>(plan_top_row + line));
 }
 
-void show_plan_cell(int16_t row, int16_t column) {
+void show_plan_cell(DisplayForm form, int16_t row, int16_t column) {
     char text[plan_cell_width + 1];
-    plan_cell_text(row, column, text);
-    put_text(text, plan_cell_row(row), plan_cell_column(column), 0, attribute_body, screen_last_column);
+    plan_cell_text(form, row, column, text);
+    put_text(text, plan_cell_row(row), plan_cell_column(form, column), 0, attribute_body, screen_last_column);
 }
 
-void show_plan() {
-    int16_t columns = pfc_display ? 3 : 6;
+void show_plan(DisplayForm form) {
+    int16_t columns = form == DisplayForm::pfc_grams ? 3 : 6;
     for (int16_t row = 0; row < plan_rows; ++row)
-        for (int16_t column = 0; column < columns; ++column) show_plan_cell(row, column);
+        for (int16_t column = 0; column < columns; ++column) show_plan_cell(form, row, column);
 }
 
 void mark_diet_changed() { documents[kind_diet].changed = 1; }
 
-void diet_compute_plan() {
+void diet_compute_plan(DisplayForm form) {
     int16_t kcal = diet_basis.input_calories > 0 ? diet_basis.input_calories : diet_basis.suggested_calories;
     // A basis that gives no calories (an absurd height) would fill the plan with wrapped figures.
     if (kcal <= 0) {
@@ -95,18 +99,19 @@ void diet_compute_plan() {
     }
     load_allocation_tables();
     compute_diet_plan(kcal);
-    show_plan();
+    show_plan(form);
     mark_diet_changed();
 }
 
-void diet_toggle_display(bool convert) {
+DisplayForm diet_toggle_display(DisplayForm form, bool convert) {
     if (convert) {
-        if (pfc_display)
+        if (form == DisplayForm::pfc_grams)
             convert_pfc_to_eu();
         else
             convert_eu_to_pfc();
     }
-    pfc_display = pfc_display ? 0 : 1;
-    show_plan_frame();
-    show_plan();
+    DisplayForm shown = other_form(form);
+    show_plan_frame(shown);
+    show_plan(shown);
+    return shown;
 }

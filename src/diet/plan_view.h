@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "nutrition/pfc_display.h"
+
 // Screen places of the plan grid: meal rows, the Total row, cell columns of each form.
 constexpr int16_t plan_first_row = 14;
 constexpr int16_t plan_total_screen_row = 21;
@@ -11,20 +13,21 @@ constexpr int16_t plan_cell_width = 8;
 extern const int16_t plan_eu_columns[6];
 extern const int16_t plan_pfc_columns[3];
 
-// The screen row and column of a plan cell in the shown form.
+// The screen row and column of a plan cell in `form`.
 int16_t plan_cell_row(int16_t row);
-int16_t plan_cell_column(int16_t column);
+int16_t plan_cell_column(DisplayForm form, int16_t column);
 
 // A line of a Diet screen frame (UTF-8 in the source) from column 3, blanks after it to the last column.
 void show_diet_frame_line(const char* utf8, int16_t row);
 
-void show_plan_frame();
-void show_plan();
-void show_plan_cell(int16_t row, int16_t column);
+// The plan's frame and cells in `form`.
+void show_plan_frame(DisplayForm form);
+void show_plan(DisplayForm form);
+void show_plan_cell(DisplayForm form, int16_t row, int16_t column);
 
 void mark_diet_changed();
 // F7: the plan from Your Input when above 0, else from the suggestion, with the allocation tables as
 // saved; shown; the diet marked changed. A figure of 0 or less computes nothing and is reported.
-void diet_compute_plan();
-// F5, and F6 (`convert`) after its conversion: the other form of the plan, drawn.
-void diet_toggle_display(bool convert);
+void diet_compute_plan(DisplayForm form);
+// F5, and F6 (`convert`) after its conversion: the form other than `form`, the plan drawn in it.
+DisplayForm diet_toggle_display(DisplayForm form, bool convert);

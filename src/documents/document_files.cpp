@@ -8,6 +8,7 @@
 #include "documents/document_names.h"
 #include "documents/documents.h"
 #include "platform/dos_files.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -80,16 +81,16 @@ void delete_document(int16_t kind) {
     char file_name[32];
     document_file_name(delete_name, kind, file_name, sizeof file_name);
     hide_cursor();
-    constexpr ScreenRect question_rect = {10, 13, 13, 53};
-    static uint8_t under_question[rect_bytes(question_rect)];
-    save_rect(question_rect, under_question);
-    fill_rect(11, 14, 13, 53, attribute_box);
-    draw_box(1, 11, 14, 13, 53, attribute_box);
+    constexpr PopUp question_box = pop_up_with_margin({11, 14, 13, 53}, 1);
+    constexpr int16_t question_row = question_box.box.top + 1;
+    constexpr int16_t question_column = question_box.box.left + 2;
+    static uint8_t under_question[rect_bytes(question_box.under)];
+    open_pop_up(question_box, under_question);
     char question[40];
     int length = std::snprintf(question, sizeof question, "Delete %s(Y/N/ESC)?", delete_name);
-    put_text(question, 12, 16, 0, attribute_box, screen_last_column);
+    put_text(question, question_row, question_column, 0, attribute_box, screen_last_column);
     underline_cursor();
-    place_cursor(12, static_cast<int16_t>(16 + length + 1));
+    place_cursor(question_row, static_cast<int16_t>(question_column + length + 1));
     for (;;) {
         int key = read_key();
         clear_message_line();
@@ -103,6 +104,6 @@ void delete_document(int16_t kind) {
         }
         alarm();
     }
-    restore_rect(question_rect, under_question);
+    close_pop_up(question_box, under_question);
     hide_cursor();
 }

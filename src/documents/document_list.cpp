@@ -7,7 +7,9 @@
 
 #include "documents/documents.h"
 #include "platform/dos_files.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
+#include "screen/cp437_text.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
@@ -86,10 +88,10 @@ void list_documents(int16_t kind) {
             if (key == key_escape) break;
             int step = 0;
             switch (key) {
-                case key_extended + scan_up: step = -1; break;
-                case key_extended + scan_down: step = 1; break;
-                case key_extended + scan_page_up: step = -list_page; break;
-                case key_extended + scan_page_down: step = list_page; break;
+                case key_up: step = -1; break;
+                case key_down: step = 1; break;
+                case key_page_up: step = -list_page; break;
+                case key_page_down: step = list_page; break;
                 default: alarm(); continue;
             }
             first = static_cast<int16_t>(first + step);

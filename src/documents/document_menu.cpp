@@ -3,11 +3,12 @@
 
 #include <cstdio>
 
+#include "choices/main_choice.h"
 #include "documents/document_files.h"
 #include "documents/document_list.h"
 #include "documents/document_names.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -27,20 +28,26 @@ static void put_pieces(int16_t row, int16_t column, const char* const* pieces, i
     }
 }
 
+// The menu's lines: "Press:" under its top edge, then a choice every other row, those of a loaded document
+// first; the loaded document's name under its ENTER line.
+constexpr int16_t menu_press_row = menu_top + 1;
+constexpr int16_t menu_first_choice_row = menu_top + 3;
+constexpr int16_t menu_name_column = 13;
+constexpr int16_t menu_save_row = menu_first_choice_row + 3;
+
 static void document_menu_draw(int16_t kind) {
     const Document& document = documents[kind];
     bool loaded = document.loaded != 0;
-    int16_t row = menu_top + 1;
-    put_text("Press:", row, menu_text_column, 0, attribute_box, screen_last_column);
+    put_text("Press:", menu_press_row, menu_text_column, 0, attribute_box, screen_last_column);
     if (loaded) {
         const char* go_on[] = {"ENTER - to continue with ", document.kind_name};
-        put_pieces(8, menu_text_column, go_on, 2);
+        put_pieces(menu_first_choice_row, menu_text_column, go_on, 2);
         const char* name[] = {"(", document.name, ")"};
-        put_pieces(9, 13, name, 3);
+        put_pieces(menu_first_choice_row + 1, menu_name_column, name, 3);
         const char* save[] = {"S - to Save ", document.kind_name, " (", document.name, ")"};
-        put_pieces(11, menu_text_column, save, 5);
+        put_pieces(menu_save_row, menu_text_column, save, 5);
     }
-    int16_t first = loaded ? 13 : 8;
+    int16_t first = loaded ? menu_save_row + 2 : menu_first_choice_row;
     const char* begin[] = {"N - to begin a New ", document.kind_name};
     put_pieces(first, menu_text_column, begin, 2);
     const char* old[] = {"O - to retrieve an Old ", document.kind_name};
@@ -53,29 +60,26 @@ static void document_menu_draw(int16_t kind) {
 }
 
 static void document_menu_list(int16_t kind) {
-    constexpr ScreenRect list_rect = {3, 43, 21, 74};
-    static uint8_t under_list[rect_bytes(list_rect)];
-    save_rect(list_rect, under_list);
-    fill_rect(4, 44, 21, 74, attribute_box);
-    draw_box(1, 4, 44, 21, 74, attribute_box);
+    constexpr PopUp list_box = pop_up_with_margin({4, 44, 21, 74}, 1);
+    static uint8_t under_list[rect_bytes(list_box.under)];
+    open_pop_up(list_box, under_list);
     list_documents(kind);
-    restore_rect(list_rect, under_list);
+    close_pop_up(list_box, under_list);
 }
 
-int16_t document_menu(int16_t kind) {
-    if (kind < 0 || kind >= document_kinds) return -1;
+ScreenEnd document_menu(int16_t kind) {
+    if (kind < 0 || kind >= document_kinds) return screen_go_on;
     Document& document = documents[kind];
     hide_cursor();
     int16_t bottom = static_cast<int16_t>((document.loaded ? 17 : 12) + menu_top);
     // The box of a loaded document is the taller one.
-    const ScreenRect menu_rect = {menu_top - 1, menu_left - 1, bottom, menu_right};
-    static uint8_t under_menu[rect_bytes({menu_top - 1, menu_left - 1, 17 + menu_top, menu_right})];
-    save_rect(menu_rect, under_menu);
-    fill_rect(menu_top, menu_left, bottom, menu_right, attribute_box);
-    draw_box(1, menu_top, menu_left, bottom, menu_right, attribute_box);
+    const PopUp menu_box = pop_up_with_margin({menu_top, menu_left, bottom, menu_right}, 1);
+    constexpr PopUp tallest_box = pop_up_with_margin({menu_top, menu_left, 17 + menu_top, menu_right}, 1);
+    static uint8_t under_menu[rect_bytes(tallest_box.under)];
+    open_pop_up(menu_box, under_menu);
     document_menu_draw(kind);
 
-    int16_t result = -1;
+    ScreenEnd result = screen_go_on;
     bool finished = false;
     while (!finished) {
         int key = read_key();
@@ -124,24 +128,24 @@ int16_t document_menu(int16_t kind) {
                 if (name_entry(name_mode_delete, kind) == 0) delete_document(kind);
                 break;
             case key_escape:
-                result = -2;
+                result = screen_back;
                 finished = true;
                 break;
             case key_tab:
-            case key_extended + scan_right:
-                result = static_cast<int16_t>(kind + 1);
+            case key_right:
+                result = switch_to(static_cast<int16_t>(kind + 1));
                 finished = true;
                 break;
             case key_backspace:
-            case key_extended + scan_left:
-            case key_extended + scan_shift_tab:
-                result = kind == 0 ? 6 : static_cast<int16_t>(kind - 1);
+            case key_left:
+            case key_shift_tab:
+                result = switch_to(kind == 0 ? 6 : static_cast<int16_t>(kind - 1));
                 finished = true;
                 break;
             default: {
-                int16_t choice = key >= key_extended ? function_key_choice(key - key_extended) : -1;
+                int16_t choice = function_key_choice(key);
                 if (choice >= 0) {
-                    result = choice;
+                    result = switch_to(choice);
                     finished = true;
                 } else {
                     alarm();
@@ -149,22 +153,23 @@ int16_t document_menu(int16_t kind) {
             }
         }
     }
-    restore_rect(menu_rect, under_menu);
+    close_pop_up(menu_box, under_menu);
     return result;
 }
 
 int16_t changed_prompt(int16_t kind) {
     const Document& document = documents[kind];
-    constexpr ScreenRect prompt_rect = {7, 2, 11, 58};
-    static uint8_t under_prompt[rect_bytes(prompt_rect)];
-    save_rect(prompt_rect, under_prompt);
-    fill_rect(8, 3, 11, 58, attribute_box);
-    draw_box(1, 8, 3, 11, 58, attribute_box);
+    constexpr PopUp prompt_box = pop_up_with_margin({8, 3, 11, 58}, 1);
+    static uint8_t under_prompt[rect_bytes(prompt_box.under)];
+    open_pop_up(prompt_box, under_prompt);
     const char* question[] = {document.kind_name, " ", document.name, " ", "changed.  Press ENTER TO save,"};
-    put_pieces(9, 4, question, 5);
-    put_text("enter new name, or press ESC to continue.", 10, 4, 0, attribute_box, screen_last_column);
+    const int16_t question_row = prompt_box.box.top + 1;
+    const int16_t question_column = prompt_box.box.left + 1;
+    put_pieces(question_row, question_column, question, 5);
+    put_text("enter new name, or press ESC to continue.", question_row + 1, question_column, 0, attribute_box,
+             screen_last_column);
     clear_message_line();
     int16_t saved = save_document(kind);
-    restore_rect(prompt_rect, under_prompt);
+    close_pop_up(prompt_box, under_prompt);
     return saved;
 }

@@ -7,6 +7,7 @@
 
 #include "documents/document_list.h"
 #include "documents/documents.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -40,13 +41,13 @@ int16_t type_name(int16_t row, int16_t column, char* name) {
         } else if (key == '.') {
             show_message("Do not type file name extension");
             alarm();
-        } else if (key == key_backspace || key == key_extended + scan_left) {
+        } else if (key == key_backspace || key == key_left) {
             if (length == 0) {
                 alarm();
             } else {
                 name[--length] = '\0';
             }
-        } else if (key == key_tab || key == key_extended + scan_home || key == key_extended + scan_shift_tab) {
+        } else if (key == key_tab || key == key_home || key == key_shift_tab) {
             length = 0;
             name[0] = '\0';
         } else if (key == key_enter) {
@@ -70,25 +71,25 @@ int16_t type_name(int16_t row, int16_t column, char* name) {
 
 int16_t name_entry(char mode, int16_t kind) {
     Document& document = documents[kind];
-    constexpr ScreenRect entry_rect = {10, 13, 13, 63};
-    static uint8_t under_entry[rect_bytes(entry_rect)];
-    save_rect(entry_rect, under_entry);
-    fill_rect(11, 14, 13, 63, attribute_box);
-    draw_box(0, 11, 14, 13, 63, attribute_box);
+    constexpr PopUp entry_box = pop_up_with_margin({11, 14, 13, 63}, 0);
+    constexpr int16_t entry_row = entry_box.box.top + 1;
+    constexpr int16_t prompt_column = entry_box.box.left + 2;
+    static uint8_t under_entry[rect_bytes(entry_box.under)];
+    open_pop_up(entry_box, under_entry);
 
     for (;;) {
         const char* purpose = mode == name_mode_old ? " to Retrieve" : mode == name_mode_delete ? " to Delete" : "";
         char prompt[64];
         int prompt_length = std::snprintf(prompt, sizeof prompt, "Type name of %s%s: ", document.kind_name, purpose);
-        put_text(prompt, 12, 16, 0, attribute_box, screen_last_column);
-        int16_t input_column = static_cast<int16_t>(16 + prompt_length);
+        put_text(prompt, entry_row, prompt_column, 0, attribute_box, screen_last_column);
+        int16_t input_column = static_cast<int16_t>(prompt_column + prompt_length);
 
         char name[document_name_max + 1] = "";
         if (mode == name_mode_old || mode == name_mode_save) {
             std::strncpy(name, document.name, document_name_max);
         }
-        if (type_name(12, input_column, name) == -1) {
-            restore_rect(entry_rect, under_entry);
+        if (type_name(entry_row, input_column, name) == -1) {
+            close_pop_up(entry_box, under_entry);
             return -1;
         }
         for (char* c = name; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
@@ -120,7 +121,7 @@ int16_t name_entry(char mode, int16_t kind) {
             } else {
                 std::snprintf(document.name, sizeof document.name, "%s", name);
             }
-            restore_rect(entry_rect, under_entry);
+            close_pop_up(entry_box, under_entry);
             return 0;
         }
     }

@@ -1,8 +1,8 @@
 // The three working documents, their state, the table of document kinds, and beginning a document anew.
 #include "documents/documents.h"
 
+#include "choices/main_choice.h"
 #include "documents/document_kinds.h"
-#include "documents/main_choice.h"
 
 Document documents[document_kinds] = {
     {"Diet", "*.dt", ".dt", "", 0, 0},

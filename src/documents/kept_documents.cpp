@@ -9,7 +9,6 @@
 #include "platform/directory_names.h"
 #include "platform/dos_files.h"
 #include "screen/box.h"
-#include "screen/video.h"
 
 namespace {
 

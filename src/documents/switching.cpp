@@ -1,27 +1,27 @@
 // Handing over from one function screen to another through the document menus.
 #include "documents/switching.h"
 
+#include "choices/main_choice.h"
 #include "documents/document_menu.h"
-#include "documents/main_choice.h"
 #include "screen/frame.h"
 #include "screen/sound.h"
 
-int16_t settle_document_menus(int16_t& choice, bool key_bar) {
+ScreenEnd settle_document_menus(int16_t choice, bool key_bar) {
     for (;;) {
-        if (key_bar) show_key_bar(key_bar_labels, 6, choice);
-        int16_t result = document_menu(choice);
-        if (result == -2) return -2;
-        if (result == -1) return 0;
-        choice = result;
+        if (key_bar) show_key_bar(key_bar_labels, key_bar_last, choice);
+        ScreenEnd end = document_menu(choice);
+        if (end.ending != Ending::switch_to) return {end.ending, choice};
+        choice = end.choice;
     }
 }
 
-int16_t switch_function(int16_t choice) {
+ScreenEnd switch_function(int16_t choice) {
     if (choice < 0) {
         alarm();
-        return switch_stay;
+        return screen_stay;
     }
-    return settle_document_menus(choice, false) == -2 ? switch_stay : choice;
+    ScreenEnd settled = settle_document_menus(choice, false);
+    return settled.ending == Ending::back ? screen_stay : switch_to(settled.choice);
 }
 
-int16_t switch_on_key(int16_t key) { return switch_function(function_key_choice(key)); }
+ScreenEnd switch_on_key(int key) { return switch_function(function_key_choice(key)); }

@@ -23,12 +23,9 @@ void copy_field(const char* record_text, int column, int width, char* out) {
 
 // A whole number as the grams column holds it: leading blanks, an optional sign, digits.
 int16_t parse_whole(const char* text) {
-    while (*text == ' ') ++text;
-    bool negative = *text == '-';
-    if (*text == '-' || *text == '+') ++text;
-    uint16_t value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) value = static_cast<uint16_t>(value * 10u + static_cast<unsigned>(*text - '0'));
-    if (negative) value = static_cast<uint16_t>(0u - value);
+    WholeNumber whole = read_whole_number(text);
+    uint16_t value = static_cast<uint16_t>(whole.value);
+    if (whole.negative) value = static_cast<uint16_t>(0u - value);
     return static_cast<int16_t>(value);
 }
 

@@ -36,19 +36,29 @@ NumberPieces number_pieces(const char* text) {
     return pieces;
 }
 
-// The whole part read as a decimal integer: blanks skipped, an optional sign, digits. It is gathered
-// in unsigned arithmetic, so a digit string too long for the result wraps instead of overflowing.
+// The whole part read as a decimal integer after any white space, wrapping in 32 bits.
 uint32_t number_whole(const char* text, int length) {
     int i = 0;
     while (i < length && number_is_blank(text[i])) ++i;
-    bool negative = false;
-    if (i < length && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    uint32_t value = 0;
-    for (; i < length && number_is_digit(text[i]); ++i) value = value * 10u + static_cast<uint32_t>(text[i] - '0');
-    return negative ? 0u - value : value;
+    WholeNumber whole = read_whole_number(text + i, length - i);
+    uint32_t value = static_cast<uint32_t>(whole.value);
+    return whole.negative ? 0u - value : value;
 }
 
 }  // namespace
+
+WholeNumber read_whole_number(const char* text, int length) {
+    WholeNumber number{false, 0, 0, 0};
+    int i = 0;
+    while (i < length && text[i] == ' ') ++i;
+    if (i < length && (text[i] == '-' || text[i] == '+')) number.negative = text[i++] == '-';
+    for (; i < length && number_is_digit(text[i]); ++i) {
+        number.value = number.value * 10u + static_cast<uint64_t>(text[i] - '0');
+        ++number.digits;
+        if (number.significant > 0 || text[i] != '0') ++number.significant;
+    }
+    return number;
+}
 
 void format_number(uint32_t value, char* text) {
     if (value == 0) {

@@ -16,6 +16,7 @@
 #include "nutrition/pfc_display.h"
 #include "plan/meal_lines.h"
 #include "plan/quantity_text.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/help_box.h"
@@ -36,9 +37,6 @@ struct LineEditor {
     char quantity_shown[10];  // the quantity's text as the field was given it
 };
 
-// What act_on_key returns besides line_editor's own results: the loop goes on.
-constexpr int16_t editor_go_on = -3;
-
 int16_t current_line(const LineEditor& editor) { return grid_place_line(editor.place); }
 MealEntry& current_entry(const LineEditor& editor) { return *editor.settings.lines.lines[current_line(editor)]; }
 
@@ -54,12 +52,12 @@ void show_line_detail(const LineEditor& editor) {
     pad_right(grid_name_width, entry.name, name);
     put_text(name, meal_detail_row, grid_name_column, 0, attribute_body,
              static_cast<int16_t>(grid_name_column + grid_name_width - 1));
-    show_entry_values(meal_detail_row, meal_value_column, entry);
+    show_entry_values(display_form, meal_detail_row, meal_value_column, entry);
 }
 
 // Everything that changes with the lines; the loop draws it all every turn.
 void show_lines_state(const LineEditor& editor) {
-    editor.settings.show_totals();
+    editor.settings.show_totals(display_form);
     show_line_detail(editor);
     for (int16_t row = 0; row < grid_rows; ++row)
         show_grid_line(row, *editor.settings.lines.lines[editor.place.top + row]);
@@ -125,60 +123,60 @@ void choose_name(LineEditor& editor, int16_t (*choose)(char* name)) {
     name_line(editor, editor.name_text, food);
 }
 
-// Acts on the key that ended the field: editor_go_on, line_editor_back or the MainChoice to leave for.
-int16_t act_on_key(LineEditor& editor, int16_t key) {
+// Acts on the key that ended the field: go_on, back for ESC, or switch_to the MainChoice to leave for.
+ScreenEnd act_on_key(LineEditor& editor, int key) {
     const LineEditorSettings& settings = editor.settings;
     switch (key) {
         case key_tab:
-        case scan_shift_tab: editor.place.column = static_cast<int16_t>(1 - editor.place.column); return editor_go_on;
-        case key_enter: return editor_go_on;
-        case key_escape: return line_editor_back;
-        case scan_f5:
-            pfc_display = pfc_display ? 0 : 1;
-            settings.draw_frame();
-            return editor_go_on;
-        case scan_f6: {
-            int16_t ending_key = 0;
+        case key_shift_tab: editor.place.column = static_cast<int16_t>(1 - editor.place.column); return screen_go_on;
+        case key_enter: return screen_go_on;
+        case key_escape: return screen_back;
+        case key_f5:
+            display_form = other_form(display_form);
+            settings.draw_frame(display_form);
+            return screen_go_on;
+        case key_f6: {
+            int ending_key = 0;
             int16_t quantity = measure_conversion(current_entry(editor).measure, &ending_key);
-            if (quantity == -1) return editor_go_on;
+            if (quantity == -1) return screen_go_on;
             current_entry(editor).quantity = quantity;
             lines_changed(editor);
             show_lines_state(editor);
             // The key that ended the amount is acted on as if it had been pressed here.
-            return ending_key == 0 ? editor_go_on : act_on_key(editor, ending_key);
+            return ending_key == 0 ? screen_go_on : act_on_key(editor, ending_key);
         }
-        case scan_f7:
+        case key_f7:
             if (current_line(editor) < *settings.lines.last_line) {
                 delete_list_line(editor.settings.lines, current_line(editor));
                 lines_changed(editor);
             }
-            return editor_go_on;
-        case scan_f8: choose_name(editor, similar_names); return editor_go_on;
-        case scan_shift_f8: choose_name(editor, word_search_box); return editor_go_on;
+            return screen_go_on;
+        case key_f8: choose_name(editor, similar_names); return screen_go_on;
+        case key_shift_f8: choose_name(editor, word_search_box); return screen_go_on;
         default: break;
     }
     int16_t moved = grid_move(editor.place, key, *settings.lines.last_line);
     if (moved == grid_at_top) show_message("At top of item list...");
     if (moved == grid_full) show_message(settings.limit_message);
-    if (moved != grid_not_a_move) return editor_go_on;
+    if (moved != grid_not_a_move) return screen_go_on;
     if (settings.before_switch) settings.before_switch();
-    int16_t switched = switch_on_key(key);
-    if (switched == switch_stay) {
+    ScreenEnd switched = switch_on_key(key);
+    if (switched.ending == Ending::stay) {
         // The document menu may have saved the document under another name.
-        settings.draw_frame();
+        settings.draw_frame(display_form);
         show_grid_frame();
-        return editor_go_on;
+        return screen_go_on;
     }
     return switched;
 }
 
 }  // namespace
 
-int16_t line_editor(const LineEditorSettings& settings) {
+ScreenEnd line_editor(const LineEditorSettings& settings) {
     LineEditor editor{};
     editor.settings = settings;
     hide_cursor();
-    settings.draw_frame();
+    settings.draw_frame(display_form);
     show_grid_frame();
     if (!*settings.help_shown) {
         show_help_once(item_list_help, *settings.help_shown);
@@ -194,9 +192,9 @@ int16_t line_editor(const LineEditorSettings& settings) {
         drop_leading_zeros(editor.quantity_text);
         std::memcpy(editor.quantity_shown, editor.quantity_text, sizeof editor.quantity_shown);
         const int16_t row = static_cast<int16_t>(grid_first_row + editor.place.row);
-        int16_t key = editor.place.column == 0
-                          ? edit_field(row, grid_name_column, grid_name_width, field_item_name, editor.name_text)
-                          : edit_field(row, grid_quantity_column, grid_quantity_width, 'f', editor.quantity_text);
+        int key = editor.place.column == 0
+                      ? edit_field(row, grid_name_column, grid_name_width, field_item_name, editor.name_text)
+                      : edit_field(row, grid_quantity_column, grid_quantity_width, field_amount, editor.quantity_text);
         hide_cursor();
         clear_message_line();
         if (editor.place.column == 0)
@@ -204,7 +202,7 @@ int16_t line_editor(const LineEditorSettings& settings) {
         else
             apply_quantity_text(editor);
         show_grid_line(editor.place.row, current_entry(editor));
-        int16_t result = act_on_key(editor, key);
-        if (result != editor_go_on) return result;
+        ScreenEnd result = act_on_key(editor, key);
+        if (result.ending != Ending::go_on) return result;
     }
 }

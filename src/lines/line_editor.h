@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "choices/screen_end.h"
+#include "nutrition/pfc_display.h"
 #include "plan/line_list.h"
 
 // What differs between the screens that edit lines. The functions act on the screen's own list.
@@ -11,19 +13,16 @@ struct LineEditorSettings {
     LineList lines;
     const char* limit_message;  // for Down past the 50th line
     bool* help_shown;           // the grid's help box is shown once a run
-    void (*draw_frame)();       // rows 2-11: at the start, after F5 and after a document menu
-    void (*show_totals)();      // the totals of the lines, shown every turn
+    void (*draw_frame)(DisplayForm form);   // rows 2-11: at the start, after F5 and after a document menu
+    void (*show_totals)(DisplayForm form);  // the totals of the lines, shown every turn
     void (*compute_totals)();   // at the start and after every change of a line
     void (*mark_changed)();     // the document changed
     void (*before_switch)();    // before a function key opens the document menus; may be nullptr
 };
 
-// How line_editor ended: ESC, or else the MainChoice a function key switched to.
-constexpr int16_t line_editor_back = -1;
-
-// Edits the lines from the first, the grid drawn under the frame, until ESC or a function key that
-// leaves.
-int16_t line_editor(const LineEditorSettings& settings);
+// Edits the lines from the first, the grid drawn under the frame in the form display_form holds (F5
+// switches it), until ESC (back) or a function key that leaves (switch_to its MainChoice).
+ScreenEnd line_editor(const LineEditorSettings& settings);
 
 // Shown when a name typed in the name column names no food of the table.
 extern const char* const item_not_found_message;

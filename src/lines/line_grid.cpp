@@ -17,9 +17,9 @@ void grid_to_last_page(GridPlace& place, int16_t last) {
 
 }  // namespace
 
-int16_t grid_move(GridPlace& place, int16_t key, int16_t& last) {
+int16_t grid_move(GridPlace& place, int key, int16_t& last) {
     switch (key) {
-        case scan_up:
+        case key_up:
             if (place.row > 0) {
                 --place.row;
             } else if (place.top > 0) {
@@ -28,7 +28,7 @@ int16_t grid_move(GridPlace& place, int16_t key, int16_t& last) {
                 return grid_at_top;
             }
             return grid_moved;
-        case scan_down:
+        case key_down:
             if (place.row < 6)
                 ++place.row;
             else
@@ -43,31 +43,31 @@ int16_t grid_move(GridPlace& place, int16_t key, int16_t& last) {
                 }
             }
             return grid_moved;
-        case scan_page_up:
+        case key_page_up:
             place.top = static_cast<int16_t>(place.top - 6);
             if (place.top < 0) {
                 place.top = 0;
                 place.row = 0;
             }
             return grid_moved;
-        case scan_page_down:
+        case key_page_down:
             // Never a page beyond the 50 lines, whatever line the cursor is on.
             place.top = static_cast<int16_t>(place.top + 6);
             if (place.top > grid_last_top) place.top = grid_last_top;
             if (grid_place_line(place) > last) grid_to_last_page(place, last);
             return grid_moved;
-        case scan_ctrl_end:
+        case key_ctrl_end:
             grid_to_last_page(place, last);
             return grid_moved;
-        case scan_ctrl_page_down:
+        case key_ctrl_page_down:
             place.row = static_cast<int16_t>(last - place.top < 6 ? last - place.top : 6);
             if (place.row < 0) place.row = 0;
             return grid_moved;
-        case scan_ctrl_home:
+        case key_ctrl_home:
             place.top = 0;
             place.row = 0;
             return grid_moved;
-        case scan_ctrl_page_up:
+        case key_ctrl_page_up:
             place.row = 0;
             return grid_moved;
         default:

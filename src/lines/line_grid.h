@@ -21,6 +21,6 @@ constexpr int16_t grid_moved = 0;
 constexpr int16_t grid_at_top = 1;  // Up on the first line: nothing moved
 constexpr int16_t grid_full = 2;    // Down past the 50th line: the last line stays current
 
-// Acts on a movement key (Up, Down, PgUp, PgDn, Ctrl End, Ctrl PgDn, Ctrl Home, Ctrl PgUp, the scan
-// codes edit_field returns); Down past `last` adds a line to it. grid_not_a_move for any other key.
-int16_t grid_move(GridPlace& place, int16_t key, int16_t& last);
+// Acts on a movement key (Up, Down, PgUp, PgDn, Ctrl End, Ctrl PgDn, Ctrl Home, Ctrl PgUp, as
+// edit_field returns them); Down past `last` adds a line to it. grid_not_a_move for any other key.
+int16_t grid_move(GridPlace& place, int key, int16_t& last);

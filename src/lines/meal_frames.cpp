@@ -9,6 +9,8 @@
 #include "nutrition/pfc_display.h"
 #include "plan/diet_plan.h"
 #include "plan/meal_labels.h"
+#include "screen/bios_call.h"
+#include "screen/cp437_text.h"
 #include "screen/field_editor.h"
 #include "screen/video.h"
 
@@ -104,8 +106,8 @@ void show_pfc_cells(int16_t row, int16_t first_column, const int32_t* grams) {
     }
 }
 
-void show_entry_values(int16_t row, int16_t first_column, const MealEntry& entry) {
-    if (pfc_display) {
+void show_entry_values(DisplayForm form, int16_t row, int16_t first_column, const MealEntry& entry) {
+    if (form == DisplayForm::pfc_grams) {
         const int32_t grams[3] = {entry.protein, entry.fat, entry.carbohydrate};
         show_pfc_cells(row, first_column, grams);
     } else {
@@ -113,8 +115,9 @@ void show_entry_values(int16_t row, int16_t first_column, const MealEntry& entry
     }
 }
 
-void show_meal_frame(int16_t meal) {
-    const char* const* frame = pfc_display ? meal_pfc_frame : meal_eu_frame;
+void show_meal_frame(DisplayForm form, int16_t meal) {
+    const bool pfc = form == DisplayForm::pfc_grams;
+    const char* const* frame = pfc ? meal_pfc_frame : meal_eu_frame;
     const size_t wide = std::strlen(cp437(meal_eu_frame[0]));
     fill_rect(2, 1, 11, 78, attribute_body);
     for (int16_t line = 0; line < 10; ++line) {
@@ -124,10 +127,10 @@ void show_meal_frame(int16_t meal) {
         std::snprintf(padded, sizeof padded, "%-*s", static_cast<int>(wide), text);
         body_text(padded, static_cast<int16_t>(2 + line), frame_column);
     }
-    body_text(pfc_display ? "F5-PFC Units" : "F5-Ex Units ", 2, 0);
+    body_text(pfc ? "F5-PFC Units" : "F5-Ex Units ", 2, 0);
     body_text(documents[kind_menu].name, 3, 9, 20);
     body_text(meal_labels[meal < 0 || meal > 6 ? 6 : meal], meal_plan_row, 4);
-    if (pfc_display)
+    if (pfc)
         show_pfc_cells(meal_plan_row, meal_value_column, diet_plan.pfc_grams[meal]);
     else
         show_exchange_cells(meal_plan_row, meal_value_column, diet_plan.exchange_units[meal]);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "fooditems/meal_entry.h"
+#include "nutrition/pfc_display.h"
 #include "screen/help_box.h"
 #include "screen/video.h"
 
@@ -17,20 +18,20 @@ constexpr int16_t value_cell_width = 8;
 constexpr int16_t value_cell_step = 9;
 void show_exchange_cells(int16_t row, int16_t first_column, const uint16_t* units);
 void show_pfc_cells(int16_t row, int16_t first_column, const int32_t* grams);
-// The six exchange units or the three PFC values of `entry`, as pfc_display shows them.
-void show_entry_values(int16_t row, int16_t first_column, const MealEntry& entry);
+// The six exchange units or the three PFC values of `entry`, as `form` shows them.
+void show_entry_values(DisplayForm form, int16_t row, int16_t first_column, const MealEntry& entry);
 
 // Whole calories as a decimal number from `column`, over cells blanked to `last` and not beyond it.
 void show_calories(int32_t calories, int16_t row, int16_t column, int16_t last);
 
-// The meal screen's rows 2-11 in the shown units: the frame, the F5 label, "Menu:" and the Menu
+// The meal screen's rows 2-11 in the units of `form`: the frame, the F5 label, "Menu:" and the Menu
 // document's name, the meal's label and its plan values on row 5.
 constexpr int16_t meal_value_column = 25;
 constexpr int16_t meal_plan_row = 5;
 constexpr int16_t meal_actual_row = 6;
 constexpr int16_t meal_detail_row = 8;
 constexpr int16_t meal_calories_row = 10;
-void show_meal_frame(int16_t meal);
+void show_meal_frame(DisplayForm form, int16_t meal);
 
 // The line grid: its frame (rows 12-22) and its seven rows from row 15.
 constexpr int16_t grid_first_row = 15;

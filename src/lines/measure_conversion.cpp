@@ -4,6 +4,7 @@
 #include "plan/meal_lines.h"
 #include "plan/measure_table.h"
 #include "plan/quantity_text.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
@@ -14,34 +15,43 @@ namespace {
 
 constexpr int16_t unit_width = 8;
 
+// Places in the side box: its headings, its notes, the listed units and the two fields.
+constexpr int16_t heading_row = 4;
+constexpr int16_t heading_column = 52;
+constexpr int16_t note_column = 53;
+constexpr int16_t entry_column = 54;
+constexpr int16_t first_unit_row = 6;
+constexpr int16_t unit_prompt_row = 14, unit_row = 15;
+constexpr int16_t amount_prompt_row = 17, amount_row = 18;
+
 void conversion_text(const char* text, int16_t row, int16_t column) {
     put_text(text, row, column, 0, attribute_box, side_box.right - 1);
 }
 
 // The box when the food's measure is in neither group; waits for a key.
 void show_no_conversion(const char* measure) {
-    int16_t after = put_text("Requires Measure ", 4, 53, 0, attribute_box, side_box.right - 1);
-    conversion_text(measure, 4, after);
-    conversion_text("No conversion available.", 6, 53);
-    conversion_text("Press any key to continue ", 8, 53);
+    int16_t after = put_text("Requires Measure ", heading_row, note_column, 0, attribute_box, side_box.right - 1);
+    conversion_text(measure, heading_row, after);
+    conversion_text("No conversion available.", heading_row + 2, note_column);
+    conversion_text("Press any key to continue ", heading_row + 4, note_column);
     read_key();
 }
 
 void show_unit_prompts(int16_t group) {
     fill_rect(side_box.top + 1, side_box.left + 1, side_box.bottom - 1, side_box.right - 1, attribute_box);
     put_text("Please enter one of listed values, or ESC to exit...", prompt_row, 1, 0, attribute_field, screen_last_column);
-    conversion_text("Conversion from Measures:", 4, 52);
+    conversion_text("Conversion from Measures:", heading_row, heading_column);
     for (int16_t row = 0; row < measure_group_rows; ++row)
-        conversion_text(measure_table[group][row].name, static_cast<int16_t>(6 + row), 54);
-    conversion_text("Enter unit to convert from:", 14, 52);
+        conversion_text(measure_table[group][row].name, static_cast<int16_t>(first_unit_row + row), entry_column);
+    conversion_text("Enter unit to convert from:", unit_prompt_row, heading_column);
 }
 
 // Asks for the unit and the amount until both are good or ESC; the result as measure_conversion's.
-int16_t ask_conversion(MeasurePlace place, int16_t* ending_key) {
+int16_t ask_conversion(MeasurePlace place, int* ending_key) {
     for (;;) {
         show_unit_prompts(place.group);
         char unit[unit_width + 1] = "";
-        if (edit_field(15, 54, unit_width, 'a', unit) == key_escape) return -1;
+        if (edit_field(unit_row, entry_column, unit_width, field_words, unit) == key_escape) return -1;
         hide_cursor();
         trim_trailing_blanks(unit);
         int16_t from = find_unit_in_group(place.group, unit);
@@ -49,9 +59,9 @@ int16_t ask_conversion(MeasurePlace place, int16_t* ending_key) {
             alarm();
             continue;
         }
-        conversion_text("Enter quantity to convert:", 17, 52);
+        conversion_text("Enter quantity to convert:", amount_prompt_row, heading_column);
         char amount_text[unit_width + 1] = "";
-        int16_t key = edit_field(18, 54, unit_width, 'f', amount_text);
+        int key = edit_field(amount_row, entry_column, unit_width, field_amount, amount_text);
         hide_cursor();
         *ending_key = key;
         if (key == key_escape) return -1;
@@ -71,7 +81,7 @@ int16_t ask_conversion(MeasurePlace place, int16_t* ending_key) {
 
 }  // namespace
 
-int16_t measure_conversion(char* measure, int16_t* ending_key) {
+int16_t measure_conversion(char* measure, int* ending_key) {
     static uint8_t saved[rect_bytes(side_box_saved)];
     *ending_key = 0;
     hide_cursor();

@@ -8,4 +8,4 @@
 // of `measure`, or -1 when nothing is to change (ESC, a measure with no conversion, an amount of 0).
 // `ending_key` receives the key that ended the amount entry (0 when there was none), for the caller to
 // act on.
-int16_t measure_conversion(char* measure, int16_t* ending_key);
+int16_t measure_conversion(char* measure, int* ending_key);

@@ -12,6 +12,8 @@
 #include "plan/diet_plan.h"
 #include "plan/meal_labels.h"
 #include "plan/menu_totals.h"
+#include "screen/bios_call.h"
+#include "screen/cp437_text.h"
 #include "screen/frame.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"
@@ -56,10 +58,11 @@ void clear_body() {
     clear_screen_body();
 }
 
-// The frame of the shown units, the labels and the day's calories.
-void show_choice_frame() {
-    const char* const* lines = pfc_display ? choice_pfc_lines : choice_eu_lines;
-    body_text(pfc_display ? "F5-Ex Units " : "F5-PFC Units", 2, 0);
+// The frame of the units of `form`, the labels and the day's calories.
+void show_choice_frame(DisplayForm form) {
+    const bool pfc = form == DisplayForm::pfc_grams;
+    const char* const* lines = pfc ? choice_pfc_lines : choice_eu_lines;
+    body_text(pfc ? "F5-Ex Units " : "F5-PFC Units", 2, 0);
     body_text(cp437(lines[0]), 3, frame_column);
     body_text(cp437(lines[1]), 4, frame_column);
     body_text(documents[kind_menu].name, 4, 14);
@@ -67,9 +70,9 @@ void show_choice_frame() {
     // The rows' labels are 12 characters: the meal's 9 and three blanks.
     for (int16_t meal = 0; meal < 7; ++meal) {
         char line[160];
-        std::snprintf(line, sizeof line, cp437(pfc_display ? choice_pfc_plan : choice_eu_plan), meal_labels[meal]);
+        std::snprintf(line, sizeof line, cp437(pfc ? choice_pfc_plan : choice_eu_plan), meal_labels[meal]);
         body_text(line, static_cast<int16_t>(first_meal_row + 2 * meal), frame_column);
-        body_text(cp437(pfc_display ? choice_pfc_actual : choice_eu_actual), static_cast<int16_t>(first_meal_row + 2 * meal + 1),
+        body_text(cp437(pfc ? choice_pfc_actual : choice_eu_actual), static_cast<int16_t>(first_meal_row + 2 * meal + 1),
                   frame_column);
     }
     body_text(cp437(lines[3]), 20, frame_column);
@@ -81,11 +84,12 @@ void show_choice_frame() {
     show_calories(day_actual_calories(), calories_row, 39, 48);
 }
 
-void show_choice_numbers() {
-    const int16_t first_column = pfc_display ? 32 : 23;
+void show_choice_numbers(DisplayForm form) {
+    const bool pfc = form == DisplayForm::pfc_grams;
+    const int16_t first_column = pfc ? 32 : 23;
     for (int16_t row = 0; row < 7; ++row) {
         const int16_t plan_row = static_cast<int16_t>(first_meal_row + 2 * row);
-        if (pfc_display) {
+        if (pfc) {
             show_pfc_cells(plan_row, first_column, diet_plan.pfc_grams[row]);
             show_pfc_cells(static_cast<int16_t>(plan_row + 1), first_column, meal_totals.pfc_grams[row]);
         } else {
@@ -97,12 +101,12 @@ void show_choice_numbers() {
 
 void show_whole_choice_screen() {
     clear_body();
-    show_choice_frame();
+    show_choice_frame(display_form);
     if (!meal_choice_help_shown) {
         show_help_once(meal_choice_help, meal_choice_help_shown);
-        show_choice_frame();
+        show_choice_frame(display_form);
     }
-    show_choice_numbers();
+    show_choice_numbers(display_form);
 }
 
 void show_meal_label(int16_t meal, uint16_t attribute) {
@@ -111,7 +115,7 @@ void show_meal_label(int16_t meal, uint16_t attribute) {
 
 }  // namespace
 
-int16_t meal_choice(int16_t meal) {
+ScreenEnd meal_choice(int16_t& meal) {
     if (meal < 0 || meal >= 6) meal = 0;
     show_whole_choice_screen();
     for (;;) {
@@ -120,25 +124,25 @@ int16_t meal_choice(int16_t meal) {
         show_meal_label(meal, attribute_body);
         switch (key) {
             case key_tab:
-            case key_extended | scan_right:
-            case key_extended | scan_down: meal = static_cast<int16_t>(meal == 5 ? 0 : meal + 1); break;
+            case key_right:
+            case key_down: meal = static_cast<int16_t>(meal == 5 ? 0 : meal + 1); break;
             case key_backspace:
-            case key_extended | scan_left:
-            case key_extended | scan_up:
-            case key_extended | scan_shift_tab: meal = static_cast<int16_t>(meal == 0 ? 5 : meal - 1); break;
-            case key_enter: clear_body(); return meal;
-            case key_escape: clear_body(); return -1;
-            case key_extended | scan_f5:
-                pfc_display = pfc_display ? 0 : 1;
-                show_choice_frame();
-                show_choice_numbers();
+            case key_left:
+            case key_up:
+            case key_shift_tab: meal = static_cast<int16_t>(meal == 0 ? 5 : meal - 1); break;
+            case key_enter: clear_body(); return screen_go_on;
+            case key_escape: clear_body(); return screen_back;
+            case key_f5:
+                display_form = other_form(display_form);
+                show_choice_frame(display_form);
+                show_choice_numbers(display_form);
                 break;
             default:
                 if (key >= key_extended) {
-                    int16_t switched = switch_on_key(static_cast<int16_t>(key & 0xFF));
-                    if (switched != switch_stay) {
+                    ScreenEnd switched = switch_on_key(key);
+                    if (switched.ending != Ending::stay) {
                         clear_body();
-                        return static_cast<int16_t>(switched + 10);
+                        return switched;
                     }
                     show_whole_choice_screen();
                 } else {

@@ -3,8 +3,11 @@
 
 #include <cstdint>
 
-// The meal to plan (0-5), -1 for ESC, or the MainChoice + 10 the user switched to with a function key.
-int16_t meal_choice(int16_t meal);
+#include "choices/screen_end.h"
+
+// From the highlighted `meal`: go_on with the meal to plan (0-5) in `meal`, back for ESC, or switch_to
+// the MainChoice the user switched to with a function key.
+ScreenEnd meal_choice(int16_t& meal);
 
 // Set once its help box has been shown; it stays set for the run.
 extern bool meal_choice_help_shown;

@@ -1,8 +1,8 @@
 // The Menu function: the meal choice, then the meal screen: a meal's plan and actual values over the line editor.
 #include "menu/menu_screen.h"
 
+#include "choices/main_choice.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "fooditems/item_file.h"
 #include "lines/line_editor.h"
 #include "lines/meal_frames.h"
@@ -10,6 +10,7 @@
 #include "nutrition/pfc_display.h"
 #include "plan/line_list.h"
 #include "plan/menu_totals.h"
+#include "screen/bios_call.h"
 #include "screen/frame.h"
 #include "screen/video.h"
 
@@ -21,14 +22,14 @@ bool meal_screen_help_shown = false;
 int16_t shown_meal = 0;
 
 // Rows 2-11 for the meal, with its planned calories.
-void show_meal_header() {
-    show_meal_frame(shown_meal);
-    show_calories(meal_plan_calories(shown_meal), meal_calories_row, 22, 30);
+void show_meal_header(DisplayForm form) {
+    show_meal_frame(form, shown_meal);
+    show_calories(meal_plan_calories(form, shown_meal), meal_calories_row, 22, 30);
 }
 
-void show_actual_values() {
+void show_actual_values(DisplayForm form) {
     show_calories(meal_totals.calories, meal_calories_row, 39, 43);
-    if (pfc_display)
+    if (form == DisplayForm::pfc_grams)
         show_pfc_cells(meal_actual_row, meal_value_column, meal_totals.pfc_grams[shown_meal]);
     else
         show_exchange_cells(meal_actual_row, meal_value_column, meal_totals.exchange_units[shown_meal]);
@@ -38,8 +39,8 @@ void compute_shown_meal() { compute_meal_totals(shown_meal); }
 
 void mark_menu_changed() { documents[kind_menu].changed = 1; }
 
-// The meal screen until ESC (line_editor_back) or a function key that leaves (its MainChoice).
-int16_t plan_meal(int16_t meal) {
+// The meal screen until ESC (back) or a function key that leaves (switch_to its MainChoice).
+ScreenEnd plan_meal(int16_t meal) {
     shown_meal = meal;
     return line_editor({meal_line_list(meal), "Max of 50 items/meal...", &meal_screen_help_shown, show_meal_header,
                         show_actual_values, compute_shown_meal, mark_menu_changed, nullptr});
@@ -52,25 +53,18 @@ void menu_screen_reset() {
     meal_screen_help_shown = false;
 }
 
-int16_t menu_screen() {
+ScreenEnd menu_screen() {
     show_title_bar();
-    show_key_bar(key_bar_labels, 6, choice_menu);
+    show_key_bar(key_bar_labels, key_bar_last, choice_menu);
     open_item_file();
     hide_cursor();
     int16_t meal = 0;
-    int16_t result = -1;
+    ScreenEnd result = screen_back;
     for (;;) {
-        meal = meal_choice(meal);
-        if (meal == -1) break;
-        if (meal > 6) {
-            result = static_cast<int16_t>(meal - 10);
-            break;
-        }
-        int16_t left = plan_meal(meal);
-        if (left >= 0) {
-            result = left;
-            break;
-        }
+        result = meal_choice(meal);
+        if (result.ending != Ending::go_on) break;
+        result = plan_meal(meal);
+        if (result.ending == Ending::switch_to) break;
     }
     close_item_file();
     hide_cursor();

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 
-// -1 when left with ESC, otherwise the MainChoice the main menu is to start next.
-int16_t menu_screen();
+#include "choices/screen_end.h"
+
+// back when left with ESC, otherwise switch_to the MainChoice the main menu is to start next.
+ScreenEnd menu_screen();
 
 // The help boxes not shown yet, as at program load.
 void menu_screen_reset();

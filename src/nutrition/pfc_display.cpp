@@ -1,5 +1,5 @@
-// The EU/PFC display switch, exchange units at start-up.
+// The display form the user chose, exchange units at start-up.
 #include "nutrition/pfc_display.h"
 
-int16_t pfc_display = 0;
-void pfc_display_reset() { pfc_display = 0; }
+DisplayForm display_form = DisplayForm::exchange_units;
+void display_form_reset() { display_form = DisplayForm::exchange_units; }

@@ -65,9 +65,9 @@ int32_t allocation_table_sum(int pfc) {
     return static_cast<int32_t>(sum);
 }
 
-void check_allocation_sum() {
+void check_allocation_sum(DisplayForm form) {
     clear_message_line();
-    int32_t sum = allocation_table_sum(pfc_display == 1);
+    int32_t sum = allocation_table_sum(form == DisplayForm::pfc_grams);
     if (sum == 100) return;
     char message[60];
     std::snprintf(message, sizeof message, "Does NOT sum to 100%%. (Sum is %ld ...)", static_cast<long>(sum));

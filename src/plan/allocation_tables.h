@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "nutrition/pfc_display.h"
+
 constexpr int allocation_cell_size = 10;  // up to 9 characters and a NUL
 constexpr int allocation_pfc_columns = 3;
 constexpr int allocation_field_bytes = 8;
@@ -25,5 +27,5 @@ int32_t allocation_pfc_percent(int meal, int nutrient);
 // The sum of all cells of the EU table, or of the PFC table when `pfc` is not 0.
 int32_t allocation_table_sum(int pfc);
 
-// Reports on the message line when the shown table (by pfc_display) does not sum to 100.
-void check_allocation_sum();
+// Reports on the message line when the table of `form` does not sum to 100.
+void check_allocation_sum(DisplayForm form);

@@ -1,6 +1,8 @@
 // The current diet's basis record and the suggested daily calories.
 #include "plan/diet_basis.h"
 
+#include "fooditems/number_text.h"
+
 DietBasis diet_basis;
 
 void reset_diet_basis() {
@@ -11,15 +13,10 @@ void reset_diet_basis() {
 }
 
 int16_t basis_text_number(const char* text) {
-    while (*text == ' ') ++text;
-    bool negative = *text == '-';
-    if (negative) ++text;
-    int32_t value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) {
-        value = value * 10 + (*text - '0');
-        if (value > 32768) value = 32768;
-    }
-    if (negative) return static_cast<int16_t>(-value);
+    WholeNumber whole = read_whole_number(text);
+    // Beyond 16 bits a figure is held at the end of the range.
+    int32_t value = whole.significant > 5 || whole.value > 32768 ? 32768 : static_cast<int32_t>(whole.value);
+    if (whole.negative) return static_cast<int16_t>(-value);
     return static_cast<int16_t>(value > 32767 ? 32767 : value);
 }
 
@@ -49,4 +46,10 @@ int16_t suggested_calories_of(const DietBasis& basis) {
     }
     // A height far out of range gives a figure no diet has: it is held within 0 to 32767.
     return static_cast<int16_t>(suggested < 0 ? 0 : suggested > 32767 ? 32767 : suggested);
+}
+
+bool basis_entries_differ(const DietBasis& a, const DietBasis& b) {
+    return a.age != b.age || a.sex != b.sex || a.pregnant != b.pregnant || a.lactating != b.lactating ||
+           a.weight != b.weight || a.height != b.height || a.activity != b.activity ||
+           a.input_calories != b.input_calories;
 }

@@ -25,5 +25,8 @@ void reset_diet_basis();
 // other character; no digits gives 0. A number beyond 16 bits is held at the nearest 16-bit end.
 int16_t basis_text_number(const char* text);
 
-// The suggested daily calories of a basis, in 16-bit arithmetic.
+// The suggested daily calories of a basis, held within 0 to 32767.
 int16_t suggested_calories_of(const DietBasis& basis);
+
+// Whether two bases differ in any value typed into them (the suggestion is worked out from the others).
+bool basis_entries_differ(const DietBasis& a, const DietBasis& b);

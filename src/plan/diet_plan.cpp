@@ -74,28 +74,28 @@ void convert_pfc_to_eu() {
     }
 }
 
-int32_t plan_cell_value(int16_t row, int16_t column) {
-    return pfc_display ? diet_plan.pfc_grams[row][column] : diet_plan.exchange_units[row][column];
+int32_t plan_cell_value(DisplayForm form, int16_t row, int16_t column) {
+    return form == DisplayForm::pfc_grams ? diet_plan.pfc_grams[row][column] : diet_plan.exchange_units[row][column];
 }
 
-void plan_cell_edit_text(int16_t row, int16_t column, char* text) {
+void plan_cell_edit_text(DisplayForm form, int16_t row, int16_t column, char* text) {
     char number[16];
-    format_number(static_cast<uint32_t>(plan_cell_value(row, column)), number);
+    format_number(static_cast<uint32_t>(plan_cell_value(form, row, column)), number);
     // A figure too wide for the cell (only a foreign file holds one) keeps its leading characters.
     number[plan_cell_chars] = '\0';
     if (number[0] == ' ') number[0] = '\0';
     std::memcpy(text, number, std::strlen(number) + 1);
 }
 
-void plan_cell_text(int16_t row, int16_t column, char* text) {
+void plan_cell_text(DisplayForm form, int16_t row, int16_t column, char* text) {
     char number[plan_cell_chars + 1];
-    plan_cell_edit_text(row, column, number);
+    plan_cell_edit_text(form, row, column, number);
     std::snprintf(text, plan_cell_chars + 1, "%*s", plan_cell_chars, number);
 }
 
-bool store_plan_cell(int16_t row, int16_t column, const char* text) {
+bool store_plan_cell(DisplayForm form, int16_t row, int16_t column, const char* text) {
     // A figure beyond what the cell holds is held at its largest instead of wrapping into another one.
-    const uint64_t largest = pfc_display ? plan_largest_grams : plan_largest_units;
+    const uint64_t largest = form == DisplayForm::pfc_grams ? plan_largest_grams : plan_largest_units;
     uint64_t whole = 0;
     const char* digit = text;
     while (*digit == ' ') ++digit;
@@ -106,16 +106,16 @@ bool store_plan_cell(int16_t row, int16_t column, const char* text) {
         held = true;
         value = static_cast<int32_t>(largest);
     }
-    if (pfc_display)
+    if (form == DisplayForm::pfc_grams)
         diet_plan.pfc_grams[row][column] = value;
     else
         diet_plan.exchange_units[row][column] = units16(value);
     return held;
 }
 
-void total_plan_column(int16_t column) {
+void total_plan_column(DisplayForm form, int16_t column) {
     // A Total beyond what its cell holds is held at the cell's largest value, as a typed cell is.
-    if (pfc_display) {
+    if (form == DisplayForm::pfc_grams) {
         int64_t sum = 0;
         for (int row = 0; row < plan_total_row; ++row) sum += diet_plan.pfc_grams[row][column];
         if (sum > static_cast<int64_t>(plan_largest_grams)) sum = static_cast<int64_t>(plan_largest_grams);
@@ -128,9 +128,9 @@ void total_plan_column(int16_t column) {
     }
 }
 
-int32_t plan_total_calories() {
+int32_t plan_total_calories(DisplayForm form) {
     int64_t calories = 0;
-    if (pfc_display) {
+    if (form == DisplayForm::pfc_grams) {
         const int32_t* grams = diet_plan.pfc_grams[plan_total_row];
         calories = wrap32(int64_t{grams[0]} * calories_per_gram[0] + int64_t{grams[1]} * calories_per_gram[1] +
                           int64_t{grams[2]} * calories_per_gram[2]);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "nutrition/pfc_display.h"
+
 constexpr int plan_rows = 7;  // six meals and the day's Total
 constexpr int plan_total_row = 6;
 
@@ -22,17 +24,17 @@ void compute_diet_plan(int16_t kcal);
 void convert_eu_to_pfc();
 void convert_pfc_to_eu();
 
-// Cells of the shown table (by pfc_display). The value of a cell in hundredths.
-int32_t plan_cell_value(int16_t row, int16_t column);
+// Cells of the table of `form`. The value of a cell in hundredths.
+int32_t plan_cell_value(DisplayForm form, int16_t row, int16_t column);
 // The cell's value as it is typed over: its text with one decimal, empty for 0, at most 8 characters,
 // into `text` (9 bytes).
-void plan_cell_edit_text(int16_t row, int16_t column, char* text);
+void plan_cell_edit_text(DisplayForm form, int16_t row, int16_t column, char* text);
 // The same text as the cell shows it: right-justified in 8 characters, blank for 0.
-void plan_cell_text(int16_t row, int16_t column, char* text);
-// Stores a typed cell text into the shown table; true when the figure was beyond what the cell takes
+void plan_cell_text(DisplayForm form, int16_t row, int16_t column, char* text);
+// Stores a typed cell text into the table of `form`; true when the figure was beyond what the cell takes
 // (655.35 exchange units, 999999.9 grams) and is held at that largest value.
-bool store_plan_cell(int16_t row, int16_t column, const char* text);
-// Makes the Total of `column` of the shown table the sum of its six meals.
-void total_plan_column(int16_t column);
-// The plan's daily calories from the Total row of the shown table.
-int32_t plan_total_calories();
+bool store_plan_cell(DisplayForm form, int16_t row, int16_t column, const char* text);
+// Makes the Total of `column` of the table of `form` the sum of its six meals.
+void total_plan_column(DisplayForm form, int16_t column);
+// The plan's daily calories from the Total row of the table of `form`.
+int32_t plan_total_calories(DisplayForm form);

@@ -42,10 +42,10 @@ int32_t day_actual_calories() {
     return held_i32(day);
 }
 
-int32_t meal_plan_calories(int16_t meal) {
+int32_t meal_plan_calories(DisplayForm form, int16_t meal) {
     if (meal < 0 || meal >= plan_rows) return meal_totals.plan_calories = 0;
     int64_t hundredths = 0;
-    if (pfc_display) {
+    if (form == DisplayForm::pfc_grams) {
         for (int part = 0; part < 3; ++part)
             hundredths += static_cast<int64_t>(diet_plan.pfc_grams[meal][part]) * calories_per_gram[part];
     } else {

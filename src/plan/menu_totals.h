@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "nutrition/pfc_display.h"
+
 constexpr int total_rows = 7;  // the six meals and the day
 constexpr int total_day_row = 6;
 
@@ -24,9 +26,9 @@ extern MealTotals meal_totals;
 void compute_meal_totals(int16_t meal);
 // compute_meal_totals of all six meals; the sum of their calories.
 int32_t day_actual_calories();
-// The planned calories of row `meal` (6: the day) of the shown table of the diet plan, into
+// The planned calories of row `meal` (6: the day) of the diet plan's table of `form`, into
 // meal_totals.plan_calories.
-int32_t meal_plan_calories(int16_t meal);
+int32_t meal_plan_calories(DisplayForm form, int16_t meal);
 
 // Every total 0, as at program load and for a new menu.
 void clear_menu_totals();

@@ -5,19 +5,9 @@
 
 namespace {
 
-bool quantity_is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // Whether the whole part of the text has more significant digits than a 32-bit number of hundredths
 // can take without wrapping (its first run of digits, as parse_number reads it).
-bool quantity_whole_too_long(const char* text) {
-    int at = 0;
-    while (text[at] == ' ') ++at;
-    if (text[at] == '+' || text[at] == '-') ++at;
-    while (text[at] == '0') ++at;
-    int digits = 0;
-    while (quantity_is_digit(text[at + digits])) ++digits;
-    return digits > 7;
-}
+bool quantity_whole_too_long(const char* text) { return read_whole_number(text).significant > 7; }
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "fooditems/number_text.h"
+
 Recipe recipe = {{}, 0, 1, "1", {}, {}};
 
 void recipe_reset() {
@@ -20,13 +22,10 @@ void servings_check() {
 
 void servings_from_text() {
     recipe.servings_text[sizeof recipe.servings_text - 1] = '\0';
-    const char* text = recipe.servings_text;
-    while (*text == ' ') ++text;
-    bool negative = *text == '-';
-    if (*text == '-' || *text == '+') ++text;
-    int value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) value = value * 10 + (*text - '0');
-    recipe.servings = static_cast<int16_t>(negative ? -value : value);
+    WholeNumber whole = read_whole_number(recipe.servings_text);
+    // Two characters hold two digits at most.
+    int value = static_cast<int>(whole.value);
+    recipe.servings = static_cast<int16_t>(whole.negative ? -value : value);
     servings_check();
     // servings is 1 to 99 here: one or two digits.
     int tens = recipe.servings / 10;

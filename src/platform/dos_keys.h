@@ -43,6 +43,35 @@ constexpr int scan_ctrl_page_up = 0x84;
 constexpr int key_extended = 0x100;
 constexpr int extended_key(int scan) { return key_extended | scan; }
 
+// The extended keys by name, as whole keys: what read_key returns and every screen compares with.
+constexpr int key_shift_tab = extended_key(scan_shift_tab);
+constexpr int key_f1 = extended_key(scan_f1);
+constexpr int key_f2 = extended_key(scan_f2);
+constexpr int key_f3 = extended_key(scan_f3);
+constexpr int key_f4 = extended_key(scan_f4);
+constexpr int key_f5 = extended_key(scan_f5);
+constexpr int key_f6 = extended_key(scan_f6);
+constexpr int key_f7 = extended_key(scan_f7);
+constexpr int key_f8 = extended_key(scan_f8);
+constexpr int key_f9 = extended_key(scan_f9);
+constexpr int key_f10 = extended_key(scan_f10);
+constexpr int key_home = extended_key(scan_home);
+constexpr int key_up = extended_key(scan_up);
+constexpr int key_page_up = extended_key(scan_page_up);
+constexpr int key_left = extended_key(scan_left);
+constexpr int key_right = extended_key(scan_right);
+constexpr int key_end = extended_key(scan_end);
+constexpr int key_down = extended_key(scan_down);
+constexpr int key_page_down = extended_key(scan_page_down);
+constexpr int key_insert = extended_key(scan_insert);
+constexpr int key_delete = extended_key(scan_delete);
+constexpr int key_shift_f5 = extended_key(scan_shift_f5);
+constexpr int key_shift_f8 = extended_key(scan_shift_f8);
+constexpr int key_ctrl_end = extended_key(scan_ctrl_end);
+constexpr int key_ctrl_page_down = extended_key(scan_ctrl_page_down);
+constexpr int key_ctrl_home = extended_key(scan_ctrl_home);
+constexpr int key_ctrl_page_up = extended_key(scan_ctrl_page_up);
+
 // Every named key: "ENTER", "ESC", "TAB", "S-TAB", "BS", "SPACE", "F1".."F10", "S-F5", "S-F8", "UP",
 // "DOWN", "LEFT", "RIGHT", "HOME", "END", "PGUP", "PGDN", "INS", "DEL", "C-HOME", "C-END", "C-PGUP", "C-PGDN".
 struct DosKeyName {

@@ -5,12 +5,14 @@
 #include "platform/dos_keys.h"
 
 // Takes the terminal; 0, or -1 after saying on standard error why the program cannot run (no terminal).
-// A terminal type the system knows nothing of is reported and ends the program with status 1.
+// A terminal type the system knows nothing of, or one that cannot move its cursor, is reported and ends
+// the program with status 1.
 int frontend_open();
 // Gives the terminal back as it was.
 void frontend_close();
 
-// Shows the displayed text buffer and the cursor as they are now.
+// Shows the displayed text buffer and the cursor as they are now. While keys typed ahead are waiting, the
+// terminal front end holds the frame back and shows the last one before it waits for a key.
 void frontend_present();
 // Waits for the next key: an ordinary key's byte, or key_extended plus its scan code.
 int frontend_read_key();

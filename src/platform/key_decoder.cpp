@@ -10,48 +10,37 @@ namespace {
 
 constexpr uint8_t byte_escape = 0x1B;
 
-// The extended keys the programs know, as the decoder gives them.
-constexpr int f1 = extended_key(scan_f1), f2 = extended_key(scan_f2), f3 = extended_key(scan_f3),
-              f4 = extended_key(scan_f4), f5 = extended_key(scan_f5), f6 = extended_key(scan_f6),
-              f7 = extended_key(scan_f7), f8 = extended_key(scan_f8), f9 = extended_key(scan_f9),
-              f10 = extended_key(scan_f10), shift_f5 = extended_key(scan_shift_f5),
-              shift_f8 = extended_key(scan_shift_f8),
-              shift_tab = extended_key(scan_shift_tab), up = extended_key(scan_up), down = extended_key(scan_down),
-              left = extended_key(scan_left), right = extended_key(scan_right), home = extended_key(scan_home),
-              end = extended_key(scan_end), page_up = extended_key(scan_page_up),
-              page_down = extended_key(scan_page_down), insert = extended_key(scan_insert),
-              del = extended_key(scan_delete), ctrl_home = extended_key(scan_ctrl_home),
-              ctrl_end = extended_key(scan_ctrl_end), ctrl_page_up = extended_key(scan_ctrl_page_up),
-              ctrl_page_down = extended_key(scan_ctrl_page_down);
-
 }  // namespace
 
 // What xterm, tmux, screen and the Linux console send, in their normal and application modes, with the
 // modifier forms of xterm for the shifted and control keys. No sequence is a prefix of another.
 const KeySequence key_sequences[] = {
     // Function keys: SS3 (xterm, tmux, screen), the Linux console's ESC [ [, and the CSI number forms.
-    {"\033OP", f1}, {"\033OQ", f2}, {"\033OR", f3}, {"\033OS", f4},
-    {"\033[[A", f1}, {"\033[[B", f2}, {"\033[[C", f3}, {"\033[[D", f4}, {"\033[[E", f5},
-    {"\033[11~", f1}, {"\033[12~", f2}, {"\033[13~", f3}, {"\033[14~", f4},
-    {"\033[15~", f5}, {"\033[17~", f6}, {"\033[18~", f7}, {"\033[19~", f8}, {"\033[20~", f9}, {"\033[21~", f10},
+    {"\033OP", key_f1}, {"\033OQ", key_f2}, {"\033OR", key_f3}, {"\033OS", key_f4},
+    {"\033[[A", key_f1}, {"\033[[B", key_f2}, {"\033[[C", key_f3}, {"\033[[D", key_f4}, {"\033[[E", key_f5},
+    {"\033[11~", key_f1}, {"\033[12~", key_f2}, {"\033[13~", key_f3}, {"\033[14~", key_f4},
+    {"\033[15~", key_f5}, {"\033[17~", key_f6}, {"\033[18~", key_f7}, {"\033[19~", key_f8},
+    {"\033[20~", key_f9}, {"\033[21~", key_f10},
     // Shift-F5: xterm's modifier form, the Linux console's own number, and rxvt's.
-    {"\033[15;2~", shift_f5}, {"\033[31~", shift_f5}, {"\033[28~", shift_f5}, {"\033[15$", shift_f5},
+    {"\033[15;2~", key_shift_f5}, {"\033[31~", key_shift_f5}, {"\033[28~", key_shift_f5}, {"\033[15$", key_shift_f5},
     // Shift-F8 the same ways: xterm, the Linux console (its F20), rxvt (its F18, and the $ form).
-    {"\033[19;2~", shift_f8}, {"\033[34~", shift_f8}, {"\033[32~", shift_f8}, {"\033[19$", shift_f8},
+    {"\033[19;2~", key_shift_f8}, {"\033[34~", key_shift_f8}, {"\033[32~", key_shift_f8}, {"\033[19$", key_shift_f8},
     // Shift-Tab: CSI Z everywhere but the Linux console, which sends ESC TAB.
-    {"\033[Z", shift_tab}, {"\033\t", shift_tab},
+    {"\033[Z", key_shift_tab}, {"\033\t", key_shift_tab},
     // Cursor keys, normal (CSI) and application (SS3) mode.
-    {"\033[A", up}, {"\033[B", down}, {"\033[C", right}, {"\033[D", left},
-    {"\033OA", up}, {"\033OB", down}, {"\033OC", right}, {"\033OD", left},
+    {"\033[A", key_up}, {"\033[B", key_down}, {"\033[C", key_right}, {"\033[D", key_left},
+    {"\033OA", key_up}, {"\033OB", key_down}, {"\033OC", key_right}, {"\033OD", key_left},
     // Home and End: CSI and SS3 letters, and the VT220 numbers (1 and 4; rxvt 7 and 8).
-    {"\033[H", home}, {"\033[F", end}, {"\033OH", home}, {"\033OF", end},
-    {"\033[1~", home}, {"\033[4~", end}, {"\033[7~", home}, {"\033[8~", end},
+    {"\033[H", key_home}, {"\033[F", key_end}, {"\033OH", key_home}, {"\033OF", key_end},
+    {"\033[1~", key_home}, {"\033[4~", key_end}, {"\033[7~", key_home}, {"\033[8~", key_end},
     // The editing block.
-    {"\033[2~", insert}, {"\033[3~", del}, {"\033[5~", page_up}, {"\033[6~", page_down},
+    {"\033[2~", key_insert}, {"\033[3~", key_delete}, {"\033[5~", key_page_up}, {"\033[6~", key_page_down},
     // Control forms: xterm's modifier 5, and rxvt's ^ suffix.
-    {"\033[1;5H", ctrl_home}, {"\033[1;5F", ctrl_end}, {"\033[5;5~", ctrl_page_up}, {"\033[6;5~", ctrl_page_down},
-    {"\033[7^", ctrl_home}, {"\033[8^", ctrl_end}, {"\033[5^", ctrl_page_up}, {"\033[6^", ctrl_page_down},
-    {"\033[1;5~", ctrl_home}, {"\033[4;5~", ctrl_end},
+    {"\033[1;5H", key_ctrl_home}, {"\033[1;5F", key_ctrl_end},
+    {"\033[5;5~", key_ctrl_page_up}, {"\033[6;5~", key_ctrl_page_down},
+    {"\033[7^", key_ctrl_home}, {"\033[8^", key_ctrl_end},
+    {"\033[5^", key_ctrl_page_up}, {"\033[6^", key_ctrl_page_down},
+    {"\033[1;5~", key_ctrl_home}, {"\033[4;5~", key_ctrl_end},
     // The keypad's ENTER in application mode.
     {"\033OM", key_enter},
 };

@@ -70,7 +70,6 @@ uint8_t* pc_text_buffer(uint16_t segment);
 uint16_t pc_displayed_segment();
 
 uint16_t pc_bios_data_word(uint16_t offset);
-void pc_set_bios_data_word(uint16_t offset, uint16_t value);
 
 // Issues software interrupt `number` with `regs`; the services that return values leave them in `regs`.
 void pc_interrupt(uint8_t number, Registers& regs);

@@ -40,10 +40,6 @@ uint16_t pc_bios_data_word(uint16_t offset) {
     return 0;
 }
 
-void pc_set_bios_data_word(uint16_t offset, uint16_t value) {
-    if (offset == bios_crt_port_offset) pc.crt_port = value;
-}
-
 void pc_interrupt(uint8_t number, Registers& regs) {
     switch (number) {
     case interrupt_video:

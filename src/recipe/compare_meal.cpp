@@ -1,13 +1,15 @@
 // Choosing the meal to compare the recipe with, and the number of servings beside it.
 #include "recipe/compare_meal.h"
 
+#include "choices/main_choice.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "plan/meal_labels.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_document.h"
 #include "recipe/servings_dialog.h"
+#include "screen/bios_call.h"
+#include "screen/cp437_text.h"
 #include "screen/frame.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"
@@ -27,6 +29,8 @@ constexpr int16_t servings_label_column = 33;
 constexpr int16_t servings_column = 55;
 constexpr int16_t meal_list_column = 3;
 constexpr int16_t meal_first_row = 6;
+constexpr int16_t recipe_name_row = 4;
+constexpr int16_t recipe_name_column = 16;
 
 const char* const meal_help_lines[] = {
     "   Use Cursor Keys to HIGHLIGHT Meal to Compare    ",
@@ -44,8 +48,8 @@ void show_servings_line() {
 }
 
 void show_meal_list() {
-    put_text(" Recipe:", 4, meal_list_column, 0, attribute_body, screen_last_column);
-    put_text(recipe_name(), 4, 16, 0, attribute_body, screen_last_column);
+    put_text(" Recipe:", recipe_name_row, meal_list_column, 0, attribute_body, screen_last_column);
+    put_text(recipe_name(), recipe_name_row, recipe_name_column, 0, attribute_body, screen_last_column);
     put_text(cp437("┌──────────┐"), 5, meal_list_column, 0, attribute_body, screen_last_column);
     for (int16_t row = 6; row < 20; ++row)
         put_text(cp437("│          │"), row, meal_list_column, 0, attribute_body, screen_last_column);
@@ -67,45 +71,45 @@ void clear_body() {
 }
 
 // Without a diet there is nothing to compare with: the servings, then ENTER.
-int16_t confirm_servings() {
+ScreenEnd confirm_servings() {
     compare_meal = compare_none;
     for (;;) {
         show_servings_line();
         put_text("    Press ENTER if ok ", 16, servings_label_column, 0, attribute_body, screen_last_column);
         int key = read_key();
-        if (key == key_enter) return compare_none;
-        if (key == key_escape) return compare_leave;
-        if (key == key_extended + scan_f6)
+        if (key == key_enter) return screen_go_on;
+        if (key == key_escape) return screen_back;
+        if (key == key_f6)
             servings_dialog();
         else
             alarm();
     }
 }
 
-// The meal list of a loaded diet; compare_switched + choice after a confirmed function key, -2 when
-// the screen starts again.
-int16_t pick_meal() {
+// The meal list of a loaded diet; switch_to the choice after a confirmed function key, stay when the
+// screen starts again.
+ScreenEnd pick_meal() {
     for (;;) {
         show_meal_label(attribute_field);
         int key = read_key();
         show_meal_label(attribute_body);
         switch (key) {
             case key_tab:
-            case key_extended + scan_right:
-            case key_extended + scan_down:
+            case key_right:
+            case key_down:
                 compare_meal = compare_meal == compare_none ? 0 : static_cast<int16_t>(compare_meal + 1);
                 continue;
             case key_backspace:
-            case key_extended + scan_left:
-            case key_extended + scan_shift_tab:
-            case key_extended + scan_up:
+            case key_left:
+            case key_shift_tab:
+            case key_up:
                 compare_meal = compare_meal == 0 ? compare_none : static_cast<int16_t>(compare_meal - 1);
                 continue;
             case key_enter:
-                return compare_meal;
+                return screen_go_on;
             case key_escape:
-                return compare_leave;
-            case key_extended + scan_f6:
+                return screen_back;
+            case key_f6:
                 servings_dialog();
                 show_servings_line();
                 continue;
@@ -116,23 +120,21 @@ int16_t pick_meal() {
             alarm();
             continue;
         }
-        int16_t scan = static_cast<int16_t>(key - key_extended);
-        if (function_key_choice(scan) < 0) {
+        if (function_key_choice(key) < 0) {
             alarm();
-            return switch_stay;
+            return screen_stay;
         }
-        int16_t switched = switch_on_key(scan);
-        return switched == switch_stay ? switch_stay : static_cast<int16_t>(compare_switched + switched);
+        return switch_on_key(key);
     }
 }
 
 }  // namespace
 
-int16_t choose_compare_meal() {
+ScreenEnd choose_compare_meal() {
     for (;;) {
         clear_body();
         show_servings_line();
-        int16_t result;
+        ScreenEnd result;
         if (!documents[kind_diet].loaded) {
             result = confirm_servings();
         } else {
@@ -143,7 +145,7 @@ int16_t choose_compare_meal() {
                 show_meal_list();
             }
             result = pick_meal();
-            if (result == switch_stay) continue;
+            if (result.ending == Ending::stay) continue;
         }
         clear_body();
         return result;

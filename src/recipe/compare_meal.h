@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "choices/screen_end.h"
+
 constexpr int16_t compare_none = 6;  // no meal: the plan's whole-day row
 
 // The meal the recipe is compared with, 0 (Breakfast) to 5 (Bedtime), or compare_none.
@@ -13,12 +15,9 @@ const char* compare_meal_label(int16_t meal);
 // Whether the meal-choice help was shown in this run.
 extern bool recipe_meal_help_shown;
 
-// How choose_compare_meal ended: a meal (0 to 6), leaving, or compare_switched + a MainChoice.
-constexpr int16_t compare_leave = -1;
-constexpr int16_t compare_switched = 10;
-
-// The meal choice (with a loaded diet) or the servings prompt (without one); F6 sets the servings.
-int16_t choose_compare_meal();
+// The meal choice (with a loaded diet) or the servings prompt (without one); F6 sets the servings. Ends
+// go_on with the meal chosen in compare_meal, back for ESC, or switch_to a MainChoice.
+ScreenEnd choose_compare_meal();
 
 // The meal-choice help not shown yet, and compare_meal NONE, as at program load.
 void compare_meal_reset();

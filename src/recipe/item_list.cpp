@@ -13,14 +13,14 @@ bool recipe_item_help_shown = false;
 
 namespace {
 
-void draw_compared_meal() { draw_recipe_screen(compare_meal); }
+void draw_compared_meal(DisplayForm form) { draw_recipe_screen(form, compare_meal); }
 
 // A function key's document menu may save the recipe, and with it the food of one serving.
 void build_serving() { build_serving_item(recipe_name()); }
 
 }  // namespace
 
-int16_t item_list() {
+ScreenEnd item_list() {
     return line_editor({recipe_line_list(), "Max of 50 items/recipe..", &recipe_item_help_shown, draw_compared_meal,
                         show_recipe_totals, compute_recipe_totals, recipe_changed, build_serving});
 }

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 
-// Rows 2 to 11: the Menu screen's frame of `meal` (its plan on the Plan row), with the recipe's name,
-// the meal's label, "Recipe" on the row of the totals and the recipe's calories line.
-void draw_recipe_screen(int16_t meal);
+#include "nutrition/pfc_display.h"
+
+// Rows 2 to 11 in the units of `form`: the Menu screen's frame of `meal` (its plan on the Plan row), with
+// the recipe's name, the meal's label, "Recipe" on the row of the totals and the recipe's calories line.
+void draw_recipe_screen(DisplayForm form, int16_t meal);
 // The totals on the Recipe row and the calories line: whole recipe, one serving, servings.
-void show_recipe_totals();
+void show_recipe_totals(DisplayForm form);

@@ -5,13 +5,14 @@
 
 #include "plan/recipe_data.h"
 #include "plan/recipe_document.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/video.h"
 
 namespace {
 
-constexpr int16_t box_top = 5, box_left = 4, box_bottom = 7, box_right = 63;
+constexpr PopUp servings_box = pop_up({5, 4, 7, 63}, 1);
 constexpr int16_t prompt_row_in_box = 6, prompt_column = 6, servings_column = 38, servings_width = 2;
 
 }  // namespace
@@ -19,14 +20,12 @@ constexpr int16_t prompt_row_in_box = 6, prompt_column = 6, servings_column = 38
 void servings_dialog() {
     servings_check();
     int16_t before = recipe.servings;
-    static uint8_t under_box[(box_bottom - box_top + 1) * (box_right - box_left + 1) * 2];
-    save_rect(box_top, box_left, box_bottom, box_right, under_box);
-    fill_rect(box_top, box_left, box_bottom, box_right, attribute_box);
-    draw_box(1, box_top, box_left, box_bottom, box_right, attribute_box);
+    static uint8_t under_box[rect_bytes(servings_box.under)];
+    open_pop_up(servings_box, under_box);
     put_text("Number of Servings this recipe:", prompt_row_in_box, prompt_column, 0, attribute_box, screen_last_column);
-    edit_field(prompt_row_in_box, servings_column, servings_width, 'i', recipe.servings_text);
+    edit_field(prompt_row_in_box, servings_column, servings_width, field_whole, recipe.servings_text);
     servings_from_text();
     if (recipe.servings != before) recipe_changed();
-    restore_rect(box_top, box_left, box_bottom, box_right, under_box);
+    close_pop_up(servings_box, under_box);
     hide_cursor();
 }

@@ -1,11 +1,12 @@
 // The diet report: the basis for the diet and its plan as exchange units and as PFC grams.
+#include "reports/diet_report.h"
+
 #include "documents/documents.h"
 #include "plan/diet_basis.h"
 #include "plan/diet_plan.h"
 #include "reports/meal_tables.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
-#include "reports/reports.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The menu report: the menu's total calories, its actual exchange units and PFC grams per meal and for the
 // day, then each meal's lines, with a form feed before a meal that would run past the page.
+#include "reports/menu_report.h"
+
 #include "documents/documents.h"
 #include "nutrition/exchange_groups.h"
 #include "plan/entry_blocks.h"
@@ -10,7 +12,6 @@
 #include "reports/meal_tables.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
-#include "reports/reports.h"
 
 namespace {
 

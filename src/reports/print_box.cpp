@@ -1,6 +1,7 @@
 // The print box, the box saying there is nothing to print, and the printer prompts on the box's row 8.
 #include "reports/print_box.h"
 
+#include "screen/cp437_text.h"
 #include "screen/video.h"
 
 namespace {

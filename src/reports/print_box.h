@@ -3,12 +3,10 @@
 
 #include <cstdint>
 
+#include "screen/box.h"
+
 // The screen area saved under the boxes and put back when printing ends.
-constexpr int16_t print_area_top = 2;
-constexpr int16_t print_area_left = 2;
-constexpr int16_t print_area_bottom = 10;
-constexpr int16_t print_area_right = 71;
-constexpr int print_area_bytes = (print_area_bottom - print_area_top + 1) * (print_area_right - print_area_left + 1) * 2;
+constexpr ScreenRect print_area = {2, 2, 10, 71};
 
 constexpr int16_t print_box_top = 3;
 constexpr int16_t print_box_left = 3;

@@ -1,15 +1,17 @@
 // print_document: the print box with its port toggle, the status check before starting, and the report.
 #include "reports/print_document.h"
 
+#include "choices/main_choice.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "platform/printer.h"
+#include "reports/diet_report.h"
+#include "reports/menu_report.h"
 #include "reports/print_box.h"
 #include "reports/print_text.h"
-#include "reports/reports.h"
+#include "reports/recipe_report.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/keys.h"
-#include "screen/video.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ void print_box_loop(int16_t kind) {
             int key = read_key();
             clear_print_prompt();
             if (key == key_escape) return;
-            if (key == key_extended + scan_f6) {
+            if (key == key_f6) {
                 printer_port = static_cast<int16_t>(printer_port ^ 1);
                 break;
             }
@@ -53,9 +55,9 @@ void print_box_loop(int16_t kind) {
 
 }  // namespace
 
-int16_t print_document() {
-    uint8_t saved[print_area_bytes];
-    save_rect(print_area_top, print_area_left, print_area_bottom, print_area_right, saved);
+ScreenEnd print_document() {
+    uint8_t saved[rect_bytes(print_area)];
+    save_rect(print_area, saved);
     hide_cursor();
     if (active_document < kind_diet || active_document >= document_kinds) {
         draw_no_document_box();
@@ -65,6 +67,6 @@ int16_t print_document() {
     }
     // A port opened only to read its status is closed again.
     for (uint16_t port = 0; port < printer_ports; ++port) printer_drop_report(port);
-    restore_rect(print_area_top, print_area_left, print_area_bottom, print_area_right, saved);
-    return active_document;
+    restore_rect(print_area, saved);
+    return switch_to_or_back(active_document);
 }

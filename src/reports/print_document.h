@@ -1,7 +1,8 @@
 // Print: the document last opened for work printed as the report of its kind on LPT1 or LPT2.
 #pragma once
 
-#include <cstdint>
+#include "choices/screen_end.h"
 
-// Returns active_document, so that the main menu starts that document's function again.
-int16_t print_document();
+// Ends switch_to active_document, so that the main menu starts that document's function again (back when
+// no document was opened yet).
+ScreenEnd print_document();

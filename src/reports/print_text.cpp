@@ -3,8 +3,8 @@
 
 #include "platform/printer.h"
 #include "reports/print_box.h"
+#include "screen/bios_call.h"
 #include "screen/keys.h"
-#include "screen/video.h"
 
 int16_t printer_port = 0;
 

@@ -1,4 +1,6 @@
 // The recipe report: its total calories and servings, its exchange units and PFC grams, and its lines.
+#include "reports/recipe_report.h"
+
 #include "documents/documents.h"
 #include "nutrition/exchange_groups.h"
 #include "plan/line_list.h"
@@ -7,7 +9,6 @@
 #include "reports/item_lines.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
-#include "reports/reports.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The process-wide state of printing and help, put back as at program load.
+// The process-wide state of printing, put back as at program load.
 #pragma once
 
-// LPT1 chosen, both printer ports closed with nothing gathered, help lines from the heap.
+// LPT1 chosen, both printer ports closed with nothing gathered.
 void reports_reset();

@@ -1,6 +1,7 @@
 // The BIOS call dispatcher and the services built on it: rectangle fills and the cursor.
+#include "screen/bios_call.h"
+
 #include "platform/pc.h"
-#include "screen/video.h"
 
 namespace {
 

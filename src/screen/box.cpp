@@ -2,6 +2,8 @@
 #include "screen/box.h"
 
 #include "platform/pc.h"
+#include "screen/bios_call.h"
+#include "screen/cp437_text.h"
 #include "screen/video.h"
 
 namespace {
@@ -51,6 +53,15 @@ void draw_box(int16_t style, int16_t top, int16_t left, int16_t bottom, int16_t 
     put_text(box_part(style, box_bottom_left), bottom, left, 0, attribute, screen_last_column);
     put_text(box_part(style, box_vertical), below_top, left, 1, attribute, inner_bottom);
 }
+
+void open_pop_up(const PopUp& pop_up, uint8_t* under) {
+    const ScreenRect& box = pop_up.box;
+    save_rect(pop_up.under, under);
+    fill_rect(box.top, box.left, box.bottom, box.right, attribute_box);
+    draw_box(pop_up.style, box.top, box.left, box.bottom, box.right, attribute_box);
+}
+
+void close_pop_up(const PopUp& pop_up, const uint8_t* under) { restore_rect(pop_up.under, under); }
 
 void open_side_box(uint8_t* saved) {
     save_rect(side_box_saved, saved);

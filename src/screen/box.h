@@ -26,6 +26,22 @@ inline void restore_rect(const ScreenRect& rect, const uint8_t* buffer) {
     restore_rect(rect.top, rect.left, rect.bottom, rect.right, buffer);
 }
 
+// A pop-up box: opening it saves the cells under it, fills its box and frames it in the box attribute;
+// closing it puts the saved cells back.
+struct PopUp {
+    ScreenRect under;  // the cells saved, the box and possibly more round it
+    ScreenRect box;
+    int16_t style;     // draw_box's
+};
+constexpr PopUp pop_up(const ScreenRect& box, int16_t style) { return {box, box, style}; }
+// A pop-up that saves the row above its box and the column to its left with the box.
+constexpr PopUp pop_up_with_margin(const ScreenRect& box, int16_t style) {
+    return {{static_cast<int16_t>(box.top - 1), static_cast<int16_t>(box.left - 1), box.bottom, box.right}, box, style};
+}
+// `under` takes rect_bytes(pop_up.under) bytes.
+void open_pop_up(const PopUp& pop_up, uint8_t* under);
+void close_pop_up(const PopUp& pop_up, const uint8_t* under);
+
 // The box at the right of the screen that the similar-names and conversion pop-ups open: a double frame
 // on rows 2-23, columns 50-79, with column 49 beside it cleared. The cells it covers, rows 1-23 from
 // column 49, are saved to `saved` first (rect_bytes(side_box_saved) bytes) for restore_rect.

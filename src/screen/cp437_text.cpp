@@ -1,10 +1,11 @@
 // Texts written in UTF-8 in the source, converted once to code page 437 and kept for the whole run.
+#include "screen/cp437_text.h"
+
 #include <mutex>
 #include <string>
 #include <unordered_map>
 
 #include "platform/cp437.h"
-#include "screen/video.h"
 
 const char* cp437(const char* utf8) {
     static std::mutex guard;

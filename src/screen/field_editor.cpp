@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -13,23 +14,23 @@ namespace {
 constexpr int16_t field_widest = 255;
 
 bool field_left_justified(char type) {
-    return type == 'a' || type == 'i' || type == 'd' || type == field_item_name;
+    return type == field_words || type == field_whole || type == field_decimal || type == field_item_name;
 }
 
 bool field_accepts(char type, int key) {
     if (key <= 0 || key > 0x7F) return false;
     const bool digit = key >= '0' && key <= '9';
     switch (type) {
-    case 'a':
+    case field_words:
         return digit || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || key == '/' || key == '%' ||
                key == ' ' || key == '-';
     case field_item_name:
         return key >= 0x20 && key <= 0x7E;
-    case 'i':
-    case 'n':
+    case field_whole:
+    case field_count:
         return digit || key == ' ';
-    case 'd':
-    case 'f':
+    case field_decimal:
+    case field_amount:
         return digit || key == ' ' || key == '.';
     default:
         return false;
@@ -83,7 +84,7 @@ int16_t pad_left(int16_t width, const char* source, char* destination) {
     return blanks;
 }
 
-int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* text) {
+int edit_field(int16_t row, int16_t column, int16_t width, char type, char* text) {
     // A width beyond 255 is held to 255, the room of the display copy.
     if (width < 0) width = 0;
     if (width > field_widest) width = field_widest;
@@ -136,7 +137,7 @@ int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* 
             field_delete_at(text, cursor);
             redraw = true;
             break;
-        case key_extended | scan_delete:
+        case key_delete:
             if (cursor >= length) {
                 alarm();
                 break;
@@ -144,22 +145,22 @@ int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* 
             field_delete_at(text, cursor);
             redraw = true;
             break;
-        case key_extended | scan_left:
+        case key_left:
             if (cursor == 0)
                 alarm();
             else
                 --cursor;
             break;
-        case key_extended | scan_right:
+        case key_right:
             if (cursor >= length || cursor >= width)
                 alarm();
             else
                 ++cursor;
             break;
-        case key_extended | scan_home:
+        case key_home:
             cursor = 0;
             break;
-        case key_extended | scan_insert:
+        case key_insert:
             inserting = !inserting;
             if (inserting)
                 insert_cursor();
@@ -169,9 +170,9 @@ int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* 
         case key_tab:
         case key_enter:
         case key_escape:
-            return static_cast<int16_t>(key);
+            return key;
         default:
-            if (key >= key_extended) return static_cast<int16_t>(key & 0xFF);
+            if (key >= key_extended) return key;
             alarm();
             break;
         }

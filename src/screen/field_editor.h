@@ -3,13 +3,19 @@
 
 #include <cstdint>
 
-// The field type of a food's name (Menu and Recipe lines, the food item table editor): every printable
-// character a food name holds ("APPLES,RAW,W/SKIN", "M&M'S", "2.5% MILK"), left-justified like 'a'.
+// Field types: which characters a field takes, and whether its text lies left or right in its cells.
+constexpr char field_words = 'a';    // letters, digits, blank, '/', '%' and '-'; left-justified
+constexpr char field_whole = 'i';    // digits and blanks; left-justified
+constexpr char field_count = 'n';    // digits and blanks; right-justified
+constexpr char field_decimal = 'd';  // digits, blanks and a point; left-justified
+constexpr char field_amount = 'f';   // digits, blanks and a point; right-justified
+// A food's name (Menu and Recipe lines, the food item table editor): every printable character a food
+// name holds ("APPLES,RAW,W/SKIN", "M&M'S", "2.5% MILK"), left-justified.
 constexpr char field_item_name = 't';
 
-// Edits `text` in place in a field of `width` cells; returns 9, 13, 27 or the scan code of the
-// extended key that ended the editing.
-int16_t edit_field(int16_t row, int16_t column, int16_t width, char type, char* text);
+// Edits `text` in place in a field of `width` cells; returns the key that ended the editing, as read_key
+// gives it: TAB, ENTER, ESC or an extended key.
+int edit_field(int16_t row, int16_t column, int16_t width, char type, char* text);
 
 void pad_right(int16_t width, const char* source, char* destination);
 int16_t pad_left(int16_t width, const char* source, char* destination);

@@ -1,9 +1,11 @@
 // The frame every function screen shares: the title bar with its empty body, and the function-key bar.
 #include "screen/frame.h"
 
+#include "screen/bios_call.h"
+#include "screen/cp437_text.h"
 #include "screen/video.h"
 
-const char* const key_bar_labels[7] = {"F1-Diet    ", "F2-Menu    ", "F3-Recipe  ", "F4-Tables  ",
+const char* const key_bar_labels[key_bar_last + 1] = {"F1-Diet    ", "F2-Menu    ", "F3-Recipe  ", "F4-Tables  ",
                                        "ESC-Exit   ", "F9-Print   ", "F10-Help   "};
 
 void show_title_bar() {

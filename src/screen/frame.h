@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
-extern const char* const key_bar_labels[7];
+// The function-key bar's positions 0 to key_bar_last and their labels.
+constexpr int16_t key_bar_last = 6;
+extern const char* const key_bar_labels[key_bar_last + 1];
 
 void show_title_bar();
 // Blanks the body inside the screen's edge columns, rows 2 to 22, in the body attribute.

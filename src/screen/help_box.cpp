@@ -1,6 +1,7 @@
 // Help boxes: shown once per run, the first time their screen is used.
 #include "screen/help_box.h"
 
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/video.h"

@@ -2,6 +2,7 @@
 #include "screen/video.h"
 
 #include "platform/pc.h"
+#include "screen/bios_call.h"
 
 uint16_t video_segment = colour_text_segment;
 int16_t direct_video = 1;

@@ -1,5 +1,4 @@
-// Text screen output: the display state, put_text in its two ways, the BIOS call dispatcher,
-// rectangle fills and the cursor services.
+// Text screen output: the display state, its attributes and rows, and put_text in its two ways.
 #pragma once
 
 #include <cstdint>
@@ -26,23 +25,8 @@ constexpr int16_t prompt_row = 23;
 // `vertical` is not 0, in `attribute`, no further than `last`; returns where writing stopped.
 int16_t put_text(const char* text, int16_t row, int16_t column, int16_t vertical, uint16_t attribute, int16_t last);
 
-// Issues software interrupt `service` (0x10 to 0x1B; 0x1B issues 0x1A) with the registers loaded.
-int16_t bios_call(int16_t service, uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx);
-
-// Clears the rectangle (inclusive) to blanks in `attribute`.
-void fill_rect(int16_t top, int16_t left, int16_t bottom, int16_t right, uint16_t attribute);
-
-void hide_cursor();
-void underline_cursor();
-void insert_cursor();
-void place_cursor(int16_t row, int16_t column);
-
 // Picks the display buffer from the BIOS data word of the CRT controller; direct mode.
 void select_display();
 // The welcome screen's switches: F5 direct/BIOS, F6 colour/Hercules buffer.
 void toggle_direct_video();
 void toggle_video_buffer();
-
-// A text written in UTF-8 in the source, as code page 437 bytes; the same literal gives the same
-// pointer every time, so layouts can be written as they look.
-const char* cp437(const char* utf8);

@@ -1,18 +1,19 @@
 // The dispatch from a main menu choice to its function screen.
-#include "documents/main_choice.h"
+#include "shell/dispatch.h"
+
+#include "choices/main_choice.h"
 #include "screen/sound.h"
 #include "shell/function_screens.h"
-#include "shell/main_menu.h"
 
-int16_t dispatch(int16_t choice) {
+ScreenEnd dispatch(int16_t choice) {
     bool known = (choice >= choice_diet && choice <= choice_tables) || choice == choice_print || choice == choice_help;
     if (!known) {
         alarm();
-        return -1;
+        return screen_back;
     }
     if (choice <= choice_recipe) active_document = choice;
     if (choice <= choice_tables) active_function = choice;
     FunctionScreen screen = function_screens[choice];
-    // A choice whose screen is not built yet comes back to the main menu as a screen returning -1 does.
-    return screen ? screen() : -1;
+    // A choice whose screen is not built yet comes back to the main menu as a screen ending back does.
+    return screen ? screen() : screen_back;
 }

@@ -2,9 +2,9 @@
 #include "shell/function_screens.h"
 
 #include "diet/diet_screen.h"
+#include "help/help_viewer.h"
 #include "menu/menu_screen.h"
 #include "recipe/recipe_screen.h"
-#include "reports/help_viewer.h"
 #include "reports/print_document.h"
 #include "tables/tables_screen.h"
 

@@ -3,10 +3,11 @@
 
 #include <cstdint>
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
+#include "choices/screen_end.h"
 
-// A function screen takes no arguments and returns -1 (back to the main menu) or the next MainChoice.
-using FunctionScreen = int16_t (*)();
+// A function screen takes no arguments and ends back (to the main menu) or switch_to the next MainChoice.
+using FunctionScreen = ScreenEnd (*)();
 
 // Null where a choice has no function (4 to 7) or where its screen is not built yet.
 extern const FunctionScreen function_screens[main_choices];

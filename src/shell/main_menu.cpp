@@ -3,28 +3,32 @@
 
 #include <cstdio>
 
+#include "choices/main_choice.h"
 #include "documents/document_files.h"
 #include "documents/documents.h"
 #include "documents/kept_documents.h"
-#include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "fooditems/screen/word_search_box.h"
 #include "plan/entry_blocks.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
+#include "shell/dispatch.h"
 #include "shell/program_state.h"
 #include "shell/welcome.h"
-
-static constexpr int16_t key_bar_last = 6;
 
 // Runs the document menu (Diet, Menu, Recipe) and the function screens from `choice` on; returns the
 // choice the main menu highlights next: the last one dispatched, or the one whose document menu was left with ESC.
 static int16_t main_menu_execute(int16_t choice) {
-    if (settle_document_menus(choice, true) == -2) return choice;
-    for (int16_t next = dispatch(choice); next != -1; next = dispatch(choice)) choice = next;
+    ScreenEnd settled = settle_document_menus(choice, true);
+    choice = settled.choice;
+    if (settled.ending == Ending::back) return choice;
+    for (ScreenEnd next = dispatch(choice); next.ending == Ending::switch_to; next = dispatch(choice)) {
+        choice = next.choice;
+    }
     show_title_bar();
     show_message("Press Fkey to proceed, ESC to EXIT...");
     return choice;
@@ -56,14 +60,14 @@ static void main_menu_loop(int16_t choice) {
             if (exit_sequence()) return;
             continue;
         }
-        if (key == key_tab || key == key_extended + scan_right) {
+        if (key == key_tab || key == key_right) {
             choice = main_menu_next(choice);
-        } else if (key == key_backspace || key == key_extended + scan_left || key == key_extended + scan_shift_tab) {
+        } else if (key == key_backspace || key == key_left || key == key_shift_tab) {
             choice = main_menu_previous(choice);
         } else if (key == key_enter) {
             choice = main_menu_execute(choice);
         } else {
-            int16_t chosen = function_key_choice(key - key_extended);
+            int16_t chosen = function_key_choice(key);
             if (chosen == -1) {
                 alarm();
                 continue;

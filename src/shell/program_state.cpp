@@ -7,6 +7,7 @@
 #include "documents/kept_documents.h"
 #include "fooditems/item_reset.h"
 #include "fooditems/screen/item_messages_screen.h"
+#include "help/help_text.h"
 #include "menu/menu_screen.h"
 #include "nutrition/pfc_display.h"
 #include "plan/diet_document.h"
@@ -42,11 +43,12 @@ void korvale_reset() {
     korvale_install();
     documents_reset();
     plan_reset();
-    pfc_display_reset();
+    display_form_reset();
     item_tables_reset();
     diet_screen_reset();
     menu_screen_reset();
     tables_reset();
     recipe_screen_reset();
     reports_reset();
+    help_reset();
 }

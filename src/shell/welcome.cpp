@@ -1,7 +1,9 @@
 // The welcome screen and its two display switches.
 #include "shell/welcome.h"
 
+#include "screen/bios_call.h"
 #include "screen/box.h"
+#include "screen/cp437_text.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/video.h"
@@ -26,9 +28,9 @@ void welcome_screen() {
     for (;;) {
         welcome_draw();
         int key = read_key();
-        if (key == key_extended + scan_f5) {
+        if (key == key_f5) {
             toggle_direct_video();
-        } else if (key == key_extended + scan_f6) {
+        } else if (key == key_f6) {
             toggle_video_buffer();
         } else {
             break;

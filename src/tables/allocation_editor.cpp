@@ -3,12 +3,14 @@
 
 #include <cstring>
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
 #include "documents/switching.h"
 #include "nutrition/pfc_display.h"
 #include "plan/allocation_files.h"
 #include "plan/allocation_tables.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
+#include "screen/cp437_text.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
 #include "screen/grid_step.h"
@@ -74,8 +76,12 @@ const char* const allocation_help_lines[8] = {
 const HelpBox allocation_help = {8, 13, 17, 56, 9, 14, allocation_help_lines, 8};
 bool allocation_help_shown = false;
 
+// The table the editor shows: the exchange unit table first, F5 the PFC table.
+DisplayForm editor_form = DisplayForm::exchange_units;
+
 char* editor_cell(int16_t row, int16_t column) {
-    return pfc_display ? allocation_tables.pfc[row][column] : allocation_tables.eu[row][column];
+    if (editor_form == DisplayForm::pfc_grams) return allocation_tables.pfc[row][column];
+    return allocation_tables.eu[row][column];
 }
 
 // A cell shows no more than its 8 positions, so a 9-character text never covers the rule beside it.
@@ -88,11 +94,12 @@ void editor_show_cell(int16_t row, int16_t column, uint16_t attribute) {
 void editor_draw() {
     hide_cursor();
     show_title_bar();
-    show_key_bar(key_bar_labels, 6, choice_tables);
-    const char* const* frame = pfc_display ? allocation_pfc_frame : allocation_eu_frame;
+    show_key_bar(key_bar_labels, key_bar_last, choice_tables);
+    const bool pfc = editor_form == DisplayForm::pfc_grams;
+    const char* const* frame = pfc ? allocation_pfc_frame : allocation_eu_frame;
     for (int16_t line = 0; line < 15; ++line)
         put_text(cp437(frame[line]), static_cast<int16_t>(editor_top_row + line), editor_column, 0, attribute_body, screen_last_column);
-    put_text(pfc_display ? "   F5 - Exchange Unit Allocation Table" : "   F5 - PFC Allocation Table          ",
+    put_text(pfc ? "   F5 - Exchange Unit Allocation Table" : "   F5 - PFC Allocation Table          ",
              editor_other_table_row, editor_column, 0, attribute_body, screen_last_column);
 }
 
@@ -100,9 +107,8 @@ void editor_draw() {
 
 void allocation_editor_reset() { allocation_help_shown = false; }
 
-int16_t allocation_table_editor() {
-    int16_t saved_display = pfc_display;
-    pfc_display = 0;
+ScreenEnd allocation_table_editor() {
+    editor_form = DisplayForm::exchange_units;
     const char* missing = load_allocation_tables();
     editor_draw();
     if (!allocation_help_shown) {
@@ -115,12 +121,12 @@ int16_t allocation_table_editor() {
         read_key();
     }
 
-    int16_t result = -1;
+    ScreenEnd result = screen_back;
     int16_t row = 0;
     int16_t column = 0;
     bool leaving = false;
     while (!leaving) {
-        int16_t last_column = pfc_display ? 2 : 5;
+        int16_t last_column = editor_form == DisplayForm::pfc_grams ? 2 : 5;
         int16_t columns = static_cast<int16_t>(last_column + 1);
         for (int16_t r = 0; r <= editor_last_row; ++r)
             for (int16_t c = 0; c < columns; ++c) editor_show_cell(r, c, attribute_body);
@@ -129,46 +135,47 @@ int16_t allocation_table_editor() {
         char edited[allocation_field_bytes + 1];
         std::strncpy(edited, editor_cell(row, column), allocation_field_bytes);
         edited[allocation_field_bytes] = '\0';
-        int16_t key = edit_field(editor_cell_rows[row], editor_cell_columns[column], allocation_field_bytes, 'i', edited);
+        int key =
+            edit_field(editor_cell_rows[row], editor_cell_columns[column], allocation_field_bytes, field_whole, edited);
         std::strcpy(editor_cell(row, column), edited);
         fill_rect(editor_cell_rows[row], editor_cell_columns[column], editor_cell_rows[row],
                   static_cast<int16_t>(editor_cell_columns[column] + allocation_field_bytes - 1), attribute_body);
         editor_show_cell(row, column, attribute_body);
-        check_allocation_sum();
+        check_allocation_sum(editor_form);
 
         switch (key) {
             // Past the last cell the first follows, and before the first the last.
             case key_tab:
-            case scan_shift_tab:
-            case scan_down:
-            case scan_up: {
-                bool forwards = key == key_tab || key == scan_down;
-                if (!grid_step(row, column, editor_last_row, last_column, key == key_tab || key == scan_shift_tab,
+            case key_shift_tab:
+            case key_down:
+            case key_up: {
+                bool forwards = key == key_tab || key == key_down;
+                if (!grid_step(row, column, editor_last_row, last_column, key == key_tab || key == key_shift_tab,
                                forwards)) {
                     row = forwards ? 0 : editor_last_row;
                     column = forwards ? 0 : last_column;
                 }
                 break;
             }
-            case scan_ctrl_home:
+            case key_ctrl_home:
                 row = 0;
                 column = 0;
                 break;
-            case scan_ctrl_end:
+            case key_ctrl_end:
                 row = editor_last_row;
                 column = last_column;
                 break;
             case key_enter: break;
-            case scan_f5:
-                pfc_display = pfc_display ? 0 : 1;
+            case key_f5:
+                editor_form = other_form(editor_form);
                 editor_draw();
                 row = 0;
                 column = 0;
                 break;
             case key_escape: leaving = true; break;
             default: {
-                int16_t next = switch_on_key(key);
-                if (next != switch_stay) {
+                ScreenEnd next = switch_on_key(key);
+                if (next.ending != Ending::stay) {
                     result = next;
                     leaving = true;
                 }
@@ -179,6 +186,5 @@ int16_t allocation_table_editor() {
     // A failed save is read before the screen moves on.
     if (save_allocation_tables() != 0) read_key();
     hide_cursor();
-    pfc_display = saved_display;
     return result;
 }

@@ -6,6 +6,7 @@
 #include "fooditems/index_entry.h"
 #include "fooditems/item_index.h"
 #include "fooditems/screen/word_search_box.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -14,28 +15,23 @@
 
 namespace {
 
-constexpr int16_t dialog_top = 5;
-constexpr int16_t dialog_left = 4;
-constexpr int16_t dialog_bottom = 7;
-constexpr int16_t dialog_right = 63;
+constexpr PopUp dialog = pop_up({5, 4, 7, 63}, 0);
 constexpr int16_t dialog_row = 6;
 constexpr int16_t dialog_text_column = 6;
 constexpr int16_t locate_text_column = 37;
 constexpr int16_t locate_longest = 25;
 constexpr int16_t code_column = 40;
 
-uint8_t under_dialog[(dialog_bottom - dialog_top + 1) * (dialog_right - dialog_left + 1) * 2];
+uint8_t under_dialog[rect_bytes(dialog.under)];
 
 void open_dialog(const char* prompt) {
-    save_rect(dialog_top, dialog_left, dialog_bottom, dialog_right, under_dialog);
-    fill_rect(dialog_top, dialog_left, dialog_bottom, dialog_right, attribute_box);
-    draw_box(0, dialog_top, dialog_left, dialog_bottom, dialog_right, attribute_box);
+    open_pop_up(dialog, under_dialog);
     put_text(prompt, dialog_row, dialog_text_column, 0, attribute_box, screen_last_column);
     underline_cursor();
 }
 
 void close_dialog() {
-    restore_rect(dialog_top, dialog_left, dialog_bottom, dialog_right, under_dialog);
+    close_pop_up(dialog, under_dialog);
     underline_cursor();
 }
 
@@ -84,7 +80,7 @@ int16_t locate_by_words(const char* words) {
 
 int16_t locate_item_dialog() {
     open_dialog("Type item name (or beginning):");
-    put_text(" SHIFT F8 searches by words ", dialog_bottom, static_cast<int16_t>(dialog_text_column + 2), 0,
+    put_text(" SHIFT F8 searches by words ", dialog.box.bottom, static_cast<int16_t>(dialog_text_column + 2), 0,
              attribute_box, screen_last_column);
     char text[locate_longest + 1] = "";
     int16_t length = 0;
@@ -102,19 +98,19 @@ int16_t locate_item_dialog() {
             break;
         }
         if (key == key_escape) break;
-        if (key == key_extended + scan_shift_f8) {
+        if (key == key_shift_f8) {
             result = locate_by_words(text);
             if (result >= 0) break;
             continue;
         }
-        if (key == key_backspace || key == key_extended + scan_left) {
+        if (key == key_backspace || key == key_left) {
             if (length == 0)
                 alarm();
             else
                 text[--length] = '\0';
             continue;
         }
-        if (key == key_tab || key == key_extended + scan_shift_tab || key == key_extended + scan_home) {
+        if (key == key_tab || key == key_shift_tab || key == key_home) {
             length = 0;
             text[0] = '\0';
             continue;

@@ -3,18 +3,17 @@
 
 #include <cstring>
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
 #include "documents/switching.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
 #include "fooditems/screen/table_change.h"
-#include "nutrition/pfc_display.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
-#include "screen/video.h"
 #include "tables/item_dialogs.h"
 #include "tables/item_editor_screens.h"
 #include "tables/item_exchange_units.h"
@@ -37,7 +36,7 @@ struct EditorPass {
 
 void draw_editor() {
     show_title_bar();
-    show_key_bar(key_bar_labels, 6, choice_tables);
+    show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     hide_cursor();
     draw_item_editor_frame();
     show_auto_calculate_line();
@@ -90,35 +89,33 @@ void delete_current_item(EditorPass& pass) {
 }
 
 void switch_screens(EditorPass& pass) {
-    pfc_display = pfc_display ? 0 : 1;
-    if (!pfc_display && current_field >= ex_units_fields) current_field = ex_units_fields - 1;
+    item_main_screen = !item_main_screen;
+    if (!item_main_screen && current_field >= ex_units_fields) current_field = ex_units_fields - 1;
     draw_item_editor_frame();
-    if (!pfc_display && show_item_editor_help(ex_units_help_shown)) draw_item_editor_frame();
+    if (!item_main_screen && show_item_editor_help(ex_units_help_shown)) draw_item_editor_frame();
     follow(PageMove{false, true, true, nullptr}, pass, current_line());
 }
 
 bool editor_open = false;
 
 // Leaves the editor as it was entered: the index written when it changed, the file closed.
-int16_t leave_editor(int16_t result, int16_t saved_display) {
+ScreenEnd leave_editor(ScreenEnd result) {
     if (index_changed) write_index();
     editor_open = false;
     end_table_change();
     close_item_file();
     hide_cursor();
-    pfc_display = saved_display;
     return result;
 }
 
 // Without the index or the table there is nothing to edit: the reason (`message`, or the one standing) is
 // shown until a key is pressed.
-int16_t leave_unopened(const char* message, int16_t saved_display) {
+ScreenEnd leave_unopened(const char* message) {
     if (message) show_message(message);
     read_key();
     close_item_file();
     hide_cursor();
-    pfc_display = saved_display;
-    return -1;
+    return screen_back;
 }
 
 }  // namespace
@@ -137,30 +134,28 @@ void item_editor_reset() {
     item_page_reset();
 }
 
-int16_t item_table_editor() {
-    int16_t saved_display = pfc_display;
-    pfc_display = 1;
+ScreenEnd item_table_editor() {
+    item_main_screen = true;
     auto_calculate = true;
     index_changed = false;
     page_dirty = false;
-    int16_t result = -1;
 
     show_title_bar();
-    show_key_bar(key_bar_labels, 6, choice_tables);
+    show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     index_lookup("A");
-    if (!index_loaded) return leave_unopened("Can't open item index...", saved_display);
-    if (index_count < 0) return leave_unopened("Item index is empty...", saved_display);
-    if (open_item_file() != 0) return leave_unopened("Can't open item file...", saved_display);
+    if (!index_loaded) return leave_unopened("Can't open item index...");
+    if (index_count < 0) return leave_unopened("Item index is empty...");
+    if (open_item_file() != 0) return leave_unopened("Can't open item file...");
 
     hide_cursor();
     page_start = screen_top = cursor_row = current_field = 0;
     read_item_page(0);
     if (page_lines == 0) {
         close_item_file();
-        return leave_unopened("Can't read item file...", saved_display);
+        return leave_unopened("Can't read item file...");
     }
     // The table is this program's while the editor is open; one that is not whole records is not changed.
-    if (begin_table_change() != 0) return leave_unopened(nullptr, saved_display);
+    if (begin_table_change() != 0) return leave_unopened(nullptr);
     editor_open = true;
     draw_editor();
     if (show_item_editor_help(main_help_shown)) draw_editor();
@@ -201,7 +196,7 @@ int16_t item_table_editor() {
         ItemPageLine& line = item_page[current_line()];
         char text[item_field_longest];
         item_field_text(line, current_field, text);
-        int16_t key = edit_field(static_cast<int16_t>(item_first_row + cursor_row), field.screen_column, field.width,
+        int key = edit_field(static_cast<int16_t>(item_first_row + cursor_row), field.screen_column, field.width,
                                  field.type, text);
         if (store_item_field(line, current_field, text) && field.leaves_line)
             follow(PageMove{false, true, false, nullptr}, pass, current_line());
@@ -214,41 +209,41 @@ int16_t item_table_editor() {
         switch (key) {
             case key_enter: break;
             case key_tab: current_field = static_cast<int16_t>((current_field + 1) % item_field_count()); break;
-            case scan_shift_tab:
+            case key_shift_tab:
                 current_field = static_cast<int16_t>(current_field == 0 ? item_field_count() - 1 : current_field - 1);
                 break;
-            case scan_up: move = move_up(); break;
-            case scan_down: move = move_down(); break;
-            case scan_page_up: move = move_page_up(); break;
-            case scan_page_down: move = move_page_down(); break;
-            case scan_ctrl_page_up: move = move_first_row(); break;
-            case scan_ctrl_page_down: move = move_last_row(); break;
-            case scan_ctrl_home: move = move_table_start(); break;
-            case scan_ctrl_end: move = move_last_food(); break;
-            case scan_shift_f5:
+            case key_up: move = move_up(); break;
+            case key_down: move = move_down(); break;
+            case key_page_up: move = move_page_up(); break;
+            case key_page_down: move = move_page_down(); break;
+            case key_ctrl_page_up: move = move_first_row(); break;
+            case key_ctrl_page_down: move = move_last_row(); break;
+            case key_ctrl_home: move = move_table_start(); break;
+            case key_ctrl_end: move = move_last_food(); break;
+            case key_shift_f5:
                 auto_calculate = !auto_calculate;
                 show_auto_calculate_line();
                 break;
-            case scan_f5: switch_screens(pass); break;
-            case scan_f6: move = move_to_free_records(); break;
-            case scan_f7: delete_current_item(pass); break;
-            case scan_f8:
-            case scan_shift_f8: {
-                int16_t found = key == scan_f8 ? locate_item_dialog() : locate_by_words("");
+            case key_f5: switch_screens(pass); break;
+            case key_f6: move = move_to_free_records(); break;
+            case key_f7: delete_current_item(pass); break;
+            case key_f8:
+            case key_shift_f8: {
+                int16_t found = key == key_f8 ? locate_item_dialog() : locate_by_words("");
                 if (found >= 0) move = move_to_found(found);
                 break;
             }
             case key_escape:
                 finish_page();
-                return leave_editor(result, saved_display);
+                return leave_editor(screen_back);
             default: {
                 if (function_key_choice(key) < 0) {
                     alarm();
                     break;
                 }
                 finish_page();
-                int16_t switched = switch_on_key(key);
-                if (switched != switch_stay) return leave_editor(switched, saved_display);
+                ScreenEnd switched = switch_on_key(key);
+                if (switched.ending != Ending::stay) return leave_editor(switched);
                 // The document menu may have changed items.asc (a recipe saved as a food) or closed it (a
                 // document loaded): the table is opened again and the page read again before anything is
                 // typed over it.
@@ -256,7 +251,7 @@ int16_t item_table_editor() {
                 if (open_item_file() != 0) {
                     show_message("Can't open item file...");
                     read_key();
-                    return leave_editor(-1, saved_display);
+                    return leave_editor(screen_back);
                 }
                 pass.read_page = true;
                 pass.all_rows = true;

@@ -1,10 +1,10 @@
 // The food item table editor: the foods in index order, 14 at a time, changed, added, deleted and located.
 #pragma once
 
-#include <cstdint>
+#include "choices/screen_end.h"
 
-// -1 back to the main menu, or the MainChoice to start next.
-int16_t item_table_editor();
+// back to the main menu, or switch_to the MainChoice to start next.
+ScreenEnd item_table_editor();
 
 // When the terminal goes away while the editor is open: the page's changes written and the index with
 // them, so that the table and its index on disk agree. Nothing while it is closed.

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
-#include "nutrition/pfc_display.h"
+#include "screen/bios_call.h"
+#include "screen/cp437_text.h"
 #include "screen/help_box.h"
 #include "screen/video.h"
+#include "tables/item_fields.h"
 #include "tables/item_page.h"
 
 namespace {
@@ -78,7 +80,7 @@ void put_body(const char* utf8, int16_t row, int16_t column) {
 }  // namespace
 
 void draw_item_editor_frame() {
-    const bool main_screen = pfc_display != 0;
+    const bool main_screen = item_main_screen;
     const char* const* heading = main_screen ? main_frame_heading : ex_units_frame_heading;
     const char* const* table = main_screen ? main_frame_table : ex_units_frame_table;
     put_body(heading[0], 3, frame_column);
@@ -97,7 +99,7 @@ void draw_item_editor_frame() {
 
 bool show_item_editor_help(bool& shown) {
     if (shown) return false;
-    const HelpBox& box = pfc_display ? main_help : ex_units_help;
+    const HelpBox& box = item_main_screen ? main_help : ex_units_help;
     show_help_once(box, shown);
     // The frame does not cover every cell under the box.
     fill_rect(box.top, box.left, box.bottom, box.right, attribute_body);

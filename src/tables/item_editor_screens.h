@@ -1,7 +1,7 @@
 // What the food item table editor draws: the frames of its two screens, their help boxes and the toggle line.
 #pragma once
 
-// The frame of the shown screen (the main item screen while pfc_display is 1, else the Ex Units screen).
+// The frame of the shown screen (item_main_screen, else the Ex Units screen).
 void draw_item_editor_frame();
 // The help box of the shown screen, over the screen until a key is pressed, unless `shown` says it was
 // shown in this run. Whether it was shown now: the screen is then to be drawn again.

@@ -5,7 +5,6 @@
 
 #include "fooditems/index_entry.h"
 #include "fooditems/item_index.h"
-#include "nutrition/pfc_display.h"
 #include "screen/field_editor.h"
 #include "screen/video.h"
 
@@ -15,25 +14,25 @@ constexpr int16_t eu_column(int group) { return static_cast<int16_t>(item_column
 
 const ItemField main_fields[main_item_fields] = {
     {4, 19, field_item_name, item_column_name, item_width_name, true, true, false},
-    {25, 8, 'a', item_column_measure, item_width_measure, true, false, false},
-    {35, 4, 'd', item_column_calories, item_width_number, false, false, false},
-    {41, 4, 'd', item_column_grams, item_width_number, false, false, false},
-    {47, 4, 'd', item_column_protein, item_width_number, false, false, false},
-    {53, 4, 'd', item_column_fat, item_width_number, false, false, false},
-    {59, 4, 'd', item_column_carbohydrate, item_width_number, false, false, false},
-    {65, 4, 'd', item_column_typical_serving, item_width_typical_serving, true, false, false},
-    {71, 3, 'a', item_column_primary_eu, item_width_primary_eu, true, false, false},
+    {25, 8, field_words, item_column_measure, item_width_measure, true, false, false},
+    {35, 4, field_decimal, item_column_calories, item_width_number, false, false, false},
+    {41, 4, field_decimal, item_column_grams, item_width_number, false, false, false},
+    {47, 4, field_decimal, item_column_protein, item_width_number, false, false, false},
+    {53, 4, field_decimal, item_column_fat, item_width_number, false, false, false},
+    {59, 4, field_decimal, item_column_carbohydrate, item_width_number, false, false, false},
+    {65, 4, field_decimal, item_column_typical_serving, item_width_typical_serving, true, false, false},
+    {71, 3, field_words, item_column_primary_eu, item_width_primary_eu, true, false, false},
 };
 
 const ItemField ex_units_fields_table[ex_units_fields] = {
     {4, 19, field_item_name, item_column_name, item_width_name, true, true, false},
-    {25, 8, 'a', item_column_primary_eu, item_width_primary_eu, true, false, true},
-    {35, 4, 'd', eu_column(0), item_width_number, false, false, false},
-    {41, 4, 'd', eu_column(1), item_width_number, false, false, false},
-    {47, 4, 'd', eu_column(2), item_width_number, false, false, false},
-    {53, 4, 'd', eu_column(3), item_width_number, false, false, false},
-    {59, 4, 'd', eu_column(4), item_width_number, false, false, false},
-    {65, 4, 'd', eu_column(5), item_width_number, false, false, false},
+    {25, 8, field_words, item_column_primary_eu, item_width_primary_eu, true, false, true},
+    {35, 4, field_decimal, eu_column(0), item_width_number, false, false, false},
+    {41, 4, field_decimal, eu_column(1), item_width_number, false, false, false},
+    {47, 4, field_decimal, eu_column(2), item_width_number, false, false, false},
+    {53, 4, field_decimal, eu_column(3), item_width_number, false, false, false},
+    {59, 4, field_decimal, eu_column(4), item_width_number, false, false, false},
+    {65, 4, field_decimal, eu_column(5), item_width_number, false, false, false},
 };
 
 // The record width of `field` filled from `text`: cut to it, blanks after it.
@@ -46,11 +45,13 @@ void padded_to_record(const ItemField& field, const char* text, char* out) {
 
 }  // namespace
 
+bool item_main_screen = true;
+
 const ItemField& item_field(int16_t field) {
-    return pfc_display ? main_fields[field] : ex_units_fields_table[field];
+    return item_main_screen ? main_fields[field] : ex_units_fields_table[field];
 }
 
-int16_t item_field_count() { return pfc_display ? main_item_fields : ex_units_fields; }
+int16_t item_field_count() { return item_main_screen ? main_item_fields : ex_units_fields; }
 
 void item_field_text(const ItemPageLine& line, int16_t field, char text[item_field_longest]) {
     const ItemField& f = item_field(field);

@@ -21,7 +21,11 @@ constexpr int16_t main_item_fields = 9;
 constexpr int16_t ex_units_fields = 8;
 constexpr int16_t item_field_longest = 32;  // room for any field's edit text and its NUL
 
-// The fields of the shown screen: the main item screen while pfc_display is 1, else the Ex Units screen.
+// Which of the item table editor's two screens shows: the main item screen (measure and PFC values), or
+// the Ex Units screen. The editor opens on the main screen; F5 switches.
+extern bool item_main_screen;
+
+// The fields of the shown screen.
 const ItemField& item_field(int16_t field);
 int16_t item_field_count();
 

@@ -1,9 +1,11 @@
 // The Tables function screen: a small menu leading to the allocation and food item table editors.
 #include "tables/tables_screen.h"
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
 #include "documents/switching.h"
 #include "plan/allocation_tables.h"
+#include "screen/bios_call.h"
+#include "screen/cp437_text.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -13,7 +15,10 @@
 
 namespace {
 
-const char* const tables_menu_box[10] = {
+constexpr int16_t menu_box_top = 8;
+constexpr int16_t menu_box_left = 13;
+constexpr int16_t menu_box_lines = 10;
+const char* const tables_menu_box[menu_box_lines] = {
     "╔═══════════════════════════════════════════════════╗",
     "║   PRESS:                                          ║",
     "║                                                   ║",
@@ -28,25 +33,28 @@ const char* const tables_menu_box[10] = {
 
 }  // namespace
 
-int16_t tables_screen() {
+ScreenEnd tables_screen() {
     show_title_bar();
-    show_key_bar(key_bar_labels, 6, choice_tables);
+    show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     hide_cursor();
-    for (int16_t line = 0; line < 10; ++line)
-        put_text(cp437(tables_menu_box[line]), static_cast<int16_t>(8 + line), 13, 0, attribute_box, screen_last_column);
+    for (int16_t line = 0; line < menu_box_lines; ++line) {
+        const int16_t row = static_cast<int16_t>(menu_box_top + line);
+        put_text(cp437(tables_menu_box[line]), row, menu_box_left, 0, attribute_box, screen_last_column);
+    }
 
     for (;;) {
         int key = read_key();
-        if (key == key_escape) return -1;
-        if (key == key_extended + scan_f5) return allocation_table_editor();
-        if (key == key_extended + scan_f6) return item_table_editor();
-        int16_t choice = key >= key_extended ? function_key_choice(key - key_extended) : -1;
+        if (key == key_escape) return screen_back;
+        if (key == key_f5) return allocation_table_editor();
+        if (key == key_f6) return item_table_editor();
+        int16_t choice = function_key_choice(key);
         if (choice < choice_diet || choice > choice_recipe) {
             alarm();
             continue;
         }
         // The key bar follows the choice from one document menu to the next.
-        if (settle_document_menus(choice, true) == 0) return choice;
+        ScreenEnd settled = settle_document_menus(choice, true);
+        if (settled.ending == Ending::go_on) return switch_to(settled.choice);
     }
 }
 

@@ -1,10 +1,10 @@
 // The Tables function screen: the way to the allocation table editor and the food item table editor.
 #pragma once
 
-#include <cstdint>
+#include "choices/screen_end.h"
 
-// -1 back to the main menu, or the MainChoice to start next.
-int16_t tables_screen();
+// back to the main menu, or switch_to the MainChoice to start next.
+ScreenEnd tables_screen();
 
 // The editors' help boxes not shown yet, as at program load.
 void tables_reset();

@@ -240,11 +240,20 @@ TEST(BasisText, NewDietAndRoundTrip) {
     basis_to_text();
     const char* const texts[basis_fields] = {"42", "F", "Y", "N", "130", "64", "A", "-962", "2100"};
     for (int field = 0; field < basis_fields; ++field) EXPECT_STREQ(basis_text[field], texts[field]) << field;
-    uint8_t before[diet_file_bytes];
-    diet_to_bytes(before);
+    // Each field's check stores its text back into the diet: the same values come back (the suggestion
+    // is worked out, never typed, and stays out of it).
+    const DietBasis shown = diet_basis;
     diet_basis = DietBasis{};
-    text_to_basis();
+    diet_basis.sex = 'F';  // Preg Y is checked against the sex
+    for (int16_t field = 0; field < basis_fields; ++field)
+        if (field != basis_suggested) check_basis_field(field);
+    diet_basis.suggested_calories = shown.suggested_calories;
+    uint8_t before[diet_file_bytes];
     uint8_t after[diet_file_bytes];
+    DietBasis taken = diet_basis;
+    diet_basis = shown;
+    diet_to_bytes(before);
+    diet_basis = taken;
     diet_to_bytes(after);
     EXPECT_EQ(std::memcmp(before, after, 14), 0);
 }

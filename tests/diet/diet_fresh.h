@@ -16,6 +16,6 @@ inline void diet_fresh() {
     documents_reset();
     install_document_kind(kind_diet, diet_document_row);
     plan_reset();
-    pfc_display_reset();
+    display_form_reset();
     diet_screen_reset();
 }

@@ -12,14 +12,15 @@
 #include "diet/plan_view.h"
 #include "plan/diet_plan.h"
 #include "platform/pc.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 
 namespace {
 
-int run_diet_screen() { return diet_screen(); }
+int run_diet_screen() { return ending_code(diet_screen()); }
 int run_diet_screen_twice() {
     diet_screen();
-    return diet_screen();
+    return ending_code(diet_screen());
 }
 
 class DietScreen : public ::testing::Test {
@@ -61,7 +62,8 @@ protected:
         }
         for (int row = 0; row < 6; ++row) {
             for (int column = 0; column < 6; ++column) {
-                int start = pfc_display ? (column < 3 ? plan_pfc_columns[column] : -100) : plan_eu_columns[column];
+                const bool pfc = display_form == DisplayForm::pfc_grams;
+                int start = pfc ? (column < 3 ? plan_pfc_columns[column] : -100) : plan_eu_columns[column];
                 if (cursor.row == plan_first_row + row && cursor.column >= start && cursor.column <= start + 8)
                     return "cell " + std::to_string(row) + " " + std::to_string(column);
             }
@@ -130,7 +132,7 @@ TEST_F(DietScreen, TheOtherFormDrawnOverTheFirstLeavesNothingOfIt) {
         "└───────────────────┴────────┴────────┴────────┘───────────────────          ",
     };
     for (int line = 0; line < 12; ++line) EXPECT_EQ(screen_text(11 + line, 3, 77), padded(rows[line])) << "row " << 11 + line;
-    EXPECT_EQ(pfc_display, 1);
+    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
     EXPECT_EQ(place(), "Age");  // F5 in the basis stays on the field
 }
 
@@ -149,7 +151,7 @@ TEST_F(DietScreen, HelpBoxOnTheFirstEntryOnly) {
     EXPECT_EQ(place(), "Age");
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
     EXPECT_EQ(diet_basis.age, 30);
 }
 
@@ -216,7 +218,7 @@ TEST_F(DietScreen, WaysBetweenTheBasisAndTheGrid) {
 }
 
 TEST_F(DietScreen, TheGridInPfcHasThreeColumns) {
-    pfc_display = 1;
+    display_form = DisplayForm::pfc_grams;
     enter();
     scenario_keys({"DOWN", "TAB", "TAB"});
     EXPECT_EQ(place(), "cell 0 2");
@@ -225,13 +227,13 @@ TEST_F(DietScreen, TheGridInPfcHasThreeColumns) {
     scenario_keys({"C-END"});
     EXPECT_EQ(place(), "cell 5 2");
     scenario_keys({"F5"});
-    EXPECT_EQ(pfc_display, 0);
+    EXPECT_EQ(display_form, DisplayForm::exchange_units);
     EXPECT_EQ(place(), "cell 0 0");
     scenario_keys({"C-END"});
     EXPECT_EQ(place(), "cell 5 5");
 }
 
-TEST_F(DietScreen, ACellTypedChangesYourInputButNotTheDocument) {
+TEST_F(DietScreen, ACellTypedChangesYourInputAndTheDocument) {
     enter();
     scenario_keys({"DOWN"});
     scenario_text("2");
@@ -242,12 +244,10 @@ TEST_F(DietScreen, ACellTypedChangesYourInputButNotTheDocument) {
     EXPECT_EQ(screen_text(21, 15, 8), "     2.0");
     EXPECT_EQ(screen_text(9, 70, 5), "  160");
     EXPECT_EQ(screen_attribute(9, 70), 0x1E);
-    EXPECT_EQ(documents[kind_diet].changed, 0);
-    scenario_keys({"ENTER"});
-    EXPECT_EQ(documents[kind_diet].changed, 1);
+    EXPECT_EQ(documents[kind_diet].changed, 1);  // a changed cell is a change of the diet
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
     EXPECT_EQ(diet_basis.input_calories, 160);
 }
 
@@ -258,12 +258,18 @@ TEST_F(DietScreen, WhatMarksTheDietChanged) {
         bool changed;
         int beeps;
     } cases[] = {
-        {"a field typed and left with TAB", {"4", "TAB"}, false, 0},
+        {"a field typed and left with TAB", {"4", "TAB"}, true, 0},
+        {"a field typed and left with Up", {"TAB", "M", "UP"}, true, 0},
+        {"fields moved through unchanged", {"TAB", "TAB", "TAB", "S-TAB"}, false, 0},
+        {"a cell typed and left with TAB", {"DOWN", "3", "TAB"}, true, 0},
+        {"cells moved through unchanged", {"DOWN", "TAB", "TAB", "DOWN"}, false, 0},
         {"ENTER in the basis", {"ENTER"}, true, 0},
         {"ENTER in the grid", {"DOWN", "ENTER"}, true, 0},
         {"F7 in the basis", {"F7"}, true, 0},
         {"F7 in the grid", {"DOWN", "F7"}, true, 0},
-        {"F5 and F6", {"F5", "F6", "DOWN", "F5", "F6"}, false, 0},
+        {"F5 in the basis and the grid", {"F5", "DOWN", "F5"}, false, 0},
+        {"F6 in the basis, converting the plan", {"F6"}, true, 0},
+        {"F6 in the grid", {"DOWN", "F6"}, true, 0},
         {"an unbound key in the basis", {"PGUP"}, true, 1},
         {"an unbound key in the grid", {"DOWN", "PGUP"}, false, 1},
     };
@@ -303,12 +309,12 @@ TEST_F(DietScreen, F6ConvertsTheShownFormAndShowsTheOther) {
     scenario_keys({"DOWN"});
     scenario_text("1");
     scenario_keys({"F6"});
-    EXPECT_EQ(pfc_display, 1);
+    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
     EXPECT_EQ(screen_text(14, 24, 8), "     8.0");
     EXPECT_EQ(screen_text(14, 42, 8), "    12.0");
     EXPECT_EQ(place(), "cell 0 0");
     scenario_keys({"F6"});
-    EXPECT_EQ(pfc_display, 0);
+    EXPECT_EQ(display_form, DisplayForm::exchange_units);
     EXPECT_EQ(diet_plan.exchange_units[0][0], 10);
     // The cell being edited shows its text as the field editor does, without the leading zero.
     EXPECT_EQ(screen_text(14, 15, 8), "      .1");
@@ -363,7 +369,7 @@ TEST_F(DietScreen, FunctionKeysThatEndTheScreen) {
         {"F4 in the basis", {"F4"}, 3},
         {"F9 in the basis", {"F9"}, 8},
         {"F10 in the grid", {"DOWN", "F10"}, 9},
-        {"ESC in the grid", {"DOWN", "ESC"}, -1},
+        {"ESC in the grid", {"DOWN", "ESC"}, ended_back},
         {"F2 confirmed with ENTER on a loaded menu", {"F2", "ENTER"}, 1},
         {"F3 moved on to Tables with TAB", {"F3", "TAB"}, 3},
     };

@@ -6,11 +6,7 @@ e2e_init "$@"
 e2e_seed_shipped items.asc itemsptr.dat alloctab.eu alloctab.pfc
 
 e2e_start_korvale
-e2e_type "N"
-e2e_wait_for "Type name of Diet: "
-e2e_type "jane"
-e2e_keys Enter
-e2e_pass_help "Press any key to continue"
+e2e_begin_diet "jane"
 e2e_type "41"
 e2e_keys Enter
 # On to a new menu, an apple for lunch.

@@ -6,28 +6,13 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 e2e_seed_shipped items.asc itemsptr.dat alloctab.eu alloctab.pfc
 
-# Starts korvale (again) and goes from the main menu through Tables into the item editor, past its help box.
-open_item_editor() {
-    e2e_start_korvale
-    e2e_keys Escape
-    e2e_wait_gone "O - to retrieve an Old Diet"
-    e2e_keys F4
-    e2e_wait_for "F6 - To View/Modify Food Item TABLE"
-    e2e_keys F6
-    e2e_wait_for "Press any key to continue."
-    e2e_expect_text 11 13 "║   Use cursor/TAB keys to move around table.  Make       ║"
-    e2e_type " "
-    e2e_wait_for "100% BRAN"
-    e2e_expect_text 23 3 "Automatically Calculate Ex Unit when PFC changed?: YES (SHIFT F5 to Toggle)"
-}
-
 # Types TEXT into the field and goes to the next with TAB.
 field() {
     e2e_type "$1"
     e2e_keys Tab
 }
 
-open_item_editor
+e2e_open_item_editor
 free_before=$(grep -a -c '^~~~~' "$(e2e_file items.asc)")
 
 # F6: the last foods, then the free records; the cursor starts five foods above the last one.
@@ -91,7 +76,7 @@ e2e_keys Enter
 e2e_wait_for "Alldone..."
 e2e_expect_exit 0
 
-open_item_editor
+e2e_open_item_editor
 e2e_keys F8
 e2e_wait_for "Type item name (or beginning):"
 e2e_type "quorn"

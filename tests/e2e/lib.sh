@@ -5,8 +5,11 @@
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_init "$@"                          # private tmux server, fresh working directory, cleanup on exit
 #   e2e_seed_shipped items.asc itemsptr.dat # files of data/ (or e2e_seed PATH [NAME] for any file)
-#   e2e_start korvale                      # BUILD_DIR/korvale in an 80 x 25 pane (E2E_TERM=... for another TERM)
+#   e2e_start korvale                      # BUILD_DIR/korvale in an 80 x 25 pane (E2E_TERM=... for another TERM,
+#                                          # E2E_COLUMNS=... E2E_ROWS=... for another size)
 #   e2e_start_korvale                      # the same, past the welcome screen to the Diet document menu
+#   e2e_begin_diet JANE                    # there: a new diet JANE, past the Diet screen's help box
+#   e2e_open_item_editor                   # korvale (again) in the food item table editor, past its help box
 #   e2e_wait_for "Press Any Key"           # polls the screen until the text is there (fails after a timeout)
 #   e2e_keys Enter                         # tmux key names: F1..F12 S-F5 BTab C-Home C-End C-PPage C-NPage
 #                                          # PPage NPage IC DC BSpace Escape Enter Tab Up Down Left Right C-c ...
@@ -89,8 +92,8 @@ e2e_seed_shipped() {
     for name in "$@"; do e2e_seed "$E2E_SOURCE/data/$name" "$name"; done
 }
 
-# Starts PROGRAM (a program of BUILD_DIR, or a path) with ARGS in an 80 x 25 pane, in the working directory,
-# with LANG=C.UTF-8 (or E2E_LANG) and the TERM tmux gives (tmux-256color) or E2E_TERM. The pane's terminal modes are
+# Starts PROGRAM (a program of BUILD_DIR, or a path) with ARGS in an 80 x 25 pane (or E2E_COLUMNS x E2E_ROWS),
+# in the working directory, with LANG=C.UTF-8 (or E2E_LANG) and the TERM tmux gives (tmux-256color) or E2E_TERM. The pane's terminal modes are
 # recorded before and after the program; the pane stays when the program ends. Starting again ends the
 # program before (the working directory stays as it is).
 e2e_start() {
@@ -129,7 +132,7 @@ e2e_start() {
         set -g escape-time 10 \; set -g status off \; set -g bell-action any \; set -g visual-bell off \; \
         set -g monitor-bell on \; set -g remain-on-exit on \; \
         set-hook -g alert-bell "run-shell 'echo bell >> $E2E_PRIVATE/bells'" \; \
-        new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$E2E_WORK" "bash '$runner'" ||
+        new-session -d -s "$E2E_SESSION" -x "${E2E_COLUMNS:-80}" -y "${E2E_ROWS:-25}" -c "$E2E_WORK" "bash '$runner'" ||
         e2e_fail "tmux did not start"
     E2E_SOCKET_PATH=$(e2e_tmux display -p '#{socket_path}')
 }
@@ -140,6 +143,30 @@ e2e_start_korvale() {
     e2e_wait_for "Press Any Key to Continue"
     e2e_type "x"
     e2e_wait_for "O - to retrieve an Old Diet"
+}
+
+# In the Diet document menu: begins a new diet named NAME and goes past the Diet screen's help box.
+e2e_begin_diet() {
+    e2e_type "N"
+    e2e_wait_for "Type name of Diet: "
+    e2e_type "$1"
+    e2e_keys Enter
+    e2e_pass_help "Press any key to continue"
+}
+
+# Starts korvale (again) and goes from the main menu through Tables into the item editor, past its help box.
+e2e_open_item_editor() {
+    e2e_start_korvale
+    e2e_keys Escape
+    e2e_wait_gone "O - to retrieve an Old Diet"
+    e2e_keys F4
+    e2e_wait_for "F6 - To View/Modify Food Item TABLE"
+    e2e_keys F6
+    e2e_wait_for "Press any key to continue."
+    e2e_expect_text 11 13 "║   Use cursor/TAB keys to move around table.  Make       ║"
+    e2e_type " "
+    e2e_wait_for "100% BRAN"
+    e2e_expect_text 23 3 "Automatically Calculate Ex Unit when PFC changed?: YES (SHIFT F5 to Toggle)"
 }
 
 # In the document menu of KIND (Diet, Menu, Recipe) holding NAME: saves it under its name and leaves the menu

@@ -12,11 +12,7 @@ else
 fi
 
 e2e_start_korvale
-e2e_type "N"
-e2e_wait_for "Type name of Diet: "
-e2e_type "jane"
-e2e_keys Enter
-e2e_pass_help "Press any key to continue"
+e2e_begin_diet "jane"
 
 # A woman of 30, 130 pounds, 64 inches, moderately active: 1800 kcal, then F7.
 e2e_type "30"; e2e_keys Tab

@@ -67,6 +67,31 @@ TEST(NumberText, ParseNumberWrapsLongDigitStringsModulo32Bits) {
     EXPECT_EQ(parse_number("12345678901"), parse_number("1234567890"));
 }
 
+// The one reading of "blanks, sign, digits" behind every whole number of the fields and files.
+TEST(NumberText, WholeNumbersReadBlanksASignAndDigits) {
+    const struct {
+        const char* text;
+        int length;
+        bool negative;
+        uint64_t value;
+        int digits, significant;
+    } cases[] = {
+        {"  -12x", INT_MAX, true, 12, 2, 2}, {"+007", INT_MAX, false, 7, 3, 1}, {"000", INT_MAX, false, 0, 3, 0},
+        {"", INT_MAX, false, 0, 0, 0},       {" - 5", INT_MAX, true, 0, 0, 0},  {"1234", 2, false, 12, 2, 2},
+        {"\t5", INT_MAX, false, 0, 0, 0},    {"--5", INT_MAX, true, 0, 0, 0},
+        // 20 nines wrap modulo 2^64.
+        {"99999999999999999999", INT_MAX, false, 7766279631452241919ull, 20, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        WholeNumber whole = read_whole_number(c.text, c.length);
+        EXPECT_EQ(whole.negative, c.negative);
+        EXPECT_EQ(whole.value, c.value);
+        EXPECT_EQ(whole.digits, c.digits);
+        EXPECT_EQ(whole.significant, c.significant);
+    }
+}
+
 TEST(NumberText, ParseShortWrapsIn16Bits) {
     const ParseCase cases[] = {
         {"1.5", 150}, {"  80", 8000}, {"327.67", 32767}, {"327.68", -32768}, {"655.35", -1},

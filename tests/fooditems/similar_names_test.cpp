@@ -12,6 +12,7 @@
 #include "fooditems/screen/item_messages_screen.h"
 #include "fooditems/screen/similar_names.h"
 #include "platform/headless/headless.h"
+#include "screen/bios_call.h"
 #include "screen/video.h"
 #include "support/workdir.h"
 

@@ -15,11 +15,12 @@
 #include "plan/menu_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 
 namespace {
 
-int run_menu_screen() { return menu_screen(); }
+int run_menu_screen() { return ending_code(menu_screen()); }
 
 class MenuScreen : public ::testing::Test {
 protected:
@@ -119,7 +120,7 @@ TEST_F(MenuScreen, MealChoiceInBothUnits) {
     EXPECT_EQ(screen_text(7, 3, 75), padded("│            Actual         │        │        │        │", 75));
     EXPECT_EQ(screen_text(18, 3, 75), padded("│Total       Plan           │        │        │        │", 75));
     EXPECT_EQ(screen_text(20, 3, 75), padded("└───────────────────────────┴────────┴────────┴────────┘", 75));
-    EXPECT_EQ(pfc_display, 1);
+    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
 }
 
 TEST_F(MenuScreen, MealChoiceHelpOnceAndTheHighlightMoves) {
@@ -134,7 +135,7 @@ TEST_F(MenuScreen, MealChoiceHelpOnceAndTheHighlightMoves) {
     EXPECT_EQ(screen_attribute(6, 4), 0x71);
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
     scenario_stop();
     scenario_start(run_menu_screen);
     EXPECT_EQ(screen_attribute(15, 13), 0x1E);  // not again in this run
@@ -426,7 +427,7 @@ TEST_F(MenuScreen, EscapeGoesBackToTheMealJustPlanned) {
     EXPECT_EQ(screen_attribute(6, 4), 0x1E);
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
 }
 
 // The word search on the shipped table: the meal's line takes the food chosen as a typed name takes it.

@@ -160,11 +160,10 @@ TEST_F(AllocationFiles, SumMessage) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.text);
         allocation_tables_built_in();
-        pfc_display = test.display;
         char* cell = test.display ? allocation_tables.pfc[test.meal][test.column] : allocation_tables.eu[test.meal][test.column];
         std::snprintf(cell, allocation_cell_size, "%s", test.text);
         show_message("an older message on the line");
-        check_allocation_sum();
+        check_allocation_sum(test.display ? DisplayForm::pfc_grams : DisplayForm::exchange_units);
         EXPECT_EQ(message(), padded(test.message, 40));
         EXPECT_EQ(screen_attribute(24, 1), 0x74);
     }

@@ -26,7 +26,7 @@ inline void fresh_menu() {
     plan_reset();
     item_tables_reset();
     item_messages_use_screen();
-    pfc_display_reset();
+    display_form_reset();
 }
 
 // Line `line` of `column` as a food of the given values per measure, and a quantity.

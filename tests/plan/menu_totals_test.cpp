@@ -88,10 +88,9 @@ TEST_F(MenuTotals, MealPlanCaloriesInTheShownUnits) {
     diet_plan.pfc_grams[2][0] = 1000;      // 10 g protein: 40
     diet_plan.pfc_grams[2][1] = 1050;      // 10.5 g fat: 94.5
     diet_plan.pfc_grams[2][2] = 0;
-    EXPECT_EQ(meal_plan_calories(2), 255);
+    EXPECT_EQ(meal_plan_calories(DisplayForm::exchange_units, 2), 255);
     EXPECT_EQ(meal_totals.plan_calories, 255);
-    pfc_display = 1;
-    EXPECT_EQ(meal_plan_calories(2), 134);
+    EXPECT_EQ(meal_plan_calories(DisplayForm::pfc_grams, 2), 134);
 }
 
 }  // namespace

@@ -11,5 +11,5 @@ inline void plan_fresh() {
     headless_reset();
     documents_reset();
     plan_reset();
-    pfc_display_reset();
+    display_form_reset();
 }

@@ -38,7 +38,7 @@ TEST(RawInput, KeysComeDecodedAndAWakeUpEndsTheWaitWithoutLosingBytes) {
     KeyDecoder decoder;
     key_decoder_init(decoder, true);
     input.send("\033[Aq");
-    EXPECT_EQ(raw_input_next_key(decoder, input.read_end, wake.read_end), extended_key(scan_up));
+    EXPECT_EQ(raw_input_next_key(decoder, input.read_end, wake.read_end), key_up);
     EXPECT_EQ(raw_input_next_key(decoder, input.read_end, wake.read_end), 'q');
 
     // Bytes and a wake-up together: the bytes are read, then the wait ends for the wake-up.

@@ -248,3 +248,42 @@ TEST(TerminalUpdate, ATerminalThatErasesInItsBackgroundHasTheBlanksEndingARowEra
 }
 
 }  // namespace
+
+namespace {
+
+int formattings = 0;
+
+std::string counted_format(const std::string& sequence, int first, int second) {
+    ++formattings;
+    return ansi_format(sequence, first, second);
+}
+
+TEST(TerminalUpdate, EachMovementIsFormattedOnceAndKeptWithTheSameBytes) {
+    TerminalSequences counting = ansi_terminal();
+    counting.format = counted_format;
+    terminal_update_forget_moves(counting);
+    Screen first(0x1E);
+    Screen second = first;
+    for (int row = 2; row < 22; row += 3) second.put(row, row * 3, "changed", 0x4F);
+    auto update = [&](const TerminalSequences& sequences) {
+        std::string out;
+        TerminalPen pen = terminal_pen_unknown();
+        terminal_update_cells(out, pen, sequences, nullptr, first.cells);
+        terminal_update_cells(out, pen, sequences, first.cells, second.cells);
+        terminal_update_move(out, pen, sequences, 12, 40);
+        return out;
+    };
+    formattings = 0;
+    std::string once = update(counting);
+    int first_time = formattings;
+    EXPECT_GT(first_time, 0);
+    EXPECT_EQ(update(counting), once);
+    EXPECT_EQ(formattings, first_time) << "the second time every movement is in the table";
+
+    // Sequences set again forget the movements they gave (the stand-in counts this one from 0).
+    counting.move_to = "\x1b[%d;%df";
+    terminal_update_forget_moves(counting);
+    EXPECT_EQ(update(counting).substr(0, 6), "\x1b[0;0f");
+}
+
+}  // namespace

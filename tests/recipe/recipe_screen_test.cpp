@@ -22,18 +22,19 @@
 #include "recipe/compare_meal.h"
 #include "recipe/item_list.h"
 #include "screen/video.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 
 namespace {
 
-int run_recipe_screen() { return recipe_screen(); }
+int run_recipe_screen() { return ending_code(recipe_screen()); }
 
 class RecipeScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         recipe_fresh();
         recipe_screen_reset();
-        pfc_display_reset();
+        display_form_reset();
         clear_diet_plan();
         ASSERT_FALSE(make_work_dir().empty());
         std::vector<std::string> records = item_records({"BREAD,WHITE", "MILK,WHOLE"}, 2);
@@ -103,7 +104,7 @@ TEST_F(RecipeScreen, WithoutADietEnterGoesStraightToTheItemList) {
     EXPECT_EQ(screen_text(13, 3, 22), "│Item (↑↓ PgUp PgDn) │");
     scenario_keys({"ESC", "ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
 }
 
 TEST_F(RecipeScreen, WithADietTheMealIsChosenAndNoneComparesWithTheWholeDay) {

@@ -5,8 +5,8 @@
 
 #include "documents/documents.h"
 #include "platform/printer.h"
+#include "reports/diet_report.h"
 #include "reports/print_text.h"
-#include "reports/reports.h"
 #include "reports_scenario.h"
 
 namespace {

@@ -11,7 +11,8 @@
 #include "plan/menu_totals.h"
 #include "plan/recipe_data.h"
 #include "platform/printer.h"
-#include "reports/reports.h"
+#include "reports/menu_report.h"
+#include "reports/recipe_report.h"
 #include "reports_scenario.h"
 
 namespace {

@@ -12,12 +12,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "choices/main_choice.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "platform/headless/headless.h"
 #include "reports_scenario.h"
 #include "screen/frame.h"
 #include "screen/video.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 
 namespace {
@@ -26,7 +27,7 @@ namespace {
 int print_over_a_screen() {
     show_title_bar();
     put_text("UNDER THE BOX", 5, 10, 0, attribute_body, screen_last_column);
-    return print_document();
+    return ending_code(print_document());
 }
 
 const char* const not_ready = "║          Printer not ready, press Any Key when ready...     ║";
@@ -54,7 +55,7 @@ TEST_F(PrintDocument, NothingOpenSaysSoAndPrintsNothing) {
     EXPECT_SHOWN(7, 3, "║   Press any key to continue...                              ║");
     EXPECT_SHOWN(9, 3, "╚═════════════════════════════════════════════════════════════╝");
     scenario_keys({"ENTER"});
-    expect_left(-1);
+    expect_left(ended_back);
     EXPECT_FALSE(file_exists("lpt1.prn"));
 }
 

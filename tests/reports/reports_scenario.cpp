@@ -25,7 +25,7 @@ void reports_fresh() {
     install_document_kind(kind_recipe, recipe_document_row);
     documents_reset();
     for (int16_t kind = 0; kind < document_kinds; ++kind) reset_document(kind);
-    pfc_display_reset();
+    display_form_reset();
     reports_reset();
     unsetenv("KORVALE_LPT1");
     unsetenv("KORVALE_LPT2");
@@ -90,12 +90,4 @@ std::string fixture_diet_report() {
 std::string file_text(const std::string& name) {
     std::vector<unsigned char> bytes = read_file(name);
     return std::string(bytes.begin(), bytes.end());
-}
-
-std::string shown_as(int row, int column, const std::string& text) {
-    int characters = 0;
-    for (unsigned char byte : text) {
-        if ((byte & 0xC0) != 0x80) ++characters;
-    }
-    return screen_text(row, column, characters);
 }

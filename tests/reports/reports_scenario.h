@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "support/screen_shown.h"
+
 // A fresh headless machine, no document open, no function entered, both ports as at program load and
 // on their default files, in a new empty working directory.
 void reports_fresh();
@@ -16,10 +18,6 @@ std::string fixture_diet_report();
 
 // A file of the working directory as text; empty when it is not there.
 std::string file_text(const std::string& name);
-
-// What the screen shows from (row, column) over as many cells as `text` (UTF-8) has characters.
-std::string shown_as(int row, int column, const std::string& text);
-#define EXPECT_SHOWN(row, column, text) EXPECT_EQ(shown_as(row, column, text), std::string(text))
 
 class ReportsTest : public ::testing::Test {
 protected:

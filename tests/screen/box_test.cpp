@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/video.h"
 #include "screen_setup.h"

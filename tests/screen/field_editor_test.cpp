@@ -116,7 +116,7 @@ TEST_F(FieldEditor, OtherTypeLettersAcceptNoCharacter) {
         {"digit refused", "12", 'x', 5, {"3", "ENTER"}, "12", 13, 1},
         {"blank type loses leading zeros", "012", ' ', 5, {"TAB"}, "12", 9, 0},
         {"editing keys still work", "123", 'q', 5, {"BS", "ESC"}, "13", 27, 0},
-        {"extended keys still end it", "1", 'z', 5, {"F7"}, "1", 0x41, 0},
+        {"extended keys still end it", "1", 'z', 5, {"F7"}, "1", key_f7, 0},
     });
 }
 
@@ -137,15 +137,18 @@ TEST_F(FieldEditor, EditingKeysAtTheirLimitsSound) {
     });
 }
 
+// The key that ended the field comes back as read_key gives it, so an extended key never equals a character.
 TEST_F(FieldEditor, EveryEndingKeyReturnsItsCodeAndKeepsTheChange) {
     const struct {
         const char* key;
         int result;
     } endings[] = {
-        {"TAB", 9},      {"ENTER", 13},    {"ESC", 27},      {"S-TAB", 0x0F},  {"F1", 0x3B},
-        {"F5", 0x3F},    {"F10", 0x44},    {"UP", 0x48},     {"DOWN", 0x50},   {"PGUP", 0x49},
-        {"PGDN", 0x51},  {"END", 0x4F},    {"S-F5", 0x58},   {"C-HOME", 0x77}, {"C-END", 0x75},
-        {"C-PGUP", 0x84}, {"C-PGDN", 0x76},
+        {"TAB", 9},                  {"ENTER", 13},          {"ESC", 27},
+        {"S-TAB", key_shift_tab},    {"F1", key_f1},         {"F5", key_f5},
+        {"F7", key_f7},              {"F10", key_f10},       {"UP", key_up},
+        {"DOWN", key_down},          {"PGUP", key_page_up},  {"PGDN", key_page_down},
+        {"END", key_end},            {"S-F5", key_shift_f5}, {"C-HOME", key_ctrl_home},
+        {"C-END", key_ctrl_end},     {"C-PGUP", key_ctrl_page_up}, {"C-PGDN", key_ctrl_page_down},
     };
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.key);
@@ -263,9 +266,9 @@ TEST_F(ReadKey, OrdinaryAndExtendedKeys) {
     const struct {
         const char* key;
         int code;
-    } keys[] = {{"A", 'A'}, {"ENTER", 13}, {"BS", 8}, {"\x82", 0x82}, {"F2", key_extended | scan_f2},
-                {"DEL", key_extended | scan_delete}, {"S-TAB", key_extended | scan_shift_tab},
-                {"C-PGUP", key_extended | scan_ctrl_page_up}};
+    } keys[] = {{"A", 'A'}, {"ENTER", 13}, {"BS", 8}, {"\x82", 0x82}, {"F2", key_f2},
+                {"DEL", key_delete}, {"S-TAB", key_shift_tab},
+                {"C-PGUP", key_ctrl_page_up}};
     for (const auto& k : keys) {
         screen_fresh();
         scenario_start(run_read_key);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "screen/bios_call.h"
+#include "screen/cp437_text.h"
 #include "screen/frame.h"
 #include "screen/video.h"
 #include "screen_setup.h"

@@ -1,8 +1,8 @@
 // The shell together with the Diet screen: from the welcome screen through a new diet to saving it at exit.
 #include <gtest/gtest.h>
 
+#include "choices/main_choice.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "platform/headless/headless.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"

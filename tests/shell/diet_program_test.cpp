@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "choices/main_choice.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "plan/diet_basis.h"
 #include "plan/diet_plan.h"
 #include "platform/headless/headless.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
 #include "platform/headless/headless.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"

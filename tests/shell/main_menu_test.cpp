@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "choices/main_choice.h"
 #include "documents/documents.h"
-#include "documents/main_choice.h"
 #include "documents/switching.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_fixture.h"
@@ -15,8 +15,10 @@
 #include "plan/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "shell/dispatch.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 
 namespace {
@@ -209,16 +211,6 @@ TEST_F(MainMenu, RunningOutOfMemoryForTheMenuLinesEndsTheProgram) {
     entry_block_allocator = std::malloc;
 }
 
-TEST(FunctionKeys, GiveTheirChoices) {
-    struct Case {
-        int scan;
-        int16_t choice;
-    };
-    const Case cases[] = {{0x3B, 0}, {0x3C, 1}, {0x3D, 2}, {0x3E, 3}, {0x3F, -1}, {0x42, -1},
-                          {0x43, 8}, {0x44, 9}, {0x4D, -1}, {0x85, -1}};
-    for (const Case& c : cases) EXPECT_EQ(function_key_choice(c.scan), c.choice) << std::hex << c.scan;
-}
-
 class Dispatch : public ShellTest {};
 
 TEST_F(Dispatch, SetsTheActiveFunctionAndDocumentOnlyForItsOwnChoices) {
@@ -235,7 +227,7 @@ TEST_F(Dispatch, SetsTheActiveFunctionAndDocumentOnlyForItsOwnChoices) {
         active_document = 0;
         static int16_t choice;
         choice = c.choice;
-        scenario_start([] { return static_cast<int>(dispatch(choice)); });
+        scenario_start([] { return ending_code(dispatch(choice)); });
         EXPECT_EQ(active_function, c.function) << c.choice;
         EXPECT_EQ(active_document, c.document) << c.choice;
         EXPECT_EQ(headless_beep_count(), 0) << c.choice;
@@ -251,9 +243,9 @@ TEST_F(Dispatch, AChoiceWithoutAFunctionSoundsTheAlarmAndReturnsToTheMainMenu) {
         active_document = 0;
         static int16_t choice;
         choice = value;
-        scenario_start([] { return static_cast<int>(dispatch(choice)); });
+        scenario_start([] { return ending_code(dispatch(choice)); });
         ASSERT_TRUE(scenario_finished()) << value;
-        EXPECT_EQ(scenario_result(), -1) << value;
+        EXPECT_EQ(scenario_result(), ended_back) << value;
         EXPECT_EQ(active_function, 0) << value;
         EXPECT_EQ(active_document, 0) << value;
         EXPECT_EQ(headless_beep_count(), 1) << value;
@@ -271,8 +263,8 @@ TEST_F(Switching, RunsDocumentMenusUntilTheUserSettles) {
     const Case cases[] = {
         {3, {}, 3},                 // no document menu for Tables
         {8, {}, 8},
-        {0, {"ESC"}, -2},           // the screen stays
-        {0, {"TAB", "ESC"}, -2},
+        {0, {"ESC"}, ended_stay},   // the screen stays
+        {0, {"TAB", "ESC"}, ended_stay},
         {0, {"F4"}, 3},
         {2, {"RIGHT"}, 3},
         {1, {"S-TAB", "F10"}, 9},
@@ -281,7 +273,7 @@ TEST_F(Switching, RunsDocumentMenusUntilTheUserSettles) {
         shell_fresh();
         static int16_t choice;
         choice = c.choice;
-        scenario_start([] { return static_cast<int>(switch_function(choice)); });
+        scenario_start([] { return ending_code(switch_function(choice)); });
         if (c.keys.size() > 0) scenario_keys(c.keys);
         ASSERT_TRUE(scenario_finished()) << c.choice;
         EXPECT_EQ(scenario_result(), c.result) << c.choice;

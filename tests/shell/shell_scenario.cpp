@@ -37,22 +37,4 @@ int highlighted_key_bar_position() {
     return -1;
 }
 
-void set_document(int16_t kind, const char* name, bool changed) {
-    std::snprintf(documents[kind].name, sizeof documents[kind].name, "%s", name);
-    documents[kind].loaded = 1;
-    documents[kind].changed = changed ? 1 : 0;
-}
-
-void write_bytes_file(const std::string& name, size_t size, unsigned char fill) {
-    write_file(name, std::vector<unsigned char>(size, fill));
-}
-
 std::string row_text(int row) { return screen_row(row); }
-
-std::string shown_as(int row, int column, const std::string& text) {
-    int characters = 0;
-    for (unsigned char byte : text) {
-        if ((byte & 0xC0) != 0x80) ++characters;
-    }
-    return screen_text(row, column, characters);
-}

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "support/document_fixture.h"
+#include "support/screen_shown.h"
+
 // A fresh headless machine, display and documents as at program load, and a new empty working directory made current.
 void shell_fresh();
 
@@ -26,15 +29,6 @@ void start_at_main_menu();
 // The position 0 to 6 of the key bar shown highlighted, or -1 when none is.
 int highlighted_key_bar_position();
 
-// Marks a document loaded, changed or not, under `name`.
-void set_document(int16_t kind, const char* name, bool changed);
-
-// Writes a file of `size` bytes of `fill` into the working directory.
-void write_bytes_file(const std::string& name, size_t size, unsigned char fill);
-
 // The whole row as text, trailing blanks kept.
 std::string row_text(int row);
 
-// What the screen shows from (row, column) over as many cells as `text` (UTF-8) has characters.
-std::string shown_as(int row, int column, const std::string& text);
-#define EXPECT_SHOWN(row, column, text) EXPECT_EQ(shown_as(row, column, text), std::string(text))

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/video.h"

@@ -26,8 +26,8 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#include "choices/main_choice.h"
 #include "corpus/damaged_bytes.h"
-#include "documents/main_choice.h"
 #include "fooditems/table_lock.h"
 #include "platform/dos_keys.h"
 #include "platform/headless/headless.h"

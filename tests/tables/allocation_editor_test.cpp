@@ -12,6 +12,7 @@
 #include "plan/allocation_tables.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 #include "tables/allocation_editor.h"
 #include "tables/tables_fresh.h"
@@ -19,12 +20,12 @@
 
 namespace {
 
-int run_editor() { return allocation_table_editor(); }
+int run_editor() { return ending_code(allocation_table_editor()); }
 int run_editor_twice() {
     allocation_table_editor();
-    return allocation_table_editor();
+    return ending_code(allocation_table_editor());
 }
-int run_tables_screen() { return tables_screen(); }
+int run_tables_screen() { return ending_code(tables_screen()); }
 
 const int cell_rows[6] = {7, 9, 11, 13, 15, 17};
 const int cell_columns[6] = {17, 26, 35, 44, 53, 62};
@@ -153,7 +154,7 @@ TEST_F(AllocationEditor, AWrongSumIsReportedAndSavedAsItIs) {
     EXPECT_EQ(screen_attribute(7, 35), 0x1E);
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
     std::vector<unsigned char> pfc = read_file("alloctab.pfc");
     ASSERT_EQ(pfc.size(), 146u);
     EXPECT_EQ(std::string(pfc.begin() + 16, pfc.begin() + 24), "35      ");
@@ -169,12 +170,12 @@ TEST_F(AllocationEditor, F5TwiceShowsTheExchangeUnitTableAgain) {
 }
 
 TEST_F(AllocationEditor, LeavingWritesTheFilesAndGivesBackTheDisplaySwitch) {
-    pfc_display = 1;
+    display_form = DisplayForm::pfc_grams;
     enter();
     EXPECT_EQ(screen_text(5, 17, 8), "  Milk  ");  // the EU table first, whatever the switch
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(pfc_display, 1);
+    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
     EXPECT_EQ(read_file("alloctab.pfc").size(), 146u);
     EXPECT_EQ(read_file("alloctab.eu").size(), 290u);
     EXPECT_FALSE(pc_cursor_visible());
@@ -302,7 +303,7 @@ TEST_F(TablesScreen, MenuAndItsKeys) {
     EXPECT_EQ(screen_text(5, 17, 8), "  Milk  ");
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
 }
 
 TEST_F(TablesScreen, WaysOut) {
@@ -311,7 +312,7 @@ TEST_F(TablesScreen, WaysOut) {
         std::initializer_list<const char*> keys;
         int result;
     } cases[] = {
-        {"ESC", {"ESC"}, -1},
+        {"ESC", {"ESC"}, ended_back},
         {"F1 on a loaded diet", {"F1", "ENTER"}, 0},
         {"F3 moved on to Tables", {"F3", "TAB"}, 3},
         {"the editor's F9", {"F5", "SPACE", "F9"}, 8},

@@ -11,6 +11,7 @@
 #include "nutrition/pfc_display.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 #include "tables/item_editor.h"
 #include "tables/item_page.h"
@@ -19,12 +20,12 @@
 
 namespace {
 
-int run_editor() { return item_table_editor(); }
+int run_editor() { return ending_code(item_table_editor()); }
 int run_editor_twice() {
     item_table_editor();
-    return item_table_editor();
+    return ending_code(item_table_editor());
 }
-int run_tables_screen() { return tables_screen(); }
+int run_tables_screen() { return ending_code(tables_screen()); }
 
 const std::vector<std::string> five_foods = {"APPLE", "BANANA", "CARROT", "DATE", "EGG"};
 
@@ -116,8 +117,8 @@ TEST_F(ItemEditor, TheMainItemScreenAndItsHelpOncePerRun) {
     EXPECT_EQ(name_on_row(8), padded("APPLE", 19));
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
-    EXPECT_EQ(pfc_display, 0);
+    EXPECT_EQ(scenario_result(), ended_back);
+    EXPECT_EQ(display_form, DisplayForm::exchange_units);
 }
 
 TEST_F(ItemEditor, TheExUnitsScreenAndItsHelpOnTheFirstF5) {
@@ -392,7 +393,7 @@ TEST_F(ItemEditor, FunctionKeysWriteThePageAndSwitch) {
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), 8);
     EXPECT_EQ(record(0).substr(item_column_calories, 4), "99  ");
-    EXPECT_EQ(pfc_display, 0);
+    EXPECT_EQ(display_form, DisplayForm::exchange_units);
 }
 
 // Two foods of one page changed, the upper one renamed to sort after the lower, then F2 to the Menu function:
@@ -466,8 +467,8 @@ TEST_F(ItemEditor, WithoutAnIndexOrATableNothingIsWritten) {
         EXPECT_FALSE(scenario_finished());
         scenario_keys({"A"});
         ASSERT_TRUE(scenario_finished());
-        EXPECT_EQ(scenario_result(), -1);
-        EXPECT_EQ(pfc_display, 0);
+        EXPECT_EQ(scenario_result(), ended_back);
+        EXPECT_EQ(display_form, DisplayForm::exchange_units);
         EXPECT_EQ(file_exists("items.asc"), test.table_file);
         EXPECT_EQ(file_exists("itemsptr.dat"), test.index_file);
         if (test.table_file) {
@@ -496,7 +497,7 @@ TEST_F(ItemEditor, TheTablesScreenOpensTheEditorWithF6) {
     EXPECT_EQ(name_on_row(8), padded("APPLE", 19));
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
 }
 
 // SHIFT F8 at Locate searches the shipped table by words; the food chosen is the one located, with the

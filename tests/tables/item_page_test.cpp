@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "fooditems/item_fixture.h"
-#include "nutrition/pfc_display.h"
 #include "support/workdir.h"
 #include "tables/item_exchange_units.h"
 #include "tables/item_fields.h"
@@ -41,7 +40,7 @@ std::string file_record(const std::vector<unsigned char>& bytes, int record) {
 
 // Types `text` into `field` of page line `line` as the editing loop stores it (main item screen).
 void type_into(int16_t line, int16_t field, const char* text) {
-    pfc_display = 1;
+    item_main_screen = true;
     store_item_field(item_page[line], field, text);
 }
 
@@ -155,7 +154,7 @@ TEST(ItemPage, AnUnchangedTextIsNotStored) {
     open_table(item_records({"Apple"}, 1));
     read_item_page(0);
     char text[item_field_longest];
-    pfc_display = 1;
+    item_main_screen = true;
     item_field_text(item_page[0], 0, text);
     EXPECT_STREQ(text, "Apple");
     EXPECT_FALSE(store_item_field(item_page[0], 0, "APPLE"));  // only the case differs

@@ -14,5 +14,5 @@ inline void tables_fresh() {
     documents_reset();
     plan_reset();
     tables_reset();
-    pfc_display_reset();
+    display_form_reset();
 }

@@ -9,6 +9,7 @@
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
 #include "screen/box.h"
+#include "screen/cp437_text.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
@@ -91,29 +92,29 @@ int16_t similar_names(char* name) {
             show_name(page, page.selection, attribute_box);
             clear_message_line();
             switch (key) {
-            case key_extended + scan_up:
-            case key_extended + scan_left:
-            case key_extended + scan_shift_tab:
+            case key_up:
+            case key_left:
+            case key_shift_tab:
             case key_backspace:
                 --page.selection;
                 if (page.selection < page.first) build_page(page, page.selection - 1);
                 break;
-            case key_extended + scan_down:
-            case key_extended + scan_right:
+            case key_down:
+            case key_right:
             case key_tab:
                 ++page.selection;
                 if (page.selection > page.last) build_page(page, page.selection - 1);
                 break;
-            case key_extended + scan_home:
+            case key_home:
                 page.selection = page.first;
                 break;
-            case key_extended + scan_end:
+            case key_end:
                 page.selection = page.last;
                 break;
-            case key_extended + scan_page_up:
+            case key_page_up:
                 build_page(page, page.first);
                 break;
-            case key_extended + scan_page_down:
+            case key_page_down:
                 build_page(page, page.last);
                 break;
             case key_enter: {

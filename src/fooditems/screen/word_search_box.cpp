@@ -13,7 +13,9 @@
 #include "fooditems/meal_entry.h"
 #include "fooditems/number_text.h"
 #include "fooditems/word_search.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
+#include "screen/cp437_text.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -21,11 +23,11 @@
 
 namespace {
 
-// The box covers rows 2-22 from column 36; the cells saved are those of rows 1-22 from column 35, and
-// the prompt line below it, which its prompts take (the item editor keeps a line of its own there).
-constexpr ScreenRect box_saved = {1, 35, prompt_row - 1, screen_last_column};
+// A double frame on rows 2-22 from column 36, with the row above and the column beside it; the prompt
+// line below it is saved too, as its prompts take it (the item editor keeps a line of its own there).
+constexpr PopUp search_box = pop_up_with_margin({2, 36, prompt_row - 1, screen_last_column}, 1);
+constexpr ScreenRect box = search_box.box;
 constexpr ScreenRect prompt_saved = {prompt_row, 0, prompt_row, screen_last_column};
-constexpr ScreenRect box = {2, 36, prompt_row - 1, screen_last_column};
 constexpr int16_t words_row = 3;
 constexpr int16_t words_label_column = 38;
 constexpr int16_t words_column = 45;
@@ -110,26 +112,26 @@ int16_t choose_food(FoodList& list) {
         show_food(list, list.selected, attribute_box);
         clear_message_line();
         switch (key) {
-        case key_extended | scan_up: select_food(list, list.selected - 1); break;
-        case key_extended | scan_down: select_food(list, list.selected + 1); break;
-        case key_extended | scan_page_up:
+        case key_up: select_food(list, list.selected - 1); break;
+        case key_down: select_food(list, list.selected + 1); break;
+        case key_page_up:
             list.top = static_cast<int16_t>(list.top > page_rows ? list.top - page_rows : 0);
             show_page(list);
             select_food(list, list.selected - page_rows);
             break;
-        case key_extended | scan_page_down:
+        case key_page_down:
             if (list.top + page_rows < list.count) {
                 list.top = static_cast<int16_t>(list.top + page_rows);
                 show_page(list);
             }
             select_food(list, list.selected + page_rows);
             break;
-        case key_extended | scan_home: select_food(list, 0); break;
-        case key_extended | scan_end: select_food(list, list.count - 1); break;
+        case key_home: select_food(list, 0); break;
+        case key_end: select_food(list, list.count - 1); break;
         case key_enter: return list.selected;
         case key_escape: return -1;
         case key_tab:
-        case key_extended | scan_shift_tab:
+        case key_shift_tab:
         case key_backspace: return -2;
         default: alarm(); break;
         }
@@ -145,12 +147,11 @@ void show_words_file_message() {
 }  // namespace
 
 int16_t word_search_box(char* name) {
-    uint8_t saved[rect_bytes(box_saved)];
+    uint8_t under[rect_bytes(search_box.under)];
     uint8_t prompt[rect_bytes(prompt_saved)];
-    save_rect(box_saved, saved);
     save_rect(prompt_saved, prompt);
-    fill_rect(box.top, box_saved.left, box.bottom, static_cast<int16_t>(box.right - 1), attribute_box);
-    draw_box(1, box.top, box.left, box.bottom, box.right, attribute_box);
+    open_pop_up(search_box, under);
+    fill_rect(box.top, search_box.under.left, box.bottom, search_box.under.left, attribute_box);
     put_text("Words:", words_row, words_label_column, 0, attribute_box, screen_last_column);
     show_words_file_message();
 
@@ -182,7 +183,7 @@ int16_t word_search_box(char* name) {
         result = found[chosen];
         searching = false;
     }
-    restore_rect(box_saved, saved);
+    close_pop_up(search_box, under);
     restore_rect(prompt_saved, prompt);
     return result;
 }

@@ -2,6 +2,7 @@
 // rings its bell, and gives it back as it was on every way out.
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -22,12 +23,17 @@ TerminalState terminal;
 
 namespace {
 
+constexpr int key_ctrl_c = 3;
+
 SCREEN* terminal_screen = nullptr;
 std::string restore_bytes;
 std::string resume_bytes;
 bool exit_hook_installed = false;
 void (*hangup_hook)() = nullptr;
-
+// A frame held back because keys were already waiting; `repaint_owed`: the terminal was resized (or the
+// program continued after a stop) and is drawn again whole.
+bool frame_owed = false;
+bool repaint_owed = false;
 
 void close_at_exit() { frontend_close(); }
 
@@ -37,6 +43,29 @@ void close_at_exit() { frontend_close(); }
     if (hangup_hook) hangup_hook();
     frontend_close();
     if (signal_number) raise(signal_number);
+    std::exit(1);
+}
+
+// Whether a key, or the start of one, is already there: bytes in the decoder or on the terminal's input.
+// Asked without waiting.
+bool input_waiting() {
+    if (terminal.decoder.input_length > 0) return true;
+    struct pollfd input = {STDIN_FILENO, POLLIN, 0};
+    return poll(&input, 1, 0) > 0 && input.revents != 0;
+}
+
+// Sends the frame held back, if any: the terminal then shows the screen as the program last drew it.
+void present_owed() {
+    if (frame_owed || repaint_owed) terminal_present(repaint_owed);
+    frame_owed = repaint_owed = false;
+}
+
+// ESC or Ctrl-C at the notice of a terminal too small: the program ends as at the end of its input,
+// its work kept, and says why on the terminal given back.
+[[noreturn]] void leave_at_size_notice() {
+    if (hangup_hook) hangup_hook();
+    frontend_close();
+    std::fprintf(stderr, "korvale ended: the terminal was smaller than %d x %d.\n", screen_columns, screen_rows);
     std::exit(1);
 }
 
@@ -64,6 +93,7 @@ int frontend_open() {
         return -1;
     }
     terminal = TerminalState{};
+    frame_owed = repaint_owed = false;
     // Only a UTF-8 locale is taken from the environment; any other leaves the C locale, so that the
     // character classes of bytes from 0x80 up stay those of the C locale for the whole program.
     terminal.utf8 = environment_locale_is_utf8();
@@ -73,9 +103,14 @@ int frontend_open() {
     tcgetattr(STDIN_FILENO, &original_modes);
     // Handlers go in before ncurses starts, so that it leaves resizes and stops to them.
     terminal.wake_fd = terminal_signals_install();
-    if (!terminal_probe_known()) {
+    TerminalProbe probe = terminal_probe();
+    if (probe != TerminalProbe::usable) {
         const char* name = std::getenv("TERM");
-        std::fprintf(stderr, "korvale needs a terminal that it knows: TERM=%s is not one.\n", name ? name : "(not set)");
+        if (name == nullptr) name = "(not set)";
+        if (probe == TerminalProbe::unknown)
+            std::fprintf(stderr, "korvale needs a terminal that it knows: TERM=%s is not one.\n", name);
+        else
+            std::fprintf(stderr, "korvale needs a terminal that can move its cursor: TERM=%s cannot.\n", name);
         terminal_signals_remove();
         // The failed lookup keeps memory that only this lets go; the program cannot run, so it ends here
         // with the status it would have ended with.
@@ -131,13 +166,16 @@ void frontend_close() {
     terminal_screen = nullptr;
 }
 
+// Keys typed ahead are answered without a frame each: while input is waiting the frame is only owed, and
+// the terminal gets the last one when the keys are all taken (frontend_read_key, before it waits).
 void frontend_present() {
     if (!terminal.open) return;
     if (terminal_signals_redraw_pending()) {
-        terminal_resized();
-        return;
+        terminal_read_size();
+        repaint_owed = true;
     }
-    terminal_present(false);
+    frame_owed = true;
+    if (!input_waiting()) present_owed();
 }
 
 void frontend_on_hangup(void (*keep_work)()) {
@@ -149,12 +187,20 @@ int frontend_read_key() {
     if (!terminal.open) return key_escape;
     for (;;) {
         if (int signal_number = terminal_signals_hangup_pending()) terminal_lost(signal_number);
-        if (terminal_signals_redraw_pending()) terminal_resized();
+        if (terminal_signals_redraw_pending()) {
+            terminal_read_size();
+            repaint_owed = true;
+        }
+        if ((frame_owed || repaint_owed) && !input_waiting()) present_owed();
         int key = raw_input_next_key(terminal.decoder, STDIN_FILENO, terminal.wake_fd);
         if (key == raw_input_woken) continue;
         if (key == raw_input_ended) terminal_lost(0);
-        // Keys typed while the screen cannot be seen are not acted on.
-        if (terminal.too_small) continue;
+        // Keys typed while the screen cannot be seen are not acted on, but for the two that leave, as the
+        // notice says.
+        if (terminal.too_small) {
+            if (key == key_escape || key == key_ctrl_c) leave_at_size_notice();
+            continue;
+        }
         return key;
     }
 }

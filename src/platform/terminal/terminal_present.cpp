@@ -132,20 +132,36 @@ void write_out() {
     out.clear();
 }
 
-// The notice shown instead of the screen while the terminal is too small, broken into its width.
+// The notice shown instead of the screen while the terminal is too small: each sentence from a row of its
+// own, broken between words to the terminal's width.
 void draw_size_notice() {
-    char notice[128];
-    std::snprintf(notice, sizeof notice, "Korvale needs a terminal of at least %d x %d; this one is %d x %d",
+    char size[128];
+    std::snprintf(size, sizeof size, "Korvale needs a terminal of at least %d x %d; this one is %d x %d.",
                   screen_columns, screen_rows, terminal.columns, terminal.rows);
+    const char* sentences[] = {
+        size,
+        "Enlarge the window to go on, or press ESC to leave Korvale.",
+        "Leaving keeps each changed document beside its file (NAME.dt.save and so on).",
+    };
     pen = terminal_pen_unknown();
     terminal_update_reset(out, pen, sequences);
     out += sequences.clear;
     int width = terminal.columns > 0 ? terminal.columns : 1;
-    int length = static_cast<int>(std::strlen(notice));
-    for (int row = 0; row * width < length && row < terminal.rows; ++row) {
-        out += sequences.format(sequences.move_to, row, 0);
-        int count = length - row * width < width ? length - row * width : width;
-        out.append(notice + row * width, static_cast<size_t>(count));
+    int row = 0;
+    for (const char* sentence : sentences) {
+        for (const char* rest = sentence; *rest != '\0' && row < terminal.rows; ++row) {
+            int length = static_cast<int>(std::strlen(rest));
+            int count = length;
+            if (count > width) {
+                count = width;
+                while (count > 0 && rest[count] != ' ') --count;
+                if (count == 0) count = width;  // a word longer than the row is cut
+            }
+            out += sequences.format(sequences.move_to, row, 0);
+            out.append(rest, static_cast<size_t>(count));
+            rest += count;
+            while (*rest == ' ') ++rest;
+        }
     }
     pen.position_known = false;
     terminal.shown_valid = false;
@@ -220,6 +236,7 @@ void terminal_output_prepare() {
     bell = terminal_capability("bel");
     if (bell.empty()) bell = "\a";
     s.format = format_with_database;
+    terminal_update_forget_moves(s);
     cursor_style = terminal_capability("Ss");
 
     // The palette's answers, once: each attribute's look, and the sequences of the colours they use.
@@ -310,9 +327,4 @@ void terminal_read_size() {
     terminal.rows = rows;
     terminal.columns = columns;
     terminal.too_small = rows < screen_rows || columns < screen_columns;
-}
-
-void terminal_resized() {
-    terminal_read_size();
-    terminal_present(true);
 }

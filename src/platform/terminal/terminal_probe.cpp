@@ -8,11 +8,14 @@
 
 #include <cstdlib>
 
-bool terminal_probe_known() {
+TerminalProbe terminal_probe() {
     int error = 0;
-    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return false;
+    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return TerminalProbe::unknown;
+    // Every frame is drawn by moving to the cells that changed.
+    const char* move_to = tigetstr("cup");
+    bool addressing = move_to != nullptr && move_to != reinterpret_cast<const char*>(-1) && move_to[0] != '\0';
     del_curterm(set_curterm(nullptr));
-    return true;
+    return addressing ? TerminalProbe::usable : TerminalProbe::no_addressing;
 }
 
 void terminal_probe_exit(int status) {

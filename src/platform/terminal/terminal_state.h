@@ -33,8 +33,6 @@ void terminal_output_prepare();
 void terminal_present(bool everything);
 // Reads the terminal's size.
 void terminal_read_size();
-// Reads the terminal's size and redraws everything.
-void terminal_resized();
 // Rings the terminal's bell at once.
 void terminal_bell();
 // Puts the terminal's attributes back to normal and shows its cursor, before the terminal is given back.

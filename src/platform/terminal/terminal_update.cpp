@@ -17,16 +17,39 @@ const GlyphBytes& cell_glyph(const TerminalSequences& sequences, uint8_t charact
     return sequences.looks[attribute].invisible ? blank : sequences.glyphs[character];
 }
 
-std::string formatted(const TerminalSequences& sequences, const std::string& sequence, int first, int second = 0) {
-    if (sequence.empty()) return std::string();
-    return sequences.format(sequence, first, second);
+// A movement by `kind` to (or by) `value`, formatted once.
+const std::string& formatted_move(const TerminalSequences& sequences, MoveKind kind, int value) {
+    static const std::string none;
+    const std::string* sequence[move_kinds] = {&sequences.to_column, &sequences.to_row, &sequences.right_by,
+                                               &sequences.left_by,   &sequences.up_by,  &sequences.down_by};
+    if (sequence[kind]->empty() || value < 0 || value > screen_columns) return none;
+    std::string& bytes = sequences.moves.by_kind[kind][value];
+    if (!sequences.moves.by_kind_filled[kind][value]) {
+        bytes = sequences.format(*sequence[kind], value, 0);
+        sequences.moves.by_kind_filled[kind][value] = true;
+    }
+    return bytes;
+}
+
+// The movement to `row`, `column`, formatted once.
+const std::string& formatted_move_to(const TerminalSequences& sequences, int row, int column) {
+    static const std::string none;
+    if (sequences.move_to.empty() || row < 0 || row >= screen_rows || column < 0 || column >= screen_columns)
+        return none;
+    int cell = row * screen_columns + column;
+    std::string& bytes = sequences.moves.to_cell[cell];
+    if (!sequences.moves.to_cell_filled[cell]) {
+        bytes = sequences.format(sequences.move_to, row, column);
+        sequences.moves.to_cell_filled[cell] = true;
+    }
+    return bytes;
 }
 
 // Keeps `candidate` when it is shorter than the best so far (an empty candidate is none).
-void consider(std::string& best, bool& found, std::string candidate) {
+void consider(std::string& best, bool& found, const std::string& candidate) {
     if (candidate.empty()) return;
     if (!found || candidate.size() < best.size()) {
-        best = std::move(candidate);
+        best = candidate;
         found = true;
     }
 }
@@ -43,13 +66,13 @@ std::string along_row(const TerminalSequences& sequences, int from, int to, bool
     std::string best;
     found = from == to;
     if (found) return best;
-    consider(best, found, formatted(sequences, sequences.to_column, to));
+    consider(best, found, formatted_move(sequences, move_to_column, to));
     if (to == 0) consider(best, found, sequences.carriage_return);
     if (to > from) {
-        consider(best, found, formatted(sequences, sequences.right_by, to - from));
+        consider(best, found, formatted_move(sequences, move_right_by, to - from));
         consider(best, found, repeated(sequences.right, to - from));
     } else {
-        consider(best, found, formatted(sequences, sequences.left_by, from - to));
+        consider(best, found, formatted_move(sequences, move_left_by, from - to));
         consider(best, found, repeated(sequences.left, from - to));
     }
     return best;
@@ -60,12 +83,12 @@ std::string along_column(const TerminalSequences& sequences, int from, int to, b
     std::string best;
     found = from == to;
     if (found) return best;
-    consider(best, found, formatted(sequences, sequences.to_row, to));
+    consider(best, found, formatted_move(sequences, move_to_row, to));
     if (to > from) {
         // Not a line feed: the terminal's output settings may turn it into a carriage return as well.
-        consider(best, found, formatted(sequences, sequences.down_by, to - from));
+        consider(best, found, formatted_move(sequences, move_down_by, to - from));
     } else {
-        consider(best, found, formatted(sequences, sequences.up_by, from - to));
+        consider(best, found, formatted_move(sequences, move_up_by, from - to));
         consider(best, found, repeated(sequences.up, from - to));
     }
     return best;
@@ -74,7 +97,7 @@ std::string along_column(const TerminalSequences& sequences, int from, int to, b
 std::string shortest_move(const TerminalSequences& sequences, const TerminalPen& pen, int row, int column) {
     std::string best;
     bool found = false;
-    consider(best, found, formatted(sequences, sequences.move_to, row, column));
+    consider(best, found, formatted_move_to(sequences, row, column));
     // Waiting to wrap, the terminal's column is its own to decide; only a carriage return is sure of it.
     if (pen.position_known && pen.column < screen_columns) {
         bool vertical_found = false, horizontal_found = false;
@@ -184,6 +207,12 @@ void write_last_cell(std::string& out, TerminalPen& pen, const TerminalSequences
 }
 
 }  // namespace
+
+void terminal_update_forget_moves(TerminalSequences& sequences) {
+    for (bool& filled : sequences.moves.to_cell_filled) filled = false;
+    for (auto& kind : sequences.moves.by_kind_filled)
+        for (bool& filled : kind) filled = false;
+}
 
 void terminal_update_move(std::string& out, TerminalPen& pen, const TerminalSequences& sequences, int row,
                           int column) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/pc.h"
 #include "platform/terminal/terminal_palette.h"
 
 // The bytes of one code page 437 character on the terminal.
@@ -17,6 +18,16 @@ struct GlyphBytes {
 
 // Fills in the parameters of a sequence: the terminal database's formatting, or a stand-in in tests.
 using FormatSequence = std::string (*)(const std::string& sequence, int first, int second);
+
+// The movements with a parameter, each formatted the first time it is needed and kept: choosing the
+// shortest movement weighs several of them for every run of changed cells.
+enum MoveKind { move_to_column, move_to_row, move_right_by, move_left_by, move_up_by, move_down_by, move_kinds };
+struct FormattedMoves {
+    std::string to_cell[screen_rows * screen_columns];  // by row * screen_columns + column
+    bool to_cell_filled[screen_rows * screen_columns] = {};
+    std::string by_kind[move_kinds][screen_columns + 1];  // by the column, the row or the count
+    bool by_kind_filled[move_kinds][screen_columns + 1] = {};
+};
 
 // What the terminal offers, read once when it is taken. An empty sequence is one the terminal lacks.
 struct TerminalSequences {
@@ -37,7 +48,11 @@ struct TerminalSequences {
     FormatSequence format;
     CellLook looks[256];     // by PC attribute
     GlyphBytes glyphs[256];  // by code page 437 character
+    mutable FormattedMoves moves;  // what the movements above gave; forgotten when they are set again
 };
+
+// Forgets the formatted movements (the movement sequences or the formatting changed).
+void terminal_update_forget_moves(TerminalSequences& sequences);
 
 // What the terminal is doing now, as far as it is known.
 struct TerminalPen {

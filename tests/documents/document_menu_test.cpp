@@ -6,18 +6,19 @@
 
 #include "documents/document_menu.h"
 #include "documents/documents.h"
+#include "documents_scenario.h"
 #include "plan/diet_basis.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/video.h"
-#include "shell_scenario.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 
 namespace {
 
-class DocumentMenu : public ShellTest {};
+class DocumentMenu : public DocumentsTest {};
 
-int diet_document_menu() { return document_menu(kind_diet); }
+int diet_document_menu() { return ending_code(document_menu(kind_diet)); }
 
 struct PlacedText {
     int row;
@@ -45,7 +46,7 @@ TEST_F(DocumentMenu, ShowsTheShortBoxForADocumentNotLoaded) {
 
 TEST_F(DocumentMenu, ShowsTheTallBoxForALoadedDocument) {
     set_document(kind_menu, "WEEK1", false);
-    scenario_start([] { return static_cast<int>(document_menu(kind_menu)); });
+    scenario_start([] { return ending_code(document_menu(kind_menu)); });
     const PlacedText texts[] = {
         {5, 4, "╔"}, {22, 4, "╚"}, {22, 41, "╝"},
         {6, 5, "Press:"},
@@ -61,7 +62,7 @@ TEST_F(DocumentMenu, ShowsTheTallBoxForALoadedDocument) {
     for (const PlacedText& placed : texts) EXPECT_SHOWN(placed.row, placed.column, placed.text);
     scenario_keys({"ENTER"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_go_on);
 }
 
 TEST_F(DocumentMenu, EscRestoresTheScreenUnderTheBox) {
@@ -69,13 +70,13 @@ TEST_F(DocumentMenu, EscRestoresTheScreenUnderTheBox) {
         for (int16_t row = 4; row <= 23; ++row) {
             put_text("0123456789012345678901234567890123456789012", row, 0, 0, 0x1E, 79);
         }
-        return static_cast<int>(document_menu(kind_diet));
+        return ending_code(document_menu(kind_diet));
     });
     EXPECT_SHOWN(8, 0, "0123║N - to begin a New Diet");
     scenario_keys({"L"});
     scenario_keys({"x", "ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -2);
+    EXPECT_EQ(scenario_result(), ended_back);
     // Rows 4 to 22 are as they were; the list clears the prompt line on row 23 as it closes.
     for (int row = 4; row <= 22; ++row) {
         EXPECT_SHOWN(row, 0, "0123456789012345678901234567890123456789012") << row;
@@ -91,13 +92,13 @@ TEST_F(DocumentMenu, KeysThatLeaveTheMenuGiveTheirChoice) {
     };
     const Case cases[] = {
         {0, "TAB", 1}, {0, "RIGHT", 1}, {2, "RIGHT", 3}, {0, "BS", 6}, {0, "LEFT", 6}, {0, "S-TAB", 6},
-        {2, "S-TAB", 1}, {1, "F1", 0}, {0, "F3", 2}, {0, "F4", 3}, {0, "F9", 8}, {0, "F10", 9}, {1, "ESC", -2},
+        {2, "S-TAB", 1}, {1, "F1", 0}, {0, "F3", 2}, {0, "F4", 3}, {0, "F9", 8}, {0, "F10", 9}, {1, "ESC", ended_back},
     };
     for (const Case& c : cases) {
-        shell_fresh();
+        documents_fresh();
         static int16_t kind;
         kind = c.kind;
-        scenario_start([] { return static_cast<int>(document_menu(kind)); });
+        scenario_start([] { return ending_code(document_menu(kind)); });
         scenario_keys({c.key});
         ASSERT_TRUE(scenario_finished()) << c.kind << " " << c.key;
         EXPECT_EQ(scenario_result(), c.result) << c.kind << " " << c.key;
@@ -109,12 +110,12 @@ TEST_F(DocumentMenu, KeysThatLeaveTheMenuGiveTheirChoice) {
 TEST_F(DocumentMenu, KindsBeyondTheDocumentsShowNothing) {
     const int16_t kinds[] = {3, 8, 9};
     for (int16_t value : kinds) {
-        shell_fresh();
+        documents_fresh();
         static int16_t kind;
         kind = value;
-        scenario_start([] { return static_cast<int>(document_menu(kind)); });
+        scenario_start([] { return ending_code(document_menu(kind)); });
         ASSERT_TRUE(scenario_finished());
-        EXPECT_EQ(scenario_result(), -1);
+        EXPECT_EQ(scenario_result(), ended_go_on);
         EXPECT_EQ(screen_row(6), std::string(80, ' '));
     }
 }
@@ -127,11 +128,11 @@ TEST_F(DocumentMenu, KeysWithoutMeaningAndContinuingOrSavingNothingSoundTheAlarm
     EXPECT_FALSE(file_exists(".dt"));
 }
 
-class DocumentList : public ShellTest {};
+class DocumentList : public DocumentsTest {};
 
 TEST_F(DocumentList, SaysWhenNoDocumentOfTheKindExists) {
     write_bytes_file("OTHER.mn", 4, 0);
-    scenario_start([] { return static_cast<int>(document_menu(kind_recipe)); });
+    scenario_start([] { return ending_code(document_menu(kind_recipe)); });
     scenario_keys({"L"});
     EXPECT_SHOWN(5, 45, "No Recipes created yet");
     EXPECT_SHOWN(23, 1, "Press any key to continue...");
@@ -234,7 +235,7 @@ TEST_F(DocumentList, PagesThroughEveryDocumentThereIs) {
     EXPECT_SHOWN(20, 63, "A200");
 }
 
-class NameEntry : public ShellTest {};
+class NameEntry : public DocumentsTest {};
 
 TEST_F(NameEntry, TheReplaceQuestionComesForANameBeyondTheFirst200) {
     write_many_diets();
@@ -295,7 +296,7 @@ TEST_F(NameEntry, TakesLettersAndDigitsUpToEightAndStoresThemInUpperCase) {
     scenario_text("new1");
     scenario_keys({"ENTER"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_go_on);
     EXPECT_STREQ(documents[kind_diet].name, "NEW1");
     EXPECT_EQ(documents[kind_diet].loaded, 1);
     EXPECT_FALSE(pc_cursor_visible());
@@ -317,7 +318,7 @@ TEST_F(NameEntry, RefusesNamesThatDoOrDoNotExistAsItsModeAsks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.menu_key);
-        shell_fresh();
+        documents_fresh();
         write_bytes_file("here.dt", 182, 0);
         write_bytes_file("MEAL.mn", 4, 0);
         scenario_start(diet_document_menu);
@@ -334,7 +335,7 @@ TEST_F(NameEntry, RefusesNamesThatDoOrDoNotExistAsItsModeAsks) {
         EXPECT_SHOWN(12, 5, "L - to see a List of old Diet       ");
         scenario_keys({"ESC"});
         ASSERT_TRUE(scenario_finished());
-        EXPECT_EQ(scenario_result(), -2);
+        EXPECT_EQ(scenario_result(), ended_back);
         EXPECT_EQ(documents[kind_diet].name[0], '\0');
         EXPECT_EQ(documents[kind_diet].loaded, 0);
         EXPECT_TRUE(file_exists("here.dt"));
@@ -381,7 +382,7 @@ TEST_F(NameEntry, NewOnAChangedDocumentOffersTheSaveFirst) {
     scenario_text("fresh");
     scenario_keys({"ENTER"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_go_on);
     EXPECT_FALSE(file_exists("ABC.dt"));
     EXPECT_STREQ(documents[kind_diet].name, "FRESH");
     EXPECT_EQ(documents[kind_diet].loaded, 1);
@@ -412,7 +413,7 @@ TEST_F(NameEntry, EscInTheNameEntryOfNewKeepsTheDocument) {
     EXPECT_SHOWN(8, 5, "ENTER - to continue with Diet");
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -2);
+    EXPECT_EQ(scenario_result(), ended_back);
     EXPECT_STREQ(documents[kind_diet].name, "ABC");
     EXPECT_EQ(documents[kind_diet].loaded, 1);
     EXPECT_EQ(documents[kind_diet].changed, 0);
@@ -429,7 +430,7 @@ TEST_F(NameEntry, OldLoadsTheDocumentFoundWhateverTheCaseOnDisk) {
     scenario_text("Kept");
     scenario_keys({"ENTER"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_go_on);
     EXPECT_STREQ(documents[kind_diet].name, "KEPT");
     EXPECT_EQ(documents[kind_diet].loaded, 1);
     EXPECT_EQ(diet_basis.age, 33);

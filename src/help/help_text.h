@@ -17,6 +17,8 @@ struct HelpText {
 
 // Where the line blocks come from; tests put an allocator here that runs out.
 extern void* (*help_line_allocator)(size_t size);
+// Help lines from the heap again, as at program load.
+void help_reset();
 
 // Reads the lines of `file`: CR bytes dropped, a line ended by LF or NUL, the text ended by the line
 // "END OF HELP", by its 800th line or by the end of the file (a last line without its end is dropped).

@@ -1,6 +1,6 @@
 // The help viewer: where it opens, how its keys page within the text, the loading rules of help.txt,
 // and what the user sees when the file is missing or memory runs out.
-#include "reports/help_viewer.h"
+#include "help/help_viewer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +9,37 @@
 #include <string>
 #include <vector>
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
+#include "help/help_text.h"
 #include "platform/headless/headless.h"
-#include "reports/help_text.h"
-#include "reports_scenario.h"
+#include "screen/video.h"
 #include "support/help_fixture.h"
+#include "support/screen_end_code.h"
+#include "support/screen_shown.h"
 #include "support/workdir.h"
 
 namespace {
 
-class HelpViewer : public ReportsTest {};
+// A fresh headless machine, no function entered, help lines from the heap, in a new empty working directory.
+class HelpViewer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless_reset();
+        select_display();
+        active_function = -1;
+        help_reset();
+        make_work_dir();
+    }
+    void TearDown() override {
+        scenario_stop();
+        help_reset();
+    }
+};
 
 TEST_F(HelpViewer, WithoutHelpTxtItSaysSoUntilAKey) {
     // As after the Tables screen was entered; the screen is drawn again after the key.
     active_function = choice_tables;
-    scenario_start([] { return static_cast<int>(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer()); });
     EXPECT_FALSE(scenario_finished());
     EXPECT_SHOWN(24, 1, "Can't open help file...");
     scenario_keys({"SPACE"});
@@ -143,7 +159,7 @@ TEST_F(HelpViewer, LongLinesAreShownCutToTheWindow) {
     std::string s78;
     for (int i = 0; i < 78; ++i) s78 += static_cast<char>('A' + i % 26);
     ASSERT_TRUE(write_file("help.txt", s78 + "\n" + std::string(79, 'x') + "\nshort\n"));
-    scenario_start([] { return static_cast<int>(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer()); });
     EXPECT_SHOWN(4, 5, s78.substr(0, 65));
     EXPECT_SHOWN(4, 70, "║");
     EXPECT_SHOWN(5, 5, std::string(65, 'x'));
@@ -151,7 +167,7 @@ TEST_F(HelpViewer, LongLinesAreShownCutToTheWindow) {
     EXPECT_SHOWN(24, 1, "Bad Help record...");
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), -1);
+    EXPECT_EQ(scenario_result(), ended_back);
 }
 
 int lines_allowed;
@@ -161,7 +177,7 @@ TEST_F(HelpViewer, RunningOutOfMemoryShowsTheLinesLoadedSoFar) {
     ASSERT_TRUE(write_file("help.txt", numbered_help(40)));
     lines_allowed = 3;
     help_line_allocator = running_out;
-    scenario_start([] { return static_cast<int>(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer()); });
     EXPECT_SHOWN(24, 1, "Insufficient Memory, Press any key...");
     EXPECT_SHOWN(3, 3, " ");
     scenario_keys({"SPACE"});

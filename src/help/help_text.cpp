@@ -1,5 +1,5 @@
 // Loading help.txt line by line under its rules.
-#include "reports/help_text.h"
+#include "help/help_text.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +8,8 @@
 #include "screen/keys.h"
 
 void* (*help_line_allocator)(size_t size) = std::malloc;
+
+void help_reset() { help_line_allocator = std::malloc; }
 
 namespace {
 

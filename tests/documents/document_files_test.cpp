@@ -14,13 +14,14 @@
 #include "documents/document_files.h"
 #include "documents/document_menu.h"
 #include "documents/documents.h"
+#include "documents_scenario.h"
 #include "plan/diet_basis.h"
 #include "plan/diet_file.h"
 #include "plan/diet_plan.h"
 #include "plan/entry_blocks.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "shell_scenario.h"
+#include "support/screen_end_code.h"
 #include "support/workdir.h"
 
 namespace {
@@ -51,7 +52,7 @@ int load_diet() { return load_document(kind_diet); }
 int save_menu() { return save_document(kind_menu); }
 int load_menu() { return load_document(kind_menu); }
 
-class DietFile : public ShellTest {};
+class DietFile : public DocumentsTest {};
 
 TEST_F(DietFile, SavedAndLoadedGivesBackAllItsBytes) {
     set_document(kind_diet, "ROUND", true);
@@ -90,7 +91,7 @@ TEST_F(DietFile, AShortFileLoadsAsFarAsItGoes) {
     const size_t sizes[] = {0, 1, 3, 14, 15, 100, 181};
     for (size_t size : sizes) {
         SCOPED_TRACE(size);
-        shell_fresh();
+        documents_fresh();
         set_stand_in_diet();
         set_document(kind_diet, "SHORT", true);
         write_file("SHORT.dt", Bytes(full.begin(), full.begin() + static_cast<long>(size)));
@@ -105,7 +106,7 @@ TEST_F(DietFile, AShortFileLoadsAsFarAsItGoes) {
     }
 }
 
-class SaveFailure : public ShellTest {};
+class SaveFailure : public DocumentsTest {};
 
 // The old file must stay whole, the user must hear of the failure, and the document stays changed.
 void expect_failed_save(const char* old_name, const Bytes& old_content) {
@@ -162,7 +163,7 @@ TEST_F(SaveFailure, EscInTheNameEntrySavesNothing) {
     EXPECT_TRUE(directory_names().empty());
 }
 
-class LoadFailure : public ShellTest {};
+class LoadFailure : public DocumentsTest {};
 
 TEST_F(LoadFailure, AFileThatCannotBeOpenedOrReadLeavesTheDocumentAsItWas) {
     struct Case {
@@ -175,7 +176,7 @@ TEST_F(LoadFailure, AFileThatCannotBeOpenedOrReadLeavesTheDocumentAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        shell_fresh();
+        documents_fresh();
         ASSERT_EQ(mkdir("DIR.dt", 0755), 0);
         set_stand_in_diet();
         Bytes before = current_diet_bytes();
@@ -191,10 +192,10 @@ TEST_F(LoadFailure, AFileThatCannotBeOpenedOrReadLeavesTheDocumentAsItWas) {
     }
 }
 
-class MenuFile : public ShellTest {
+class MenuFile : public DocumentsTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        DocumentsTest::SetUp();
         ASSERT_EQ(allocate_entry_blocks(), 0);
         clear_entry_blocks();
     }
@@ -323,7 +324,7 @@ TEST_F(MenuFile, ReadingStopsAtTheFirstValueOutOfRangeOrTheEndOfTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shell_fresh();
+        documents_fresh();
         clear_entry_blocks();
         set_document(kind_menu, "ODD", false);
         Bytes file = c.file;
@@ -389,9 +390,9 @@ TEST_F(DietFile, ResetGivesANewDietAndKeepsTheName) {
     EXPECT_EQ(documents[kind_diet].changed, 0);
 }
 
-class DeleteDocument : public ShellTest {};
+class DeleteDocument : public DocumentsTest {};
 
-int diet_document_menu() { return document_menu(kind_diet); }
+int diet_document_menu() { return ending_code(document_menu(kind_diet)); }
 
 TEST_F(DeleteDocument, AsksBeforeDeletingAndAnswersOtherKeysWithTheAlarm) {
     struct Case {
@@ -410,7 +411,7 @@ TEST_F(DeleteDocument, AsksBeforeDeletingAndAnswersOtherKeysWithTheAlarm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(*c.answer.begin());
-        shell_fresh();
+        documents_fresh();
         write_bytes_file("old1.dt", 182, 0);
         set_document(kind_diet, "OLD1", true);
         scenario_start(diet_document_menu);

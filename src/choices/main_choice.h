@@ -16,5 +16,5 @@ constexpr int16_t main_choices = 10;
 extern int16_t active_function;
 extern int16_t active_document;
 
-// The MainChoice of a function key's scan code: F1-F4 give 0-3, F9 8, F10 9; any other gives -1.
-int16_t function_key_choice(int scan);
+// The MainChoice of a function key: F1-F4 give 0-3, F9 8, F10 9; any other key gives -1.
+int16_t function_key_choice(int key);

@@ -3,11 +3,14 @@
 
 #include <cstdint>
 
+#include "choices/screen_end.h"
+
 // The line the viewer opens at for each function: Diet, Menu, Recipe, Tables; 0 for any other.
 int16_t help_first_line(int16_t function);
 
-// Returns active_function, so that the main menu starts that function again.
-int16_t help_viewer();
+// Ends switch_to active_function, so that the main menu starts that function again (back when no function
+// was entered yet).
+ScreenEnd help_viewer();
 
 // The pager: `rows` lines of `width` from `first`, at (top_row, left_column); returns on ESC.
 void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_t rows, const char* const* lines,

@@ -1,12 +1,14 @@
 // The help viewer: loading help.txt, the framed window with its key legend, and the pager.
-#include "reports/help_viewer.h"
+#include "help/help_viewer.h"
 
 #include <cstdio>
 
-#include "documents/main_choice.h"
+#include "choices/main_choice.h"
+#include "help/help_text.h"
 #include "platform/dos_files.h"
-#include "reports/help_text.h"
+#include "screen/bios_call.h"
 #include "screen/box.h"
+#include "screen/cp437_text.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
@@ -61,22 +63,22 @@ void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_
         int key = read_key();
         if (key == key_escape) return;
         switch (key) {
-        case key_extended + scan_home:
+        case key_home:
             top = 0;
             break;
-        case key_extended + scan_up:
+        case key_up:
             top -= 1;
             break;
-        case key_extended + scan_page_up:
+        case key_page_up:
             top -= page_step;
             break;
-        case key_extended + scan_end:
+        case key_end:
             top = count;
             break;
-        case key_extended + scan_down:
+        case key_down:
             top += 1;
             break;
-        case key_extended + scan_page_down:
+        case key_page_down:
             top += page_step;
             break;
         default:
@@ -86,14 +88,14 @@ void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_
     }
 }
 
-int16_t help_viewer() {
+ScreenEnd help_viewer() {
     // Read only: a manual the user may not write still opens.
     FILE* file = dos_open("help.txt", "rb");
     if (!file) {
         // The screen is drawn again on the way back: the message stays until a key is pressed.
         show_message("Can't open help file...");
         read_key();
-        return active_function;
+        return switch_to_or_back(active_function);
     }
     static HelpText text;
     load_help_text(file, text);
@@ -102,5 +104,5 @@ int16_t help_viewer() {
     show_help_pages(4, 5, window_width, window_rows, text.lines, help_first_line(active_function), text.count);
     std::fclose(file);
     free_help_text(text);
-    return active_function;
+    return switch_to_or_back(active_function);
 }

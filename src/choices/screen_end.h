@@ -1,0 +1,23 @@
+// How a screen, a menu or a hand-over between functions ended.
+#pragma once
+
+#include <cstdint>
+
+enum class Ending : int16_t {
+    go_on,      // on with the work in hand: a document menu settled, a meal chosen, a key dealt with
+    back,       // ESC: back to where the user came from
+    switch_to,  // on to the function of `choice`
+    stay,       // a hand-over that did not happen: the screen stays as it was
+};
+
+struct ScreenEnd {
+    Ending ending;
+    int16_t choice;  // the MainChoice to switch to, or the one the document menus settled on; else -1
+};
+
+constexpr ScreenEnd screen_go_on{Ending::go_on, -1};
+constexpr ScreenEnd screen_back{Ending::back, -1};
+constexpr ScreenEnd screen_stay{Ending::stay, -1};
+constexpr ScreenEnd switch_to(int16_t choice) { return {Ending::switch_to, choice}; }
+// On to `choice` again, or back to the main menu when there is none (-1).
+constexpr ScreenEnd switch_to_or_back(int16_t choice) { return choice < 0 ? screen_back : switch_to(choice); }

@@ -1,9 +1,0 @@
-// The printed reports of the three documents, each sent through print_text to the port in use.
-#pragma once
-
-#include <cstdint>
-
-// Each returns 0 when the whole report was sent, print_given_up when the user gave up at a prompt.
-int16_t print_diet_report();
-int16_t print_menu_report();
-int16_t print_recipe_report();
