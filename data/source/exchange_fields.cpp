@@ -1,7 +1,7 @@
 // Prints the six exchange-unit fields of each food read from standard input, for the table tool.
 //
-// Each input line holds protein, fat, carbohydrate and calories in hundredths, as the food
-// record's fields read back, then the primary group code. Each output line holds the milk,
+// Each input line holds protein, fat and carbohydrate in hundredths, as the food record's fields
+// read back, then the primary group code. Each output line holds the milk,
 // vegetable, fruit, bread, meat and fat fields, 4 characters each.
 #include <cinttypes>
 #include <cstdint>
@@ -13,13 +13,10 @@ int main() {
     int64_t protein = 0;
     int64_t fat = 0;
     int64_t carbohydrate = 0;
-    int64_t calories = 0;
     char code[3] = {0, 0, 0};
-    while (std::scanf("%" SCNd64 " %" SCNd64 " %" SCNd64 " %" SCNd64 " %2s", &protein, &fat,
-                      &carbohydrate, &calories, code) == 5) {
+    while (std::scanf("%" SCNd64 " %" SCNd64 " %" SCNd64 " %2s", &protein, &fat, &carbohydrate, code) == 4) {
         ExchangeUnitWork work{static_cast<float>(protein) / 100.0f, static_cast<float>(fat) / 100.0f,
-                              static_cast<float>(carbohydrate) / 100.0f,
-                              static_cast<float>(calories) / 100.0f};
+                              static_cast<float>(carbohydrate) / 100.0f};
         float results[exchange_unit_groups];
         if (!exchange_units_from_values(work, code, results)) {
             std::fprintf(stderr, "no exchange group is called %s\n", code);

@@ -486,6 +486,8 @@ def fitted_name(parts, telling=(), last_resort=False):
 
 # Foods the rules cannot tell apart in nineteen characters, named by hand (USDA id: name).
 RENAMES = {
+    # the everyday additions, under the word a dietitian types for them
+    "01067": "CREAMER", "01069": "CREAMER,PDR", "07081": "TURKEY,DELI",
     # fast-food burgers and sandwiches
     "21089": "CHEESEBURGER,PLAIN", "21090": "CHEESEBURGER,W/COND", "21091": "CHEESEBURGER,W/VEG",
     "21096": "CHEESEBURGER,LRG", "21097": "CHEESEBURGER,BACON",

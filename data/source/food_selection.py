@@ -180,6 +180,9 @@ EVERYDAY_PICKS = {
     "04639": "dressing", "12137": "nuts", "08145": "cereal", "14411": "water",
 }
 EVERYDAY_PICK_BONUS = 10.0
+# Everyday foods a dietitian looks for that the quotas would leave out, kept beyond them, by USDA id:
+# the liquid and the powdered non-dairy creamer, plain sliced deli turkey breast.
+EVERYDAY_ADDITIONS = {"01067", "01069", "07081"}
 
 # Meat, poultry, fish and shellfish, sausages and potatoes are planned cooked: the cooked form
 # is the plain one, raw the less plain.
@@ -293,7 +296,8 @@ def without_repeats(foods_with_kinds):
 
 
 def within_quotas(foods_with_kinds):
-    """Keeps at most the kind's quota of each kind, plainest first; returns them in USDA id order."""
+    """Keeps at most the kind's quota of each kind, plainest first, and the everyday additions
+    besides; returns them in USDA id order."""
     by_kind = {}
     for food, kind in foods_with_kinds:
         by_kind.setdefault(kind, []).append(food)
@@ -301,4 +305,5 @@ def within_quotas(foods_with_kinds):
     for kind in sorted(by_kind):
         ranked = sorted(by_kind[kind], key=lambda food: (plainness(food), food.food_id))
         chosen.extend((food, kind) for food in ranked[:KIND_QUOTAS[kind]])
+        chosen.extend((food, kind) for food in ranked[KIND_QUOTAS[kind]:] if food.food_id in EVERYDAY_ADDITIONS)
     return sorted(chosen, key=lambda pair: pair[0].food_id)

@@ -51,6 +51,7 @@ MEASURES_BY_KIND = {
 DAIRY_MEASURES = [
     (re.compile(r"^egg", re.I), ["large", "each", "medium", "cup", "tbsp"]),
     (re.compile(r"^cheese(,| spread| food| product)", re.I), ["oz", "slice", "cup", "tbsp"]),
+    (re.compile(r"^cream substitute", re.I), ["tbsp", "contnr", "fl oz", "tsp", "cup"]),
     (re.compile(r"^(butter|cream|sour cream|dessert topping)", re.I), ["tbsp", "cup", "pat", "tsp"]),
 ]
 # Ice cream, frozen yogurt and sherbet are counted by the cup (a serving is half a cup).

@@ -27,7 +27,7 @@ FEWEST_IN_A_GROUP = 40
 
 
 def exchange_fields(value_lines):
-    """Runs the project's own exchange-unit computation over 'P F C K CODE' lines in hundredths."""
+    """Runs the project's own exchange-unit computation over 'P F C CODE' lines in hundredths."""
     build_dir = tempfile.mkdtemp(prefix="korvale-exchange-")
     try:
         program = os.path.join(build_dir, "exchange_fields")
@@ -81,23 +81,13 @@ def checked_number_fields(line):
 
 
 def with_exchange_units(lines):
-    value_lines = ["%d %d %d %d %s\n" % (food_records.hundredths(line["protein"]),
-                                         food_records.hundredths(line["fat"]),
-                                         food_records.hundredths(line["carbohydrate"]),
-                                         food_records.hundredths(line["calories"]), line["group"])
+    value_lines = ["%d %d %d %s\n" % (food_records.hundredths(line["protein"]),
+                                      food_records.hundredths(line["fat"]),
+                                      food_records.hundredths(line["carbohydrate"]), line["group"])
                    for line in lines]
     if value_lines:
         for line, fields in zip(lines, exchange_fields(value_lines)):
             line["exchange_units"] = fields
-
-
-def counts_nothing(line):
-    """A food of 20 calories or more whose units all come out 0, though its calories are mostly
-    of protein, fat and carbohydrate (not alcohol)."""
-    values = [food_records.hundredths(line[field]) / 100.0 for field in ("protein", "fat", "carbohydrate")]
-    calories = food_records.hundredths(line["calories"]) / 100.0
-    return (calories >= 20 and 4 * values[0] + 9 * values[1] + 4 * values[2] >= calories / 2
-            and all(food_records.hundredths(field) == 0 for field in line["exchange_units"]))
 
 
 def head_word(name):
@@ -146,11 +136,6 @@ def main():
         line["source"] = "%s %s %s" % (food.food_id, line["kind"], food.description)
         checked_number_fields(line)
     with_exchange_units(lines)
-    regrouped = [line for line in lines if counts_nothing(line)]
-    for line in regrouped:
-        line["group"] = primary_groups.group_for_carbohydrate_or_fat(
-            [food_records.hundredths(line[field]) / 100.0 for field in ("protein", "fat", "carbohydrate")])
-    with_exchange_units(regrouped)
     lines = without_twins(lines)
     if not FEWEST_FOODS <= len(lines) <= food_records.RECORDS - FEWEST_FREE_RECORDS:
         raise SystemExit("%d foods chosen" % len(lines))

@@ -63,11 +63,14 @@ void show_lines_state(const LineEditor& editor) {
         show_grid_line(row, *editor.settings.lines.lines[editor.place.top + row]);
 }
 
-// The current line named `name`: the food found with quantity 0, or the name alone and the message.
+// The current line named `name`: the food found with quantity 0 (the food the line held already keeps
+// its quantity), or the name alone and the message.
 void name_line(LineEditor& editor, const char* name, const std::optional<MealEntry>& food) {
     MealEntry& entry = current_entry(editor);
     if (food) {
+        int16_t quantity = holds_food(entry, *food) ? entry.quantity : 0;
         store_food(&entry, *food);
+        entry.quantity = quantity;
     } else {
         clear_meal_entry(&entry);
         // The name is cut to the line's field.
@@ -99,7 +102,10 @@ void apply_quantity_text(LineEditor& editor) {
     if (std::strcmp(editor.quantity_text, editor.quantity_shown) == 0) return;
     bool held = false;
     int16_t quantity = parse_quantity(editor.quantity_text, held);
-    if (held) alarm();
+    if (held) {
+        alarm();
+        show_message(quantity_held_message);
+    }
     MealEntry& entry = current_entry(editor);
     if (quantity == entry.quantity) return;
     entry.quantity = quantity;
@@ -136,6 +142,11 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
             settings.draw_frame(display_form);
             return screen_go_on;
         case key_f6: {
+            if (!line_has_food(current_entry(editor))) {
+                alarm();
+                show_message(no_conversion_message);
+                return screen_go_on;
+            }
             int ending_key = 0;
             int16_t quantity = measure_conversion(current_entry(editor).measure, &ending_key);
             if (quantity == -1) return screen_go_on;

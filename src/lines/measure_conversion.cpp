@@ -32,7 +32,7 @@ void conversion_text(const char* text, int16_t row, int16_t column) {
 void show_no_conversion(const char* measure) {
     int16_t after = put_text("Requires Measure ", heading_row, note_column, 0, attribute_box, side_box.right - 1);
     conversion_text(measure, heading_row, after);
-    conversion_text("No conversion available.", heading_row + 2, note_column);
+    conversion_text(no_conversion_message, heading_row + 2, note_column);
     conversion_text("Press any key to continue ", heading_row + 4, note_column);
     read_key();
 }
@@ -65,15 +65,14 @@ int16_t ask_conversion(MeasurePlace place, int* ending_key) {
         hide_cursor();
         *ending_key = key;
         if (key == key_escape) return -1;
-        bool held = false;
-        int16_t amount = parse_quantity(amount_text, held);
-        if (held) alarm();
+        // The amount is in the unit typed: only what it comes to in the food's measure is held.
+        uint32_t amount = parse_amount(amount_text);
         if (amount == 0) return -1;
-        int32_t result = convert_measure(static_cast<uint16_t>(amount), place.group, from, place.row);
+        int32_t result = convert_measure(amount, place.group, from, place.row);
         if (result < 0) {
-            // More than a line holds: asked again rather than stored as another amount.
             alarm();
-            continue;
+            show_message(quantity_held_message);
+            return quantity_largest;
         }
         return static_cast<int16_t>(result);
     }

@@ -5,7 +5,11 @@
 #include <cstdint>
 
 // `measure` is the line's measure text, trimmed in place. Returns the converted quantity in hundredths
-// of `measure`, or -1 when nothing is to change (ESC, a measure with no conversion, an amount of 0).
+// of `measure`, or -1 when nothing is to change (ESC, a measure with no conversion, an amount of 0); an
+// amount that comes to more than a line holds is held at 327.67, with the alarm and a message.
 // `ending_key` receives the key that ended the amount entry (0 when there was none), for the caller to
 // act on.
 int16_t measure_conversion(char* measure, int* ending_key);
+
+// Said when a measure has no units to convert from, and when a line has no food to convert for.
+constexpr const char* no_conversion_message = "No conversion available.";

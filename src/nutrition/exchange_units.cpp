@@ -10,18 +10,55 @@ namespace {
 // The groups tried in this order against the primary code.
 const int primary_order[exchange_groups] = {group_meat, group_milk, group_vegetable, group_fruit, group_bread, group_fat};
 
-// Takes units of `group` with the content of one exchange of it.
-float take_group_units(ExchangeUnitWork& work, int group) {
-    return take_exchange_units(work, static_cast<float>(exchange_grams[group][0]),
-                               static_cast<float>(exchange_grams[group][1]),
-                               static_cast<float>(exchange_grams[group][2]),
-                               static_cast<float>(calories_per_exchange[group]));
+// A smaller count of any group is no count at all.
+constexpr float least_units = 0.1f;
+// Protein or carbohydrate left over once the primary group is counted makes units of its own only from
+// half a unit: the few grams of protein in bread or pasta belong to the food's own list. After a
+// vegetable, fruit, meat or fat it takes half a unit for each unit of the primary group as well, so that
+// the carbohydrate of an egg or peanut butter and the protein of nuts, dried fruit or spinach count as
+// nothing in any amount, while a salad's chicken still counts as meat. After bread (a sandwich, dry
+// beans) or milk (a strained yogurt, chocolate milk) half a unit is enough.
+constexpr float least_leftover_units = 0.5f;
+
+float least_leftover(int primary, float primary_units) {
+    if (primary == group_bread || primary == group_milk || primary_units < 1.0f) return least_leftover_units;
+    return least_leftover_units * primary_units;
 }
 
-// Every pass of the balancing loop empties protein or carbohydrate or fills the one-time
-// fruit or fat slot, so a handful of passes always suffices; the cap only guards against
-// float residues of absurdly large inputs.
-constexpr int most_balancing_passes = 32;
+constexpr int protein = 0;
+constexpr int fat = 1;
+constexpr int carbohydrate = 2;
+
+float grams_per_unit(int group, int nutrient) { return static_cast<float>(exchange_grams[group][nutrient]); }
+
+// Units of `group` as many as the working values hold of the nutrient its list is defined by.
+float defined_units(const ExchangeUnitWork& work, int group) {
+    switch (group) {
+        case group_milk: {
+            float by_protein = work.protein / grams_per_unit(group, protein);
+            float by_carbohydrate = work.carbohydrate / grams_per_unit(group, carbohydrate);
+            return by_protein < by_carbohydrate ? by_protein : by_carbohydrate;
+        }
+        case group_meat: return work.protein / grams_per_unit(group, protein);
+        case group_fat: return work.fat / grams_per_unit(group, fat);
+        default: return work.carbohydrate / grams_per_unit(group, carbohydrate);
+    }
+}
+
+float drawn_down(float grams, float units, float per_unit) {
+    float left = grams - units * per_unit;
+    return left > 0.0f ? left : 0.0f;
+}
+
+// Counts `units` of `group` when they come to `least` or more, drawing the group's content out of the
+// working values (what a unit holds beyond what is left is not there to draw); returns the count.
+float take_units(ExchangeUnitWork& work, int group, float units, float least) {
+    if (!(units >= least)) return 0.0f;
+    work.protein = drawn_down(work.protein, units, grams_per_unit(group, protein));
+    work.fat = drawn_down(work.fat, units, grams_per_unit(group, fat));
+    work.carbohydrate = drawn_down(work.carbohydrate, units, grams_per_unit(group, carbohydrate));
+    return units;
+}
 
 float usable_value(float value) {
     if (!std::isfinite(value) || value < 0.0f) return 0.0f;
@@ -30,32 +67,12 @@ float usable_value(float value) {
 
 }  // namespace
 
-float take_exchange_units(ExchangeUnitWork& work, float a, float b, float c, float d) {
-    float units = 0.0f;
-    if (a > 0.0f) units = work.protein / a;
-    if (b > 0.0f && a == 0.0f && c == 0.0f) units = work.fat / b;
-    if (c > 0.0f) {
-        float by_carbohydrate = work.carbohydrate / c;
-        if (by_carbohydrate < units || units == 0.0f) units = by_carbohydrate;
-    }
-    work.protein -= units * a;
-    work.fat -= units * b;
-    work.carbohydrate -= units * c;
-    work.calories -= units * d;
-    if (units < 0.1f) {
-        work = ExchangeUnitWork{0.0f, 0.0f, 0.0f, 0.0f};
-        units = 0.0f;
-    }
-    return units;
-}
-
 bool exchange_units_from_values(ExchangeUnitWork work, const char* primary_code,
                                 float results[exchange_unit_groups]) {
     for (int slot = 0; slot < exchange_unit_groups; ++slot) results[slot] = 0.0f;
     work.protein = usable_value(work.protein);
     work.fat = usable_value(work.fat);
     work.carbohydrate = usable_value(work.carbohydrate);
-    work.calories = usable_value(work.calories);
 
     int primary = -1;
     for (int group : primary_order) {
@@ -65,35 +82,14 @@ bool exchange_units_from_values(ExchangeUnitWork work, const char* primary_code,
         }
     }
     if (primary < 0) return false;
-    results[primary] = take_group_units(work, primary);
+    results[primary] = take_units(work, primary, defined_units(work, primary), least_units);
 
-    for (int pass = 0; pass < most_balancing_passes && work.calories >= 10.0; ++pass) {
-        float& protein = work.protein;
-        if (protein >= 1.0 && work.fat >= 1.0) {
-            results[exchange_unit_meat] = take_group_units(work, group_meat);
-            continue;
-        }
-        if (protein >= 1.0) {
-            float ratio = work.carbohydrate / protein;
-            if (ratio > 0.4 && ratio < 3.1) {
-                results[exchange_unit_vegetable] = take_group_units(work, group_vegetable);
-                continue;
-            }
-            if (ratio > 3.1 && ratio < 9.9) {
-                results[exchange_unit_bread] = take_group_units(work, group_bread);
-                continue;
-            }
-        }
-        if (work.carbohydrate > 1.0 && results[exchange_unit_fruit] == 0.0f) {
-            results[exchange_unit_fruit] = take_group_units(work, group_fruit);
-            continue;
-        }
-        if (work.fat > 1.0 && results[exchange_unit_fat] == 0.0f) {
-            results[exchange_unit_fat] = take_group_units(work, group_fat);
-            continue;
-        }
-        break;
-    }
+    // What is left counts where the exchange lists put it. A vegetable, fruit or bread has no
+    // carbohydrate left, so carbohydrate left is a milk's, a meat's or a fat's, and counts as bread.
+    float least = least_leftover(primary, results[primary]);
+    results[group_bread] += take_units(work, group_bread, defined_units(work, group_bread), least);
+    results[group_meat] += take_units(work, group_meat, defined_units(work, group_meat), least);
+    results[group_fat] += take_units(work, group_fat, defined_units(work, group_fat), least_units);
     return true;
 }
 

@@ -1,14 +1,13 @@
-// Exchange units of one food: the six group counts computed from its protein, fat, carbohydrate and calories.
+// Exchange units of one food: the six group counts computed from its protein, fat and carbohydrate.
 #pragma once
 
 #include "nutrition/exchange_groups.h"
 
-// The working values the computation draws down as it assigns units to groups.
+// The working values the computation draws down as it assigns units to groups, in grams.
 struct ExchangeUnitWork {
     float protein;
     float fat;
     float carbohydrate;
-    float calories;
 };
 
 // Result slots, in the order the food table stores them: the exchange groups.
@@ -23,16 +22,15 @@ constexpr int exchange_unit_groups = exchange_groups;
 // Width of one exchange-unit text field in a food record.
 constexpr int exchange_unit_field_width = 4;
 
-// Takes as many units of one group (protein a, fat b, carbohydrate c, calories d per unit)
-// as the working values hold, draws them down, and returns the count. A count under 0.1
-// is no count at all: it and every working value become 0.
-float take_exchange_units(ExchangeUnitWork& work, float a, float b, float c, float d);
-
-// Fills results[6] (milk, vegetable, fruit, bread, meat, fat) from the food's values and
-// the first two characters of its primary group code ("MI", "VE", "FR", "BR", "ME", "FA",
-// case kept), so a pointer into a record's code field will do. Returns false, with every
-// result 0, when the code names no group; the caller then asks for one. A value that is
-// negative or not a number counts as 0.
+// Fills results[6] (milk, vegetable, fruit, bread, meat, fat) from the food's values and the first
+// two characters of its primary group code ("MI", "VE", "FR", "BR", "ME", "FA", case kept), so a
+// pointer into a record's code field will do. The primary group's units are counted by the nutrient
+// its list is defined by (carbohydrate for vegetable, fruit and bread, protein for meat, fat for fat,
+// the smaller of protein and carbohydrate for milk); carbohydrate left counts as bread, protein left as
+// meat with the fat it holds, fat left as fat. A count under a tenth of a unit is none; protein or
+// carbohydrate left after the primary group counts only from half a unit, and after a vegetable, fruit,
+// meat or fat only from half a unit for each of its units. Returns false, with every result 0, when the
+// code names no group; the caller then asks for one. A value that is negative or not a number counts as 0.
 bool exchange_units_from_values(ExchangeUnitWork work, const char* primary_code,
                                 float results[exchange_unit_groups]);
 

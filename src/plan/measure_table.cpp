@@ -51,8 +51,8 @@ int16_t find_unit_in_group(int16_t group, const char* unit) {
     return -1;
 }
 
-int32_t convert_measure(uint16_t amount, int16_t group, int16_t from, int16_t to) {
-    uint32_t product = static_cast<uint32_t>(amount) * measure_table[group][from].size;
-    uint32_t result = product / measure_table[group][to].size;
-    return result > static_cast<uint32_t>(quantity_largest) ? -1 : static_cast<int32_t>(result);
+int32_t convert_measure(uint32_t amount, int16_t group, int16_t from, int16_t to) {
+    uint64_t product = static_cast<uint64_t>(amount) * measure_table[group][from].size;
+    uint64_t result = product / measure_table[group][to].size;
+    return result > static_cast<uint64_t>(quantity_largest) ? -1 : static_cast<int32_t>(result);
 }

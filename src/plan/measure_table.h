@@ -28,4 +28,4 @@ int16_t find_unit_in_group(int16_t group, const char* unit);
 
 // `amount` hundredths of unit `from` expressed in unit `to` of the same group, truncated to hundredths;
 // -1 when that is more than a line's quantity holds (327.67).
-int32_t convert_measure(uint16_t amount, int16_t group, int16_t from, int16_t to);
+int32_t convert_measure(uint32_t amount, int16_t group, int16_t from, int16_t to);

@@ -1,6 +1,8 @@
 // A typed quantity read in 32 bits and held at what a line holds, never wrapped.
 #include "plan/quantity_text.h"
 
+#include <cstdint>
+
 #include "fooditems/number_text.h"
 
 namespace {
@@ -23,4 +25,10 @@ int16_t parse_quantity(const char* text, bool& held) {
         return quantity_largest;
     }
     return static_cast<int16_t>(value);
+}
+
+uint32_t parse_amount(const char* text) {
+    if (quantity_whole_too_long(text)) return INT32_MAX;
+    int32_t value = parse_number(text);
+    return value < 0 ? 0u : static_cast<uint32_t>(value);
 }

@@ -4,12 +4,21 @@
 #include "documents/documents.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_file.h"
+#include "plan/recipe_food_choice.h"
 #include "plan/recipe_to_fit.h"
 
 namespace {
 
 // The file is on disk by now; the food describes the recipe just saved, under its new name.
-int16_t recipe_after_save() { return add_recipe_to_fit(documents[kind_recipe].name); }
+int16_t recipe_after_save() {
+    const char* name = documents[kind_recipe].name;
+    switch (choose_recipe_food(name)) {
+        case recipe_food_none: return 0;
+        case recipe_food_kept: return -1;
+        case recipe_food_add: break;
+    }
+    return add_recipe_to_fit(name);
+}
 
 }  // namespace
 

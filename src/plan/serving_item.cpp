@@ -20,23 +20,29 @@ void place_text(int column, const char* text) {
     std::memcpy(recipe.serving_item + column, text, length);
 }
 
-// A whole number in a 4-character field.
-void place_whole(int column, uint64_t value) {
+// A whole number in a 4-character field; false when it is too long and 9999 stands in its place.
+bool place_whole(int column, uint64_t value) {
     char text[24];
     std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(value));
-    place_text(column, std::strlen(text) <= static_cast<size_t>(item_width_number) ? text : serving_too_large);
+    bool fits = std::strlen(text) <= static_cast<size_t>(item_width_number);
+    place_text(column, fits ? text : serving_too_large);
+    return fits;
 }
 
-// A value in hundredths, with one decimal when that fits the field, else its whole part.
-void place_hundredths(int column, uint32_t value) {
+// A value in hundredths, with one decimal when that fits the field, else its whole part; false when even
+// that is too long and 9999 stands in its place.
+bool place_hundredths(int column, uint32_t value) {
     char text[16];
     format_number(value, text);
+    bool fits = true;
     if (std::strlen(text) > static_cast<size_t>(item_width_number)) {
         char* point = std::strchr(text, '.');
         if (point) *point = '\0';
-        if (std::strlen(text) > static_cast<size_t>(item_width_number)) std::strcpy(text, serving_too_large);
+        fits = std::strlen(text) <= static_cast<size_t>(item_width_number);
+        if (!fits) std::strcpy(text, serving_too_large);
     }
     place_text(column, text);
+    return fits;
 }
 
 // The group with the largest total: Meat, or Milk when it is above Meat; then each group in turn that
@@ -63,7 +69,7 @@ uint64_t serving_grams() {
 
 }  // namespace
 
-void build_serving_item(const char* name) {
+bool build_serving_item(const char* name) {
     servings_check();
     uint32_t per = static_cast<uint32_t>(recipe.servings);
     std::memset(recipe.serving_item, ' ', item_record_length);
@@ -73,13 +79,14 @@ void build_serving_item(const char* name) {
     std::memcpy(recipe.serving_item + item_column_name, name, name_length);
     recipe.serving_item[item_column_typical_serving] = '1';
     std::memcpy(recipe.serving_item + item_column_measure, "Serving", 7);
-    place_whole(item_column_calories, calories_per_serving());
-    place_hundredths(item_column_protein, recipe.totals.protein / per);
-    place_hundredths(item_column_fat, recipe.totals.fat / per);
-    place_hundredths(item_column_carbohydrate, recipe.totals.carbohydrate / per);
+    bool fits = place_whole(item_column_calories, calories_per_serving());
+    fits &= place_hundredths(item_column_protein, recipe.totals.protein / per);
+    fits &= place_hundredths(item_column_fat, recipe.totals.fat / per);
+    fits &= place_hundredths(item_column_carbohydrate, recipe.totals.carbohydrate / per);
     for (int group = 0; group < exchange_groups; ++group)
-        place_hundredths(item_column_eu + 5 * group, recipe.totals.eu[group] / per);
-    place_whole(item_column_grams, serving_grams());
+        fits &= place_hundredths(item_column_eu + 5 * group, recipe.totals.eu[group] / per);
+    fits &= place_whole(item_column_grams, serving_grams());
     std::memcpy(recipe.serving_item + item_column_primary_eu, exchange_group_codes[primary_group()],
                 item_width_primary_eu);
+    return fits;
 }

@@ -60,7 +60,7 @@ void follow(const PageMove& move, EditorPass& pass, int16_t line) {
 // Exchange units of the current line and the page written back, as on leaving.
 void finish_page() {
     int16_t line = current_line();
-    if (auto_calculate && line < page_lines && item_page[line].line_changed) compute_exchange_units(line);
+    if (auto_calculate && line < page_lines && item_page[line].units_source_changed) compute_exchange_units(line);
     if (page_dirty) write_item_page();
 }
 
@@ -164,7 +164,7 @@ ScreenEnd item_table_editor() {
     for (;;) {
         if (pass.line_left) {
             pass.line_left = false;
-            if (auto_calculate && pass.left_line < page_lines && item_page[pass.left_line].line_changed) {
+            if (auto_calculate && pass.left_line < page_lines && item_page[pass.left_line].units_source_changed) {
                 compute_exchange_units(pass.left_line);
                 // The question for a primary exchange unit may have changed the main screen's row too.
                 int16_t row = static_cast<int16_t>(pass.left_line - screen_top);

@@ -29,13 +29,12 @@ float item_field_value(const char* field, int width) {
 void compute_exchange_units(int16_t line) {
     if (line < 0 || line >= page_lines) return;
     ItemPageLine& item = item_page[line];
-    if (!item.line_changed) return;
+    if (!item.units_source_changed) return;
     char* code = item.text + item_column_primary_eu;
     for (;;) {
         ExchangeUnitWork work{item_field_value(item.text + item_column_protein, item_width_number),
                               item_field_value(item.text + item_column_fat, item_width_number),
-                              item_field_value(item.text + item_column_carbohydrate, item_width_number),
-                              item_field_value(item.text + item_column_calories, item_width_number)};
+                              item_field_value(item.text + item_column_carbohydrate, item_width_number)};
         float results[exchange_unit_groups];
         if (exchange_units_from_values(work, code, results)) {
             for (int group = 0; group < exchange_unit_groups; ++group) {
@@ -43,6 +42,7 @@ void compute_exchange_units(int16_t line) {
                 format_exchange_unit(results[group], field);
                 std::memcpy(item.text + item_column_eu + 5 * group, field, exchange_unit_field_width);
             }
+            item.units_source_changed = false;
             return;
         }
         if (ask_primary_exchange_unit(code) != 0) return;

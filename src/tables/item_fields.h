@@ -15,6 +15,7 @@ struct ItemField {
     bool upper;        // stored in upper case
     bool names_food;   // a change of it changes the index
     bool leaves_line;  // a change of it counts as leaving the line at once
+    bool counts_units;  // the exchange units are worked out from it
 };
 
 constexpr int16_t main_item_fields = 9;
@@ -33,7 +34,8 @@ int16_t item_field_count();
 void item_field_text(const ItemPageLine& line, int16_t field, char text[item_field_longest]);
 // Stores an edited text into `field` of `line` when it differs from what is there (letters a-z taken as
 // A-Z), blank-padded to the record width and cut to it; marks the line and the page changed and, for
-// the name, the index. Returns whether anything was stored.
+// the name, the index, and for what the exchange units come from, the units to be worked out again.
+// Returns whether anything was stored.
 bool store_item_field(ItemPageLine& line, int16_t field, const char* text);
 
 // Shows page line `line` on screen row `row` (blanks for a line that holds no record).

@@ -43,6 +43,7 @@ void read_item_page(int16_t start) {
             if (read_item_record(item_file, index_records[position], line.text) != 0) break;
             line.record = index_records[position];
             line.line_changed = false;
+            line.units_source_changed = false;
         }
     }
     // Lines past the end hold nothing that could be written back.

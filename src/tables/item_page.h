@@ -16,6 +16,9 @@ struct ItemPageLine {
     char text[item_record_length + 1];
     uint16_t record;    // the record it was read from
     bool line_changed;  // a field was changed, or the food deleted, since the page was read
+    // Calories, protein, fat, carbohydrate or the primary exchange unit typed over since the page was read
+    // or the exchange units were last worked out from them.
+    bool units_source_changed;
 };
 
 extern ItemPageLine item_page[item_page_lines];

@@ -187,7 +187,7 @@ TEST(ShippedTable, NumberFieldsReadBackAndExchangeUnitsMatchTheComputation) {
         std::string code = field(record, 95, 2);
         float results[exchange_unit_groups];
         ExchangeUnitWork work{static_cast<float>(values[3]) / 100.0f, static_cast<float>(values[4]) / 100.0f,
-                              static_cast<float>(values[5]) / 100.0f, static_cast<float>(values[2]) / 100.0f};
+                              static_cast<float>(values[5]) / 100.0f};
         ASSERT_TRUE(exchange_units_from_values(work, code.c_str(), results)) << name << " group " << code;
         for (int group = 0; group < exchange_unit_groups; ++group) {
             char expected[exchange_unit_field_width + 1];
@@ -330,6 +330,9 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
         {"CHEESEBURGER", "CHEESEBURGER,PLN"}, {"PEANUTS", "PEANUTS,DRY-ROASTED"}, {"WINE", "WINE"},
         // a name that begins another food's name finds its own food
         {"POTATOES,BKD", "POTATOES,BKD"}, {"PIE,APPLE", "PIE,APPLE"},
+        // everyday foods added beyond the kinds' quotas, and the soy milk and deli ham already there
+        {"CREAMER", "CREAMER"}, {"TURKEY,DELI", "TURKEY,DELI"}, {"SOYMILK,ORIG", "SOYMILK,ORIG"},
+        {"HAM,SLICED", "HAM,SLICED"},
     };
     for (const auto& lookup : lookups) EXPECT_EQ(found_by(lookup.typed), lookup.found) << lookup.typed;
 }
@@ -420,6 +423,82 @@ TEST(ShippedTable, EveryPrimaryGroupHoldsFortyFoods) {
         if (!is_free(record)) ++foods[field(record, 95, 2)];
     }
     for (const char* code : {"MI", "VE", "FR", "BR", "ME", "FA"}) EXPECT_GE(foods[code], 40) << code;
+}
+
+// The shipped record of the food named `name` exactly, or "" when there is none.
+std::string shipped_record(const std::string& name) {
+    for (const std::string& record : shipped_table().records) {
+        if (trimmed(field(record, 0, 20)) == name) return record;
+    }
+    return "";
+}
+
+// Textbook portions as a menu counts them (the quantity times the units of one measure) come to the units
+// the exchange lists give them, within 0.2 of a unit, and to no unit of a group the food does not belong
+// to. A value of -1 says only that the food has units of that group; `own_fat` allows the food's own
+// few grams of fat as a little Fat.
+TEST(ShippedTable, TextbookPortionsComeToTheirExchangeUnits) {
+    constexpr double some = -1;
+    const struct {
+        const char* food;
+        double quantity;  // measures of the food's record
+        double units[exchange_unit_groups];  // milk, vegetable, fruit, bread, meat, fat
+        bool own_fat;
+    } portions[] = {
+        {"BREAD,WHT", 1, {0, 0, 0, 1, 0, 0}, true},
+        // A slice holds 11.6 g of carbohydrate, not the list's 15.
+        {"BREAD,WHL-WHT", 1, {0, 0, 0, 0.8, 0, 0}, true},
+        {"RICE,WHT,REG,CKD", 1.0 / 3, {0, 0, 0, 1, 0, 0}, false},
+        {"CORN FLAKES", 0.75, {0, 0, 0, 1.2, 0, 0}, false},
+        {"POTATOES,BKD", 1, {0, 0, 0, 2.4, 0, 0}, false},
+        {"BEANS,KIDNEY,BLD", 0.5, {0, 0, 0, 1.3, 0.7, 0}, false},
+        {"MILK,NONFAT", 1, {1, 0, 0, 0, 0, 0}, false},
+        {"BROCCOLI,BLD", 0.5, {0, 1, 0, 0, 0, 0}, true},
+        // Half a cup holds 6.4 g of carbohydrate, not the list's 5.
+        {"CARROTS,BLD", 0.5, {0, 1.3, 0, 0, 0, 0}, true},
+        {"CHICKEN,BRST,RSTD", 1, {0, 0, 0, 0, 1.2, 0}, false},
+        {"EGG,WHL,RAW", 1, {0, 0, 0, 0, 0.9, 0.4}, false},
+        {"PEANUT BUTTER", 1, {0, 0, 0, 0, some, some}, false},
+        {"OIL,CANOLA", 1.0 / 3, {0, 0, 0, 0, 0, 0.9}, false},
+        {"ALMONDS", 6.0 / 22, {0, 0, 0, 0, 0, some}, false},
+        {"CHICKEN SANDWICH", 1, {0, 0, 0, some, some, some}, false},
+        {"HAMBURGER,PLN", 1, {0, 0, 0, some, some, some}, false},
+        {"CHEESE,CRM,LF", 1.0 / 16, {0, 0, 0, 0, 0, some}, false},
+        {"SALAD,VEG,TOSSED", 1, {0, some, 0, 0, 0, 0}, false},
+    };
+    for (const auto& portion : portions) {
+        std::string record = shipped_record(portion.food);
+        ASSERT_FALSE(record.empty()) << portion.food;
+        for (int group = 0; group < exchange_unit_groups; ++group) {
+            SCOPED_TRACE(std::string(portion.food) + " group " + std::to_string(group));
+            double units = portion.quantity * static_cast<double>(value_of(record, 65 + 5 * group)) / 100.0;
+            double expected = portion.units[group];
+            if (expected == some) {
+                EXPECT_GT(units, 0.0);
+            } else if (expected == 0 && portion.own_fat && group == exchange_unit_fat) {
+                EXPECT_LE(units, 0.2);
+            } else if (expected == 0) {
+                EXPECT_EQ(units, 0.0);
+            } else {
+                EXPECT_NEAR(units, expected, 0.2);
+            }
+        }
+    }
+}
+
+// Carbohydrate that a bread, vegetable, meat or fat does not count in its own group counts as bread, never
+// as fruit; a fat's protein and carbohydrate never count as vegetable.
+TEST(ShippedTable, OnlyFruitsCountAsFruitAndNoFatAsVegetable) {
+    for (const std::string& record : shipped_table().records) {
+        if (is_free(record)) continue;
+        std::string group = field(record, 95, 2);
+        if (group != "FR" && group != "MI") {
+            EXPECT_EQ(value_of(record, 65 + 5 * exchange_unit_fruit), 0) << field(record, 0, 20) << group;
+        }
+        if (group == "FA") {
+            EXPECT_EQ(value_of(record, 65 + 5 * exchange_unit_vegetable), 0) << field(record, 0, 20);
+        }
+    }
 }
 
 // Dry beans, peas and lentils count as bread first, as the exchange lists count them.

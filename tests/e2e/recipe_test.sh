@@ -13,11 +13,11 @@ start_korvale() {
 }
 
 # Two cups of milk (149 kcal), two cups of bread flour (495), two large eggs (71.5): 1431 kcal, 357 a
-# serving; 0.962 + 0.962 Milk, 6.63 + 6.63 Bread, 0.45 + 0.45 + 0.9 + 0.9 Meat, 1.58 + 1.58 + 0.42 + 0.42 Fat.
+# serving; 0.962 + 0.962 Milk, 6.63 + 6.63 Bread, 0.9 + 0.9 Meat, 1.58 + 1.58 + 0.46 + 0.46 + 0.42 + 0.42 Fat.
 expect_recipe() {
     e2e_expect_text 3 3 "Recipe: BATTER"
     e2e_expect_text 5 3 "│NONE        Plan    │        │        │        │        │        │        │"
-    e2e_expect_text 6 3 "│            Recipe  │     1.9│        │        │    13.3│     2.7│     4.0│"
+    e2e_expect_text 6 3 "│            Recipe  │     1.9│        │        │    13.3│     1.8│     4.9│"
     e2e_expect_text 10 3 "│Cals  Total: 1431   /Serv: 357   #Srv: 4 │"
     e2e_expect_text 15 3 "│MILK,WHL            │      2.0 │ cup     │ 1   cup         │      149.0│"
     e2e_expect_text 16 3 "│FLOUR,WHEAT,BREAD   │      2.0 │ cup     │ 1   cup         │      495.0│"
@@ -66,7 +66,7 @@ e2e_wait_for "Type name of Recipe: BATTER"
 e2e_keys Enter
 e2e_wait_for "Saved..." 24
 [ "$(stat -c %s "$(e2e_file BATTER.rc)")" = 71 ] || e2e_fail "BATTER.rc is not 3 + 2 + 3 x 22 bytes"
-grep -q "^BATTER                   1    Serving   215  357  15.2 7.5  55.7 0.5            3.3  0.7  1.0  BR" \
+grep -q "^BATTER                   1    Serving   215  357  15.2 7.5  55.7 0.5            3.3  0.4  1.2  BR" \
     "$(e2e_file items.asc)" || e2e_fail "items.asc holds no serving of BATTER"
 e2e_keys Enter
 e2e_wait_for "Press ENTER if ok"
@@ -88,7 +88,7 @@ e2e_keys Tab
 e2e_type "1"
 e2e_keys Enter
 e2e_expect_text 15 3 "│BATTER              │      1.0 │ Serving │ 1   Serving     │      357.0│"
-e2e_expect_text 6 3 "│            Actual  │     0.5│        │        │     3.3│     0.7│     1.0│"
+e2e_expect_text 6 3 "│            Actual  │     0.5│        │        │     3.3│     0.4│     1.2│"
 e2e_expect_text 10 3 "│Calories    Plan: 0        Actual: 357   │"
 
 # A second run loads the recipe: the same lines, servings and totals.

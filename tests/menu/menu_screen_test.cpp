@@ -240,9 +240,30 @@ TEST_F(MenuScreen, QuantitiesAboveWhatALineHoldsAreHeld) {
     EXPECT_EQ(line(0, 0).quantity, 32767);
     EXPECT_EQ(grid_quantity(0), "    327.7");
     EXPECT_EQ(headless_beep_count(), 1);
+    EXPECT_EQ(message(), padded("Quantity held at 327.67", 66));
     scenario_keys({"HOME", "7", "DOWN"});
     EXPECT_EQ(line(0, 0).quantity, 32767);
     EXPECT_EQ(headless_beep_count(), 2);
+    EXPECT_EQ(message(), padded("Quantity held at 327.67", 66));
+    scenario_keys({"TAB"});
+    EXPECT_EQ(message(), std::string(66, ' '));
+}
+
+// A food typed again over the line that holds it keeps the quantity; another food starts at 0.
+TEST_F(MenuScreen, RetypingTheFoodALineHoldsKeepsItsQuantity) {
+    enter_meal(2);
+    scenario_keys({"milk", "TAB", "2", "TAB"});
+    ASSERT_STREQ(line(0).name, "MILK,WHOLE");
+    ASSERT_EQ(line(0).quantity, 200);
+    // The name typed over the line's own, the rest of it deleted.
+    scenario_keys({"milk", "DEL", "DEL", "DEL", "DEL", "DEL", "DEL", "ENTER"});
+    EXPECT_STREQ(line(0).name, "MILK,WHOLE");
+    EXPECT_EQ(line(0).quantity, 200);
+    EXPECT_EQ(grid_quantity(0), "      2.0");
+    EXPECT_EQ(screen_text(10, 39, 5), "300  ");
+    scenario_keys({"bread", "DEL", "DEL", "DEL", "DEL", "DEL", "ENTER"});
+    EXPECT_STREQ(line(0).name, "BREAD,WHITE");
+    EXPECT_EQ(line(0).quantity, 0);
 }
 
 TEST_F(MenuScreen, ANameNotFoundStaysWithTheMessage) {
@@ -369,18 +390,26 @@ TEST_F(MenuScreen, ANameTypedShowsItsFoodUnderTheBoxItsKeyOpens) {
     scenario_keys({"x"});
 }
 
-TEST_F(MenuScreen, ConversionRefusesAResultTooLargeAndAMeasureWithoutUnits) {
+TEST_F(MenuScreen, ConversionHoldsAResultTooLargeAndRefusesALineWithoutUnits) {
     enter_meal(2);
-    scenario_keys({"cheese", "F6", "lbs", "ENTER", "300", "ENTER"});
-    EXPECT_EQ(headless_beep_count(), 1);  // 300 lbs are 4800 oz
-    EXPECT_EQ(screen_text(15, 54, 8), std::string(8, ' '));
-    scenario_keys({"ESC"});
+    std::string frame = screen_text(4, 49, 31);
+    scenario_keys({"F6"});
+    EXPECT_EQ(message(), padded("No conversion available.", 66));  // an empty line: no box, no 16.0
+    EXPECT_EQ(headless_beep_count(), 1);
+    EXPECT_EQ(screen_text(4, 49, 31), frame);
     EXPECT_EQ(line(0).quantity, 0);
+    EXPECT_EQ(place(), "row 0 name");
+
+    scenario_keys({"cheese", "F6", "lbs", "ENTER", "300", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 2);  // 300 lbs are 4800 oz
+    EXPECT_EQ(message(), padded("Quantity held at 327.67", 66));
+    EXPECT_EQ(line(0).quantity, 32767);
     scenario_keys({"DOWN", "milk", "F6", "", "ENTER"});
-    EXPECT_EQ(headless_beep_count(), 2);  // a blank unit is no unit
+    EXPECT_EQ(headless_beep_count(), 3);  // a blank unit is no unit
     scenario_keys({"tsp", "ENTER", "400", "ENTER"});
-    EXPECT_EQ(headless_beep_count(), 3);  // 400 teaspoons are held at 327.67
-    EXPECT_EQ(line(1).quantity, 682);     // 327.67 teaspoons: 6.82 cups
+    EXPECT_EQ(headless_beep_count(), 3);  // 400 teaspoons are 8.33 cups, whatever a line holds of teaspoons
+    EXPECT_EQ(line(1).quantity, 833);
+    EXPECT_EQ(message(), std::string(66, ' '));
     scenario_keys({"DOWN", "bread", "F6"});
     EXPECT_EQ(screen_text(4, 53, 22), "Requires Measure slice");
     EXPECT_EQ(screen_text(6, 53, 24), "No conversion available.");

@@ -7,7 +7,7 @@ namespace {
 
 // Converts `amount` of the typed unit into the food's measure; -1 when either is not found, -2 when the
 // result is more than a line holds.
-int64_t convert(const char* measure, const char* unit, uint16_t amount) {
+int64_t convert(const char* measure, const char* unit, uint32_t amount) {
     MeasurePlace place = find_measure(measure);
     if (place.group < 0) return -1;
     int16_t from = find_unit_in_group(place.group, unit);
@@ -20,7 +20,7 @@ TEST(MeasureConversion, Table) {
     struct Case {
         const char* measure;
         const char* unit;
-        uint16_t amount;
+        uint32_t amount;
         int64_t result;
     } cases[] = {
         {"cup", "tbsp", 300, 18},        // 3 tablespoons: 0.1875 cup, truncated
@@ -38,6 +38,8 @@ TEST(MeasureConversion, Table) {
         {"quart", "pint", 32767, 16383},
         {"cup", "liter", 32767, -2},
         {"tsp", "tbsp", 10922, 32766},
+        {"cup", "tsp", 40000, 833},      // an amount above what a line holds, in a smaller unit
+        {"tsp", "liter", 2147483647u, -2},
         {"fl oz", "cup", 100, 800},      // the shipped table's fluid ounces are volume ounces
         {"FL OZ", "tbsp", 200, 100},
         {"cup", "", 100, -1},            // a blank unit names no row

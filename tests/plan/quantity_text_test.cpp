@@ -23,4 +23,13 @@ TEST(QuantityText, ReadIn32BitsAndHeld) {
     }
 }
 
+// An amount typed in another unit is read whole: only its conversion is held.
+TEST(QuantityText, AnAmountIsReadWhole) {
+    struct Case {
+        const char* text;
+        uint32_t amount;
+    } cases[] = {{"400", 40000u}, {"1234567.89", 123456789u}, {"99999999", 2147483647u}, {"-3", 0u}, {"", 0u}};
+    for (const Case& c : cases) EXPECT_EQ(parse_amount(c.text), c.amount) << c.text;
+}
+
 }  // namespace

@@ -54,6 +54,13 @@ protected:
         ASSERT_TRUE(scenario_finished());
     }
     static std::string message() { return screen_text(24, 1, 45); }
+    static std::string message_line() { return screen_text(24, 1, 79); }
+    static std::string line_of(const std::string& text) { return text + std::string(79 - text.size(), ' '); }
+    static std::string record_on_disk(int record) {
+        std::vector<unsigned char> table = read_file("items.asc");
+        auto at = table.begin() + record * item_line_length;
+        return std::string(at, at + item_record_length);
+    }
 };
 
 TEST_F(RecipeDocument, SavedRecipeIsAFileAndAFood) {
@@ -121,6 +128,66 @@ TEST_F(RecipeDocument, ANewRecipeClearsEveryTotal) {
     EXPECT_STREQ(recipe.lines[0].name, "");
     EXPECT_EQ(recipe.servings, 1);
     EXPECT_STREQ(documents[kind_recipe].name, "SALAD");
+}
+
+// A recipe named after a food that no recipe made asks before its food takes that food's place.
+TEST_F(RecipeDocument, ARecipeNamedAfterAFoodOfTheTableAsksBeforeReplacingIt) {
+    std::vector<std::string> records = item_records({"BEANS", "COLA", "COLA,DECAF"}, 2);
+    item_place(records[1], item_column_measure, "fl oz");
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    std::vector<unsigned char> table_before = read_file("items.asc");
+    std::vector<unsigned char> index_before = read_file("itemsptr.dat");
+    std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "%s", "COLA");
+
+    scenario_start(save_recipe);
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(message_line(), line_of("COLA is a food of the table: replace it with this recipe (Y/N)?"));
+    scenario_keys({"x"});
+    EXPECT_EQ(headless_beep_count(), 1);  // only Y, N or ESC answers
+    scenario_keys({"n"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(scenario_result(), 0);
+    EXPECT_EQ(message_line(), line_of("Recipe saved; the food COLA was not replaced."));
+    EXPECT_EQ(read_file("items.asc"), table_before);
+    EXPECT_EQ(read_file("itemsptr.dat"), index_before);
+    EXPECT_EQ(read_file("COLA.rc").size(), 27u);
+    EXPECT_EQ(documents[kind_recipe].changed, 0);
+
+    // Y replaces it, in its own record; from then on the food is the recipe's own and is replaced
+    // without a question.
+    scenario_start(save_recipe);
+    scenario_keys({"ENTER", "Y", "Y"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(message(), "Saved...                                     ");
+    EXPECT_EQ(record_on_disk(1).substr(0, 40), "COLA                     1    Serving   ");
+    EXPECT_EQ(record_on_disk(2), records[2]);
+    EXPECT_EQ(read_file("itemsptr.dat"), index_before);
+    put_recipe_line(0, {"MILK", 400, 244, 15000, {100, 0, 0, 0, 0, 0}, 810, 810, 1140});
+    scenario_start(save_recipe);
+    scenario_keys({"ENTER", "Y"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(message(), "Saved...                                     ");
+    EXPECT_EQ(record_on_disk(1).substr(item_column_calories, 4), "50  ");  // 600 calories in 12 servings
+}
+
+// The recipe file is saved either way; the table gets no food that would misstate the recipe, and none
+// for a recipe without a line.
+TEST_F(RecipeDocument, AServingTooLargeOrAnEmptyRecipeAddsNoFood) {
+    make_table(2);
+    std::vector<unsigned char> table_before = read_file("items.asc");
+    set_servings(1);
+    put_recipe_line(0, {"OIL", 32767, 14, 12400, {0, 0, 0, 0, 0, 280}, 0, 1360, 0});
+    save();
+    EXPECT_EQ(message_line(), line_of("Saved; one serving is too large for the food table, no food added."));
+    EXPECT_EQ(read_file("items.asc"), table_before);
+    EXPECT_EQ(read_file("SALAD.rc").size(), 27u);
+    EXPECT_EQ(documents[kind_recipe].changed, 0);
+
+    reset_document(kind_recipe);
+    save();
+    EXPECT_EQ(message(), "Saved...                                     ");
+    EXPECT_EQ(read_file("items.asc"), table_before);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "documents/documents.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/screen/item_messages_screen.h"
+#include "nutrition/exchange_units.h"
 #include "nutrition/pfc_display.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
@@ -145,17 +146,22 @@ TEST_F(ItemEditor, TheExUnitsScreenAndItsHelpOnTheFirstF5) {
     EXPECT_TRUE(scenario_finished());
 }
 
-TEST_F(ItemEditor, ANameChangedWithAutomaticCalculationOnOrOff) {
+// The units are worked out again only when what they come from was typed over: calories, protein, fat,
+// carbohydrate or the primary exchange unit; never for a name, measure, grams or typical serving.
+TEST_F(ItemEditor, ExchangeUnitsAreWorkedOutAgainOnlyWhenWhatTheyComeFromChanged) {
     const struct {
         const char* name;
-        std::initializer_list<const char*> toggle;
-        const char* line;
+        std::initializer_list<const char*> keys;
         std::string units;
     } cases[] = {
-        {"on: computed from the PFC values", {}, "Automatically Calculate Ex Unit when PFC changed?: YES (SHIFT F5 to Toggle)",
-         milk_computed},
-        {"off: kept as they were", {"S-F5"}, "Automatically Calculate Ex Unit when PFC changed?: NO  (SHIFT F5 to Toggle)",
-         milk_as_shipped},
+        {"a new name", {"SKIM MILK"}, milk_as_shipped},
+        {"a new measure", {"TAB", "PINT"}, milk_as_shipped},
+        {"new grams", {"TAB", "TAB", "TAB", "300 "}, milk_as_shipped},
+        {"a new typical serving", {"S-TAB", "S-TAB", ".5  "}, milk_as_shipped},
+        {"new calories", {"TAB", "TAB", "160 "}, milk_computed},
+        {"new protein", {"TAB", "TAB", "TAB", "TAB", "4   "}, ".5   0    0    0    0    1.62"},
+        {"new protein, automatic calculation off", {"S-F5", "TAB", "TAB", "TAB", "TAB", "4   "}, milk_as_shipped},
+        {"a new primary exchange unit", {"S-TAB", "ME "}, "0    0    0    .76  1.16 .926"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -163,28 +169,71 @@ TEST_F(ItemEditor, ANameChangedWithAutomaticCalculationOnOrOff) {
         fresh();
         table(item_records({"MILK", "PEAR"}, 3));
         enter();
-        scenario_keys(test.toggle);
-        EXPECT_EQ(screen_text(23, 3, 75), test.line);
-        scenario_keys({"SKIM MILK", "DOWN", "ESC"});
+        scenario_keys(test.keys);
+        scenario_keys({"DOWN", "ESC"});
         ASSERT_TRUE(scenario_finished());
-        EXPECT_EQ(record(0).substr(0, 20), padded("SKIM MILK", 20));
         EXPECT_EQ(exchange_units(0), test.units);
         EXPECT_EQ(exchange_units(1), milk_as_shipped);  // the food below was not changed
     }
 }
 
-TEST_F(ItemEditor, ExchangeUnitsTypedOnTheExUnitsScreenAreRecomputedWhenTheLineIsLeft) {
+TEST_F(ItemEditor, ExchangeUnitsTypedOnTheExUnitsScreenStayUntilTheirPrimaryGroupChanges) {
     table(item_records({"MILK", "PEAR"}, 3));
     enter();
     scenario_keys({"F5", "SPACE", "TAB", "TAB", "3.00", "TAB"});
     EXPECT_EQ(screen_text(8, 35, 4), "3.00");
-    scenario_keys({"DOWN"});
-    EXPECT_EQ(screen_text(8, 35, 4), ".95 ");
-    EXPECT_EQ(screen_text(8, 65, 4), "1.62");
-    // With automatic calculation off, what is typed stays.
-    scenario_keys({"S-F5", "UP", "S-TAB", "3.00", "DOWN", "ESC"});
+    scenario_keys({"DOWN", "UP"});
+    EXPECT_EQ(screen_text(8, 35, 4), "3.00");
+    // A new primary exchange unit counts as leaving the line: the units are worked out at once.
+    scenario_keys({"S-TAB", "S-TAB", "ME", "ENTER"});
+    EXPECT_EQ(screen_text(8, 35, 4), "0   ");
+    EXPECT_EQ(screen_text(8, 59, 4), "1.16");
+    scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(exchange_units(0), "3.00 0    0    0    0    1.62");
+    EXPECT_EQ(exchange_units(0), "0    0    0    .76  1.16 .926");
+}
+
+// On the shipped table: a renamed food keeps its units byte for byte; a new protein gives the units the
+// food table tool's computation gives for the new values.
+TEST_F(ItemEditor, AShippedFoodRenamedKeepsItsUnitsAndWithNewProteinGetsTheTableToolsUnits) {
+    ASSERT_TRUE(copy_into_work_dir(shipped_file("items.asc"), "items.asc"));
+    ASSERT_TRUE(copy_into_work_dir(shipped_file("itemsptr.dat"), "itemsptr.dat"));
+    std::vector<unsigned char> bytes = read_file("items.asc");
+    const std::string shipped(bytes.begin(), bytes.end());
+    const size_t at = shipped.find("\r\nMILK,WHL ") + 2;
+    ASSERT_NE(at, std::string::npos + 2);
+    const int number = static_cast<int>(at / item_line_length);
+    const std::string before = record(number);
+
+    enter();
+    scenario_keys({"F8", "MILK", "ENTER"});
+    ASSERT_EQ(name_on_row(8), padded("MILK,WHL", 19));
+    scenario_keys({"MILK,WHOLE", "DOWN", "ESC"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_EQ(record(number).substr(0, 20), padded("MILK,WHOLE", 20));
+    // Everything but the name as shipped; the editor writes the filler column as a 0 byte.
+    EXPECT_EQ(record(number).substr(20, item_column_filler - 20), before.substr(20, item_column_filler - 20));
+
+    scenario_stop();
+    forget_index();
+    scenario_start(run_editor);  // its help was shown in this run already
+    scenario_keys({"F8", "MILK", "ENTER"});
+    ASSERT_EQ(name_on_row(8), padded("MILK,WHOLE", 19));
+    scenario_keys({"TAB", "TAB", "TAB", "TAB", "20  ", "DOWN", "ESC"});
+    ASSERT_TRUE(scenario_finished());
+    const std::string after = record(number);
+    EXPECT_EQ(after.substr(item_column_protein, 4), "20  ");
+    float results[exchange_unit_groups];
+    ASSERT_TRUE(exchange_units_from_values({20.0f, 7.9f, 11.7f}, "MI", results));
+    std::string expected;
+    for (int group = 0; group < exchange_unit_groups; ++group) {
+        char field[exchange_unit_field_width + 1];
+        format_exchange_unit(results[group], field);
+        expected += field;
+        if (group + 1 < exchange_unit_groups) expected += ' ';
+    }
+    EXPECT_EQ(exchange_units(number), expected);
+    EXPECT_EQ(exchange_units(number), ".975 0    0    0    1.74 .534");
 }
 
 TEST_F(ItemEditor, APrimaryExchangeUnitIsAskedForWhenTheFoodHasNone) {

@@ -304,4 +304,28 @@ TEST(ItemPageExchangeUnits, NumberFieldsReadAsTheComputationReadsThem) {
     for (const auto& test : cases) EXPECT_EQ(item_field_value(test.field, 4), test.value) << test.field;
 }
 
+// Every food of the shipped table, its nutrients typed over in the editor, gets back the very units the
+// food table tool wrote for it.
+TEST(ItemPageExchangeUnits, EveryShippedFoodGetsBackItsShippedUnits) {
+    std::vector<unsigned char> bytes = read_file(shipped_file("items.asc"));
+    const std::string items(bytes.begin(), bytes.end());
+    item_page_reset();
+    page_lines = 1;
+    int foods = 0;
+    for (size_t at = 0; at + item_record_length <= items.size(); at += item_line_length) {
+        if (items.compare(at, item_key_length, item_free_key) == 0) continue;
+        ++foods;
+        ItemPageLine& line = item_page[0];
+        std::memcpy(line.text, items.data() + at, item_record_length);
+        line.text[item_column_filler] = '\0';
+        std::memset(line.text + item_column_eu, ' ', 29);
+        line.units_source_changed = true;
+        compute_exchange_units(0);
+        EXPECT_EQ(std::string(line.text + item_column_eu, 29), items.substr(at + item_column_eu, 29))
+            << items.substr(at, 20);
+    }
+    EXPECT_GE(foods, 2500);
+    item_page_reset();
+}
+
 }  // namespace
