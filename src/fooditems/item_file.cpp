@@ -2,11 +2,14 @@
 #include "fooditems/item_file.h"
 
 #include <cstring>
+#include <vector>
 
 #include "fooditems/food_item.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
 #include "fooditems/item_record.h"
+#include "fooditems/item_table.h"
+#include "fooditems/table_change.h"
 #include "fooditems/number_text.h"
 #include "platform/dos_files.h"
 
@@ -33,7 +36,12 @@ int16_t parse_whole(const char* text) {
 
 int open_item_file() {
     close_item_file();
-    item_file = dos_open(item_file_name, "r+");
+    table_change_recover_if_idle();
+    // Nothing is read as a food from a table that is not whole records: the line at fault is reported.
+    std::vector<char> table;
+    ItemTableOpen read = item_table_read(item_file_name, table);
+    if (read == item_table_opened && !item_table_reported_whole(table)) return -1;
+    item_file = read == item_table_opened ? dos_open(item_file_name, "r+") : nullptr;
     if (!item_file) {
         item_report(item_message_cant_open_item_file);
         return -1;

@@ -13,8 +13,8 @@ extern FILE* item_file;
 // The food that the last successful find_item read.
 extern MealEntry current_item;
 
-// Opens items.asc for reading and writing; 0, or -1 after "Can't open item file...". Installs korvale's
-// message line messages when no program installed any.
+// Opens items.asc for reading and writing, once a change that a killed program left is finished; 0, or -1
+// after "Can't open item file..." (or, for a table that is not whole records, the line at fault).
 int open_item_file();
 void close_item_file();
 

@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "fooditems/food_item.h"
+#include "fooditems/index_check.h"
 #include "fooditems/item_messages.h"
 #include "fooditems/item_record.h"
-#include "fooditems/table_lock.h"
+#include "fooditems/item_table.h"
+#include "fooditems/table_change.h"
 #include "platform/dos_files.h"
 
 char index_keys[index_capacity][4];
@@ -15,6 +17,7 @@ int16_t index_count = 0;
 bool index_loaded = false;
 bool index_in_order = false;
 bool index_file_behind = false;
+int32_t index_file_entries = 0;
 
 namespace {
 
@@ -77,8 +80,8 @@ bool item_names_equal(const char* a, const char* b) {
     return length == std::strlen(b) && item_text_equal(a, b, static_cast<int>(length));
 }
 
-int load_index() {
-    FILE* file = dos_open(index_file_name, "r+b");
+int index_read_file(const std::vector<char>* table) {
+    FILE* file = dos_open(index_file_name, "rb");
     if (!file) {
         item_report(item_message_cant_open_index_lookup);
         return -1;
@@ -90,11 +93,38 @@ int load_index() {
     int entries = static_cast<int>(got / index_entry_bytes);
     for (int i = 0; i < entries; ++i)
         decode_index_entry(bytes + i * index_entry_bytes, index_keys[i], index_records[i]);
+    index_file_entries = entries;
+    if (table) {
+        // A file of more entries than the table has records carries the rest as six 0 bytes each: no entries.
+        static const uint8_t padding[index_entry_bytes] = {};
+        int records = static_cast<int>(table->size() / item_line_length);
+        while (entries > records && std::memcmp(bytes + (entries - 1) * index_entry_bytes, padding, index_entry_bytes) == 0)
+            --entries;
+    }
+    if (table && !index_in_step(index_keys, index_records, entries, table->data(), table->size())) {
+        entries = index_from_table(table->data(), table->size(), index_keys, index_records, index_capacity);
+        // The file is behind until the next change of the table writes the index made here.
+        index_file_behind = true;
+        item_report(item_message_index_rebuilt);
+    }
     index_count = static_cast<int16_t>(entries - 1);
     index_loaded = true;
     index_in_order = true;
     for (int i = 1; i < entries && index_in_order; ++i) index_in_order = keys_in_order(i - 1, i);
     return 0;
+}
+
+int load_index() {
+    table_change_recover_if_idle();
+    std::vector<char> table;
+    ItemTableOpen read = item_table_read(item_file_name, table);
+    if (read == item_table_not_found) return index_read_file(nullptr);  // nothing to check it against
+    if (read != item_table_opened) {
+        item_report(item_message_cant_open_item_file);
+        return -1;
+    }
+    if (!item_table_reported_whole(table)) return -1;
+    return index_read_file(&table);
 }
 
 int16_t index_lookup(const char* name) {
@@ -134,64 +164,6 @@ void reposition_index_entry(int16_t position, const char* key) {
     if (index_in_order && ((place > 0 && !keys_in_order(place - 1, place)) ||
                            (place < index_count && !keys_in_order(place, place + 1))))
         index_in_order = false;
-}
-
-int index_write_ready(DosSafeFile* file) {
-    // The index is only ever written where one already is, and only one that was loaded.
-    FILE* existing = dos_open(index_file_name, "r+b");
-    if (!existing || !index_loaded) {
-        if (existing) std::fclose(existing);
-        item_report(item_message_cant_open_index_write);
-        return -1;
-    }
-    std::fclose(existing);
-    item_report(item_message_writing_index);
-
-    static uint8_t bytes[index_capacity * index_entry_bytes];
-    int entries = index_count + 1;
-    for (int i = 0; i < entries; ++i)
-        encode_index_entry(index_keys[i], index_records[i], bytes + i * index_entry_bytes);
-    if (dos_safe_create(index_file_name, file) != 0) {
-        item_report(item_message_index_not_written);
-        return -1;
-    }
-    dos_safe_write(file, bytes, static_cast<size_t>(entries) * index_entry_bytes);
-    if (dos_safe_ready(file) != 0) {
-        item_report(item_message_index_not_written);
-        return -1;
-    }
-    return 0;
-}
-
-int index_write_commit(DosSafeFile* file) {
-    if (dos_safe_commit(file) != 0) {
-        item_report(item_message_index_not_written);
-        return -1;
-    }
-    return 0;
-}
-
-namespace {
-
-int write_index_file() {
-    if (table_lock() == table_lock_busy) {
-        item_report(item_message_index_not_written);
-        return -1;
-    }
-    // Without an items.asc there is nothing to lock, and the index is still written.
-    bool locked = table_lock_is_held();
-    DosSafeFile file;
-    int result = index_write_ready(&file) == 0 ? index_write_commit(&file) : -1;
-    if (locked) table_unlock();
-    return result;
-}
-
-}  // namespace
-
-int write_index() {
-    int written = write_index_file();
-    index_file_behind = written != 0;
-    return written;
 }
 
 int16_t index_first_free() {

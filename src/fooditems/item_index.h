@@ -4,10 +4,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "fooditems/index_entry.h"
-
-struct DosSafeFile;
 
 constexpr int index_capacity = 5000;  // entries held in memory: every entry of the file, up to this many
 constexpr const char* index_file_name = "itemsptr.dat";
@@ -23,8 +22,12 @@ extern bool index_loaded;
 // Whether the keys stand in order, so that a lookup may halve its way to a key instead of reading them
 // all; an index out of order is still searched, one key after another, with the same results.
 extern bool index_in_order;
-// Whether the index in memory holds changes that the last write_index could not put into itemsptr.dat.
+// Whether the index in memory differs from itemsptr.dat: made again from the table when it was read, and
+// written by the next change of the table.
 extern bool index_file_behind;
+// The entries itemsptr.dat held when it was last read, six 0 bytes of padding after the table's records
+// included: a change writes the index back at least this long, as the file was.
+extern int32_t index_file_entries;
 
 // Compares the first `length` characters of two keys as unsigned bytes, letters a-z taken as A-Z:
 // below 0, 0 or above 0.
@@ -34,21 +37,20 @@ bool item_text_equal(const char* a, const char* b, int length);
 // Whether two whole names (NUL-ended) are the same, letters a-z taken as A-Z.
 bool item_names_equal(const char* a, const char* b);
 
-// Reads itemsptr.dat into memory: every whole entry it holds, at most 5000; 0, or -1 when it cannot be
-// opened.
+// Reads itemsptr.dat into memory for the lookups: first a change that a killed program left is finished,
+// then items.asc is read and checked; a table that is not whole records is reported with its line and
+// nothing of it is indexed. Every whole entry of the index file is taken, at most 5000, and an index out
+// of step with the table is made again from it. 0, or -1 (reported) when nothing was loaded.
 int load_index();
+// Reads itemsptr.dat into memory, every whole entry, at most 5000; with `table` (whole records) the index
+// is checked against it and, out of step, made again from the table with item_message_index_rebuilt.
+// 0, or -1 after "Can't open item index...".
+int index_read_file(const std::vector<char>* table);
 // The position from which a scan for `name` starts: just before the first key not below its first
 // four characters; -1 when there is none, or when the index cannot be loaded.
 int16_t index_lookup(const char* name);
 // Moves the entry at `position`, now carrying `key` (4 characters), to its sorted place.
 void reposition_index_entry(int16_t position, const char* key);
-// Writes the entries in memory to itemsptr.dat, as many as were loaded, whole or not at all, holding the
-// table's lock; 0, or -1 when nothing was written.
-int write_index();
-// The two halves of write_index for a change of the table and its index together: the new itemsptr.dat
-// made ready beside the old one (0, or -1 after reporting), then put in place (0, or -1: the old one kept).
-int index_write_ready(DosSafeFile* file);
-int index_write_commit(DosSafeFile* file);
 // The first position whose key is "~~~~" (a free record), or -1.
 int16_t index_first_free();
 // The position of the entry that names `record`, or -1 when no entry does.

@@ -8,3 +8,7 @@ void item_report(ItemMessage message) {
     const char* text = item_messages->texts[message];
     if (text) item_messages->report(text);
 }
+
+void item_report_text(const char* text) {
+    if (item_messages && item_messages->report) item_messages->report(text);
+}

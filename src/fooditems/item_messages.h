@@ -4,13 +4,14 @@
 
 enum ItemMessage {
     item_message_cant_open_index_lookup,  // a lookup could not load itemsptr.dat
-    item_message_cant_open_index_write,   // write_index found no itemsptr.dat
-    item_message_writing_index,           // write_index begins
-    item_message_index_not_written,       // the new itemsptr.dat could not be written whole
+    item_message_writing_index,           // a change of the table writes the index
+    item_message_index_not_written,       // the change could not be written: nothing changed
     item_message_cant_open_item_file,     // open_item_file failed
     item_message_record_not_written,      // a record could not be written over its place
     item_message_waiting_for_table,       // another program holds the table's lock, and long
     item_message_table_busy,              // the wait for the lock was given up: nothing changed
+    item_message_index_rebuilt,           // the index did not match the table and was made again from it
+    item_message_unfinished_change,       // a change that a program left unfinished could not be finished
     item_message_kinds
 };
 
@@ -23,3 +24,5 @@ struct ItemMessages {
 extern const ItemMessages* item_messages;
 
 void item_report(ItemMessage message);
+// Reports a text of its own (a refused table's line) in the installed way.
+void item_report_text(const char* text);

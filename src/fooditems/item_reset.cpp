@@ -5,6 +5,7 @@
 
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
+#include "fooditems/table_change.h"
 
 void item_tables_reset() {
     close_item_file();
@@ -14,5 +15,7 @@ void item_tables_reset() {
     index_loaded = false;
     index_in_order = false;
     index_file_behind = false;
+    index_file_entries = 0;
     current_item = MealEntry{};
+    table_change_failed = false;
 }

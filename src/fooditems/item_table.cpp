@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "fooditems/food_item.h"
+#include "fooditems/item_messages.h"
 #include "platform/dos_files.h"
 
 ItemTableFault item_table_check(const char* bytes, size_t size) {
@@ -26,15 +28,18 @@ void item_table_fault_text(const ItemTableFault& fault, const char* name, char* 
     else if (fault.record < 0)
         std::snprintf(text, size, "%s could not be read; nothing changed.", name);
     else
-        std::snprintf(text, size, "%s ends in part of a record after line %ld; nothing changed.", name,
-                      static_cast<long>(fault.record));
+        std::snprintf(text, size, "%s: line %ld is cut short; nothing changed.", name,
+                      static_cast<long>(fault.record) + 1);
 }
 
 namespace {
 
-// Reads the whole of `file` into `bytes`; false on a read error.
+// Reads the whole of `file` into `bytes`; false on a read error or when it is no regular file (a
+// directory opens, and tells a size that is none).
 bool read_whole(FILE* file, std::vector<char>& bytes) {
     bytes.clear();
+    struct stat status;
+    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return false;
     if (std::fseek(file, 0, SEEK_END) != 0) return false;
     long size = std::ftell(file);
     if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) return false;
@@ -44,13 +49,22 @@ bool read_whole(FILE* file, std::vector<char>& bytes) {
 
 }  // namespace
 
-ItemTableFault item_table_check_file(const char* name) {
+bool item_table_reported_whole(const std::vector<char>& bytes) {
+    ItemTableFault fault = item_table_check(bytes.data(), bytes.size());
+    if (fault.check == item_table_whole) return true;
+    char text[100];
+    item_table_fault_text(fault, item_file_name, text, sizeof text);
+    item_report_text(text);
+    return false;
+}
+
+ItemTableOpen item_table_read(const char* name, std::vector<char>& bytes) {
     FILE* file = dos_open(name, "rb");
-    std::vector<char> bytes;
-    bool read = file && read_whole(file, bytes);
-    if (file) std::fclose(file);
-    if (!read) return {item_table_cut_short, -1};
-    return item_table_check(bytes.data(), bytes.size());
+    if (!file) return errno == ENOENT ? item_table_not_found : item_table_not_read;
+    bool read = read_whole(file, bytes);
+    std::fclose(file);
+    if (!read) bytes.clear();
+    return read ? item_table_opened : item_table_not_read;
 }
 
 ItemTableOpen item_table_open(const char* name, ItemTableFile* table) {
@@ -93,16 +107,9 @@ int item_table_record(const void* bytes, uint16_t record, char* text) {
     return 0;
 }
 
-int16_t item_table_writes_to_fail = 0;
-
 int item_table_write_span(ItemTableFile* table, const char* bytes, size_t first, size_t end) {
     if (!table->file || first > end) return -1;
     int descriptor = fileno(table->file);
-    bool fail = item_table_writes_to_fail > 0;
-    if (fail) {
-        --item_table_writes_to_fail;
-        end = first + (end - first) / 2;
-    }
     size_t done = first;
     while (done < end) {
         ssize_t wrote = pwrite(descriptor, bytes + done, end - done, static_cast<off_t>(done));
@@ -110,5 +117,5 @@ int item_table_write_span(ItemTableFile* table, const char* bytes, size_t first,
         done += static_cast<size_t>(wrote);
     }
     // The records are written over bytes the file already has: its data, not its size, must reach the disk.
-    return !fail && fdatasync(descriptor) == 0 ? 0 : -1;
+    return fdatasync(descriptor) == 0 ? 0 : -1;
 }

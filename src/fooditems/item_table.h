@@ -24,9 +24,10 @@ ItemTableFault item_table_check(const char* bytes, size_t size);
 // refuses a table that is not whole (no line ends of its own), e.g.
 // "items.asc: line 3 does not end in CR LF; nothing changed."
 void item_table_fault_text(const ItemTableFault& fault, const char* name, char* text, size_t size);
-// Checks items.asc (the file `name`, without regard to case) before a change: item_table_whole, or the
-// fault. A table that cannot be read is reported as item_table_cut_short at record -1.
-ItemTableFault item_table_check_file(const char* name);
+
+// Reports the first fault of a table that is not whole records (its line, as item_table_fault_text says
+// it); whether the table is whole.
+bool item_table_reported_whole(const std::vector<char>& bytes);
 
 // items.asc open for a change, its bytes in memory.
 struct ItemTableFile {
@@ -45,6 +46,9 @@ enum ItemTableOpen {
 // Opens `name` for reading and writing and reads it whole; for item_table_opened the caller checks it with
 // item_table_check before writing and closes it with item_table_close.
 ItemTableOpen item_table_open(const char* name, ItemTableFile* table);
+// Reads `name` whole for reading only: item_table_opened, item_table_not_found (no such file), or
+// item_table_not_read (it cannot be read, or is no file: a directory, a device).
+ItemTableOpen item_table_read(const char* name, std::vector<char>& bytes);
 void item_table_close(ItemTableFile* table);
 // The 100 characters of `record` from the table's bytes `bytes` (a std::vector<char>) into `text` with a
 // NUL over column 99 (so `text` needs 101 bytes), as read_item_record reads them from the file; 0, or -1
@@ -53,5 +57,3 @@ int item_table_record(const void* bytes, uint16_t record, char* text);
 // Writes bytes [first, end) of `bytes` (a whole image of the table) over the file in one write and gets
 // them onto the disk; 0, or -1.
 int item_table_write_span(ItemTableFile* table, const char* bytes, size_t first, size_t end);
-// A test hook: the next this many span writes fail, each after writing the first half of its bytes.
-extern int16_t item_table_writes_to_fail;

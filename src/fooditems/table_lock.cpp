@@ -14,6 +14,7 @@
 
 int32_t table_lock_report_ms = 1000;
 int32_t table_lock_give_up_ms = 60000;
+bool (*table_lock_wait_given_up)() = nullptr;
 
 namespace {
 
@@ -28,7 +29,10 @@ int64_t now_ms() {
 
 }  // namespace
 
-TableLock table_lock() {
+namespace {
+
+// Takes the lock, waiting for it while another program holds it when `wait` is set.
+TableLock take_lock(bool wait) {
     if (lock_depth > 0) {
         ++lock_depth;
         return table_lock_held;
@@ -39,8 +43,12 @@ TableLock table_lock() {
     bool reported = false;
     while (flock(fileno(file), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) break;  // a file system without locks: go on without
+        if (!wait) {
+            std::fclose(file);
+            return table_lock_busy;
+        }
         int64_t waited = now_ms() - start;
-        if (waited >= table_lock_give_up_ms) {
+        if (waited >= table_lock_give_up_ms || (table_lock_wait_given_up && table_lock_wait_given_up())) {
             std::fclose(file);
             item_report(item_message_table_busy);
             return table_lock_busy;
@@ -55,6 +63,12 @@ TableLock table_lock() {
     lock_depth = 1;
     return table_lock_held;
 }
+
+}  // namespace
+
+TableLock table_lock() { return take_lock(true); }
+
+TableLock table_lock_now() { return take_lock(false); }
 
 void table_unlock() {
     if (lock_depth == 0) return;

@@ -18,6 +18,11 @@ enum TableLock {
 // once the wait is long, item_message_table_busy when it is given up). Taken again by a program that holds
 // it, it only counts: each table_lock that gave table_lock_held needs its table_unlock.
 TableLock table_lock();
+// Takes the lock only when no other program holds it, without waiting or saying anything.
+TableLock table_lock_now();
+// Asked every 20 ms while the lock is waited for, without waiting itself: true gives the wait up (ESC
+// was pressed). The program installs it; without it only the time gives the wait up.
+extern bool (*table_lock_wait_given_up)();
 void table_unlock();
 // Whether this program holds the lock.
 bool table_lock_is_held();

@@ -9,3 +9,5 @@ void console_end();
 // The next key: an ordinary key's byte, or key_extended plus a scan code for an extended key from a
 // terminal; key_escape at the end of the input.
 int console_read_key();
+// The next key if one comes within `wait_ms` milliseconds, else -1 (nothing is taken from the input).
+int console_key_within(int wait_ms);

@@ -16,6 +16,8 @@ void frontend_close();
 void frontend_present();
 // Waits for the next key: an ordinary key's byte, or key_extended plus its scan code.
 int frontend_read_key();
+// Whether a key is waiting to be read, without waiting for one. A hang-up is acted on here as at the key read.
+bool frontend_key_waiting();
 // Sounds the bell once.
 void frontend_beep();
 

@@ -16,3 +16,9 @@ uint8_t pc_getch() {
     }
     return static_cast<uint8_t>(key);
 }
+
+bool pc_kbhit() {
+    if (pc.pending_scan) return true;
+    frontend_present();
+    return frontend_key_waiting();
+}

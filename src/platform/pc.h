@@ -99,3 +99,5 @@ void pc_clear_port_writes();
 
 // DOS getch: one byte per call, no echo; an extended key arrives as 0 and then its scan code.
 uint8_t pc_getch();
+// DOS kbhit: whether a key is waiting, so that pc_getch would not wait (the screen is shown first).
+bool pc_kbhit();

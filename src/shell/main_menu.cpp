@@ -9,6 +9,7 @@
 #include "documents/kept_documents.h"
 #include "documents/switching.h"
 #include "fooditems/screen/word_search_box.h"
+#include "fooditems/table_change.h"
 #include "plan/entry_blocks.h"
 #include "screen/bios_call.h"
 #include "screen/box.h"
@@ -108,5 +109,6 @@ int korvale_run() {
         return 1;
     }
     main_menu_loop(main_menu_execute(choice_diet));
-    return 0;
+    // A change of the food table that failed was reported; the run does not count as one that went well.
+    return table_change_failed ? 1 : 0;
 }

@@ -7,7 +7,8 @@
 #include "documents/switching.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
-#include "fooditems/screen/table_change.h"
+#include "fooditems/table_change.h"
+#include "fooditems/table_lock.h"
 #include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
@@ -98,11 +99,12 @@ void switch_screens(EditorPass& pass) {
 
 bool editor_open = false;
 
-// Leaves the editor as it was entered: the index written when it changed, the file closed.
+// Leaves the editor as it was entered: the table's lock let go, the file closed. A change that could not be
+// written is reported until a key is pressed.
 ScreenEnd leave_editor(ScreenEnd result) {
-    if (index_changed) write_index();
+    if (page_dirty) read_key();
     editor_open = false;
-    end_table_change();
+    table_unlock();
     close_item_file();
     hide_cursor();
     return result;
@@ -113,6 +115,8 @@ ScreenEnd leave_editor(ScreenEnd result) {
 ScreenEnd leave_unopened(const char* message) {
     if (message) show_message(message);
     read_key();
+    if (editor_open) table_unlock();
+    editor_open = false;
     close_item_file();
     hide_cursor();
     return screen_back;
@@ -121,10 +125,7 @@ ScreenEnd leave_unopened(const char* message) {
 }  // namespace
 
 void item_editor_keep_work() {
-    if (!editor_open) return;
-    if (page_dirty) write_item_page();
-    if (index_changed) write_index();
-    index_changed = false;
+    if (editor_open && page_dirty) write_item_page();
 }
 
 void item_editor_reset() {
@@ -142,21 +143,20 @@ ScreenEnd item_table_editor() {
 
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_tables);
-    index_lookup("A");
+    // The table is this program's while the editor is open, and its index is read as the disk has it now.
+    TableLock lock = table_lock();
+    if (lock == table_lock_busy) return leave_unopened(nullptr);
+    if (lock == table_lock_no_table) return leave_unopened("Can't open item file...");
+    editor_open = true;
+    if (load_index() != 0) return leave_unopened(nullptr);
     if (!index_loaded) return leave_unopened("Can't open item index...");
     if (index_count < 0) return leave_unopened("Item index is empty...");
-    if (open_item_file() != 0) return leave_unopened("Can't open item file...");
+    if (open_item_file() != 0) return leave_unopened(nullptr);  // its reason stands
 
     hide_cursor();
     page_start = screen_top = cursor_row = current_field = 0;
     read_item_page(0);
-    if (page_lines == 0) {
-        close_item_file();
-        return leave_unopened("Can't read item file...");
-    }
-    // The table is this program's while the editor is open; one that is not whole records is not changed.
-    if (begin_table_change() != 0) return leave_unopened(nullptr);
-    editor_open = true;
+    if (page_lines == 0) return leave_unopened("Can't read item file...");
     draw_editor();
     if (show_item_editor_help(main_help_shown)) draw_editor();
 
@@ -170,6 +170,8 @@ ScreenEnd item_table_editor() {
                 int16_t row = static_cast<int16_t>(pass.left_line - screen_top);
                 if (row >= 0 && row < item_screen_rows) show_row(row);
             }
+            // The food left goes to disk with its index entry at once.
+            if (page_dirty) write_item_page();
         }
         if (pass.read_page) {
             if (page_dirty) write_item_page();

@@ -6,6 +6,7 @@
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_record.h"
+#include "fooditems/table_change.h"
 
 ItemPageLine item_page[item_page_lines];
 int16_t page_lines = 0;
@@ -52,32 +53,29 @@ void read_item_page(int16_t start) {
 }
 
 int write_item_page() {
-    int result = 0;
-    for (int16_t k = 0; k < page_lines; ++k) {
-        ItemPageLine& line = item_page[k];
+    bool any_changed = false;
+    for (int16_t k = 0; k < page_lines; ++k) any_changed = any_changed || item_page[k].line_changed;
+    page_dirty = false;
+    if (!any_changed) return 0;
+    // The changed foods and their index entries go to disk together, in one change of the table.
+    TableChange change;
+    int result = table_change_begin(&change);
+    for (int16_t k = 0; result == 0 && k < page_lines; ++k) {
+        const ItemPageLine& line = item_page[k];
         if (!line.line_changed) continue;
         char record[item_record_length];
         std::memcpy(record, line.text, item_record_length);
         for (int column = 0; column < item_record_length - 1; ++column)
             if (record[column] == '\0') record[column] = ' ';
         record[item_column_filler] = '\0';
-        if (write_item_record(item_file, line.record, record) != 0) {
-            result = -1;
-            continue;
-        }
-        line.line_changed = false;
-
-        // The entry is found by its record, wherever earlier lines of the page have moved it; it keeps its
-        // place among equal keys unless its key really changed.
-        int16_t position = index_position_of_record(line.record);
-        if (position < 0) continue;
-        if (!item_text_equal(index_keys[position], record, item_key_length))
-            reposition_index_entry(position, record);
-        else
-            std::memcpy(index_keys[position], record, item_key_length);
+        result = table_change_put(&change, line.record, record);
     }
-    page_dirty = false;
-    for (int16_t k = 0; k < page_lines; ++k)
+    if (result == 0) result = table_change_commit(&change);
+    table_change_end(&change);
+    // Lines that could not be written stay changed: the next line left tries them again.
+    for (int16_t k = 0; k < page_lines; ++k) {
+        if (result == 0) item_page[k].line_changed = false;
         if (item_page[k].line_changed) page_dirty = true;
+    }
     return result;
 }

@@ -33,7 +33,7 @@ extern int16_t cursor_row;
 extern int16_t current_field;
 // Lines marked changed that are not yet written.
 extern bool page_dirty;
-// A name was changed, a food deleted or F6 used: the index is written when the editor is left.
+// A name was changed, a food deleted or F6 used since the editor was entered.
 extern bool index_changed;
 // Exchange units recomputed from the PFC values of a changed food when the cursor leaves it.
 extern bool auto_calculate;
@@ -50,7 +50,7 @@ int16_t current_line();
 // the page; reading stops at the last index entry or at a record the file does not hold whole. Every
 // line comes in unchanged.
 void read_item_page(int16_t start);
-// Writes every changed line over its own record and moves the record's index entry to the sorted
-// place of its new first four characters when they changed. 0, or -1 when a record could not be written
-// (reported; its entry stays where it was).
+// Writes every changed line over its own record, and the index with each record's entry moved to the
+// sorted place of its new first four characters, in one change of the table. 0, or -1 (reported) when
+// nothing was written: the lines then stay changed.
 int write_item_page();

@@ -2,19 +2,34 @@
 #include "tools/console_dialog.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/console.h"
 #include "platform/dos_keys.h"
 
-int dialog_main(void (*run)()) {
+int dialog_main(int (*run)()) {
     console_begin();
-    run();
+    int status = run();
     std::fflush(stdout);
     console_end();
-    return 0;
+    return status;
 }
 
 void dialog_say(const char* text) { std::fputs(text, stdout); }
+
+void dialog_report(const char* text) {
+    size_t length = std::strlen(text);
+    if (length == 0 || text[0] == '\n' || text[length - 1] == '\n') {
+        dialog_say(text);
+        return;
+    }
+    std::printf("\n\n%s\n", text);
+}
+
+bool dialog_escape_pressed() {
+    std::fflush(stdout);
+    return console_key_within(0) == key_escape;
+}
 
 void dialog_counter(int value, const char* trailer) {
     // Thousands of these are printed in a run: the digits are made here rather than by printf.

@@ -5,10 +5,16 @@
 // The question that opens every run.
 constexpr const char* dialog_continue_prompt = "Press the  ESC  key to quit, any other key to continue...\n";
 
-// Runs a utility with the console's keys (a terminal taken in raw mode and given back); the status of main.
-int dialog_main(void (*run)());
+// Runs a utility with the console's keys (a terminal taken in raw mode and given back); the status of
+// main is the run's.
+int dialog_main(int (*run)());
 
 void dialog_say(const char* text);
+// An item message as the utilities print it: a text without line ends of its own (a table refused at a
+// line) set apart by a blank line, any other as it stands.
+void dialog_report(const char* text);
+// Asked while the table's lock is waited for: whether ESC is the key waiting (a key that is not is passed over).
+bool dialog_escape_pressed();
 // A progress counter rewritten in place: "\r", the number, then `trailer`.
 void dialog_counter(int value, const char* trailer = "");
 // The next key, once everything said so far is shown.

@@ -329,11 +329,17 @@ std::vector<std::string> probe_names(const FileBytes& table) {
 }
 
 // Looks every probe up in the table and index of the working directory: whatever the files hold, a
-// food found is a record whose name begins with the name looked up.
+// food found is a record whose name begins with the name looked up; a table that is not whole records is
+// refused with its reason on the message line, and nothing is found in it.
 void expect_lookups_sound(const std::vector<std::string>& names) {
     forget_index();
     clear_message_line();
-    ASSERT_EQ(open_item_file(), 0);
+    bool opened = open_item_file() == 0;
+    if (!opened) {
+        EXPECT_NE(message_line(), blank_line);
+        for (const std::string& name : names) EXPECT_EQ(index_lookup(name.c_str()), -1) << name;
+        return;
+    }
     for (const std::string& name : names) {
         int16_t position = index_lookup(name.c_str());
         ASSERT_GE(position, -1);
@@ -348,7 +354,9 @@ void expect_lookups_sound(const std::vector<std::string>& names) {
         EXPECT_LT(std::strlen(shown), sizeof shown);
     }
     close_item_file();
-    EXPECT_EQ(message_line(), blank_line);
+    const std::string rebuilt = " Item index did not match items.asc: made again from the table.";
+    EXPECT_TRUE(message_line() == blank_line || message_line().compare(0, rebuilt.size(), rebuilt) == 0)
+        << message_line();
 }
 
 // The shipped table with its records in another order, to splice with.
@@ -398,7 +406,13 @@ TEST(Corpus, AddItemsOverADamagedItemsNewLeavesTheTableAndIndexInStep) {
         corpus_fresh();
         ASSERT_TRUE(write_file("items.new", damaged.bytes));
         ToolRun run = run_tool("additems", " aa");
-        EXPECT_EQ(run.status, 0) << run.output;
+        // Damage that leaves a line of items.new no whole record refuses the file, naming the line; the
+        // table is then untouched and the status says so.
+        bool refused = run.output.find(" of ITEMS.NEW ") != std::string::npos;
+        EXPECT_EQ(run.status, refused ? 1 : 0) << run.output;
+        if (refused) {
+            EXPECT_EQ(read_file("items.asc"), table);
+        }
         EXPECT_NE(run.output.find("New Items opened...\n"), std::string::npos) << run.output;
         EXPECT_GE(run.output.size(), std::strlen("\n\nAlldone..."));
         EXPECT_EQ(run.output.substr(run.output.size() - std::strlen("\n\nAlldone...")), "\n\nAlldone...");

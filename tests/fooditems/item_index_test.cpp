@@ -15,6 +15,9 @@
 #include "fooditems/item_fixture.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_record.h"
+#include "fooditems/table_change.h"
+#include "fooditems/screen/item_messages_screen.h"
+#include "platform/headless/headless.h"
 #include "support/workdir.h"
 
 namespace {
@@ -210,38 +213,31 @@ TEST(ItemLookup, FindsWhatAScanOfEveryKeyFindsInAnIndexInOrderOrNot) {
     }
 }
 
-TEST(ItemRecords, RecordBeyondTheEndOrCutShortIsNotFound) {
-    // Entry 2 names record 9 of a 4-record table; the last record lost its second half.
+TEST(ItemRecords, ATableCutShortIsRefusedAndAnIndexBeyondTheTableIsMadeAgain) {
+    // Entry 2 names record 9 of a 4-record table.
     std::vector<std::string> records = item_records({"Apple", "Banana", "Cherry", "Date"}, 0);
     std::string table = item_table(records);
-    table.resize(3 * item_line_length + 40);
     forget_index();
+    item_messages_use_screen();
     ASSERT_FALSE(make_work_dir().empty());
-    ASSERT_TRUE(write_file("items.asc", table));
+    ASSERT_TRUE(write_file("items.asc", table.substr(0, 3 * item_line_length + 40)));
     ASSERT_TRUE(write_file("itemsptr.dat", index_bytes({{"APPL", 0}, {"BANA", 1}, {"CHER", 9}, {"DATE", 3}})));
+    // The last record lost its second half: nothing of the table is read as foods.
+    EXPECT_EQ(open_item_file(), -1);
+    EXPECT_EQ(index_lookup("Banana"), -1);
+    EXPECT_EQ(trimmed(screen_text(24, 1, 79).c_str()), "items.asc: line 4 is cut short; nothing changed.");
+
+    // Whole again, the index out of step is made again from the table, and every food is found.
+    ASSERT_TRUE(write_file("items.asc", table));
     ASSERT_EQ(open_item_file(), 0);
-
-    ASSERT_EQ(find_item("Banana", index_lookup("Banana")), 0);
-    EXPECT_EQ(find_item("Cherry", index_lookup("Cherry")), -1);
-    EXPECT_EQ(find_item("Date", index_lookup("Date")), -1);
-    EXPECT_EQ(trimmed(current_item.name), "Banana");
-
-    char name[20];
-    std::memset(name, 'x', sizeof name);
-    EXPECT_EQ(read_item_name(name, 1), 0);
-    EXPECT_STREQ(name, "Banana             ");
-    for (int16_t position : {2, 3}) {
-        std::memset(name, 'x', sizeof name);
-        read_item_name(name, position);
-        EXPECT_STREQ(name, "") << position;
+    for (const char* name : {"Apple", "Banana", "Cherry", "Date"}) {
+        ASSERT_EQ(find_item(name, index_lookup(name)), 0) << name;
+        EXPECT_EQ(trimmed(current_item.name), name);
     }
-
+    EXPECT_EQ(trimmed(screen_text(24, 1, 79).c_str()), "Item index did not match items.asc: made again from the table.");
     // A record's name is never written where no record is.
     EXPECT_EQ(write_item_record(item_file, 9, item_record("Fig").c_str()), -1);
-    EXPECT_EQ(write_item_record(item_file, 3, item_record("Fig").c_str()), -1);
     close_item_file();
-    std::vector<unsigned char> after = read_file("items.asc");
-    EXPECT_EQ(std::string(after.begin(), after.end()), table);
 }
 
 TEST(ItemRecords, ClosedTableReadsNothing) {
@@ -297,50 +293,63 @@ TEST(IndexReposition, FullIndexRenamedPastEveryKeyGoesLast) {
     EXPECT_EQ(index_order(), (std::vector<std::string>{"AAAA:0", "Bana:1", "Carr:2"}));
 }
 
+// A change of one record through the table change: the new index written whole, or nothing at all.
+int16_t change_record(uint16_t record, const std::string& name) {
+    TableChange change;
+    if (table_change_begin(&change) != 0) return -1;
+    int16_t result = table_change_put(&change, record, item_record(name).c_str());
+    if (result == 0) result = table_change_commit(&change);
+    table_change_end(&change);
+    return result;
+}
+
 TEST(IndexWrite, WritesBackTheEntriesItHoldsWholeOrNotAtAll) {
     make_table(item_records({"Apple", "Banana"}, 2));
-    ASSERT_EQ(index_lookup("Banana"), 0);
-    reposition_index_entry(2, "CARR");
-    ASSERT_EQ(write_index(), 0);
+    ASSERT_EQ(change_record(2, "CARROT"), 0);
 
     std::vector<unsigned char> bytes = read_file("itemsptr.dat");
     EXPECT_EQ(index_entries(bytes), (std::vector<std::pair<std::string, uint16_t>>{
                                         {"Appl", 0}, {"Bana", 1}, {"CARR", 2}, {"~~~~", 3}}));
-
     // Nothing but the two tables is left in the directory.
     EXPECT_EQ(directory_names(), (std::vector<std::string>{"items.asc", "itemsptr.dat"}));
 
-    // A read-only index is left as it is.
+    // A read-only index is left as it is, and so is the table.
+    std::vector<unsigned char> table = read_file("items.asc");
     ASSERT_EQ(chmod("itemsptr.dat", 0444), 0);
-    reposition_index_entry(2, "Date");
-    EXPECT_EQ(write_index(), -1);
+    EXPECT_EQ(change_record(3, "Date"), -1);
     EXPECT_EQ(read_file("itemsptr.dat"), bytes);
+    EXPECT_EQ(read_file("items.asc"), table);
     ASSERT_EQ(chmod("itemsptr.dat", 0644), 0);
 
     // Without an itemsptr.dat none is made.
     ASSERT_EQ(std::remove("itemsptr.dat"), 0);
-    EXPECT_EQ(write_index(), -1);
+    EXPECT_EQ(change_record(3, "Date"), -1);
     EXPECT_EQ(directory_names(), (std::vector<std::string>{"items.asc"}));
 }
 
 TEST(IndexWrite, EveryEntryOfTheFileUpTo5000IsReadAndWrittenBack) {
-    struct Case {
-        size_t file_entries;
-        int kept;
-    };
-    for (const Case c : {Case{3000, 3000}, Case{3500, 3500}, Case{5000, 5000}}) {
-        SCOPED_TRACE(c.file_entries);
-        make_table(item_records({"Apple"}, 0));
+    for (size_t file_entries : {3000u, 3500u, 5000u}) {
+        SCOPED_TRACE(file_entries);
+        forget_index();
+        ASSERT_FALSE(make_work_dir().empty());
+        // The index of a table of this many records, the index's keys as the records' names.
+        std::vector<std::string> records;
         std::vector<std::pair<std::string, uint16_t>> entries;
-        for (size_t i = 0; i < c.file_entries; ++i) entries.emplace_back(item_code(static_cast<int>(i)) + " ", i);
+        for (size_t i = 0; i < file_entries; ++i) {
+            records.push_back(item_record(item_code(static_cast<int>(i)) + " "));
+            entries.emplace_back(item_code(static_cast<int>(i)) + " ", i);
+        }
+        ASSERT_TRUE(write_file("items.asc", item_table(records)));
         ASSERT_TRUE(write_file("itemsptr.dat", index_bytes(entries)));
         ASSERT_EQ(index_lookup("AAA"), 0);
-        EXPECT_EQ(index_count, c.kept - 1);
+        EXPECT_EQ(index_count, static_cast<int>(file_entries) - 1);
         EXPECT_TRUE(index_in_order);
-        std::string last = item_code(c.kept - 1);
-        EXPECT_EQ(index_lookup(last.c_str()), c.kept - 2);
-        ASSERT_EQ(write_index(), 0);
-        entries.resize(static_cast<size_t>(c.kept));
+        std::string last = item_code(static_cast<int>(file_entries) - 1);
+        EXPECT_EQ(index_lookup(last.c_str()), static_cast<int>(file_entries) - 2);
+        // The last food renamed to sort first: every entry is written back, that one moved to the front.
+        ASSERT_EQ(change_record(static_cast<uint16_t>(file_entries - 1), "AA"), 0);
+        entries.insert(entries.begin(), {"AA  ", static_cast<uint16_t>(file_entries - 1)});
+        entries.pop_back();
         EXPECT_EQ(index_entries(read_file("itemsptr.dat")), entries);
     }
 }
@@ -348,9 +357,9 @@ TEST(IndexWrite, EveryEntryOfTheFileUpTo5000IsReadAndWrittenBack) {
 TEST(IndexWrite, ReplacesAnIndexWhoseNameDiffersInCase) {
     make_table(item_records({"Apple"}, 1));
     ASSERT_EQ(std::rename("itemsptr.dat", "ITEMSPTR.DAT"), 0);
-    ASSERT_EQ(index_lookup("~~~~"), 0);
-    ASSERT_EQ(write_index(), 0);
-    EXPECT_EQ(read_file("ITEMSPTR.DAT").size(), 12u);
+    ASSERT_EQ(change_record(1, "Banana"), 0);
+    EXPECT_EQ(index_entries(read_file("ITEMSPTR.DAT")),
+              (std::vector<std::pair<std::string, uint16_t>>{{"Appl", 0}, {"Bana", 1}}));
     EXPECT_FALSE(file_exists("itemsptr.dat"));
 }
 

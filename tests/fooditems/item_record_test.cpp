@@ -7,6 +7,7 @@
 #include "fooditems/food_item.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_fixture.h"
+#include "fooditems/table_change.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
 #include "fooditems/item_record.h"
@@ -84,8 +85,10 @@ TEST(ItemMessagesOnScreen, FailuresAndTheIndexWriteShowOnRow24) {
     EXPECT_EQ(index_lookup("Apple"), -1);
     EXPECT_EQ(screen_text(24, 1, 24), "Can't open item index...");
 
+    ASSERT_TRUE(write_file("items.asc", item_table(item_records({"Apple"}, 1))));
+    TableChange change;
     clear_message_line();
-    EXPECT_EQ(write_index(), -1);
+    EXPECT_EQ(table_change_begin(&change), -1);
     EXPECT_EQ(screen_text(24, 1, 24), "Can't open item index...");
     EXPECT_FALSE(file_exists("itemsptr.dat"));
 
@@ -93,7 +96,10 @@ TEST(ItemMessagesOnScreen, FailuresAndTheIndexWriteShowOnRow24) {
     clear_message_line();
     EXPECT_EQ(index_lookup("Apple"), 0);
     EXPECT_EQ(screen_text(24, 1, 24), std::string(24, ' '));
-    EXPECT_EQ(write_index(), 0);
+    ASSERT_EQ(table_change_begin(&change), 0);
+    ASSERT_EQ(table_change_put(&change, 1, item_record("Banana").c_str()), 0);
+    EXPECT_EQ(table_change_commit(&change), 0);
+    table_change_end(&change);
     EXPECT_EQ(screen_text(24, 1, 37), "Writing new item index...please wait ");
     EXPECT_EQ(screen_attribute(24, 36), 0x74);
 }

@@ -45,15 +45,12 @@ TEST(ItemTableCheck, WholeRecordsEndingCrLfOnly) {
         EXPECT_EQ(fault.record, c.record);
     }
 
-    ASSERT_FALSE(make_work_dir().empty());
-    ASSERT_TRUE(write_file("ITEMS.ASC", lone_lf));
-    ItemTableFault fault = item_table_check_file("items.asc");
+    ItemTableFault fault = item_table_check(lone_lf.data(), lone_lf.size());
     EXPECT_EQ(fault.check, item_table_bad_line_end);
     char text[200];
     item_table_fault_text(fault, "items.asc", text, sizeof text);
     EXPECT_STREQ(text,
                  "items.asc: line 1 does not end in CR LF; nothing changed.");
-    EXPECT_EQ(item_table_check_file("missing.asc").record, -1);
 }
 
 TEST(ItemTableFile, RecordsReadFromMemoryAndASpanWrittenInOnePiece) {
@@ -90,8 +87,13 @@ TEST(ItemTableFile, RecordsReadFromMemoryAndASpanWrittenInOnePiece) {
 
 std::vector<std::string> reported;
 void record_report(const char* text) { reported.push_back(text); }
-const ItemMessages lock_messages = {{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "waiting", "busy"},
-                                    record_report};
+ItemMessages make_lock_messages() {
+    ItemMessages messages{{}, record_report};
+    messages.texts[item_message_waiting_for_table] = "waiting";
+    messages.texts[item_message_table_busy] = "busy";
+    return messages;
+}
+const ItemMessages lock_messages = make_lock_messages();
 
 // Starts another process that holds the lock on items.asc for `hold_ms`; its process id.
 pid_t hold_table_elsewhere(int hold_ms) {

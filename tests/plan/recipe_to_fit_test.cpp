@@ -1,11 +1,16 @@
 // A saved recipe becoming a food: which record it takes, what happens to the index, and every refusal.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "fooditems/item_fixture.h"
+#include "fooditems/table_kills.h"
+#include "fooditems/table_lock.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_fixture.h"
@@ -102,15 +107,21 @@ TEST_F(RecipeToFit, ANewRecipeTakesTheFirstFreeRecordAndIsFoundAgain) {
     EXPECT_EQ(current_item.grams, 244);
     close_item_file();
 
-    // Saved again, it replaces its own record and leaves the index file alone (here: gone, and not
-    // made again).
-    ASSERT_EQ(std::remove("itemsptr.dat"), 0);
+    // Saved again, it replaces its own record and leaves the index file as it is.
+    const std::vector<unsigned char> index_before = read_file("itemsptr.dat");
     clear_message_line();
     put_recipe_line(0, {"MILK", 400, 244, 15000, {100, 0, 0, 0, 0, 0}, 810, 810, 1140});
     ASSERT_EQ(add_recipe_to_fit("SALAD"), 0);
     EXPECT_EQ(record_on_disk(120).substr(45, 4), "300 ");
-    EXPECT_FALSE(file_exists("itemsptr.dat"));
+    EXPECT_EQ(read_file("itemsptr.dat"), index_before);
     EXPECT_EQ(message(), padded(""));
+
+    // Without an index on disk nothing can be placed: the save says so and writes no record.
+    ASSERT_EQ(std::remove("itemsptr.dat"), 0);
+    put_recipe_line(0, {"MILK", 200, 244, 15000, {100, 0, 0, 0, 0, 0}, 810, 810, 1140});
+    EXPECT_EQ(add_recipe_to_fit("SALAD"), -1);
+    EXPECT_EQ(record_on_disk(120).substr(45, 4), "300 ");
+    EXPECT_EQ(message(), padded("Can't open item index..."));
 }
 
 TEST_F(RecipeToFit, AFoodOfTheSameNameIsReplaced) {
@@ -152,39 +163,25 @@ TEST_F(RecipeToFit, AFullTableAddsNothing) {
     EXPECT_EQ(read_file("itemsptr.dat"), index_before);
 }
 
-// An index that cannot be written is a failure; the record written stays taken, in this run and the next.
-TEST_F(RecipeToFit, AnIndexThatCannotBeWrittenIsReportedAndTheRecordStaysTaken) {
+// An index that cannot be written is a failure, and the record is not written either: a food is never
+// left in a record its index calls free.
+TEST_F(RecipeToFit, AnIndexThatCannotBeWrittenIsReportedAndNoRecordWritten) {
     make_table(item_records({"BEANS", "CORN"}, 3));
-    std::string index_before = index_in_record_order(table);
-    ASSERT_GE(index_lookup("BEANS"), 0);  // the index is in memory
-    ASSERT_EQ(std::remove("itemsptr.dat"), 0);
+    std::vector<unsigned char> table_before = read_file("items.asc");
+    std::vector<unsigned char> index_before = read_file("itemsptr.dat");
+    ASSERT_EQ(chmod("itemsptr.dat", 0444), 0);
     EXPECT_EQ(add_recipe_to_fit("SALAD"), -1);
-    EXPECT_EQ(message(), padded("Can't open item index..."));
-    EXPECT_EQ(record_on_disk(2), milk_serving("SALAD"));
+    EXPECT_EQ(message(), padded("Can't write item index..."));
+    EXPECT_EQ(read_file("items.asc"), table_before);
+    EXPECT_EQ(read_file("itemsptr.dat"), index_before);
 
-    EXPECT_EQ(add_recipe_to_fit("SOUP"), -1);
-    EXPECT_EQ(record_on_disk(2), milk_serving("SALAD"));
-    EXPECT_EQ(record_on_disk(3), milk_serving("SOUP"));
-
-    // Once itemsptr.dat can be written again, saving a recipe whose own record is replaced writes it too.
-    ASSERT_TRUE(write_file("itemsptr.dat", index_before));
+    // Once itemsptr.dat can be written again, the recipe goes into the first free record with its entry.
+    ASSERT_EQ(chmod("itemsptr.dat", 0644), 0);
     EXPECT_EQ(add_recipe_to_fit("SALAD"), 0);
-    EXPECT_EQ(message(), padded("Writing new item index...please wait"));
+    EXPECT_EQ(record_on_disk(2), milk_serving("SALAD"));
     Entries entries = index_on_disk();
     ASSERT_EQ(entries.size(), 5u);
     EXPECT_EQ(entries[2], std::make_pair(std::string("SALA"), uint16_t{2}));
-    EXPECT_EQ(entries[3], std::make_pair(std::string("SOUP"), uint16_t{3}));
-    clear_message_line();
-    EXPECT_EQ(add_recipe_to_fit("SALAD"), 0);  // and not again after that
-    EXPECT_EQ(message(), padded(""));
-
-    // A run whose index file was never written calls both records free.
-    forget_index();
-    ASSERT_TRUE(write_file("itemsptr.dat", index_before));
-    EXPECT_EQ(add_recipe_to_fit("STEW"), 0);
-    EXPECT_EQ(record_on_disk(2), milk_serving("SALAD"));
-    EXPECT_EQ(record_on_disk(3), milk_serving("SOUP"));
-    EXPECT_EQ(record_on_disk(4), milk_serving("STEW"));
 }
 
 TEST_F(RecipeToFit, WithoutTheIndexOrTheTableNothingIsAdded) {
@@ -212,6 +209,71 @@ TEST_F(RecipeToFit, ATableOfLoneLineEndsIsRefusedAndLeftAsItWas) {
     EXPECT_NE(message().find("CR LF"), std::string::npos) << message();
     EXPECT_EQ(read_file("items.asc"), std::vector<unsigned char>(lone_lf.begin(), lone_lf.end()));
     EXPECT_EQ(read_file("itemsptr.dat"), index_before);
+}
+
+TEST_F(RecipeToFit, ATableThatIsADirectoryIsReportedWithoutACrash) {
+    ASSERT_EQ(mkdir("items.asc", 0755), 0);
+    ASSERT_TRUE(write_file("itemsptr.dat", index_bytes({{"BEAN", 0}})));
+    EXPECT_EQ(add_recipe_to_fit("SOUP"), -1);
+    EXPECT_EQ(message(), padded("Can't open item file..."));
+    forget_index();
+    EXPECT_EQ(index_lookup("BEANS"), -1);
+    EXPECT_EQ(open_item_file(), -1);
+    EXPECT_EQ(message(), padded("Can't open item file..."));
+}
+
+// Another program changed the table since this one read its index: the save works from the files as they
+// are now, and what the other program did stays.
+TEST_F(RecipeToFit, AnotherProgramsChangesMadeMeanwhileStay) {
+    make_table(item_records({"BEANS", "CORN", "TOFU"}, 3));
+    ASSERT_GE(index_lookup("BEANS"), 0);  // this program's index is in memory
+
+    // Meanwhile the other program renamed BEANS to ZZRENAMED and added NEWFOODQ into record 3, and wrote
+    // the index that goes with that.
+    std::vector<std::string> records = table;
+    records[0] = item_record("ZZRENAMED");
+    records[3] = item_record("NEWFOODQ");
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_bytes({{"CORN", 1}, {"NEWF", 3}, {"TOFU", 2}, {"ZZRE", 0},
+                                                        {"~~~~", 4}, {"~~~~", 5}})));
+
+    ASSERT_EQ(add_recipe_to_fit("SALAD"), 0);
+    EXPECT_EQ(record_on_disk(3), records[3]);
+    EXPECT_EQ(record_on_disk(4), milk_serving("SALAD"));
+    EXPECT_EQ(index_on_disk(), (Entries{{"CORN", 1}, {"NEWF", 3}, {"SALA", 4}, {"TOFU", 2}, {"ZZRE", 0}, {"~~~~", 5}}));
+    forget_index();
+    ASSERT_EQ(open_item_file(), 0);
+    for (const char* name : {"ZZRENAMED", "NEWFOODQ", "SALAD", "CORN", "TOFU"}) EXPECT_TRUE(food_found(name)) << name;
+    close_item_file();
+}
+
+TEST_F(RecipeToFit, AKillAtAnyStepLosesNoFood) {
+    kill_at_every_step([this] { make_table(item_records({"BEANS", "CORN"}, 3)); },
+                       [] { add_recipe_to_fit("SALAD"); },
+                       [](bool whole) {
+                           EXPECT_TRUE(food_found("BEANS"));
+                           EXPECT_TRUE(food_found("CORN"));
+                           if (whole) {
+                               EXPECT_TRUE(food_found("SALAD"));
+                           }
+                       });
+}
+
+// While another program holds the table the save waits, saying so; ESC gives the wait up and nothing changes.
+TEST_F(RecipeToFit, TheWaitForTheTableIsGivenUpWithEscape) {
+    make_table(item_records({"BEANS", "CORN"}, 3));
+    std::vector<unsigned char> table_before = read_file("items.asc");
+    int holder = open("items.asc", O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    int32_t report_ms = table_lock_report_ms;
+    table_lock_report_ms = 0;
+    headless_queue_keys({"ESC"});
+    EXPECT_EQ(add_recipe_to_fit("SALAD"), -1);
+    table_lock_report_ms = report_ms;
+    close(holder);
+    EXPECT_EQ(screen_text(24, 1, 61), "The food table is in use by another program: nothing changed.");
+    EXPECT_EQ(read_file("items.asc"), table_before);
 }
 
 }  // namespace

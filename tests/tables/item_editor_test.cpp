@@ -11,6 +11,7 @@
 #include "nutrition/exchange_units.h"
 #include "nutrition/pfc_display.h"
 #include "platform/headless/headless.h"
+#include "platform/dos_files.h"
 #include "platform/pc.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
@@ -537,6 +538,46 @@ TEST_F(ItemEditor, ATableOfLoneLineEndsIsNotOpenedForChange) {
     scenario_keys({"A"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(read_file("items.asc"), std::vector<unsigned char>(lone_lf.begin(), lone_lf.end()));
+}
+
+// A food changed is on disk with its index entry as soon as the cursor leaves its line, not only when the
+// editor is left.
+TEST_F(ItemEditor, AFoodLeftIsWrittenWithItsIndexEntryAtOnce) {
+    table(item_records(five_foods, 3));
+    enter();
+    scenario_keys({"ZZRENAMED", "DOWN"});
+    ASSERT_FALSE(scenario_finished());
+    EXPECT_EQ(record(0).substr(0, 20), padded("ZZRENAMED", 20));
+    auto entries = index_entries(read_file("itemsptr.dat"));
+    ASSERT_EQ(entries.size(), 8u);
+    EXPECT_EQ(entries[4], std::make_pair(std::string("ZZRE"), uint16_t{0}));
+    EXPECT_EQ(entries[0], std::make_pair(std::string("BANA"), uint16_t{1}));
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+}
+
+// A full disk while a food is written: the message stays until a key, table and index stay as they were,
+// and the food is written when the cursor leaves it again once there is room.
+TEST_F(ItemEditor, AFullDiskIsReportedAndNothingIsLost) {
+    table(item_records(five_foods, 3));
+    std::vector<unsigned char> table_before = read_file("items.asc");
+    std::vector<unsigned char> index_before = read_file("itemsptr.dat");
+    enter();
+    dos_fault_inject(dos_fault_disk_full, 0, 10);
+    scenario_keys({"ZZRENAMED", "DOWN"});
+    dos_fault_inject(dos_fault_none);
+    EXPECT_EQ(message(), padded("Can't write item index...", 40));
+    EXPECT_EQ(read_file("items.asc"), table_before);
+    EXPECT_EQ(read_file("itemsptr.dat"), index_before);
+    EXPECT_FALSE(file_exists("items.jnl"));
+    scenario_keys({"UP", "DOWN"});
+    EXPECT_EQ(record(0).substr(0, 20), padded("ZZRENAMED", 20));
+    scenario_keys({"ESC"});
+    ASSERT_TRUE(scenario_finished());
+    forget_index();
+    ASSERT_EQ(open_item_file(), 0);
+    EXPECT_EQ(find_item("ZZRENAMED", index_lookup("ZZRENAMED")), 0);
+    close_item_file();
 }
 
 TEST_F(ItemEditor, TheTablesScreenOpensTheEditorWithF6) {

@@ -1,5 +1,6 @@
 // The food item table editor's page: reading and writing records, keeping the index right, and moving through the table.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "fooditems/item_fixture.h"
+#include "fooditems/table_kills.h"
+#include "nutrition/pfc_display.h"
 #include "support/workdir.h"
 #include "tables/item_exchange_units.h"
 #include "tables/item_fields.h"
@@ -171,13 +174,36 @@ TEST(ItemPage, AFailedWriteIsReportedAndItsEntryStays) {
     read_item_page(0);
     type_into(0, 0, "ZUCCHINI");
     // The table can be read but no longer written.
-    close_item_file();
-    item_file = std::fopen("items.asc", "r");
-    ASSERT_NE(item_file, nullptr);
+    ASSERT_EQ(chmod("items.asc", 0444), 0);
     EXPECT_EQ(write_item_page(), -1);
+    ASSERT_EQ(chmod("items.asc", 0644), 0);
+    EXPECT_TRUE(item_page[0].line_changed);  // tried again when the next line is left
     EXPECT_EQ(std::string(index_keys[0], 4), "APPL");
     EXPECT_EQ(index_records[0], 0);
     EXPECT_EQ(file_record(read_file("items.asc"), 0).substr(0, 5), "APPLE");
+}
+
+// The editor's write killed at each step of its change: the renamed food and the one changed with it are
+// found, both as they were or both as written, and the other foods with them.
+TEST(ItemPage, AKillAtAnyStepOfAWriteLosesNoFood) {
+    kill_at_every_step(
+        [] { open_table(item_records({"APPLE", "BANANA", "CARROT"}, 2)); },
+        [] {
+            read_item_page(0);
+            type_into(0, 0, "ZZRENAMED");
+            type_into(1, 3, "99");
+            write_item_page();
+        },
+        [](bool whole) {
+            EXPECT_TRUE(food_found("CARROT"));
+            bool renamed = food_found("ZZRENAMED");
+            EXPECT_NE(renamed, food_found("APPLE"));
+            ASSERT_TRUE(food_found("BANANA"));
+            EXPECT_EQ(current_item.grams == 99, renamed);
+            if (whole) {
+                EXPECT_TRUE(renamed);
+            }
+        });
 }
 
 // Moves as the editing loop makes them: a move that leaves the page writes it and reads the new one.

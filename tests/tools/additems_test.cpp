@@ -118,18 +118,43 @@ TEST(AddItems, ReplacesAFoodOfTheSameNameAndAddsANewOneIntoAFreeRecord) {
     EXPECT_EQ(directory_files().size(), 3u);
 }
 
-TEST(AddItems, ALineHoldingANulByteIsNoFood) {
-    make_table(2);
-    std::string broken = new_record("Beet", "bunch");
-    broken[2] = '\0';
-    std::string plum = new_record("Plum");
-    ASSERT_TRUE(write_file("items.new", item_table({broken, plum})));
-    ToolRun run = run_tool("additems", " aA");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, start + "\nA line of ITEMS.NEW holds a NUL byte: it is not a food, and was not added.\n" +
-                              adding(plum) + writing + all_done);
-    EXPECT_EQ(table_record(3), plum);
-    EXPECT_EQ(table_record(4), item_record("~~~~"));
+// A line of items.new that is not a whole record is refused, naming it, and nothing is added at all.
+TEST(AddItems, ALineThatIsNotAWholeRecordIsRefusedAndNothingIsAdded) {
+    std::string beet = new_record("Beet");
+    std::string nul = new_record("Beet", "bunch");
+    nul[2] = '\0';
+    std::string bell = new_record("Plum");
+    bell[30] = '\a';
+    const std::string short_line = "is shorter than a food record";
+    const std::string control = "holds a control character";
+    struct Case {
+        const char* what;
+        std::string items_new;
+        long line;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"a NUL byte", beet + "\r\n" + nul + "\r\n", 2, control},
+        {"a bell", bell + "\r\n" + beet + "\r\n", 1, control},
+        {"lines of SHORT", std::string("SHORT\r\nSHORT\r\nSHORT\r\n"), 1, short_line},
+        {"a short line before the rest of it", beet.substr(0, 60) + "\r\n" + beet.substr(60) + "\r\n", 1, short_line},
+        {"a record cut short at the end", beet + "\r\n" + beet.substr(0, 50), 2, short_line},
+        {"an empty line", beet + "\r\n\r\n" + beet + "\r\n", 2, short_line},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make_table(2);
+        ASSERT_TRUE(write_file("items.new", c.items_new));
+        auto before = directory_files();
+        ToolRun run = run_tool("additems", " aA");
+        EXPECT_EQ(run.output, start + "\n\nLine " + std::to_string(c.line) + " of ITEMS.NEW " + c.fault +
+                                  " (100 characters):\nnothing was added.\n" + all_done);
+        EXPECT_EQ(run.status, 1);
+        before.erase("items.new");
+        auto after = directory_files();
+        after.erase("items.new");
+        EXPECT_EQ(after, before);
+    }
 }
 
 TEST(AddItems, NoFreeRecordLeftKeepsWhatWasAddedAndSkipsTheRest) {
@@ -144,20 +169,34 @@ TEST(AddItems, NoFreeRecordLeftKeepsWhatWasAddedAndSkipsTheRest) {
     EXPECT_EQ(index_head(4), (Entries{{"Appl", 0}, {"Bana", 1}, {"Beet", 3}, {"Carr", 2}}));
 }
 
-TEST(AddItems, AnIndexNamingNoFreeRecordOfATableWithSomeSaysSo) {
-    make_table(2);
-    // An index made before the last two records were freed: it calls them foods.
-    std::string index = index_bytes({{"Appl", 0}, {"Bana", 1}, {"Carr", 2}, {"Date", 3}, {"Eggs", 4}});
-    ASSERT_TRUE(write_file("itemsptr.dat", index));
-    std::string fig = new_record("Fig");
-    ASSERT_TRUE(write_file("items.new", item_table({fig})));
-    auto before = directory_files();
-    ToolRun run = run_tool("additems", " aa");
-    EXPECT_EQ(run.output, start + adding(fig) +
-                              "\nNo room in the INDEX, though the table has free records: rest skipped\n"
-                              "Run REINDEX, then ADDITEMS again.\n" +
-                              writing + all_done);
-    EXPECT_EQ(directory_files(), before);
+// An index out of step with the table (one made before two records were freed, one of six 0 bytes an
+// entry, one naming a record past the end) is made again from the table: the new food goes into a free
+// record and no food is lost.
+TEST(AddItems, AnIndexOutOfStepIsMadeAgainAndNoFoodIsLost) {
+    const std::string rebuilt = "\n\nThe INDEX did not match the FOOD ITEM TABLE; it was made again from the table.\n";
+    std::string past_end = index_bytes({{"Appl", 0}, {"Bana", 1}, {"Carr", 2}, {"~~~~", 40}});
+    past_end.resize(18000, '\0');
+    const std::string indexes[] = {
+        index_bytes({{"Appl", 0}, {"Bana", 1}, {"Carr", 2}, {"Date", 3}, {"Eggs", 4}}),
+        std::string(18000, '\0'),
+        past_end,
+    };
+    for (const std::string& index : indexes) {
+        make_table(2);
+        ASSERT_TRUE(write_file("itemsptr.dat", index));
+        std::string fig = new_record("Fig");
+        std::string date = new_record("Date");
+        ASSERT_TRUE(write_file("items.new", item_table({fig, date})));
+        ToolRun run = run_tool("additems", " aa");
+        EXPECT_EQ(run.output, start + rebuilt + adding(fig) + adding(date) + writing + all_done);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(table_record(0), item_record("Apple"));
+        EXPECT_EQ(table_record(1), item_record("Banana"));
+        EXPECT_EQ(table_record(2), item_record("Carrot"));
+        EXPECT_EQ(table_record(3), fig);
+        EXPECT_EQ(table_record(4), date);
+        EXPECT_EQ(index_head(5), (Entries{{"Appl", 0}, {"Bana", 1}, {"Carr", 2}, {"Date", 4}, {"Fig ", 3}}));
+    }
 }
 
 TEST(AddItems, MissingIndexPlacesNothingAndWritesNothing) {
@@ -167,8 +206,7 @@ TEST(AddItems, MissingIndexPlacesNothingAndWritesNothing) {
     ASSERT_TRUE(write_file("items.new", item_table({beet, new_record("Date")})));
     auto before = directory_files();
     ToolRun run = run_tool("additems", " aa");
-    EXPECT_EQ(run.output, start + adding(beet) + "\n\n Can't open item index...\n" + "\nNo item index, nothing added \n" +
-                              all_done);
+    EXPECT_EQ(run.output, start + "\n\n Can't open item index...\n" + all_done);
     EXPECT_EQ(directory_files(), before);
 }
 
@@ -184,12 +222,12 @@ TEST(AddItems, ATableNotOfWhole102ByteRecordsOrReadOnlyIsRefusedAndNothingChange
     };
     const Case cases[] = {
         {"lone LF line ends", lone_lf, 0644,
-         "a:items.asc: line 1 does not end in CR LF; nothing changed."},
+         "items.asc: line 1 does not end in CR LF; nothing changed."},
         {"a record ending LF CR", table.substr(0, 204) + item_record("Date") + "\n\r" + table.substr(306), 0644,
-         "a:items.asc: line 3 does not end in CR LF; nothing changed."},
+         "items.asc: line 3 does not end in CR LF; nothing changed."},
         {"part of a record at the end", table + "Fig", 0644,
-         "a:items.asc ends in part of a record after line 5; nothing changed."},
-        {"no write permission", table, 0444, "The FOOD ITEM TABLE (a:items.asc) is read-only; it was not changed."},
+         "items.asc: line 6 is cut short; nothing changed."},
+        {"no write permission", table, 0444, "items.asc is read-only; nothing changed."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,7 +271,8 @@ TEST(AddItems, ASecondWriterWaitsForTheTableAndSaysSo) {
     ToolRun run = run_tool("additems", " aa");
     int status = 0;
     waitpid(holder, &status, 0);
-    EXPECT_EQ(run.output, start + "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n" +
+    EXPECT_EQ(run.output, start + "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n"
+                                  "Press ESC to give up.\n" +
                               adding(beet) + writing + all_done);
     EXPECT_EQ(table_record(3), beet);
     close(ready[0]);
@@ -271,8 +310,6 @@ TEST(AddItems, ReadsItemsNewWhateverItsLineEnds) {
     const Case cases[] = {
         {"the last line without a line end", beet + "\r\n" + date, {beet, date}},
         {"lines ending in LF, a longer line cut", beet + "extra\n" + date + "\n", {beet, date}},
-        {"a short line continues on the next", beet.substr(0, 60) + "\r\n" + beet.substr(60) + "\r\n", {beet}},
-        {"a record cut short at the end is dropped", beet + "\r\n" + date.substr(0, 50), {beet}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -299,18 +336,5 @@ TEST(AddItems, NamesMatchOnTheirFirst24Columns) {
     EXPECT_EQ(index_head(6), (Entries{{"Appl", 0}, {"Bana", 1}, {"Beet", 4}, {"beet", 3}, {"Carr", 2}, {"~~~~", 5}}));
 }
 
-TEST(AddItems, AnIndexEntryBeyondTheTableIsReportedNotWritten) {
-    make_table(1);
-    std::string index = index_bytes({{"Appl", 0}, {"Bana", 1}, {"Carr", 2}, {"~~~~", 40}});
-    index.resize(18000, '\0');
-    ASSERT_TRUE(write_file("itemsptr.dat", index));
-    std::vector<unsigned char> table_before = read_file("items.asc");
-    std::string beet = new_record("Beet");
-    ASSERT_TRUE(write_file("items.new", item_table({beet})));
-    ToolRun run = run_tool("additems", " aa");
-    EXPECT_EQ(run.output, start + adding(beet) + "\n\nCan't write item file...\n" + writing + all_done);
-    EXPECT_EQ(read_file("items.asc"), table_before);
-    EXPECT_EQ(index_head(4), (Entries{{"Appl", 0}, {"Bana", 1}, {"Carr", 2}, {"~~~~", 40}}));
-}
 
 }  // namespace

@@ -116,7 +116,8 @@ TEST(Reindex, NothingToIndexLeavesTheOldIndex) {
     const Case cases[] = {
         {"no items.asc", nullptr, intro + press_any + reading + "Can't open item file\n" + not_run + all_done},
         {"an empty items.asc", "", intro + press_any + reading + "\r0" + not_run + all_done},
-        {"a line shorter than a key", "Ap\r\n", intro + press_any + reading + "\r0" + not_run + all_done},
+        {"a line shorter than a key", "Ap\r\n",
+         intro + press_any + reading + "\n\nitems.asc: line 1 is cut short; nothing changed.\n" + not_run + all_done},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,13 +153,6 @@ TEST(Reindex, MoreThan5000RecordsLeaveTheOldIndex) {
     EXPECT_EQ(read_file("itemsptr.dat").size(), 5000u * 6);
 }
 
-TEST(Reindex, PartOfARecordAtTheEndIsNoRecord) {
-    ASSERT_FALSE(make_work_dir().empty());
-    ASSERT_TRUE(write_file("items.asc", item_table(item_records({"Carrot", "Beet"}, 0)) + "Figs and dates"));
-    ToolRun run = run_tool("reindex", "  ");
-    EXPECT_NE(run.output.find(reading + counters(0, 2) + "\nAnalyzing"), std::string::npos);
-    EXPECT_EQ(written_index(), (Entries{{"Beet", 1}, {"Carr", 0}}));
-}
 
 TEST(Reindex, AReadOnlyIndexIsNotReplaced) {
     make_dir_with(item_records({"Banana", "Apple"}, 0));
@@ -170,13 +164,34 @@ TEST(Reindex, AReadOnlyIndexIsNotReplaced) {
     EXPECT_EQ(directory_files(), before);
 }
 
-TEST(Reindex, ReadsTheTableWhateverTheLineEnds) {
-    // Names in any case of file name, lines ending in LF only, the last line without a line end.
-    ASSERT_FALSE(make_work_dir().empty());
-    ASSERT_TRUE(write_file("ITEMS.ASC", item_record("Carrot") + "\n" + item_record("Beet") + "\r\n" + item_record("Apple")));
-    ToolRun run = run_tool("reindex", "  ");
-    EXPECT_NE(run.output.find(reading + counters(0, 2) + "\nAnalyzing"), std::string::npos);
-    EXPECT_EQ(written_index(), (Entries{{"Appl", 2}, {"Beet", 1}, {"Carr", 0}}));
+// A table that is not whole 102-byte records ending CR LF is refused at the line at fault, and the index is
+// left as it was.
+TEST(Reindex, RefusesADamagedTableNamingTheLine) {
+    const std::string carrot = item_record("Carrot");
+    const std::string beet = item_record("Beet");
+    struct Case {
+        const char* what;
+        std::string table;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"two NULs for a CR LF", carrot + "\r\n" + beet + std::string(2, '\0'), "line 2 does not end in CR LF"},
+        {"a lone LF", carrot + "\n" + beet + "\r\n", "line 1 does not end in CR LF"},
+        {"a lone CR", carrot + "\r\r\n" + beet + "\r\n", "line 1 does not end in CR LF"},
+        {"an overlong line", carrot + "xx\r\n" + beet + "\r\n", "line 1 does not end in CR LF"},
+        {"a table cut short", carrot + "\r\n" + beet.substr(0, 40), "line 2 is cut short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(make_work_dir().empty());
+        ASSERT_TRUE(write_file("ITEMS.ASC", c.table));
+        ASSERT_TRUE(write_file("itemsptr.dat", std::string("old index")));
+        auto before = directory_files();
+        ToolRun run = run_tool("reindex", "  ");
+        EXPECT_EQ(run.output, intro + press_any + reading + "\n\nitems.asc: " + c.fault + "; nothing changed.\n" +
+                                  not_run + all_done);
+        EXPECT_EQ(directory_files(), before);
+    }
 }
 
 }  // namespace

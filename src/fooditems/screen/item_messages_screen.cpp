@@ -1,8 +1,11 @@
 // korvale's item messages: written on the message line, row 24, column 1, in the message attribute.
 #include "fooditems/screen/item_messages_screen.h"
 
+#include "fooditems/table_lock.h"
 #include "platform/frontend.h"
+#include "platform/pc.h"
 #include "screen/box.h"
+#include "screen/keys.h"
 
 namespace {
 
@@ -12,20 +15,27 @@ void item_message_show(const char* text) {
     frontend_present();
 }
 
+// ESC given while the table's lock is waited for gives the wait up.
+bool escape_pressed() { return pc_kbhit() && read_key() == key_escape; }
+
 }  // namespace
 
 const ItemMessages item_messages_on_screen = {
     {
         "Can't open item index...",
-        "Can't open item index...",
         "Writing new item index...please wait",
         "Can't write item index...",
         "Can't open item file...",
         "Can't write item file...",
-        "Waiting for another program to finish with the food table...",
+        "Waiting for another program to finish with the food table (ESC gives up)...",
         "The food table is in use by another program: nothing changed.",
+        "Item index did not match items.asc: made again from the table.",
+        "Can't finish the last change of items.asc: nothing changed.",
     },
     item_message_show,
 };
 
-void item_messages_use_screen() { item_messages = &item_messages_on_screen; }
+void item_messages_use_screen() {
+    item_messages = &item_messages_on_screen;
+    table_lock_wait_given_up = escape_pressed;
+}

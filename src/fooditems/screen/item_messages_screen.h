@@ -4,5 +4,5 @@
 #include "fooditems/item_messages.h"
 
 extern const ItemMessages item_messages_on_screen;
-// Installs them; korvale does so once at start-up.
+// Installs them, and ESC as the way to give up a wait for the table's lock; korvale does so once at start-up.
 void item_messages_use_screen();

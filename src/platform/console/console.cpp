@@ -2,6 +2,7 @@
 // decoded, or a pipe read one byte per key; the terminal is given back on exit and on ending signals.
 #include "platform/console.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -100,4 +101,16 @@ void console_end() {
 int console_read_key() {
     int key = raw_mode_on ? read_terminal_key() : read_byte();
     return key < 0 ? key_escape : key;
+}
+
+int console_key_within(int wait_ms) {
+    if (at_end) return -1;
+    if (!raw_mode_on || decoder.input_length == 0) {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (poll(&input, 1, wait_ms) <= 0) return -1;
+    }
+    // The end of the input is no key here: only a key pressed gives a wait up.
+    int key = raw_mode_on ? read_terminal_key() : read_byte();
+    if (key < 0) at_end = true;
+    return key;
 }

@@ -62,6 +62,16 @@ int frontend_read_key() {
     return key;
 }
 
+bool frontend_key_waiting() {
+    std::unique_lock<std::mutex> held(lock);
+    if (stopping && hanging_up && hangup_hook) {
+        held.unlock();
+        hangup_hook();
+    }
+    if (stopping) throw ScenarioStopped{};
+    return !keys.empty();
+}
+
 void frontend_beep() {
     std::lock_guard<std::mutex> held(lock);
     ++beeps;

@@ -205,6 +205,15 @@ int frontend_read_key() {
     }
 }
 
+bool frontend_key_waiting() {
+    if (!terminal.open) return false;
+    if (int signal_number = terminal_signals_hangup_pending()) terminal_lost(signal_number);
+    if (terminal.decoder.input_length > 0) return true;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    // A terminal gone counts as a key: the read that follows finds it gone and keeps the work.
+    return poll(&input, 1, 0) > 0 && (input.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
 void frontend_beep() {
     if (!terminal.open) return;
     terminal_bell();

@@ -1,34 +1,36 @@
 // The new-items merge: the drive prompts, the merge of each record of items.new, the index written back.
 #include "tools/additems/additems.h"
 
-#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "fooditems/food_item.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
 #include "fooditems/item_table.h"
+#include "fooditems/table_change.h"
 #include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
 #include "platform/dos_keys.h"
 #include "tools/console_dialog.h"
-#include "tools/record_lines.h"
 
 namespace {
 
-const ItemMessages additems_messages = {
+ItemMessages additems_messages = {
     {
         "\n\n Can't open item index...\n",
-        "\n\nCan't open item index...\n",
         "\n\nWriting new item index...please wait\n",
         "\n\nCan't write item index...\n",
-        "\n\nCan't open item file...",
+        nullptr,  // with the path the user named: set by the run
         "\n\nCan't write item file...\n",
-        "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n",
-        "\n\nThe FOOD ITEM TABLE is still in use by another program.\n",
+        "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n"
+        "Press ESC to give up.\n",
+        "\n\nThe FOOD ITEM TABLE is still in use by another program; nothing changed.\n",
+        "\n\nThe INDEX did not match the FOOD ITEM TABLE; it was made again from the table.\n",
+        "\n\nA change of the FOOD ITEM TABLE left unfinished could not be finished; nothing changed.\n",
     },
-    dialog_say,
+    dialog_report,
 };
 
 // A path as the user names it: "a:items.new" with the drive letter typed. This PC has one disk, the
@@ -44,142 +46,69 @@ void make_path(DrivePath& path, int key, const char* name) {
     path.name = name;
 }
 
-// The merge in memory: the table as read, and as the merge leaves it, with the bytes it changed.
-struct Merge {
-    ItemTableFile table;
-    std::vector<char> merged;
-    size_t changed_first;
-    size_t changed_end;  // changed_first == changed_end: nothing changed
-};
+// Whether a byte is a control character that no food record holds.
+bool control_byte(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-// Writes the 100 characters of `record` over record `number` of the merged table; a record is only ever
-// written over an existing one. 0, or -1 after the message.
-int merge_record(Merge& merge, uint16_t number, const char* record) {
-    size_t offset = static_cast<size_t>(item_record_offset(number));
-    if (offset + item_record_length > merge.merged.size()) {
-        item_report(item_message_record_not_written);
-        return -1;
-    }
-    std::memcpy(merge.merged.data() + offset, record, item_record_length);
-    if (merge.changed_first == merge.changed_end) merge.changed_first = offset;
-    merge.changed_first = std::min(merge.changed_first, offset);
-    merge.changed_end = std::max(merge.changed_end, offset + item_record_length);
-    return 0;
-}
-
-// Whether a record of the table is free: one the index should name as free.
-bool holds_free_record(const std::vector<char>& table) {
-    for (size_t at = 0; at + item_line_length <= table.size(); at += item_line_length)
-        if (std::memcmp(table.data() + at, item_free_key, item_key_length) == 0) return true;
-    return false;
-}
-
-// Merges the records of items.new one by one; stops when no free record is left.
-void merge_records(FILE* new_items, Merge& merge) {
-    char record[item_record_length + 1];
-    char candidate[item_record_length + 1];
-    while (additems_next_record(new_items, record) == 0) {
-        // A record of the table holds no NUL but in its last column: such a line of items.new is no food.
-        if (std::memchr(record, '\0', item_column_filler) != nullptr) {
-            dialog_say("\nA line of ITEMS.NEW holds a NUL byte: it is not a food, and was not added.\n");
-            continue;
+// Reads every record of items.new, each the first 100 characters of a line (the rest of a longer line
+// is not part of it); false, after naming the line, when a line is not a whole record: shorter than 100
+// characters, or holding a control byte among its first 99 (the last column may hold the 0 byte the table
+// editor writes).
+bool read_new_records(FILE* file, std::vector<std::string>& records) {
+    std::string line;
+    long number = 0;
+    int c = 0;
+    for (;;) {
+        line.clear();
+        while ((c = std::getc(file)) != EOF && c != '\r' && c != '\n') line += static_cast<char>(c);
+        if (c == '\r') {
+            int next = std::getc(file);
+            if (next != '\n' && next != EOF) std::ungetc(next, file);
         }
+        if (c == EOF && line.empty()) return true;
+        ++number;
+        const char* fault = nullptr;
+        if (line.size() < static_cast<size_t>(item_record_length)) fault = "is shorter than a food record";
+        for (size_t i = 0; !fault && i + 1 < static_cast<size_t>(item_record_length); ++i)
+            if (control_byte(static_cast<unsigned char>(line[i]))) fault = "holds a control character";
+        if (fault) {
+            std::printf("\n\nLine %ld of ITEMS.NEW %s (100 characters):\nnothing was added.\n", number, fault);
+            return false;
+        }
+        records.push_back(line.substr(0, item_record_length));
+        if (c == EOF) return true;
+    }
+}
+
+// Merges the records one by one into the change; stops when no free record is left.
+void merge_records(const std::vector<std::string>& records, TableChange& change) {
+    char candidate[item_record_length + 1];
+    for (const std::string& record : records) {
         char match[additems_match_length + 1];
-        std::memcpy(match, record, additems_match_length);
+        std::memcpy(match, record.data(), additems_match_length);
         match[additems_match_length] = '\0';
         std::printf("\rAdding: %s", match);
 
-        int16_t target = -1;
+        int32_t target = -1;
         int16_t start = index_lookup(match);
-        if (!index_loaded) {
-            dialog_say("\nNo item index, nothing added \n");
-            return;
+        if (start != -1) {
+            int16_t found = index_search_with(item_table_record, &change.bytes, match, additems_match_length, start,
+                                              candidate);
+            if (found != -1) target = index_records[found];
         }
-        if (start != -1)
-            target = index_search_with(item_table_record, &merge.merged, match, additems_match_length, start,
-                                       candidate);
-        if (target == -1) target = index_first_free();
+        if (target == -1) target = table_change_free_record(&change);
         if (target == -1) {
-            if (holds_free_record(merge.merged))
-                dialog_say("\nNo room in the INDEX, though the table has free records: rest skipped\n"
-                           "Run REINDEX, then ADDITEMS again.\n");
-            else
-                dialog_say("\nNo room for additional items, rest skipped \n");
+            dialog_say("\nNo room for additional items, rest skipped \n");
             return;
         }
-        if (merge_record(merge, index_records[target], record) != 0) return;
-        reposition_index_entry(target, record);
+        if (table_change_put(&change, static_cast<uint16_t>(target), record.data()) != 0) return;
     }
-}
-
-// Puts the records the merge wrote back as they were read; 0 or -1.
-int put_records_back(Merge& merge) {
-    return item_table_write_span(&merge.table, merge.table.bytes.data(), merge.changed_first, merge.changed_end);
-}
-
-// Writes the merge back: the new index made ready first, then the changed records in one write, then the
-// index put in place; whatever fails, the table and its index are left agreeing, and the message says how.
-void write_merge(Merge& merge) {
-    bool changed = merge.changed_first != merge.changed_end;
-    DosSafeFile index;
-    if (index_write_ready(&index) != 0) {
-        if (changed) dialog_say("No food was added; the FOOD ITEM TABLE was not changed.\n");
-        return;
-    }
-    if (changed &&
-        item_table_write_span(&merge.table, merge.merged.data(), merge.changed_first, merge.changed_end) != 0) {
-        dos_safe_abandon(&index);
-        item_report(item_message_record_not_written);
-        if (put_records_back(merge) == 0)
-            dialog_say("No food was added; the FOOD ITEM TABLE was put back as it was.\n");
-        else
-            dialog_say("The FOOD ITEM TABLE could not be put back; run REINDEX before using it.\n");
-        return;
-    }
-    if (index_write_commit(&index) != 0 && changed) {
-        if (put_records_back(merge) == 0)
-            dialog_say("The foods added were taken out again; table and index are as they were.\n");
-        else
-            dialog_say("The foods added could not be taken out again; run REINDEX now.\n");
-    }
-}
-
-// Opens the table for the merge and checks it; false (after the message) when it is not to be changed.
-bool open_table(const DrivePath& path, Merge& merge) {
-    ItemTableOpen opened = item_table_open(path.name, &merge.table);
-    if (opened == item_table_not_found) {
-        std::printf("\n\nCan't open item file (%s)...", path.shown);
-        return false;
-    }
-    char text[160];
-    if (opened == item_table_read_only) {
-        std::snprintf(text, sizeof text, "The FOOD ITEM TABLE (%s) is read-only; it was not changed.", path.shown);
-    } else if (opened == item_table_not_read) {
-        std::snprintf(text, sizeof text, "The FOOD ITEM TABLE (%s) could not be read; it was not changed.", path.shown);
-    } else {
-        ItemTableFault fault = item_table_check(merge.table.bytes.data(), merge.table.bytes.size());
-        if (fault.check == item_table_whole) {
-            merge.merged = merge.table.bytes;
-            merge.changed_first = merge.changed_end = 0;
-            return true;
-        }
-        item_table_fault_text(fault, path.shown, text, sizeof text);
-    }
-    item_table_close(&merge.table);
-    std::printf("\n\n%s\n", text);
-    return false;
 }
 
 }  // namespace
 
-int additems_next_record(FILE* file, char* record) {
-    if (read_record_start(file, record, item_record_length) != 0) return -1;
-    record[item_record_length] = '\0';
-    return 0;
-}
-
-void additems_run() {
+int additems_run() {
     item_messages = &additems_messages;
+    table_lock_wait_given_up = dialog_escape_pressed;
     dialog_say("\n\n\nThis program add the new food items (located\n");
     dialog_say("in the file ITEMS.NEW) to an existing FOOD ITEM TABLE\n");
     dialog_say("(FIT) without disturbing any additions you have made.\n");
@@ -188,7 +117,7 @@ void additems_run() {
     dialog_say("has all these items in it.\n\n");
     dialog_say(dialog_continue_prompt);
     // ESC at any prompt: nothing is written.
-    if (dialog_quit_on_escape()) return;
+    if (dialog_quit_on_escape()) return 0;
     dialog_say("\n\nYou may remove the PROGRAM disk now if necessary.\n\n");
 
     DrivePath new_path;
@@ -201,7 +130,7 @@ void additems_run() {
         int new_drive = dialog_key();
         if (new_drive == key_escape) {
             dialog_not_run();
-            return;
+            return 0;
         }
         dialog_say("Enter the drive letter where the FIT (ITEMS.ASC) is\n");
         dialog_say("located (A, B, C, etc).  Just the single letter, or ");
@@ -209,7 +138,7 @@ void additems_run() {
         int table_drive = dialog_key();
         if (table_drive == key_escape) {
             dialog_not_run();
-            return;
+            return 0;
         }
         make_path(new_path, new_drive, "items.new");
         make_path(table_path, table_drive, item_file_name);
@@ -218,19 +147,27 @@ void additems_run() {
             std::printf("Can't open new items (%s) ...\n\n", new_path.shown);
     }
     dialog_say("New Items opened...\n");
-
-    // The lock is held from the reading of the table to the new index in place.
-    TableLock lock = table_lock();
-    Merge merge;
-    if (lock == table_lock_no_table) {
-        std::printf("\n\nCan't open item file (%s)...", table_path.shown);
-    } else if (lock == table_lock_held && open_table(table_path, merge)) {
-        merge_records(new_items, merge);
-        // When the index was never loaded (a table that could not be opened) itemsptr.dat is not touched.
-        if (index_loaded) write_merge(merge);
-        item_table_close(&merge.table);
-    }
+    std::vector<std::string> records;
+    bool whole = read_new_records(new_items, records);
     std::fclose(new_items);
-    if (lock == table_lock_held) table_unlock();
+
+    // The table and its index are read as they are now and written back in one change, under the lock.
+    char cant_open[64];
+    std::snprintf(cant_open, sizeof cant_open, "\n\nCan't open item file (%s)...", table_path.shown);
+    additems_messages.texts[item_message_cant_open_item_file] = cant_open;
+    // Refused input, a table that could not be taken or a change that failed: the status says so.
+    int status = 1;
+    TableChange change;
+    if (whole && table_change_begin(&change) == 0) {
+        status = 0;
+        merge_records(records, change);
+        if (table_change_commit(&change) != 0) {
+            dialog_say("No food was added; the FOOD ITEM TABLE and its INDEX are as they were.\n");
+            status = 1;
+        }
+        table_change_end(&change);
+    }
+    additems_messages.texts[item_message_cant_open_item_file] = nullptr;
     dialog_all_done();
+    return status;
 }

@@ -2,13 +2,9 @@
 // a free record, and writes the item index back.
 #pragma once
 
-#include <cstdio>
-
 constexpr int additems_match_length = 24;  // columns 0-23 of a record name a food for the merge
 
-// The whole run, talking to the user on standard output and reading keys through the console.
-void additems_run();
-
-// The next record of items.new: 100 characters that are neither CR nor LF, the rest of the line
-// skipped. 0 (with `record` holding the 100 characters and a NUL), or -1 at the end of the file.
-int additems_next_record(FILE* file, char* record);
+// The whole run, talking to the user on standard output and reading keys through the console; the
+// status of the program: 0, or 1 when nothing could be merged (items.new or the table refused, the table
+// in use) or the change could not be written.
+int additems_run();

@@ -1,172 +1,105 @@
 // The index rebuild: read the keys of items.asc, sort the foods' keys, write one entry per record.
 #include "tools/reindex/reindex.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "fooditems/food_item.h"
-#include "fooditems/index_entry.h"
+#include "fooditems/index_check.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/table_change.h"
 #include "fooditems/table_lock.h"
-#include "platform/dos_files.h"
 #include "tools/console_dialog.h"
 
 namespace {
 
-ReindexEntry key_table[reindex_capacity];
-
 void say(const char* text) { dialog_say(text); }
 
 const ItemMessages reindex_messages = {
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n",
-     "\n\nThe FOOD ITEM TABLE is still in use by another program.\n"},
-    dialog_say,
+    {
+        nullptr,
+        nullptr,
+        "\n\nCan't write new index (itemsptr.dat) ...",
+        "Can't open item file\n",
+        nullptr,
+        "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n"
+        "Press ESC to give up.\n",
+        "\n\nThe FOOD ITEM TABLE is still in use by another program; nothing changed.\n",
+        nullptr,
+        "\n\nA change of the FOOD ITEM TABLE left unfinished could not be finished; nothing changed.\n",
+    },
+    dialog_report,
 };
 
-// The four key characters, letters a-z taken as A-Z, as one number: the first character highest.
-uint32_t key_folded(const char* key) {
-    uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value = (value << 8) | item_case_fold(key[i]);
-    return value;
-}
-
-enum ReadResult { read_done, read_no_file, read_too_many };
-
-bool line_end(char c) { return c == '\r' || c == '\n'; }
-
-// Reads the four key characters of every line of the table's bytes; CR and LF met before the fourth
-// are skipped. A last line cut short, without a line end and fewer than 100 characters, is no record.
-ReadResult read_keys(const std::vector<char>& bytes, int& count) {
-    count = 0;
-    const size_t size = bytes.size();
-    size_t at = 0;
-    for (int record = 0;; ++record) {
+// The keys of every record, in record order, into the index in memory: the number of records.
+int read_keys(const TableChange& change) {
+    int count = change.table.records;
+    for (int record = 0; record < count; ++record) {
         dialog_counter(record);
-        char key[item_key_length];
-        int have = 0;
-        size_t line_start = size;
-        while (have < item_key_length && at < size) {
-            char c = bytes[at++];
-            if (line_end(c)) continue;
-            if (have == 0) line_start = at - 1;
-            key[have++] = c;
-        }
-        if (have < item_key_length) break;
-        while (at < size && !line_end(bytes[at])) ++at;
-        bool last = at >= size;
-        if (last && at - line_start < static_cast<size_t>(item_record_length)) break;
-        ++at;  // the CR or LF that ends the line
-        if (count == reindex_capacity) return read_too_many;
-        std::memcpy(key_table[count].key, key, item_key_length);
-        key_table[count].record = static_cast<uint16_t>(record);
-        ++count;
-        if (last) break;
+        std::memcpy(index_keys[record], change.bytes.data() + item_record_offset(static_cast<uint16_t>(record)),
+                    item_key_length);
+        index_records[record] = static_cast<uint16_t>(record);
     }
-    return read_done;
+    dialog_counter(count);
+    return count;
 }
 
-// Reads the whole of items.asc; false (after the message) when it cannot be opened.
-bool read_table(std::vector<char>& bytes) {
-    FILE* file = dos_open(item_file_name, "r+");
-    if (!file) {
-        say("Can't open item file\n");
-        return false;
-    }
-    bytes.clear();
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
-    std::fclose(file);
-    return true;
-}
-
-}  // namespace
-
-int reindex_sorted_count(const ReindexEntry* entries, int count) {
+// Sorts the keys as the lookup compares them and writes the index through a change of the table; whether
+// it is on disk.
+bool write_rebuilt_index(TableChange& change, int count) {
     say("\nAnalyzing...\n");
-    for (int position = count - 1; position >= 1; --position) {
-        dialog_counter(position, "  ");
-        if (std::memcmp(entries[position].key, item_free_key, 4) != 0) return position + 1;
-    }
-    return 0;
-}
-
-void reindex_sort(ReindexEntry* entries, int count) {
+    int sorted = index_sorted_count(index_keys, count);
+    for (int position = count - 1; position >= 1 && position + 1 >= sorted; --position) dialog_counter(position, "  ");
     say("\nSorting...\n");
-    for (int i = 0; i + 1 < count; ++i) dialog_counter(i);
-    // Each key folded into a number that orders as index_key_compare orders keys, with the entry's
-    // position below it: sorted, entries of equal keys keep their file order.
-    static uint64_t keys[reindex_capacity];
-    static ReindexEntry sorted[reindex_capacity];
-    for (int i = 0; i < count; ++i)
-        keys[i] = static_cast<uint64_t>(key_folded(entries[i].key)) << 16 | static_cast<uint64_t>(i);
-    std::sort(keys, keys + count);
-    for (int i = 0; i < count; ++i) sorted[i] = entries[keys[i] & 0xFFFF];
-    std::copy(sorted, sorted + count, entries);
-}
-
-namespace {
-
-void reindex_write(ReadResult read, int count) {
-    if (read == read_too_many) {
-        std::printf("\n\nThe FOOD ITEM TABLE has more than %d records; the INDEX was not changed.\n",
-                    reindex_capacity);
-        count = 0;
-    }
-    if (count <= 0) {
-        dialog_not_run();
-        return;
-    }
-
-    // The new index replaces the old one only when it is written whole.
-    DosSafeFile index;
-    if (dos_safe_create(index_file_name, &index) != 0) {
-        say("Can't open new index (itemsptr.dat) ...");
-        dialog_all_done();
-        return;
-    }
-    int sorted = reindex_sorted_count(key_table, count);
-    reindex_sort(key_table, sorted);
+    for (int i = 0; i + 1 < sorted; ++i) dialog_counter(i);
+    index_sort(index_keys, index_records, sorted);
+    index_count = static_cast<int16_t>(count - 1);
+    index_loaded = true;
 
     say("\n\nWriting index record:\n");
-    static uint8_t bytes[reindex_capacity * index_entry_bytes];
-    for (int i = 0; i < count; ++i) {
-        encode_index_entry(key_table[i].key, key_table[i].record, bytes + i * index_entry_bytes);
-        dialog_counter(i + 1);
-    }
-    dos_safe_write(&index, bytes, static_cast<size_t>(count) * index_entry_bytes);
-    if (dos_safe_commit(&index) != 0) say("\n\nCan't write new index (itemsptr.dat) ...");
-    dialog_all_done();
+    for (int i = 0; i < count; ++i) dialog_counter(i + 1);
+    return table_change_commit(&change) == 0;
 }
 
 }  // namespace
 
-void reindex_run() {
+int reindex_run() {
     say("\n\n\nThis program will re-make the INDEX to the \n");
     say("FOOD ITEM TABLE.  It won't hurt to run it but it can\n");
     say("take from 3 to 30 minutes depending on the drive type\n");
     say("and number of items you've added.  It is not necessary\n");
     say("to run it unless the INDEX is corrupted.\n\n");
     say(dialog_continue_prompt);
-    if (dialog_quit_on_escape()) return;
+    if (dialog_quit_on_escape()) return 0;
     say("\n\n\nPress Any Key when FOOD ITEM TABLE is in default drive\n");
     dialog_key();
     say("\nReading FIT record:\n");
 
-    // The lock is held from the reading of the table to the new index in place.
+    // The table is read, checked and given its new index under the lock, in one change.
     item_messages = &reindex_messages;
-    TableLock lock = table_lock();
-    if (lock == table_lock_busy) {
+    table_lock_wait_given_up = dialog_escape_pressed;
+    TableChange change;
+    if (table_change_begin(&change, table_change_makes_index) != 0) {
         dialog_not_run();
-        return;
+        return 0;
     }
-    int count = 0;
-    std::vector<char> table;
-    ReadResult read = read_table(table) ? read_keys(table, count) : read_no_file;
-    reindex_write(read, count);
-    if (lock == table_lock_held) table_unlock();
+    int status = 0;
+    if (change.table.records > index_capacity) {
+        for (int record = 0; record <= index_capacity; ++record) dialog_counter(record);
+        std::printf("\n\nThe FOOD ITEM TABLE has more than %d records; the INDEX was not changed.\n", index_capacity);
+        dialog_not_run();
+    } else if (change.table.records == 0) {
+        dialog_counter(0);
+        dialog_not_run();
+    } else {
+        int count = read_keys(change);
+        if (!table_change_index_writable())
+            say("Can't open new index (itemsptr.dat) ...");
+        else
+            status = write_rebuilt_index(change, count) ? 0 : 1;
+        dialog_all_done();
+    }
+    table_change_end(&change);
+    return status;
 }

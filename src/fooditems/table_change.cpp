@@ -1,0 +1,206 @@
+// The one table change: lock, finish what a killed change left, read both files now, journal, write, remove.
+#include "fooditems/table_change.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <sys/stat.h>
+
+#include "fooditems/food_item.h"
+#include "fooditems/index_entry.h"
+#include "fooditems/item_file.h"
+#include "fooditems/item_index.h"
+#include "fooditems/item_messages.h"
+#include "fooditems/table_journal.h"
+#include "fooditems/table_lock.h"
+#include "platform/dos_files.h"
+
+bool table_change_failed = false;
+
+namespace {
+
+void report_unopened(ItemTableOpen opened) {
+    char text[100];
+    if (opened == item_table_read_only)
+        std::snprintf(text, sizeof text, "%s is read-only; nothing changed.", item_file_name);
+    else if (opened == item_table_not_read)
+        std::snprintf(text, sizeof text, "%s could not be read; nothing changed.", item_file_name);
+    else {
+        item_report(item_message_cant_open_item_file);
+        return;
+    }
+    item_report_text(text);
+}
+
+// Finishes what a killed change left; false (after the message) when it cannot be.
+bool recover() {
+    if (table_journal_recover() != table_recovery_failed) return true;
+    item_report(item_message_unfinished_change);
+    return false;
+}
+
+// The 100 characters of each of `records` in the table's bytes `from`, one after another, into `texts`.
+void put_records_of(const std::vector<char>& from, const std::vector<uint16_t>& records, std::vector<char>& texts) {
+    texts.clear();
+    for (uint16_t record : records) {
+        const char* text = from.data() + item_record_offset(record);
+        texts.insert(texts.end(), text, text + item_record_length);
+    }
+}
+
+// Puts the records of the table as read back over the file, for a change that failed after it began to
+// write them; 0, or -1.
+int put_back(TableChange* change) {
+    for (uint16_t record : change->changed) {
+        size_t offset = static_cast<size_t>(item_record_offset(record));
+        if (item_table_write_span(&change->table, change->table.bytes.data(), offset, offset + item_record_length) != 0)
+            return -1;
+    }
+    return 0;
+}
+
+// A change that did not reach the disk: reported, and the index in memory read again as the disk has it.
+int16_t failed(TableChange* change, ItemMessage message) {
+    table_change_failed = true;
+    change->changed.clear();
+    change->bytes = change->table.bytes;
+    index_read_file(&change->table.bytes);
+    item_report(message);
+    return -1;
+}
+
+// The index in memory as itemsptr.dat holds it, padded with six 0 bytes an entry to the length it had.
+std::vector<uint8_t> index_file_bytes() {
+    int entries = index_count + 1;
+    std::vector<uint8_t> bytes(static_cast<size_t>(std::max(entries, index_file_entries)) * index_entry_bytes, 0);
+    for (int i = 0; i < entries; ++i) encode_index_entry(index_keys[i], index_records[i], bytes.data() + i * index_entry_bytes);
+    return bytes;
+}
+
+}  // namespace
+
+int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
+    change->table = ItemTableFile{nullptr, {}, 0};
+    change->bytes.clear();
+    change->changed.clear();
+    change->index_before.clear();
+    change->locked = false;
+    TableLock lock = table_lock();
+    if (lock == table_lock_busy) return -1;  // its message stands
+    if (lock == table_lock_no_table) {
+        item_report(item_message_cant_open_item_file);
+        return -1;
+    }
+    change->locked = true;
+    if (!recover()) {
+        table_change_end(change);
+        return -1;
+    }
+    table_step();
+    ItemTableOpen opened = item_table_open(item_file_name, &change->table);
+    if (opened != item_table_opened) {
+        report_unopened(opened);
+        table_change_end(change);
+        return -1;
+    }
+    if (!item_table_reported_whole(change->table.bytes)) {
+        table_change_end(change);
+        return -1;
+    }
+    index_file_entries = 0;
+    if (index == table_change_reads_index && index_read_file(&change->table.bytes) != 0) {
+        table_change_end(change);
+        return -1;
+    }
+    change->bytes = change->table.bytes;
+    if (index == table_change_reads_index && !index_file_behind) change->index_before = index_file_bytes();
+    return 0;
+}
+
+bool table_change_record_free(const TableChange* change, uint16_t record) {
+    size_t offset = static_cast<size_t>(item_record_offset(record));
+    return offset + item_record_length <= change->bytes.size() &&
+           std::memcmp(change->bytes.data() + offset, item_free_key, item_key_length) == 0;
+}
+
+int32_t table_change_free_record(const TableChange* change) {
+    for (int16_t position = index_first_free(); position != -1;
+         position = index_next_free(static_cast<int16_t>(position + 1)))
+        if (table_change_record_free(change, index_records[position])) return index_records[position];
+    return -1;
+}
+
+int table_change_record(const TableChange* change, uint16_t record, char* text) {
+    return item_table_record(&change->bytes, record, text);
+}
+
+bool table_change_index_writable() {
+    FILE* file = dos_open(index_file_name, "rb");
+    if (!file) return true;
+    struct stat status;
+    bool writable = fstat(fileno(file), &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    std::fclose(file);
+    return writable;
+}
+
+int16_t table_change_put(TableChange* change, uint16_t record, const char* text, bool key_as_written) {
+    size_t offset = static_cast<size_t>(item_record_offset(record));
+    if (offset + item_record_length > change->bytes.size()) {
+        item_report(item_message_record_not_written);
+        return -1;
+    }
+    std::memcpy(change->bytes.data() + offset, text, item_record_length);
+    if (std::find(change->changed.begin(), change->changed.end(), record) == change->changed.end())
+        change->changed.push_back(record);
+    // The entry is found by its record; it keeps its place among equal keys unless its key really changed.
+    int16_t position = index_position_of_record(record);
+    if (position >= 0 && !item_text_equal(index_keys[position], text, item_key_length))
+        reposition_index_entry(position, text);
+    else if (position >= 0 && key_as_written)
+        std::memcpy(index_keys[position], text, item_key_length);
+    return 0;
+}
+
+int16_t table_change_commit(TableChange* change) {
+    TableJournal journal;
+    journal.table_records = static_cast<uint32_t>(change->table.records);
+    journal.records = change->changed;
+    put_records_of(change->bytes, change->changed, journal.texts);
+    journal.index = index_file_bytes();
+    // An index that is as the file has it is not written again.
+    if (journal.index == change->index_before) journal.index.clear();
+    else item_report(item_message_writing_index);
+    if (!journal.index.empty() && !table_change_index_writable()) return failed(change, item_message_index_not_written);
+
+    if (table_journal_write(journal) != 0) {
+        // Nothing of the table or the index was touched; a journal half in place goes again.
+        table_journal_remove();
+        return failed(change, item_message_index_not_written);
+    }
+    if (int applied = table_journal_apply(journal)) {
+        // The index was not put in place: with the records put back the change never happened.
+        if (put_back(change) != 0) return failed(change, item_message_unfinished_change);
+        table_journal_remove();
+        return failed(change, applied == table_apply_index_failed ? item_message_index_not_written
+                                                                  : item_message_record_not_written);
+    }
+    table_journal_remove();
+    // A stream korvale holds open on the table must not go on reading what it buffered before.
+    if (item_file) std::fflush(item_file);
+    index_file_behind = false;
+    change->table.bytes = change->bytes;
+    change->changed.clear();
+    return 0;
+}
+
+void table_change_end(TableChange* change) {
+    item_table_close(&change->table);
+    if (change->locked) table_unlock();
+    change->locked = false;
+}
+
+void table_change_recover_if_idle() {
+    if (table_lock_now() != table_lock_held) return;
+    recover();
+    table_unlock();
+}

@@ -1,0 +1,54 @@
+// One change of the food table, the only way items.asc and itemsptr.dat are written: under the table's
+// lock, from both files as they are on disk now, through a journal, so that no kill and no failed write
+// ever leaves the two apart.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "fooditems/item_table.h"
+
+struct TableChange {
+    ItemTableFile table;            // items.asc open, its bytes as read at the start of the change
+    std::vector<char> bytes;        // the table as the change leaves it
+    std::vector<uint16_t> changed;  // the records put, each once
+    std::vector<uint8_t> index_before;  // itemsptr.dat as read, when the index in memory is as it holds it
+    bool locked;
+};
+
+// What the change needs of itemsptr.dat.
+enum TableChangeIndex {
+    table_change_reads_index,   // the index is read (and checked against the table) into memory
+    table_change_makes_index,   // the caller makes the index itself (the rebuild): it is not read
+};
+
+// Takes the table's lock (the wait can be given up), finishes a change a killed program left, reads
+// items.asc whole and checks it is whole 102-byte records ending CR LF, and reads itemsptr.dat into the
+// index in memory, made again from the table (with its message) when it is out of step. 0, or -1 after
+// the message, nothing held and nothing changed.
+int16_t table_change_begin(TableChange* change, TableChangeIndex index = table_change_reads_index);
+// Whether `record` of the table, as the change has it, is free ("~~~~" in its first four columns).
+bool table_change_record_free(const TableChange* change, uint16_t record);
+// The first record, in index order from the first free entry, that is free by what it holds; -1 when none.
+int32_t table_change_free_record(const TableChange* change);
+// The 100 characters of `record` as the change has it into `text` (101 bytes, a NUL over column 99): 0,
+// or -1 when the table has no such record.
+int table_change_record(const TableChange* change, uint16_t record, char* text);
+// Puts the 100 characters `text` over `record` and moves its index entry to the sorted place of its new
+// first four characters when they changed; when only the case of their letters changed, the entry takes
+// them as written unless `key_as_written` is false. 0, or -1 (reported) when the table has no such record.
+int16_t table_change_put(TableChange* change, uint16_t record, const char* text, bool key_as_written = true);
+// Whether itemsptr.dat can be replaced: there is none, or it has write permission bits.
+bool table_change_index_writable();
+// Writes the records put and the index in memory: 0 when both are on disk; -1 after the message, the
+// table and its index then as they were (or, if even that failed, left for the next open to finish).
+int16_t table_change_commit(TableChange* change);
+// Closes the table and lets the lock go.
+void table_change_end(TableChange* change);
+
+// Finishes a change that a killed program left, when no other program is changing the table: for a
+// reader, before it reads the table. Reports a change that cannot be finished.
+void table_change_recover_if_idle();
+
+// Whether a change of the table failed in this run: the program then does not end with status 0.
+extern bool table_change_failed;

@@ -1,0 +1,78 @@
+// A change of the food table killed (SIGKILL) at each of its file-system steps in turn, in a child process,
+// and the table then opened as the next program would: items.asc and itemsptr.dat in step, no journal left.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fooditems/index_check.h"
+#include "fooditems/item_fixture.h"
+#include "fooditems/table_journal.h"
+#include "support/workdir.h"
+
+// Whether the index on disk is in step with the table on disk.
+inline bool table_files_in_step() {
+    std::vector<unsigned char> table = read_file("items.asc");
+    auto entries = index_entries(read_file("itemsptr.dat"));
+    std::vector<char> bytes(table.begin(), table.end());
+    std::vector<char> keys(entries.size() * 4);
+    std::vector<uint16_t> records;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        std::memcpy(&keys[i * 4], entries[i].first.data(), 4);
+        records.push_back(entries[i].second);
+    }
+    // Entries past the table's records may be six 0 bytes of padding.
+    size_t table_records = table.size() / item_line_length;
+    while (records.size() > table_records && records.back() == 0 &&
+           std::memcmp(&keys[(records.size() - 1) * 4], "\0\0\0\0", 4) == 0)
+        records.pop_back();
+    return index_in_step(reinterpret_cast<const char(*)[4]>(keys.data()), records.data(),
+                         static_cast<int32_t>(records.size()), bytes.data(), bytes.size());
+}
+
+// For step 1, 2, ...: `prepare` makes the working directory, `change` runs in a child that is killed at
+// that step, then the table is opened as the next program opens it and `check` looks at what it holds
+// (`whole`: the child ended by itself). Ends at the first step the change never reaches.
+inline void kill_at_every_step(const std::function<void()>& prepare, const std::function<void()>& change,
+                               const std::function<void(bool whole)>& check) {
+    bool ended_by_itself = false;
+    for (int32_t step = 1; step < 100 && !ended_by_itself; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        prepare();
+        std::fflush(stdout);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            table_steps_taken = 0;
+            table_step_to_kill = step;
+            change();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ended_by_itself = WIFEXITED(status);
+        if (!ended_by_itself) {
+            ASSERT_TRUE(WIFSIGNALED(status));
+            ASSERT_EQ(WTERMSIG(status), SIGKILL);
+        }
+        forget_index();
+        ASSERT_EQ(load_index(), 0);
+        EXPECT_FALSE(file_exists("items.jnl"));
+        EXPECT_TRUE(table_files_in_step());
+        ASSERT_EQ(open_item_file(), 0);
+        check(ended_by_itself);
+        close_item_file();
+    }
+    EXPECT_TRUE(ended_by_itself);
+}
+
+// Whether `name` is found in the open table by its name.
+inline bool food_found(const char* name) { return find_item(name, index_lookup(name)) == 0; }
