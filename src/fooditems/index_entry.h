@@ -4,6 +4,8 @@
 #include <cstdint>
 
 constexpr int index_entry_bytes = 6;  // four key characters, record number low byte, high byte
+constexpr int index_capacity = 5000;  // entries held in memory: every entry of the file, up to this many
+constexpr const char* index_file_name = "itemsptr.dat";
 
 // Writes the entry of `key` (4 characters) and `record` into `entry`.
 void encode_index_entry(const char* key, uint16_t record, uint8_t* entry);

@@ -9,7 +9,7 @@
 #include "fooditems/item_messages.h"
 #include "fooditems/item_record.h"
 #include "fooditems/item_table.h"
-#include "fooditems/table_change.h"
+#include "fooditems/table_journal.h"
 #include "fooditems/number_text.h"
 #include "platform/dos_files.h"
 
@@ -36,7 +36,7 @@ int16_t parse_whole(const char* text) {
 
 int open_item_file() {
     close_item_file();
-    table_change_recover_if_idle();
+    table_journal_recover_if_idle();
     // Nothing is read as a food from a table that is not whole records: the line at fault is reported.
     std::vector<char> table;
     ItemTableOpen read = item_table_read(item_file_name, table);

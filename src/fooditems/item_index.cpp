@@ -8,7 +8,7 @@
 #include "fooditems/item_messages.h"
 #include "fooditems/item_record.h"
 #include "fooditems/item_table.h"
-#include "fooditems/table_change.h"
+#include "fooditems/table_journal.h"
 #include "platform/dos_files.h"
 
 char index_keys[index_capacity][4];
@@ -115,7 +115,7 @@ int index_read_file(const std::vector<char>* table) {
 }
 
 int load_index() {
-    table_change_recover_if_idle();
+    table_journal_recover_if_idle();
     std::vector<char> table;
     ItemTableOpen read = item_table_read(item_file_name, table);
     if (read == item_table_not_found) return index_read_file(nullptr);  // nothing to check it against

@@ -8,8 +8,6 @@
 
 #include "fooditems/index_entry.h"
 
-constexpr int index_capacity = 5000;  // entries held in memory: every entry of the file, up to this many
-constexpr const char* index_file_name = "itemsptr.dat";
 
 // The index: both arrays are zero at program start.
 extern char index_keys[index_capacity][4];

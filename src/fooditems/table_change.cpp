@@ -32,13 +32,6 @@ void report_unopened(ItemTableOpen opened) {
     item_report_text(text);
 }
 
-// Finishes what a killed change left; false (after the message) when it cannot be.
-bool recover() {
-    if (table_journal_recover() != table_recovery_failed) return true;
-    item_report(item_message_unfinished_change);
-    return false;
-}
-
 // The 100 characters of each of `records` in the table's bytes `from`, one after another, into `texts`.
 void put_records_of(const std::vector<char>& from, const std::vector<uint16_t>& records, std::vector<char>& texts) {
     texts.clear();
@@ -92,7 +85,7 @@ int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
         return -1;
     }
     change->locked = true;
-    if (!recover()) {
+    if (!table_journal_finish()) {
         table_change_end(change);
         return -1;
     }
@@ -199,8 +192,3 @@ void table_change_end(TableChange* change) {
     change->locked = false;
 }
 
-void table_change_recover_if_idle() {
-    if (table_lock_now() != table_lock_held) return;
-    recover();
-    table_unlock();
-}

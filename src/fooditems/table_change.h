@@ -46,9 +46,6 @@ int16_t table_change_commit(TableChange* change);
 // Closes the table and lets the lock go.
 void table_change_end(TableChange* change);
 
-// Finishes a change that a killed program left, when no other program is changing the table: for a
-// reader, before it reads the table. Reports a change that cannot be finished.
-void table_change_recover_if_idle();
 
 // Whether a change of the table failed in this run: the program then does not end with status 0.
 extern bool table_change_failed;

@@ -10,7 +10,8 @@
 
 #include "fooditems/food_item.h"
 #include "fooditems/index_entry.h"
-#include "fooditems/item_index.h"
+#include "fooditems/item_messages.h"
+#include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
 
 int32_t table_steps_taken = 0;
@@ -200,4 +201,16 @@ TableRecovery table_journal_recover() {
         return table_journal_remove() == 0 ? table_recovery_dropped : table_recovery_failed;
     if (table_journal_apply(journal) != 0) return table_recovery_failed;
     return table_journal_remove() == 0 ? table_recovery_finished : table_recovery_failed;
+}
+
+bool table_journal_finish() {
+    if (table_journal_recover() != table_recovery_failed) return true;
+    item_report(item_message_unfinished_change);
+    return false;
+}
+
+void table_journal_recover_if_idle() {
+    if (table_lock_now() != table_lock_held) return;
+    table_journal_finish();
+    table_unlock();
 }

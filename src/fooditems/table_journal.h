@@ -41,6 +41,12 @@ enum TableRecovery {
 // Finishes or drops a journal that a program left behind; called while the table's lock is held, before
 // the table or its index is read.
 TableRecovery table_journal_recover();
+// table_journal_recover under the lock the caller holds; false, after the message, when a change cut off
+// could not be finished.
+bool table_journal_finish();
+// Finishes a change that a killed program left, when no other program is changing the table: for a
+// reader, before it reads the table. Reports a change that cannot be finished.
+void table_journal_recover_if_idle();
 
 // A test hook: the file-system steps of the table change are counted in table_steps_taken, and the step
 // numbered table_step_to_kill (from 1; 0 for none) kills the program with SIGKILL just before it is taken.
