@@ -14,6 +14,7 @@ install(FILES
   ${CMAKE_CURRENT_SOURCE_DIR}/data/alloctab.eu
   ${CMAKE_CURRENT_SOURCE_DIR}/data/alloctab.pfc
   ${CMAKE_CURRENT_SOURCE_DIR}/data/help.txt
+  ${CMAKE_CURRENT_SOURCE_DIR}/data/words.txt
   DESTINATION ${CMAKE_INSTALL_DATADIR}/korvale)
 
 install(FILES

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Makes Korvale's shipped food table (data/items.asc, data/itemsptr.dat) from the USDA SR24 data."""
+"""Makes Korvale's shipped food table (data/items.asc, data/itemsptr.dat) and its words file
+(data/words.txt) from the USDA SR24 data."""
 import argparse
 import collections
 import os
@@ -13,6 +14,7 @@ sys.dont_write_bytecode = True
 import food_names  # noqa: E402 (the modules beside this one, without leaving caches behind)
 import food_records  # noqa: E402
 import food_selection  # noqa: E402
+import food_words  # noqa: E402
 import household_measures  # noqa: E402
 import primary_groups  # noqa: E402
 import usda_source  # noqa: E402
@@ -159,6 +161,7 @@ def main():
         out.write(items)
     with open(os.path.join(arguments.output, "itemsptr.dat"), "wb") as out:
         out.write(index)
+    food_words.write_words_file(arguments.output)
 
     if arguments.listing:
         with open(arguments.listing, "w") as out:

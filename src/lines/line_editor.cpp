@@ -9,6 +9,7 @@
 #include "fooditems/item_index.h"
 #include "fooditems/number_text.h"
 #include "fooditems/screen/similar_names.h"
+#include "fooditems/screen/word_search_box.h"
 #include "lines/line_grid.h"
 #include "lines/meal_frames.h"
 #include "lines/measure_conversion.h"
@@ -23,7 +24,7 @@
 #include "screen/sound.h"
 #include "screen/video.h"
 
-const char* const item_not_found_message = "Item not found... (press F8 for similar names, F4 to add to table)";
+const char* const item_not_found_message = "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)";
 
 namespace {
 
@@ -111,13 +112,14 @@ void apply_quantity_text(LineEditor& editor) {
     lines_changed(editor);
 }
 
-// F8: a name chosen from the similar names replaces the current line's.
-void choose_similar_name(LineEditor& editor) {
+// F8 and SHIFT F8: a name chosen from the similar names, or from the foods found by the words of the
+// name, replaces the current line's.
+void choose_name(LineEditor& editor, int16_t (*choose)(char* name)) {
     if (editor.place.column == 1) {
         std::memcpy(editor.name_text, current_entry(editor).name, sizeof current_entry(editor).name);
         editor.name_text[sizeof editor.name_text - 1] = '\0';
     }
-    int16_t position = similar_names(editor.name_text);
+    int16_t position = choose(editor.name_text);
     if (position == -1) return;
     editor.place.column = 0;
     trim_trailing_blanks(editor.name_text);
@@ -160,7 +162,8 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
                 lines_changed(editor);
             }
             return screen_go_on;
-        case key_f8: choose_similar_name(editor); return screen_go_on;
+        case key_f8: choose_name(editor, similar_names); return screen_go_on;
+        case key_shift_f8: choose_name(editor, word_search_box); return screen_go_on;
         default: break;
     }
     int16_t moved = grid_move(editor.place, key, *settings.lines.last_line);

@@ -23,6 +23,8 @@ const KeySequence key_sequences[] = {
     {"\033[20~", key_f9}, {"\033[21~", key_f10},
     // Shift-F5: xterm's modifier form, the Linux console's own number, and rxvt's.
     {"\033[15;2~", key_shift_f5}, {"\033[31~", key_shift_f5}, {"\033[28~", key_shift_f5}, {"\033[15$", key_shift_f5},
+    // Shift-F8 the same ways: xterm, the Linux console (its F20), rxvt (its F18, and the $ form).
+    {"\033[19;2~", key_shift_f8}, {"\033[34~", key_shift_f8}, {"\033[32~", key_shift_f8}, {"\033[19$", key_shift_f8},
     // Shift-Tab: CSI Z everywhere but the Linux console, which sends ESC TAB.
     {"\033[Z", key_shift_tab}, {"\033\t", key_shift_tab},
     // Cursor keys, normal (CSI) and application (SS3) mode.

@@ -8,6 +8,7 @@
 #include "documents/documents.h"
 #include "documents/kept_documents.h"
 #include "documents/switching.h"
+#include "fooditems/screen/word_search_box.h"
 #include "fooditems/table_change.h"
 #include "plan/allocation_files.h"
 #include "plan/entry_blocks.h"
@@ -116,6 +117,7 @@ int korvale_run() {
     select_display();
     documents_reset();
     welcome_screen();
+    load_words_for_search();
     show_kept_documents();
     if (allocate_entry_blocks() != 0) {
         show_message("Insufficient Memory, Press any key...");

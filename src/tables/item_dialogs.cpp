@@ -5,6 +5,7 @@
 
 #include "fooditems/index_entry.h"
 #include "fooditems/item_index.h"
+#include "fooditems/screen/word_search_box.h"
 #include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/keys.h"
@@ -70,8 +71,17 @@ int16_t delete_item_dialog() {
     return result;
 }
 
+int16_t locate_by_words(const char* words) {
+    char name[locate_longest + 1];
+    std::strncpy(name, words, sizeof name - 1);
+    name[sizeof name - 1] = '\0';
+    return word_search_box(name);
+}
+
 int16_t locate_item_dialog() {
     open_dialog("Type item name (or beginning):");
+    put_text(" SHIFT F8 searches by words ", dialog.box.bottom, static_cast<int16_t>(dialog_text_column + 2), 0,
+             attribute_box, screen_last_column);
     char text[locate_longest + 1] = "";
     int16_t length = 0;
     int16_t result = -1;
@@ -88,6 +98,11 @@ int16_t locate_item_dialog() {
             break;
         }
         if (key == key_escape) break;
+        if (key == key_shift_f8) {
+            result = locate_by_words(text);
+            if (result >= 0) break;
+            continue;
+        }
         if (key == key_backspace || key == key_left) {
             if (length == 0)
                 alarm();

@@ -229,8 +229,9 @@ ScreenEnd item_table_editor() {
             case key_f5: switch_screens(pass); break;
             case key_f6: move = move_to_free_records(); break;
             case key_f7: delete_current_item(pass); break;
-            case key_f8: {
-                int16_t found = locate_item_dialog();
+            case key_f8:
+            case key_shift_f8: {
+                int16_t found = key == key_f8 ? locate_item_dialog() : locate_by_words("");
                 if (found >= 0) move = move_to_found(found);
                 break;
             }

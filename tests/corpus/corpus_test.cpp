@@ -1,5 +1,5 @@
 // Damaged files for every loader: documents, allocation tables, the food item table and its index,
-// help.txt, and items.new for additems. Each is loaded under the sanitizers; it must load as far as it goes without a
+// help.txt, words.txt, and items.new for additems. Each is loaded under the sanitizers; it must load as far as it goes without a
 // message (a damaged file still opens), and what is written from it afterwards is well formed.
 #include <gtest/gtest.h>
 
@@ -14,9 +14,11 @@
 #include "documents/document_files.h"
 #include "documents/document_kinds.h"
 #include "documents/documents.h"
+#include "fooditems/food_words.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/item_index.h"
+#include "fooditems/word_search.h"
 #include "help/help_text.h"
 #include "plan/allocation_files.h"
 #include "plan/allocation_tables.h"
@@ -246,6 +248,41 @@ TEST(Corpus, ADamagedHelpTextLoadsIntoShortLinesAndShowsInTheViewer) {
         }
         scenario_stop();
         EXPECT_EQ(work_dir_faults(), std::vector<std::string>{});
+    }
+}
+
+// A damaged words.txt is read whole or named by its line, never in part; the word search works either
+// way, and words are then still found by their beginnings.
+TEST(Corpus, ADamagedWordsFileIsReadWholeOrNamedAndTheSearchStillFinds) {
+    corpus_fresh();
+    FileBytes valid = read_file(shipped_file("words.txt"));
+    FileBytes other = read_file(shipped_file("help.txt"));
+    for (const DamagedFile& damaged : damaged_files(valid, other, 21)) {
+        SCOPED_TRACE(damaged.damage);
+        corpus_fresh();
+        ASSERT_TRUE(write_file("words.txt", damaged.bytes));
+        WordsFileState state = load_words_file();
+        ASSERT_TRUE(state == words_file_read || state == words_file_damaged);
+        if (state == words_file_damaged) {
+            EXPECT_EQ(word_form_count, 0);
+            EXPECT_GE(words_file_fault_line, 1);
+        }
+        char message[80];
+        words_file_message(message, sizeof message);
+        EXPECT_LE(std::strlen(message), 79u);
+        ASSERT_EQ(open_item_file(), 0);
+        int16_t found[index_capacity];
+        ASSERT_GT(word_search("brst chick", found, index_capacity), 0);
+        char name[20];
+        read_item_name(name, found[0]);
+        EXPECT_STREQ(name, "CHICKEN,BRST,RSTD  ");
+        close_item_file();
+
+        // At start the message line says what the loader found.
+        scenario_start(korvale_run);
+        scenario_keys({"ENTER"});
+        EXPECT_EQ(screen_text(24, 1, static_cast<int16_t>(std::strlen(message))), message);
+        scenario_stop();
     }
 }
 

@@ -9,9 +9,11 @@
 #include <cstring>
 
 #include "fooditems/food_item.h"
+#include "fooditems/food_words.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_reset.h"
+#include "support/workdir.h"
 
 // Puts `text` into `record` from `column` on.
 inline void item_place(std::string& record, int column, const std::string& text) {
@@ -100,4 +102,11 @@ inline std::string entry_fields(const MealEntry& entry) {
     text += "|" + std::to_string(entry.protein) + "|" + std::to_string(entry.fat) + "|" +
             std::to_string(entry.carbohydrate);
     return text;
+}
+
+// The shipped items.asc, itemsptr.dat and words.txt in the working directory, and the words read.
+inline bool use_shipped_table_and_words() {
+    for (const char* name : {"items.asc", "itemsptr.dat", "words.txt"})
+        if (!copy_into_work_dir(shipped_file(name))) return false;
+    return load_words_file() == words_file_read;
 }

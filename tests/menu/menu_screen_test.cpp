@@ -154,7 +154,7 @@ TEST_F(MenuScreen, MealScreenInBothUnits) {
         "├────────────────────┼────────┼────────┼────────┼────────┼────────┼────────┤ ",
         "│                    │        │        │        │        │        │        │ ",
         "├────────────────────┴────────┴────────┴──┬─────┴────────┴────────┴────────┘ ",
-        "│Calories    Plan: 213      Actual: 0     │ F6 - Measure Conversion          ",
+        "│Calories    Plan: 213      Actual: 0     │ F6 - Convert  SHIFT F8 - By Words",
         "└─────────────────────────────────────────┘ F8 - Food Names  F7 - Delete Itm ",
         "┌────────────────────┬──────────┬─────────┬─────────────────┬───────────┐ ",
         "│Item (↑↓ PgUp PgDn) │ Quantity │ Measure │ Typical Serving │ Calories  │ ",
@@ -258,7 +258,7 @@ TEST_F(MenuScreen, RetypingTheFoodALineHoldsKeepsItsQuantity) {
 TEST_F(MenuScreen, ANameNotFoundStaysWithTheMessage) {
     enter_meal(1);
     scenario_keys({"M&M'S,PEANUT", "ENTER"});
-    EXPECT_EQ(message(), "Item not found... (press F8 for similar names, F4 to add to table)");
+    EXPECT_EQ(screen_text(24, 1, 79), "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)");
     EXPECT_EQ(screen_attribute(24, 1), 0x74);
     EXPECT_STREQ(line(0, 1).name, "M&M'S,PEANUT");
     EXPECT_EQ(line(0, 1).calories, 0u);
@@ -282,7 +282,7 @@ TEST_F(MenuScreen, BlankingANameDeletesTheLineButNotTheLast) {
     EXPECT_EQ(menu_meals.last_line[2], 1);
     EXPECT_STREQ(line(1).name, " ");
     EXPECT_EQ(line(1).quantity, 0);
-    EXPECT_EQ(message(), "Item not found... (press F8 for similar names, F4 to add to table)");
+    EXPECT_EQ(screen_text(24, 1, 79), "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)");
 }
 
 TEST_F(MenuScreen, F7DeletesAnyLineButTheLast) {
@@ -410,7 +410,7 @@ TEST_F(MenuScreen, ConversionHoldsAResultTooLargeAndRefusesALineWithoutUnits) {
 TEST_F(MenuScreen, SimilarNamesGiveTheTablesSpelling) {
     enter_meal(2);
     scenario_keys({"BRAED", "ENTER"});
-    EXPECT_EQ(message(), "Item not found... (press F8 for similar names, F4 to add to table)");
+    EXPECT_EQ(screen_text(24, 1, 79), "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)");
     scenario_keys({"TAB", "2", "F8"});
     scenario_keys({"ENTER"});
     EXPECT_STREQ(line(0).name, "BREAD,WHITE");
@@ -446,6 +446,67 @@ TEST_F(MenuScreen, EscapeGoesBackToTheMealJustPlanned) {
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), ended_back);
+}
+
+// The word search on the shipped table: the meal's line takes the food chosen as a typed name takes it.
+class MenuWordSearch : public MenuScreen {
+protected:
+    void SetUp() override {
+        MenuScreen::SetUp();
+        ASSERT_TRUE(use_shipped_table_and_words());
+    }
+    static std::string box_row(int row) { return screen_text(row, 38, 36); }
+};
+
+TEST_F(MenuWordSearch, ShiftF8FindsChickenBreastAndTheLineTakesItsValues) {
+    enter_meal(2);
+    scenario_text("chicken breast");
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(screen_text(24, 1, 79), "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)");
+    EXPECT_EQ(screen_text(10, 47, 33), "F6 - Convert  SHIFT F8 - By Words");
+    scenario_keys({"TAB", "S-F8"});  // from the quantity the line's name is searched as well
+    EXPECT_EQ(screen_text(3, 38, 21), "Words: chicken breast");
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(box_row(4), "Food name           Measure Calories");
+    EXPECT_EQ(box_row(5), "CHICKEN,BRST,RSTD   oz          46.8");
+    EXPECT_EQ(screen_attribute(5, 38), 0x70);
+    scenario_keys({"ENTER"});
+    EXPECT_STREQ(line(0).name, "CHICKEN,BRST,RSTD");
+    EXPECT_EQ(line(0).quantity, 0);
+    EXPECT_EQ(line(0).calories, 4680u);
+    EXPECT_EQ(grid_name(0), "CHICKEN,BRST,RSTD  ");
+    EXPECT_EQ(screen_text(15, 37, 8), "oz      ");
+    EXPECT_EQ(screen_text(15, 65, 10), "      46.8");
+    EXPECT_EQ(place(), "row 0 name");
+    EXPECT_EQ(documents[kind_menu].changed, 1);
+    // The box is gone and what it covered is back.
+    EXPECT_EQ(screen_text(3, 24, 10), "│ Milk   │");
+    EXPECT_EQ(headless_beep_count(), 0);
+}
+
+TEST_F(MenuWordSearch, TheListMovesAndEscapeLeavesTheLineAsItWas) {
+    enter_meal(2);
+    scenario_text("skim milk");
+    scenario_keys({"ENTER", "S-F8", "ENTER"});
+    EXPECT_EQ(box_row(5).substr(0, 19), "MILK,NONFAT        ");
+    scenario_keys({"DOWN", "DOWN"});
+    EXPECT_EQ(screen_attribute(7, 38), 0x70);
+    scenario_keys({"PGDN"});
+    EXPECT_EQ(screen_attribute(5, 38), 0x02);
+    scenario_keys({"HOME", "ESC"});
+    EXPECT_STREQ(line(0).name, "skim milk");
+    EXPECT_EQ(line(0).calories, 0u);
+    EXPECT_EQ(screen_text(3, 24, 10), "│ Milk   │");
+    // Words that no name holds: the message, and the words can be typed again.
+    scenario_keys({"S-F8"});
+    for (int i = 0; i < 9; ++i) scenario_keys({"BS"});
+    scenario_text("zzzq xxqq");
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(screen_text(24, 1, 68), "No food name holds those words: try fewer words, or their beginnings");
+    for (int i = 0; i < 9; ++i) scenario_keys({"BS"});
+    scenario_text("milk skim");
+    scenario_keys({"ENTER", "DOWN", "ENTER"});
+    EXPECT_STREQ(line(0).name, "MILK,NONFAT,CALCIUM");
 }
 
 }  // namespace

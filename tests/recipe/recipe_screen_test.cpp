@@ -160,7 +160,7 @@ TEST_F(RecipeScreen, FoodsAndQuantitiesGiveTheTotalsAndTheServing) {
 
     // A name not in the table stays on its line, counts nothing and says so.
     scenario_keys({"S-TAB", "PIZZA", "ENTER"});
-    EXPECT_EQ(message(), "Item not found... (press F8 for similar names, F4 to add to table)");
+    EXPECT_EQ(screen_text(24, 1, 79), "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)");
     EXPECT_EQ(grid_name(1), "PIZZA              ");
     EXPECT_EQ(screen_text(10, 17, 5), "300  ");
 
@@ -303,6 +303,31 @@ TEST_F(RecipeScreen, ConversionSimilarNamesAndFunctionKeys) {
     EXPECT_EQ(cursor_row(), 1);
     scenario_keys({"UP"});
     EXPECT_EQ(screen_row(15), list_row);
+}
+
+// SHIFT F8 on a recipe line, over the shipped table: the food chosen is taken as a typed name is.
+TEST_F(RecipeScreen, ShiftF8FindsChickenBreastAndTheLineTakesItsValues) {
+    ASSERT_TRUE(use_shipped_table_and_words());
+    enter_item_list();
+    scenario_keys({"S-F8"});
+    scenario_text("chicken breast");
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(screen_text(5, 38, 36), "CHICKEN,BRST,RSTD   oz          46.8");
+    scenario_keys({"ENTER"});
+    EXPECT_STREQ(recipe.lines[0].name, "CHICKEN,BRST,RSTD");
+    EXPECT_EQ(recipe.lines[0].quantity, 0);
+    EXPECT_EQ(recipe.lines[0].calories, 4680u);
+    EXPECT_EQ(screen_text(15, 4, 19), "CHICKEN,BRST,RSTD  ");
+    EXPECT_EQ(screen_text(15, 65, 10), "      46.8");
+    EXPECT_EQ(documents[kind_recipe].changed, 1);
+    scenario_keys({"TAB"});
+    scenario_text("3");
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(recipe.totals.calories, 140u);
+    // ESC in the box leaves the line as it was.
+    scenario_keys({"S-F8", "ESC"});
+    EXPECT_STREQ(recipe.lines[0].name, "CHICKEN,BRST,RSTD");
+    EXPECT_EQ(recipe.lines[0].quantity, 300);
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ TEST_F(KeptDocuments, NothingKeptNothingSaid) {
     set_document(kind_diet, "SAME", false);
     scenario_hangup();
     EXPECT_FALSE(file_exists("SAME.dt.save"));
+    ASSERT_TRUE(write_file("words.txt", "WHOLE,WHL\n"));  // no word of its own on the message line
     start_again_past_the_welcome_screen();
     EXPECT_SHOWN(24, 1, std::string(78, ' ').c_str());
 }

@@ -1,12 +1,17 @@
 // The welcome screen, its display switches, and the way from it into the Diet document menu.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <utility>
+
 #include "choices/main_choice.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/video.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
+#include "support/workdir.h"
 
 namespace {
 
@@ -94,6 +99,7 @@ TEST_F(StartUp, AnyKeyLeadsStraightIntoTheDietDocumentMenu) {
     for (const char* key : keys) {
         SCOPED_TRACE(key);
         shell_fresh();
+        ASSERT_TRUE(write_file("words.txt", "WHOLE,WHL\n"));
         scenario_start(korvale_run);
         scenario_keys({key});
         EXPECT_EQ(screen_text(6, 5, 6), "Press:");
@@ -111,6 +117,27 @@ TEST_F(StartUp, AnyKeyLeadsStraightIntoTheDietDocumentMenu) {
         EXPECT_EQ(screen_attribute(24, 1), 0x74);
         EXPECT_EQ(screen_attribute(3, 50), 0x1E);
         EXPECT_FALSE(scenario_finished());
+        scenario_stop();
+    }
+}
+
+// The words file is read at start; one missing or damaged is named on the message line of the first
+// screen after the welcome.
+TEST_F(StartUp, AMissingOrDamagedWordsFileIsNamedOnTheMessageLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, "words.txt is missing: words are found by their beginnings only"},
+        {"# forms\nWHOLE,WHL\nSKIM\n", "words.txt line 3 cannot be read: words are found by their beginnings only"},
+    };
+    for (const auto& words : cases) {
+        SCOPED_TRACE(words.second);
+        shell_fresh();
+        if (words.first) {
+            ASSERT_TRUE(write_file("words.txt", words.first));
+        }
+        scenario_start(korvale_run);
+        scenario_keys({"ENTER"});
+        EXPECT_EQ(screen_text(8, 5, 23), "N - to begin a New Diet");
+        EXPECT_EQ(screen_text(24, 1, 79), std::string(words.second).append(79 - std::strlen(words.second), ' '));
         scenario_stop();
     }
 }

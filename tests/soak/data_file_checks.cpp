@@ -168,7 +168,7 @@ std::string item_index_fault(const FileBytes& index, const FileBytes& table) {
 }
 
 bool copy_shipped_files() {
-    for (const char* name : {"items.asc", "itemsptr.dat", "alloctab.eu", "alloctab.pfc", "help.txt"}) {
+    for (const char* name : {"items.asc", "itemsptr.dat", "alloctab.eu", "alloctab.pfc", "help.txt", "words.txt"}) {
         std::ifstream in(std::string(KORVALE_SOURCE_DIR) + "/data/" + name, std::ios::binary);
         std::ofstream out(name, std::ios::binary | std::ios::trunc);
         if (!in || !out || !(out << in.rdbuf())) return false;

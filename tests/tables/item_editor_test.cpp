@@ -590,4 +590,31 @@ TEST_F(ItemEditor, TheTablesScreenOpensTheEditorWithF6) {
     EXPECT_EQ(scenario_result(), ended_back);
 }
 
+// SHIFT F8 at Locate searches the shipped table by words; the food chosen is the one located, with the
+// cursor on it. SHIFT F8 in the editor itself opens the same search.
+TEST_F(ItemEditor, LocateByWordsPutsTheCursorOnTheFoodChosen) {
+    ASSERT_TRUE(use_shipped_table_and_words());
+    enter();
+    scenario_keys({"F8"});
+    EXPECT_EQ(screen_text(7, 8, 28), " SHIFT F8 searches by words ");
+    scenario_text("breast chicken");
+    scenario_keys({"S-F8"});
+    EXPECT_EQ(screen_text(3, 38, 21), "Words: breast chicken");
+    scenario_keys({"ENTER", "ENTER"});
+    EXPECT_EQ(pc_cursor().row, 8);
+    EXPECT_EQ(name_on_row(8), padded("CHICKEN,BRST,RSTD", 19));
+    EXPECT_EQ(screen_dump().find("Type item name"), std::string::npos);
+    // The editor's own line under the table is back.
+    EXPECT_EQ(screen_text(23, 3, 20), "Automatically Calcul");
+
+    scenario_keys({"S-F8"});
+    scenario_text("olive oil");
+    scenario_keys({"ENTER", "DOWN", "ENTER"});
+    EXPECT_EQ(screen_text(pc_cursor().row, 4, 19), padded("OIL,OLIVE", 19));
+    // ESC from the search leaves the cursor where it was.
+    scenario_keys({"S-F8", "ESC"});
+    EXPECT_EQ(screen_text(pc_cursor().row, 4, 19), padded("OIL,OLIVE", 19));
+    EXPECT_EQ(headless_beep_count(), 0);
+}
+
 }  // namespace

@@ -1,0 +1,173 @@
+// The splitting of food names into words, and the words file read into the table of word forms.
+#include "fooditems/food_words.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/dos_files.h"
+
+WordForm word_forms[word_form_capacity];
+int16_t word_form_count = 0;
+WordsFileState words_file_state = words_file_not_read;
+int32_t words_file_fault_line = 0;
+
+namespace {
+
+bool is_word_byte(unsigned char byte) {
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+           byte == '%' || byte >= 0x80;
+}
+
+char upper(unsigned char byte) { return static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte); }
+
+bool ends_with(const char* word, size_t length, const char* ending) {
+    size_t ending_length = std::strlen(ending);
+    return length > ending_length && std::strcmp(word + length - ending_length, ending) == 0;
+}
+
+}  // namespace
+
+int split_food_words(const char* text, char (*words)[food_word_length], int capacity) {
+    int count = 0;
+    int length = -1;  // of the word being gathered, -1 while none is
+    auto end_word = [&]() {
+        if (length > 0) ++count;
+        length = -1;
+    };
+    for (const unsigned char* at = reinterpret_cast<const unsigned char*>(text); *at != '\0' && count < capacity; ++at) {
+        if (is_word_byte(*at)) {
+            if (length < 0) length = 0;
+            if (length < food_word_length - 1) {
+                words[count][length++] = upper(*at);
+                words[count][length] = '\0';
+            }
+        } else if (*at == '\'' && length > 0) {
+            // M&M'S and MCDONALD'S are one word each.
+        } else if (*at == '/' && length > 0) {
+            if (length < food_word_length - 1) {
+                words[count][length++] = '/';
+                words[count][length] = '\0';
+            }
+            end_word();
+        } else if (*at == '&') {
+            end_word();
+            if (count < capacity) std::strcpy(words[count++], "&");
+        } else {
+            end_word();
+        }
+    }
+    end_word();
+    return count;
+}
+
+void singular_word(const char* word, char* singular) {
+    std::snprintf(singular, food_word_length, "%s", word);
+    size_t length = std::strlen(singular);
+    if (length <= 3) return;
+    if (ends_with(singular, length, "IES")) {
+        std::strcpy(singular + length - 3, "Y");
+    } else if (ends_with(singular, length, "OES") || ends_with(singular, length, "CHES") ||
+               ends_with(singular, length, "SHES") || ends_with(singular, length, "XES") ||
+               ends_with(singular, length, "SSES")) {
+        singular[length - 2] = '\0';
+    } else if (ends_with(singular, length, "SS") || ends_with(singular, length, "US") ||
+               ends_with(singular, length, "IS")) {
+        return;
+    } else if (singular[length - 1] == 'S') {
+        singular[length - 1] = '\0';
+    }
+}
+
+namespace {
+
+// Adds the forms of one line of the file (NUL-ended, line end taken off); false when it is damaged.
+bool add_words_line(const char* line, int16_t line_number) {
+    for (const unsigned char* at = reinterpret_cast<const unsigned char*>(line); *at != '\0'; ++at)
+        if (*at < 0x20 && *at != '\t') return false;
+    const char* first = line;
+    while (*first == ' ' || *first == '\t') ++first;
+    if (*first == '\0' || *first == '#') return true;
+
+    const int16_t first_form = word_form_count;
+    for (const char* form = line;;) {
+        const char* comma = std::strchr(form, ',');
+        size_t length = comma ? static_cast<size_t>(comma - form) : std::strlen(form);
+        char text[words_line_length + 1];
+        std::memcpy(text, form, length);
+        text[length] = '\0';
+        char words[word_form_length][food_word_length];
+        int count = split_food_words(text, words, word_form_length);
+        if (count == 0 || word_form_count >= word_form_capacity) return false;
+        WordForm& entry = word_forms[word_form_count];
+        entry.words[0] = '\0';
+        size_t used = 0;
+        for (int i = 0; i < count; ++i) {
+            size_t word_length = std::strlen(words[i]);
+            if (used + word_length + (i > 0 ? 1 : 0) >= sizeof entry.words) return false;
+            if (i > 0) entry.words[used++] = ' ';
+            std::memcpy(entry.words + used, words[i], word_length + 1);
+            used += word_length;
+        }
+        entry.line = line_number;
+        ++word_form_count;
+        if (!comma) break;
+        form = comma + 1;
+    }
+    return word_form_count - first_form >= 2;
+}
+
+}  // namespace
+
+WordsFileState load_words_file() {
+    word_form_count = 0;
+    words_file_fault_line = 0;
+    FILE* file = dos_open(words_file_name, "rb");
+    if (!file) return words_file_state = words_file_missing;
+    char line[words_line_length + 2];
+    int32_t line_number = 0;
+    int16_t lines_of_forms = 0;  // the lines that gave forms, each form's line among them
+    bool damaged = false;
+    for (bool more = true; more && !damaged;) {
+        size_t length = 0;
+        bool too_long = false;
+        int byte;
+        while ((byte = std::getc(file)) != EOF && byte != '\n') {
+            if (length < words_line_length + 1) line[length++] = static_cast<char>(byte);
+            else too_long = true;
+            if (byte == '\0') damaged = true;
+        }
+        more = byte != EOF;
+        if (byte == EOF && length == 0) break;
+        ++line_number;
+        if (length > 0 && line[length - 1] == '\r') --length;
+        line[length] = '\0';
+        const int16_t forms_before = word_form_count;
+        if (too_long || length > static_cast<size_t>(words_line_length) || damaged ||
+            !add_words_line(line, lines_of_forms)) {
+            damaged = true;
+            words_file_fault_line = line_number;
+        }
+        if (word_form_count > forms_before) ++lines_of_forms;
+    }
+    bool read_failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (read_failed && !damaged) {
+        damaged = true;
+        words_file_fault_line = line_number + 1;
+    }
+    if (damaged) {
+        word_form_count = 0;
+        return words_file_state = words_file_damaged;
+    }
+    return words_file_state = words_file_read;
+}
+
+void words_file_message(char* text, size_t size) {
+    if (words_file_state == words_file_missing)
+        std::snprintf(text, size, "%s is missing: words are found by their beginnings only", words_file_name);
+    else if (words_file_state == words_file_damaged)
+        std::snprintf(text, size, "%s line %ld cannot be read: words are found by their beginnings only",
+                      words_file_name, static_cast<long>(words_file_fault_line));
+    else if (size > 0)
+        text[0] = '\0';
+}
