@@ -31,7 +31,7 @@ const char* const meal_eu_frame[10] = {
     "├────────────────────┼────────┼────────┼────────┼────────┼────────┼────────┤ ",
     "│                    │        │        │        │        │        │        │ ",
     "├────────────────────┴────────┴────────┴──┬─────┴────────┴────────┴────────┘ ",
-    "│Calories    Plan:          Actual:       │ F6 - Convert  SHIFT F8 - By Words",
+    "│Calories    Plan:          Actual:       │ F6 - Convert SHIFT F8 - By Words ",
     "└─────────────────────────────────────────┘ F8 - Food Names  F7 - Delete Itm ",
 };
 
@@ -44,7 +44,7 @@ const char* const meal_pfc_frame[10] = {
     "├────────────────────┼────────┼────────┼────────┤",
     "│                    │        │        │        │",
     "├────────────────────┴────────┴────────┴──┬─────┘",
-    "│Calories    Plan:          Actual:       │ F6 - Convert  SHIFT F8 - By Words",
+    "│Calories    Plan:          Actual:       │ F6 - Convert SHIFT F8 - By Words ",
     "└─────────────────────────────────────────┘ F8 - Food Names  F7 - Delete Itm ",
 };
 

@@ -35,7 +35,7 @@ e2e_new_document F2 Menu lunch
 e2e_pass_help "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
 e2e_keys Down Down Enter
 e2e_pass_help "Enter Food Name in the Items Column, and"
-e2e_expect_text 10 47 "F6 - Convert  SHIFT F8 - By Words"
+e2e_expect_text 10 47 "F6 - Convert SHIFT F8 - By Words"
 e2e_type "chicken breast"
 e2e_keys Tab
 e2e_wait_for "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)" 24

@@ -154,7 +154,7 @@ TEST_F(MenuScreen, MealScreenInBothUnits) {
         "├────────────────────┼────────┼────────┼────────┼────────┼────────┼────────┤ ",
         "│                    │        │        │        │        │        │        │ ",
         "├────────────────────┴────────┴────────┴──┬─────┴────────┴────────┴────────┘ ",
-        "│Calories    Plan: 213      Actual: 0     │ F6 - Convert  SHIFT F8 - By Words",
+        "│Calories    Plan: 213      Actual: 0     │ F6 - Convert SHIFT F8 - By Words ",
         "└─────────────────────────────────────────┘ F8 - Food Names  F7 - Delete Itm ",
         "┌────────────────────┬──────────┬─────────┬─────────────────┬───────────┐ ",
         "│Item (↑↓ PgUp PgDn) │ Quantity │ Measure │ Typical Serving │ Calories  │ ",
@@ -463,7 +463,7 @@ TEST_F(MenuWordSearch, ShiftF8FindsChickenBreastAndTheLineTakesItsValues) {
     scenario_text("chicken breast");
     scenario_keys({"ENTER"});
     EXPECT_EQ(screen_text(24, 1, 79), "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)");
-    EXPECT_EQ(screen_text(10, 47, 33), "F6 - Convert  SHIFT F8 - By Words");
+    EXPECT_EQ(screen_text(10, 47, 33), "F6 - Convert SHIFT F8 - By Words ");
     scenario_keys({"TAB", "S-F8"});  // from the quantity the line's name is searched as well
     EXPECT_EQ(screen_text(3, 38, 21), "Words: chicken breast");
     scenario_keys({"ENTER"});
