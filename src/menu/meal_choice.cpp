@@ -57,6 +57,8 @@ const HelpBox meal_choice_help = {14, 13, 18, 65, 15, 14, meal_choice_help_lines
 void clear_body() {
     hide_cursor();
     clear_screen_body();
+    // The F5 label stands at the left edge of row 2, outside the body.
+    fill_rect(2, 0, 2, 0, attribute_body);
 }
 
 // The frame of the units of `form`, the labels and the day's calories.

@@ -141,6 +141,7 @@ TEST_F(MenuScreen, MealChoiceKeysThatAreNotItsOwn) {
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), 3);
     EXPECT_EQ(screen_text(6, 3, 20), std::string(20, ' '));  // the body cleared on the way out
+    EXPECT_EQ(screen_text(2, 0, 26), std::string(26, ' '));  // and the key line with its F5 label
 }
 
 TEST_F(MenuScreen, MealScreenInBothUnits) {
