@@ -130,11 +130,12 @@ void exchange_text(uint16_t hundredths, char* text, size_t size) {
 }
 
 void grams_text(uint32_t hundredths, char* text, size_t size) {
-    if (hundredths % 100 < 10) {
-        std::snprintf(text, size, "%u", hundredths / 100);
-    } else {
-        std::snprintf(text, size, "%u.%u", hundredths / 100, hundredths % 100 / 10);
-    }
+    // Rounded to the tenth as the screens and the reports show the same figure, a whole number without ".0".
+    char shown[16];
+    format_number(hundredths, shown);
+    size_t length = std::strlen(shown);
+    if (length >= 2 && shown[length - 2] == '.' && shown[length - 1] == '0') shown[length - 2] = 0;
+    std::snprintf(text, size, "%s", shown[0] == ' ' ? "0" : shown);
 }
 
 void handout_date_text(char* text, size_t size) {

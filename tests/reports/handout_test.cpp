@@ -18,6 +18,7 @@
 #include "platform/headless/headless.h"
 #include "platform/printer.h"
 #include "reports/fractions.h"
+#include "reports/handout_figures.h"
 #include "reports/handouts.h"
 #include "reports/print_document.h"
 #include "reports_scenario.h"
@@ -39,6 +40,19 @@ TEST(AmountText, FractionsWhereAClientReadsThemAndDecimalsElsewhere) {
     for (const auto& c : cases) {
         char text[16];
         amount_text(c.hundredths, text, sizeof text);
+        EXPECT_STREQ(text, c.text) << c.hundredths;
+    }
+}
+
+TEST(GramsText, RoundedAsTheScreensAndReportsShowTheSameFigure) {
+    const struct {
+        uint32_t hundredths;
+        const char* text;
+    } cases[] = {{0, "0"}, {4, "0"}, {96, "1"}, {4050, "40.5"}, {2435, "24.3"}, {2436, "24.4"}, {5419, "54.2"},
+                 {20300, "203"}, {20299, "203"}};
+    for (const auto& c : cases) {
+        char text[16];
+        grams_text(c.hundredths, text, sizeof text);
         EXPECT_STREQ(text, c.text) << c.hundredths;
     }
 }
