@@ -50,7 +50,8 @@ const char* const plan_pfc_frame[] = {
     "│     Bedtime       │        │        │        │                   ",
     "│                   │        │        │        │                   ",
     "│     Total         │        │        │        │                   ",
-    "└───────────────────┴────────┴────────┴────────┘───────────────────",
+    // Blanks, not a rule, right of the frame: the other form's bottom line is taken away.
+    "└───────────────────┴────────┴────────┴────────┘                   ",
 };
 
 }  // namespace

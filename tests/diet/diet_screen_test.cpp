@@ -129,7 +129,7 @@ TEST_F(DietScreen, TheOtherFormDrawnOverTheFirstLeavesNothingOfIt) {
         "│     Bedtime       │        │        │        │                            ",
         "│                   │        │        │        │                            ",
         "│     Total         │        │        │        │                            ",
-        "└───────────────────┴────────┴────────┴────────┘───────────────────          ",
+        "└───────────────────┴────────┴────────┴────────┘                             ",
     };
     for (int line = 0; line < 12; ++line) EXPECT_EQ(screen_text(11 + line, 3, 77), padded(rows[line])) << "row " << 11 + line;
     EXPECT_EQ(display_form, DisplayForm::pfc_grams);
