@@ -9,6 +9,7 @@
 #include "documents/documents.h"
 #include "documents/switching.h"
 #include "nutrition/pfc_display.h"
+#include "plan/diet_basis.h"
 #include "screen/bios_call.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
@@ -66,6 +67,18 @@ void draw_diet_screen() {
     show_plan_frame(display_form);
 }
 
+// The field being typed and the diet as it stood before, for applying the field however it ends.
+int16_t typed_field = basis_age;
+DietBasis basis_before_typing{};
+
+// The check stores the field in the diet at once, so the diet never waits for the texts of the screen; a
+// value changed is a change of the diet, however the cursor leaves the field (or the program ends in it).
+void apply_typed_field() {
+    check_basis_field(typed_field);
+    compute_suggested_calories();
+    if (basis_entries_differ(basis_before_typing, diet_basis)) mark_diet_changed();
+}
+
 }  // namespace
 
 void diet_screen_reset() { diet_help_shown = false; }
@@ -86,14 +99,12 @@ ScreenEnd diet_screen() {
             field = (last_key == key_up || last_key == key_shift_tab) ? basis_activity : basis_calories;
         }
         const BasisFieldPlace& place = basis_field_places[field];
-        const DietBasis before = diet_basis;
+        typed_field = field;
+        basis_before_typing = diet_basis;
+        apply_field_when_ended(apply_typed_field);
         int key = edit_field(place.row, place.column, place.width, place.type, basis_text[field]);
         last_key = key;
-        // The check stores the field in the diet at once, so the diet never waits for the texts of the
-        // screen; a value changed is a change of the diet, however the cursor leaves the field.
-        check_basis_field(field);
-        compute_suggested_calories();
-        if (basis_entries_differ(before, diet_basis)) mark_diet_changed();
+        apply_typed_field();
 
         int16_t grid_start = -1;  // 1: the grid at its first cell, 0: at its last
         switch (key) {

@@ -112,6 +112,18 @@ void apply_quantity_text(LineEditor& editor) {
     lines_changed(editor);
 }
 
+// The editor whose field is being typed, and its text applied to the current line however the field ends
+// (or the program ends in it).
+LineEditor* editor_typing = nullptr;
+
+void apply_typed_text() {
+    LineEditor& editor = *editor_typing;
+    if (editor.place.column == 0)
+        apply_name_text(editor);
+    else
+        apply_quantity_text(editor);
+}
+
 // F8 and SHIFT F8: a name chosen from the similar names, or from the foods found by the words of the
 // name, replaces the current line's.
 void choose_name(LineEditor& editor, int16_t (*choose)(char* name)) {
@@ -203,15 +215,14 @@ ScreenEnd line_editor(const LineEditorSettings& settings) {
         drop_leading_zeros(editor.quantity_text);
         std::memcpy(editor.quantity_shown, editor.quantity_text, sizeof editor.quantity_shown);
         const int16_t row = static_cast<int16_t>(grid_first_row + editor.place.row);
+        editor_typing = &editor;
+        apply_field_when_ended(apply_typed_text);
         int key = editor.place.column == 0
                       ? edit_field(row, grid_name_column, grid_name_width, field_item_name, editor.name_text)
                       : edit_field(row, grid_quantity_column, grid_quantity_width, field_amount, editor.quantity_text);
         hide_cursor();
         clear_message_line();
-        if (editor.place.column == 0)
-            apply_name_text(editor);
-        else
-            apply_quantity_text(editor);
+        apply_typed_text();
         show_grid_line(editor.place.row, current_entry(editor));
         ScreenEnd result = act_on_key(editor, key);
         if (result.ending != Ending::go_on) return result;

@@ -84,7 +84,12 @@ int16_t pad_left(int16_t width, const char* source, char* destination) {
     return blanks;
 }
 
-int edit_field(int16_t row, int16_t column, int16_t width, char type, char* text) {
+namespace {
+
+// The screen's way to apply the field being typed; null when no field is.
+void (*field_apply)() = nullptr;
+
+int edit_field_text(int16_t row, int16_t column, int16_t width, char type, char* text) {
     // A width beyond 255 is held to 255, the room of the display copy.
     if (width < 0) width = 0;
     if (width > field_widest) width = field_widest;
@@ -177,4 +182,20 @@ int edit_field(int16_t row, int16_t column, int16_t width, char type, char* text
             break;
         }
     }
+}
+
+}  // namespace
+
+int edit_field(int16_t row, int16_t column, int16_t width, char type, char* text) {
+    int key = edit_field_text(row, column, width, type, text);
+    field_apply = nullptr;
+    return key;
+}
+
+void apply_field_when_ended(void (*apply)()) { field_apply = apply; }
+
+void apply_field_in_edit() {
+    void (*apply)() = field_apply;
+    field_apply = nullptr;
+    if (apply) apply();
 }

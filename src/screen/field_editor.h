@@ -17,6 +17,12 @@ constexpr char field_item_name = 't';
 // gives it: TAB, ENTER, ESC or an extended key.
 int edit_field(int16_t row, int16_t column, int16_t width, char type, char* text);
 
+// How the screen applies the text of the field it is about to edit, as leaving the field applies it, for a
+// program that must end while the field is typed (a hang-up): set before edit_field, forgotten when it returns.
+void apply_field_when_ended(void (*apply)());
+// Applies the text of the field being typed, once, as its screen said; nothing when no field is typed.
+void apply_field_in_edit();
+
 void pad_right(int16_t width, const char* source, char* destination);
 int16_t pad_left(int16_t width, const char* source, char* destination);
 

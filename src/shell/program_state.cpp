@@ -23,6 +23,7 @@
 #include "platform/frontend.h"
 #include "recipe/recipe_screen.h"
 #include "reports/reports_state.h"
+#include "screen/field_editor.h"
 #include "tables/item_editor.h"
 #include "tables/tables_screen.h"
 
@@ -39,6 +40,12 @@ void keep_copies() {
 void keep_work() {
     keep_copies();
     item_editor_keep_work();
+}
+
+// A hang-up: the field being typed applied first, as leaving it would, so that it is kept with the rest.
+void keep_work_at_hangup() {
+    apply_field_in_edit();
+    keep_work();
 }
 
 // Memory given back when an allocation fails, so that keeping the work has some to do it with.
@@ -67,7 +74,7 @@ void korvale_install() {
     install_document_kind(kind_diet, diet_document_row);
     install_document_kind(kind_menu, menu_document_row);
     install_document_kind(kind_recipe, recipe_document_row);
-    frontend_on_hangup(keep_work);
+    frontend_on_hangup(keep_work_at_hangup);
     frontend_on_fault(keep_copies);
     ignore_write_signals();
     if (!memory_reserve) memory_reserve = new (std::nothrow) char[memory_reserve_bytes];

@@ -78,4 +78,17 @@ TEST_F(DietDocuments, ABasisEditLeftWithTabIsOfferedAtExitAndKeptOnAHangUp) {
     EXPECT_EQ(kept[5] | kept[6] << 8, 160);  // the weight, little-endian after age, sex, Preg and Lact
 }
 
+TEST_F(DietDocuments, ABasisFieldStillBeingTypedIsKeptOnAHangUp) {
+    scenario_start(korvale_run);
+    scenario_keys({"x", "ESC"});
+    make_diet("JANE", {"35", "F", "N", "N", "150", "64", "M"});
+    scenario_keys({"TAB", "TAB", "TAB", "TAB", "HOME", "172"});  // weight 172 typed, the field not left
+    EXPECT_EQ(documents[kind_diet].changed, 0);
+    scenario_hangup();
+    ASSERT_TRUE(file_exists("JANE.dt.save"));
+    std::vector<unsigned char> kept = read_file("JANE.dt.save");
+    ASSERT_GE(kept.size(), 7u);
+    EXPECT_EQ(kept[5] | kept[6] << 8, 172);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "documents/documents.h"
+#include "fooditems/item_fixture.h"
 #include "plan/allocation_files.h"
 #include "plan/diet_basis.h"
 #include "plan/entry_blocks.h"
@@ -182,6 +183,22 @@ TEST_F(KeptDocuments, RunningOutOfMemoryKeepsTheWorkAndEndsSayingWhy) {
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(std::get_new_handler()(), ::testing::ExitedWithCode(1), "korvale ran out of memory");
     EXPECT_EQ(read_file("JANE.dt.save").at(0), 41);
+}
+
+TEST_F(KeptDocuments, AMenuLineStillBeingTypedIsKeptOnAHangUp) {
+    std::vector<std::string> records = item_records({"EGG,WHL,RAW", "MILK,WHL"}, 3);
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    scenario_start(korvale_run);
+    scenario_keys({"x", "ESC", "F2", "N"});
+    scenario_text("MONDAY");
+    // Breakfast: 2 eggs, then MILK typed on the next line and the terminal gone before the field is left.
+    scenario_keys({"ENTER", "x", "ENTER", "x", "EGG,WHL,RAW", "TAB", "2", "TAB", "DOWN", "MILK"});
+    scenario_hangup();
+    std::vector<unsigned char> kept = read_file("MONDAY.mn.save");
+    const std::string text(kept.begin(), kept.end());
+    EXPECT_NE(text.find("EGG,WHL,RAW"), std::string::npos);
+    EXPECT_NE(text.find("MILK,WHL"), std::string::npos);  // looked up as leaving the field would
 }
 
 }  // namespace
