@@ -27,6 +27,33 @@ void recompute_plan_column(DisplayForm form, int16_t column) {
     show_basis_field(basis_calories);
 }
 
+namespace {
+
+// The cell being typed: where it is, its text, and what it showed and held before.
+struct TypedCell {
+    DisplayForm form;
+    int16_t row;
+    int16_t column;
+    char text[plan_cell_width + 1];
+    char shown[plan_cell_width + 1];
+    int32_t before;
+};
+TypedCell typed_cell{};
+
+// A cell left as it was shown keeps its hundredths; only a changed cell remakes its column and Your Input,
+// so moving through the plan keeps a typed figure. Run however the cell ends (or the program ends in it).
+void apply_typed_cell() {
+    TypedCell& cell = typed_cell;
+    if (std::strcmp(cell.text, cell.shown) == 0) return;
+    if (store_plan_cell(cell.form, cell.row, cell.column, cell.text)) alarm();
+    if (plan_cell_value(cell.form, cell.row, cell.column) != cell.before) {
+        recompute_plan_column(cell.form, cell.column);
+        mark_diet_changed();
+    }
+}
+
+}  // namespace
+
 PlanGridEnd plan_grid_editor(bool first) {
     constexpr int16_t last_row = plan_total_row - 1;
     int16_t last_column = display_form == DisplayForm::pfc_grams ? 2 : 5;
@@ -34,23 +61,18 @@ PlanGridEnd plan_grid_editor(bool first) {
     int16_t column = first ? 0 : last_column;
 
     for (;;) {
-        char text[plan_cell_width + 1];
         const DisplayForm form = display_form;
-        plan_cell_edit_text(form, row, column, text);
-        drop_leading_zeros(text);
-        char shown[plan_cell_width + 1];
-        std::memcpy(shown, text, sizeof shown);
-        int32_t before = plan_cell_value(form, row, column);
-        int key = edit_field(plan_cell_row(row), plan_cell_column(form, column), plan_cell_width, field_amount, text);
-        // A cell left as it was shown keeps its hundredths; only a changed cell remakes its column and
-        // Your Input, so moving through the plan keeps a typed figure.
-        if (std::strcmp(text, shown) != 0) {
-            if (store_plan_cell(form, row, column, text)) alarm();
-            if (plan_cell_value(form, row, column) != before) {
-                recompute_plan_column(form, column);
-                mark_diet_changed();
-            }
-        }
+        TypedCell& cell = typed_cell;
+        cell.form = form;
+        cell.row = row;
+        cell.column = column;
+        plan_cell_edit_text(form, row, column, cell.text);
+        drop_leading_zeros(cell.text);
+        std::memcpy(cell.shown, cell.text, sizeof cell.shown);
+        cell.before = plan_cell_value(form, row, column);
+        apply_field_when_ended(apply_typed_cell);
+        int key = edit_field(plan_cell_row(row), plan_cell_column(form, column), plan_cell_width, field_amount, cell.text);
+        apply_typed_cell();
         show_plan_cell(form, row, column);
 
         switch (key) {

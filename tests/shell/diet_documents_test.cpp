@@ -91,4 +91,16 @@ TEST_F(DietDocuments, ABasisFieldStillBeingTypedIsKeptOnAHangUp) {
     EXPECT_EQ(kept[5] | kept[6] << 8, 172);
 }
 
+TEST_F(DietDocuments, APlanCellStillBeingTypedIsKeptOnAHangUp) {
+    scenario_start(korvale_run);
+    scenario_keys({"x", "ESC"});
+    make_diet("JANE", {"35", "F", "N", "N", "150", "64", "M"});
+    for (int field = 0; field < 8; ++field) scenario_keys({"TAB"});  // past Calories to Breakfast's Milk
+    scenario_keys({"3"});
+    scenario_hangup();
+    std::vector<unsigned char> kept = read_file("JANE.dt.save");
+    ASSERT_EQ(kept.size(), 182u);
+    EXPECT_EQ(kept[14] | kept[15] << 8, 300);  // Breakfast's Milk, the first of the plan after the basis
+}
+
 }  // namespace
