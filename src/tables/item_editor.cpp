@@ -99,6 +99,16 @@ void switch_screens(EditorPass& pass) {
 
 bool editor_open = false;
 
+// The field being typed: its page line, which field, and its text.
+ItemPageLine* typed_line = nullptr;
+int16_t typed_field = 0;
+char typed_text[item_field_longest];
+
+// The typed text stored in its line as leaving the field stores it, for a program that ends in the field.
+void apply_typed_item_field() {
+    if (editor_open && typed_line) store_item_field(*typed_line, typed_field, typed_text);
+}
+
 // Leaves the editor as it was entered: the table's lock let go, the file closed. A change that could not be
 // written is reported until a key is pressed.
 ScreenEnd leave_editor(ScreenEnd result) {
@@ -125,7 +135,8 @@ ScreenEnd leave_unopened(const char* message) {
 }  // namespace
 
 void item_editor_keep_work() {
-    if (editor_open && page_dirty) write_item_page();
+    // As on leaving: the current line's exchange units made from its values, then the page written.
+    if (editor_open) finish_page();
 }
 
 void item_editor_reset() {
@@ -195,12 +206,13 @@ ScreenEnd item_table_editor() {
         }
 
         const ItemField& field = item_field(current_field);
-        ItemPageLine& line = item_page[current_line()];
-        char text[item_field_longest];
-        item_field_text(line, current_field, text);
+        typed_line = &item_page[current_line()];
+        typed_field = current_field;
+        item_field_text(*typed_line, current_field, typed_text);
+        apply_field_when_ended(apply_typed_item_field);
         int key = edit_field(static_cast<int16_t>(item_first_row + cursor_row), field.screen_column, field.width,
-                                 field.type, text);
-        if (store_item_field(line, current_field, text) && field.leaves_line)
+                                 field.type, typed_text);
+        if (store_item_field(*typed_line, current_field, typed_text) && field.leaves_line)
             follow(PageMove{false, true, false, nullptr}, pass, current_line());
         show_row(cursor_row);
         hide_cursor();

@@ -44,4 +44,23 @@ TEST_F(ItemEditorFlow, AHangUpInTheEditorLeavesTheTableAndItsIndexInStep) {
     close_item_file();
 }
 
+TEST_F(ItemEditorFlow, AHangUpInTheMiddleOfAFoodKeepsWhatWasTypedAndItsUnits) {
+    std::vector<std::string> records = item_records({"APPLE", "BANANA", "CARROT", "DATE", "EGG"}, 5);
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    scenario_start(korvale_run);
+    // BANANA's protein 30.0, left with TAB for its fat, where 9.00 is typed and the field is not left.
+    scenario_keys({"ENTER", "ESC", "F4", "F6", "x", "DOWN", "TAB", "TAB", "TAB", "TAB", "30.0", "TAB", "9.00"});
+    scenario_hangup();
+    std::vector<unsigned char> table = read_file("items.asc");
+    const std::string banana(table.begin() + 102, table.begin() + 202);
+    EXPECT_EQ(banana.substr(item_column_protein, 4), "30.0");
+    EXPECT_EQ(banana.substr(item_column_fat, 4), "9.00");
+    // Its units made from the new values, as leaving the line makes them: the protein beyond one Milk is Meat.
+    std::string meat = banana.substr(item_column_eu + 4 * 5, 4);
+    meat.erase(meat.find_last_not_of(' ') + 1);
+    EXPECT_NE(meat, "0");
+    EXPECT_NE(meat, "");
+}
+
 }  // namespace
