@@ -85,6 +85,17 @@ char* editor_cell(int16_t row, int16_t column) {
     return allocation_tables.eu[row][column];
 }
 
+// The cell being typed and its text, stored in the table however the cell ends (or the program ends in it).
+int16_t typed_row = 0;
+int16_t typed_column = 0;
+char typed_text[allocation_field_bytes + 1];
+
+void apply_typed_cell() {
+    char* cell = editor_cell(typed_row, typed_column);
+    if (std::strcmp(cell, typed_text) != 0) allocation_edits_unsaved = true;
+    std::strcpy(cell, typed_text);
+}
+
 // A cell shows no more than its 8 positions, so a 9-character text never covers the rule beside it.
 void editor_show_cell(int16_t row, int16_t column, uint16_t attribute) {
     int16_t screen_column = editor_cell_columns[column];
@@ -151,13 +162,14 @@ ScreenEnd allocation_table_editor() {
             for (int16_t c = 0; c < columns; ++c) editor_show_cell(r, c, attribute_body);
 
         editor_show_cell(row, column, attribute_field);
-        char edited[allocation_field_bytes + 1];
-        std::strncpy(edited, editor_cell(row, column), allocation_field_bytes);
-        edited[allocation_field_bytes] = '\0';
+        typed_row = row;
+        typed_column = column;
+        std::strncpy(typed_text, editor_cell(row, column), allocation_field_bytes);
+        typed_text[allocation_field_bytes] = '\0';
+        apply_field_when_ended(apply_typed_cell);
         int key =
-            edit_field(editor_cell_rows[row], editor_cell_columns[column], allocation_field_bytes, field_whole, edited);
-        if (std::strcmp(editor_cell(row, column), edited) != 0) allocation_edits_unsaved = true;
-        std::strcpy(editor_cell(row, column), edited);
+            edit_field(editor_cell_rows[row], editor_cell_columns[column], allocation_field_bytes, field_whole, typed_text);
+        apply_typed_cell();
         fill_rect(editor_cell_rows[row], editor_cell_columns[column], editor_cell_rows[row],
                   static_cast<int16_t>(editor_cell_columns[column] + allocation_field_bytes - 1), attribute_body);
         editor_show_cell(row, column, attribute_body);

@@ -152,6 +152,16 @@ TEST_F(KeptDocuments, UnsavedAllocationTablesAreKeptBesideTheirFiles) {
     EXPECT_SHOWN(24, 1, "Kept when the terminal went away: alloctab.eu.save alloctab.pfc.save ");
 }
 
+TEST_F(KeptDocuments, AnAllocationCellStillBeingTypedIsKeptOnAHangUp) {
+    start_at_main_menu();
+    // Past the help box and "Can't find alloctab.eu"; 42 typed in the first cell, the cell not left.
+    scenario_keys({"F4", "F5", "SPACE", "SPACE", "42"});
+    scenario_hangup();
+    std::vector<unsigned char> eu = read_file("alloctab.eu.save");
+    ASSERT_EQ(eu.size(), 290u);
+    EXPECT_EQ(std::string(eu.begin(), eu.begin() + 8), "42      ");
+}
+
 TEST_F(KeptDocuments, LeavingWithTablesThatCouldNotBeSavedAsksFirst) {
     ASSERT_EQ(mkdir("alloctab.eu", 0755), 0);
     start_at_main_menu();
