@@ -78,4 +78,13 @@ TEST_F(DietDocuments, ABasisEditLeftWithTabIsOfferedAtExitAndKeptOnAHangUp) {
     EXPECT_EQ(kept[5] | kept[6] << 8, 160);  // the weight, little-endian after age, sex, Preg and Lact
 }
 
+TEST_F(DietDocuments, ANewDietsFieldsMovedThroughAreNoChange) {
+    // The Sex field left empty is reported (a blank), which is still no sex: nothing to offer for saving.
+    scenario_start(korvale_run);
+    scenario_keys({"x", "N"});
+    scenario_text("NEW");
+    scenario_keys({"ENTER", "SPACE", "TAB", "TAB", "TAB", "TAB", "TAB", "TAB"});
+    EXPECT_EQ(documents[kind_diet].changed, 0);
+}
+
 }  // namespace
