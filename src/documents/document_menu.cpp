@@ -59,6 +59,14 @@ static void document_menu_draw(int16_t kind) {
     put_text("ESC - to do nothing ", static_cast<int16_t>(first + 8), menu_text_column, 0, attribute_box, screen_last_column);
 }
 
+// The menu drawn again inside its box: a save names the document as it is now saved (or, after a
+// failure, as it was).
+static void document_menu_redraw(const PopUp& menu_box, int16_t kind) {
+    fill_rect(menu_box.box.top + 1, menu_box.box.left + 1, menu_box.box.bottom - 1, menu_box.box.right - 1,
+              attribute_box);
+    document_menu_draw(kind);
+}
+
 static void document_menu_list(int16_t kind) {
     constexpr PopUp list_box = pop_up_with_margin({4, 44, 21, 74}, 1);
     static uint8_t under_list[rect_bytes(list_box.under)];
@@ -95,10 +103,7 @@ ScreenEnd document_menu(int16_t kind) {
             case 's':
                 if (document.loaded) {
                     save_document(kind);
-                    // The menu names the document as it is now saved (or, after a failure, as it was).
-                    fill_rect(menu_box.box.top + 1, menu_box.box.left + 1, menu_box.box.bottom - 1,
-                              menu_box.box.right - 1, attribute_box);
-                    document_menu_draw(kind);
+                    document_menu_redraw(menu_box, kind);
                 } else {
                     alarm();
                 }
@@ -111,6 +116,8 @@ ScreenEnd document_menu(int16_t kind) {
                     reset_document(kind);
                     document.loaded = 1;
                     finished = true;
+                } else {
+                    document_menu_redraw(menu_box, kind);  // the offer may have saved the document under another name
                 }
                 break;
             case 'O':
@@ -121,6 +128,8 @@ ScreenEnd document_menu(int16_t kind) {
                 if (name_entry(name_mode_old, kind) == 0 && load_document(kind) == 0) {
                     if (load_notice) read_key();
                     finished = true;
+                } else {
+                    document_menu_redraw(menu_box, kind);  // the offer may have saved the document under another name
                 }
                 break;
             case 'L':

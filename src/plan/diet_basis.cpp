@@ -49,7 +49,9 @@ int16_t suggested_calories_of(const DietBasis& basis) {
 }
 
 bool basis_entries_differ(const DietBasis& a, const DietBasis& b) {
-    return a.age != b.age || a.sex != b.sex || a.pregnant != b.pregnant || a.lactating != b.lactating ||
+    // A new diet's sex is NUL until its field is left, when the check makes it a blank: the same no sex.
+    auto sex = [](char letter) { return letter == '\0' ? ' ' : letter; };
+    return a.age != b.age || sex(a.sex) != sex(b.sex) || a.pregnant != b.pregnant || a.lactating != b.lactating ||
            a.weight != b.weight || a.height != b.height || a.activity != b.activity ||
            a.input_calories != b.input_calories;
 }

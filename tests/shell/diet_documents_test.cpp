@@ -103,4 +103,13 @@ TEST_F(DietDocuments, APlanCellStillBeingTypedIsKeptOnAHangUp) {
     EXPECT_EQ(kept[14] | kept[15] << 8, 300);  // Breakfast's Milk, the first of the plan after the basis
 }
 
+TEST_F(DietDocuments, ANewDietsFieldsMovedThroughAreNoChange) {
+    // The Sex field left empty is reported (a blank), which is still no sex: nothing to offer for saving.
+    scenario_start(korvale_run);
+    scenario_keys({"x", "N"});
+    scenario_text("NEW");
+    scenario_keys({"ENTER", "SPACE", "TAB", "TAB", "TAB", "TAB", "TAB", "TAB"});
+    EXPECT_EQ(documents[kind_diet].changed, 0);
+}
+
 }  // namespace

@@ -36,6 +36,21 @@ TEST_F(ScreenFaults, ADietSavedUnderANewNameShowsItInTheMenuAndOnTheScreen) {
     EXPECT_SHOWN(4, 3, "│                         BASIS FOR DIET (Diet Name: BETA    )");
 }
 
+TEST_F(ScreenFaults, ADietSavedByTheOfferOfNewOrOldShowsItsNameInTheMenu) {
+    for (const char* choice : {"N", "O"}) {
+        SCOPED_TRACE(choice);
+        shell_fresh();
+        start_with_alpha();
+        scenario_keys({"F1", choice, "TAB"});  // the offer to save the changed ALPHA, its name emptied
+        scenario_text("BETA");
+        scenario_keys({"ENTER", "ESC"});  // saved, then no other diet after all
+        ASSERT_TRUE(file_exists("BETA.dt"));
+        EXPECT_SHOWN(11, 5, "S - to Save Diet (BETA)  ");
+        EXPECT_SHOWN(9, 13, "(BETA)  ");
+        scenario_stop();
+    }
+}
+
 TEST_F(ScreenFaults, ASaveThatFailsLeavesTheNameAsItWas) {
     ASSERT_TRUE(write_file("BETA.dt", std::string(182, '\0')));
     ASSERT_EQ(chmod("BETA.dt", 0444), 0);  // a file with no write permission bits is never replaced
