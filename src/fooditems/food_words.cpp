@@ -1,6 +1,8 @@
 // The splitting of food names into words, and the words file read into the table of word forms.
 #include "fooditems/food_words.h"
 
+#include <cerrno>
+
 #include <cstdio>
 #include <cstring>
 
@@ -121,7 +123,12 @@ bool add_words_line(const char* line, int16_t line_number) {
 WordsFileState load_words_file() {
     word_form_count = 0;
     words_file_fault_line = 0;
-    FILE* file = dos_open(words_file_name, "rb");
+    // Opened as every data file is: a FIFO, device or directory in its place is refused, never waited on.
+    FILE* file = dos_open_data(words_file_name, "rb");
+    if (!file && errno == EINVAL) {
+        words_file_fault_line = 1;
+        return words_file_state = words_file_damaged;
+    }
     if (!file) return words_file_state = words_file_missing;
     char line[words_line_length + 2];
     int32_t line_number = 0;

@@ -72,10 +72,6 @@ bool part_matches(const std::string& pattern, const std::string& text) {
 
 }  // namespace
 
-FILE* dos_open(const char* name, const char* mode) {
-    return std::fopen(resolve_name(name).c_str(), mode);
-}
-
 FILE* dos_open_data(const char* name, const char* mode) {
     bool update = std::strchr(mode, '+') != nullptr;
     int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;

@@ -6,13 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 
-// Opens `name` in the current directory as fopen does with `mode`; an existing file whose name
-// differs only in case is the one opened (or replaced). nullptr on failure.
-FILE* dos_open(const char* name, const char* mode);
-
-// Opens a data file as dos_open does, without ever waiting: a FIFO, a device or a directory in its place
-// is refused (nullptr; errno EINVAL when it could be opened but is no file), and is never emptied by a
-// mode "w".
+// Opens the data file `name` in the current directory as fopen does with `mode`, without ever waiting: an
+// existing file whose name differs only in case is the one opened; a FIFO, a device or a directory in its
+// place is refused (nullptr; errno EINVAL when it could be opened but is no file), and is never emptied
+// by a mode "w". nullptr on failure.
 FILE* dos_open_data(const char* name, const char* mode);
 
 // Deletes `name` (matched without regard to case); 0, or -1 when there is no such file or it cannot go.

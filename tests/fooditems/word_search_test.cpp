@@ -1,7 +1,9 @@
 // The word search on the shipped food table, and the words file it reads: its lines, its faults.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -179,6 +181,17 @@ TEST(WordsFile, ADamagedLineIsNamedAndNoFormIsKept) {
     ASSERT_TRUE(write_file("words.txt", full));
     EXPECT_EQ(load_words_file(), words_file_damaged);
     EXPECT_EQ(words_file_fault_line, word_form_capacity / 2 + 1);
+}
+
+TEST(WordsFile, AFifoOrADirectoryInItsPlaceIsRefusedWithoutWaiting) {
+    ASSERT_FALSE(make_work_dir().empty());
+    ASSERT_EQ(mkfifo("words.txt", 0644), 0);  // nobody writes it: opening it to read would wait for ever
+    EXPECT_EQ(load_words_file(), words_file_damaged);
+    EXPECT_EQ(words_file_fault_line, 1);
+    ASSERT_EQ(std::remove("words.txt"), 0);
+    ASSERT_EQ(mkdir("words.txt", 0755), 0);
+    EXPECT_EQ(load_words_file(), words_file_damaged);
+    EXPECT_EQ(word_form_count, 0);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ std::string read_and_close(FILE* file) {
 TEST(DosFiles, OpenFindsAFileWhateverTheCaseOfItsName) {
     make_work_dir();
     ASSERT_TRUE(write_file("Items.ASC", "food"));
-    EXPECT_EQ(read_and_close(dos_open("items.asc", "rb")), "food");
-    EXPECT_EQ(dos_open("missing.dat", "rb"), nullptr);
+    EXPECT_EQ(read_and_close(dos_open_data("items.asc", "rb")), "food");
+    EXPECT_EQ(dos_open_data("missing.dat", "rb"), nullptr);
 }
 
 TEST(DosFiles, DirectorySearchReportsRegularShortNamesInUpperCase) {
