@@ -30,3 +30,16 @@ ensure_packages() {
         fi
     done
 }
+
+# Installs the packages that only some tests need (the browser that renders the handouts), when run as
+# root; where they cannot be had, says so and goes on: those tests are then skipped and say why.
+offer_packages() {
+    if [ "$(id -u)" -ne 0 ]; then
+        local package
+        for package in "$@"; do
+            package_installed "$package" || echo "Not installing $package (not root): the tests that need it are skipped."
+        done
+        return 0
+    fi
+    ensure_packages "$@" || echo "Could not install $*: the tests that need it are skipped."
+}
