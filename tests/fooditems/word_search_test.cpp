@@ -27,10 +27,11 @@ std::string trimmed_name(int16_t position) {
     return text;
 }
 
-// The names of the first `count` foods the search gives.
-std::vector<std::string> first_found(const char* words, int count) {
+// The names of the first `count` foods the search gives, with an index of its own or `index`.
+std::vector<std::string> first_found(const char* words, int count, WordIndex* index = nullptr) {
     int16_t found[index_capacity];
-    int16_t given = word_search(words, found, index_capacity);
+    WordIndex own;
+    int16_t given = word_search(index ? *index : own, words, found, index_capacity);
     std::vector<std::string> names;
     for (int16_t i = 0; i < given && i < count; ++i) names.push_back(trimmed_name(found[i]));
     return names;

@@ -47,6 +47,10 @@ const char* const nothing_found = "No food name holds those words: try fewer wor
 
 int16_t found[index_capacity];
 
+// The names of the open food table prepared for the search, kept from one search to the next. Held here
+// until it moves into the food table's value, beside the table it is prepared from.
+WordIndex search_index;
+
 struct FoodList {
     int16_t count;
     int16_t top;       // the result shown on the first row
@@ -170,7 +174,7 @@ int16_t word_search_box(char* name) {
             continue;
         }
         FoodList list{};
-        list.count = word_search(words, found, index_capacity);
+        list.count = word_search(search_index, words, found, index_capacity);
         if (list.count == 0) {
             show_message(nothing_found);
             continue;
