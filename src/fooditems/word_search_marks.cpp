@@ -6,9 +6,9 @@
 namespace {
 
 // Each mark is one word or several standing together, as split_food_words gives them (an apostrophe
-// dropped: REESE'S is REESES). FF is fat-free in this table, not fast food.
+// dropped: REESE'S is REESES). FF is fat-free in this table, not fast food; FAST is FAST FOOD cut short.
 const char* const marks[][3] = {
-    {"MCD"}, {"REST"}, {"FAST", "FOOD"},
+    {"MCD"}, {"MCDONALDS"}, {"REST"}, {"RESTAURANT"}, {"FAST"},
     // Breakfast cereals.
     {"CHEERIOS"}, {"CAPN", "CRUNCH"}, {"WHEATIES"}, {"TRIX"}, {"KIX"}, {"CHEX"}, {"KRISPIES"},
     {"SPECIAL", "K"}, {"LUCKY", "CHARMS"}, {"GRAPE", "NUTS"}, {"COOKIE", "CRISP"}, {"RALSTON"}, {"ALPEN"},
