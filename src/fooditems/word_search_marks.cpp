@@ -21,7 +21,8 @@ const char* const marks[][3] = {
 
 bool mark_stands_at(const char* const* mark, const char (*words)[food_word_length], int count, int start) {
     for (int j = 0; j < 3 && mark[j]; ++j)
-        if (start + j >= count || std::strcmp(words[start + j], mark[j]) != 0) return false;
+        if (start + j >= count || words[start + j][0] != mark[j][0] || std::strcmp(words[start + j], mark[j]) != 0)
+            return false;
     return true;
 }
 
