@@ -1,8 +1,9 @@
 // The splitting of food names into words, and the words file read into the table of word forms.
 #include "fooditems/food_words.h"
 
-#include <cerrno>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -63,8 +64,9 @@ int split_food_words(const char* text, char (*words)[food_word_length], int capa
 }
 
 void singular_word(const char* word, char* singular) {
-    std::snprintf(singular, food_word_length, "%s", word);
-    size_t length = std::strlen(singular);
+    size_t length = strnlen(word, food_word_length - 1);
+    std::memcpy(singular, word, length);
+    singular[length] = '\0';
     if (length <= 3) return;
     if (ends_with(singular, length, "IES")) {
         std::strcpy(singular + length - 3, "Y");
@@ -120,6 +122,44 @@ bool add_words_line(const char* line, int16_t line_number) {
 
 }  // namespace
 
+namespace {
+
+enum LineRead { line_read, line_at_end, line_bad };
+
+// Reads one line into `line` (at most words_line_length characters and a CR, NUL-ended, the line end
+// left out); stops at the first byte past the limit or the first NUL, so a damaged file is never read
+// further. line_at_end when nothing is left.
+LineRead read_words_line(FILE* file, char* line) {
+    size_t length = 0;
+    int byte;
+    while ((byte = std::getc(file)) != EOF && byte != '\n') {
+        if (byte == '\0' || length >= static_cast<size_t>(words_line_length) + 1) return line_bad;
+        line[length++] = static_cast<char>(byte);
+    }
+    if (byte == EOF && length == 0) return line_at_end;
+    if (length > 0 && line[length - 1] == '\r') --length;
+    line[length] = '\0';
+    return length > static_cast<size_t>(words_line_length) ? line_bad : line_read;
+}
+
+// The file's lines into word_forms; 0, or the number of the first line that cannot be read.
+int32_t read_words_lines(FILE* file) {
+    char line[words_line_length + 2];
+    int32_t line_number = 0;
+    int16_t lines_of_forms = 0;  // the lines that gave forms, each form's line among them
+    for (;;) {
+        const LineRead read = read_words_line(file, line);
+        if (read == line_at_end) break;
+        ++line_number;
+        const int16_t forms_before = word_form_count;
+        if (read == line_bad || !add_words_line(line, lines_of_forms)) return line_number;
+        if (word_form_count > forms_before) ++lines_of_forms;
+    }
+    return std::ferror(file) ? line_number + 1 : 0;
+}
+
+}  // namespace
+
 WordsFileState load_words_file() {
     word_form_count = 0;
     words_file_fault_line = 0;
@@ -130,39 +170,14 @@ WordsFileState load_words_file() {
         return words_file_state = words_file_damaged;
     }
     if (!file) return words_file_state = words_file_missing;
-    char line[words_line_length + 2];
-    int32_t line_number = 0;
-    int16_t lines_of_forms = 0;  // the lines that gave forms, each form's line among them
-    bool damaged = false;
-    for (bool more = true; more && !damaged;) {
-        size_t length = 0;
-        bool too_long = false;
-        int byte;
-        while ((byte = std::getc(file)) != EOF && byte != '\n') {
-            if (length < words_line_length + 1) line[length++] = static_cast<char>(byte);
-            else too_long = true;
-            if (byte == '\0') damaged = true;
-        }
-        more = byte != EOF;
-        if (byte == EOF && length == 0) break;
-        ++line_number;
-        if (length > 0 && line[length - 1] == '\r') --length;
-        line[length] = '\0';
-        const int16_t forms_before = word_form_count;
-        if (too_long || length > static_cast<size_t>(words_line_length) || damaged ||
-            !add_words_line(line, lines_of_forms)) {
-            damaged = true;
-            words_file_fault_line = line_number;
-        }
-        if (word_form_count > forms_before) ++lines_of_forms;
+    struct stat status;
+    if (fstat(fileno(file), &status) == 0 && status.st_size > words_file_size_limit) {
+        std::fclose(file);
+        return words_file_state = words_file_too_large;
     }
-    bool read_failed = std::ferror(file) != 0;
+    words_file_fault_line = read_words_lines(file);
     std::fclose(file);
-    if (read_failed && !damaged) {
-        damaged = true;
-        words_file_fault_line = line_number + 1;
-    }
-    if (damaged) {
+    if (words_file_fault_line != 0) {
         word_form_count = 0;
         return words_file_state = words_file_damaged;
     }
@@ -172,6 +187,9 @@ WordsFileState load_words_file() {
 void words_file_message(char* text, size_t size) {
     if (words_file_state == words_file_missing)
         std::snprintf(text, size, "%s is missing: words are found by their beginnings only", words_file_name);
+    else if (words_file_state == words_file_too_large)
+        std::snprintf(text, size, "%s is larger than %ld KB: words are found by their beginnings only",
+                      words_file_name, static_cast<long>(words_file_size_limit / 1024));
     else if (words_file_state == words_file_damaged)
         std::snprintf(text, size, "%s line %ld cannot be read: words are found by their beginnings only",
                       words_file_name, static_cast<long>(words_file_fault_line));

@@ -2,7 +2,6 @@
 #include "fooditems/word_search.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "fooditems/food_words.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
+#include "fooditems/word_search_index.h"
 
 namespace {
 
@@ -34,9 +34,13 @@ bool same_word(const WordList& a, int i, const WordList& b, int j) {
     return std::strcmp(a.words[i], b.words[j]) == 0 || std::strcmp(a.singulars[i], b.singulars[j]) == 0;
 }
 
-bool begins_with(const char* word, const char* beginning) {
-    return std::strncmp(word, beginning, std::strlen(beginning)) == 0;
-}
+
+// A form as the numbers of its words and of their singulars in the word index.
+struct IndexedForm {
+    uint32_t words[phrase_word_capacity];
+    uint32_t singulars[phrase_word_capacity];
+    int count;
+};
 
 // Typed words held together by the forms of some words file lines: one typed word (its own term), or
 // several, in any order, that make a form of more than one word ("HALF AND HALF", "WHEAT WHOLE").
@@ -44,32 +48,42 @@ struct Term {
     uint8_t words;  // the typed words, one bit each
     int16_t lines[alternative_capacity];
     int line_count;
-    WordList alternatives[alternative_capacity];
+    IndexedForm alternatives[alternative_capacity];
     int alternative_count;
 };
 
 struct SearchText {
     WordList typed;
-    Term terms[term_capacity];
-    int term_count;
+    std::vector<Term> terms;
+    // For each word of the index, the typed words it holds as typed (one bit each): it begins with the
+    // typed word, or its singular is the typed word's.
+    std::vector<uint8_t> typed_in_word;
 };
 
-void add_line(Term& term, int16_t line) {
+void add_line(const WordIndex& index, Term& term, int16_t line) {
     for (int i = 0; i < term.line_count; ++i)
         if (term.lines[i] == line) return;
     if (term.line_count >= alternative_capacity) return;
     term.lines[term.line_count++] = line;
-    for (int16_t form = 0; form < word_form_count && term.alternative_count < alternative_capacity; ++form)
-        if (word_forms[form].line == line)
-            split_with_singulars(word_forms[form].words, term.alternatives[term.alternative_count++],
-                                 phrase_word_capacity);
+    for (int16_t form = 0; form < word_form_count && term.alternative_count < alternative_capacity; ++form) {
+        if (word_forms[form].line != line) continue;
+        WordList words;
+        split_with_singulars(word_forms[form].words, words, phrase_word_capacity);
+        IndexedForm& indexed = term.alternatives[term.alternative_count++];
+        indexed.count = words.count;
+        for (int j = 0; j < words.count; ++j) {
+            indexed.words[j] = indexed_word_number(index, words.words[j]);
+            indexed.singulars[j] = indexed_singular_number(index, words.singulars[j]);
+        }
+    }
 }
 
 Term* term_for(SearchText& text, uint8_t words) {
-    for (int i = 0; i < text.term_count; ++i)
-        if (text.terms[i].words == words) return &text.terms[i];
-    if (text.term_count >= term_capacity) return nullptr;
-    Term& term = text.terms[text.term_count++];
+    for (Term& term : text.terms)
+        if (term.words == words) return &term;
+    if (text.terms.size() >= term_capacity) return nullptr;
+    text.terms.emplace_back();
+    Term& term = text.terms.back();
     term.words = words;
     term.line_count = 0;
     term.alternative_count = 0;
@@ -89,10 +103,30 @@ uint8_t typed_words_naming(const WordList& form, const WordList& typed) {
     return used;
 }
 
+void mark_typed_in_words(const WordIndex& index, SearchText& text) {
+    const WordList& typed = text.typed;
+    size_t lengths[search_word_capacity];
+    uint32_t singulars[search_word_capacity];
+    for (int i = 0; i < typed.count; ++i) {
+        lengths[i] = std::strlen(typed.words[i]);
+        singulars[i] = indexed_singular_number(index, typed.singulars[i]);
+    }
+    text.typed_in_word.assign(index.words.size(), 0);
+    for (size_t w = 0; w < index.words.size(); ++w) {
+        const IndexedWord& word = index.words[w];
+        uint8_t bits = 0;
+        for (int i = 0; i < typed.count; ++i)
+            if (word.singular == singulars[i] || std::strncmp(word.text, typed.words[i], lengths[i]) == 0)
+                bits = static_cast<uint8_t>(bits | (1u << i));
+        text.typed_in_word[w] = bits;
+    }
+}
+
 // The typed words, and for each word or set of them that a form names, the forms of that form's lines.
-void prepare_search(const char* words, SearchText& text) {
+void prepare_search(const WordIndex& index, const char* words, SearchText& text) {
     split_with_singulars(words, text.typed, search_word_capacity);
-    text.term_count = 0;
+    text.terms.clear();
+    text.terms.reserve(term_capacity);
     for (int i = 0; i < text.typed.count; ++i) term_for(text, static_cast<uint8_t>(1u << i));
     WordList form;
     for (int16_t f = 0; f < word_form_count; ++f) {
@@ -101,8 +135,9 @@ void prepare_search(const char* words, SearchText& text) {
         uint8_t named = typed_words_naming(form, text.typed);
         if (named == 0) continue;
         Term* term = term_for(text, named);
-        if (term) add_line(*term, word_forms[f].line);
+        if (term) add_line(index, *term, word_forms[f].line);
     }
+    mark_typed_in_words(index, text);
 }
 
 int bit_count(unsigned bits) {
@@ -115,7 +150,7 @@ int bit_count(unsigned bits) {
 int words_held(const SearchText& text, const bool* term_held) {
     bool several = false;
     int singles = 0;
-    for (int t = 0; t < text.term_count; ++t) {
+    for (size_t t = 0; t < text.terms.size(); ++t) {
         if (!term_held[t]) continue;
         if (bit_count(text.terms[t].words) > 1) several = true;
         else ++singles;
@@ -126,7 +161,7 @@ int words_held(const SearchText& text, const bool* term_held) {
     for (unsigned set = 1; set <= all; ++set) {
         const unsigned lowest = set & (~set + 1);
         most[set] = most[set & ~lowest];
-        for (int t = 0; t < text.term_count; ++t) {
+        for (size_t t = 0; t < text.terms.size(); ++t) {
             const unsigned words = text.terms[t].words;
             if (term_held[t] && (words & lowest) && (words & ~set) == 0)
                 most[set] = std::max(most[set], most[set & ~words] + bit_count(words));
@@ -136,63 +171,58 @@ int words_held(const SearchText& text, const bool* term_held) {
 }
 
 // Whether `form` stands in `name` from `start` on.
-bool stands_at(const WordList& form, const WordList& name, int start) {
+bool stands_at(const WordIndex& index, const IndexedForm& form, const PreparedName& name, int start) {
     if (start + form.count > name.count) return false;
-    for (int j = 0; j < form.count; ++j)
-        if (!same_word(form, j, name, start + j)) return false;
+    for (int j = 0; j < form.count; ++j) {
+        const uint32_t word = name.words[start + j];
+        if (form.words[j] != word && form.singulars[j] != index.words[word].singular) return false;
+    }
     return true;
 }
 
 struct Candidate {
     int16_t position;
     int8_t held;
+    bool branded;
     int8_t as_typed;
     int8_t other_head_words;
 };
 
 bool better(const Candidate& a, const Candidate& b) {
     if (a.held != b.held) return a.held > b.held;
+    if (a.branded != b.branded) return b.branded;
     if (a.as_typed != b.as_typed) return a.as_typed > b.as_typed;
     if (a.other_head_words != b.other_head_words) return a.other_head_words < b.other_head_words;
     return a.position < b.position;
 }
 
-// How the name holds the search; false when it holds too few of its words.
-bool weigh_name(const SearchText& text, const char* name_text, Candidate& candidate) {
-    WordList name;
-    split_with_singulars(name_text, name, name_word_capacity);
-    const char* comma = std::strchr(name_text, ',');
-    int head_count = name.count;
-    if (comma) {
-        char head[item_name_length + 1];
-        std::snprintf(head, sizeof head, "%.*s", static_cast<int>(comma - name_text), name_text);
-        char head_words[name_word_capacity][food_word_length];
-        head_count = split_food_words(head, head_words, name_word_capacity);
+// Whether the one typed word of `term` is held as typed by a word of the name, those words marked.
+bool holds_as_typed(const SearchText& text, const Term& term, const PreparedName& name, bool* marked) {
+    bool typed = false;
+    for (int w = 0; w < name.count; ++w) {
+        if (text.typed_in_word[name.words[w]] & term.words) {
+            typed = true;
+            marked[w] = true;
+        }
     }
-    bool marked[name_word_capacity] = {};
+    return typed;
+}
+
+// How the name holds the search; false when it holds too few of its words.
+bool weigh_name(const WordIndex& index, const SearchText& text, const PreparedName& name, Candidate& candidate) {
+    bool marked[item_name_length] = {};
     bool term_held[term_capacity] = {};
     int as_typed = 0;
-    for (int t = 0; t < text.term_count; ++t) {
+    for (size_t t = 0; t < text.terms.size(); ++t) {
         const Term& term = text.terms[t];
         if (bit_count(term.words) == 1) {
-            int i = 0;
-            while (!(term.words & (1u << i))) ++i;
-            bool typed = false;
-            for (int w = 0; w < name.count; ++w) {
-                // Its singular is whole: PEAS is no beginning of PEACHES.
-                if (begins_with(name.words[w], text.typed.words[i]) ||
-                    std::strcmp(name.singulars[w], text.typed.singulars[i]) == 0) {
-                    typed = true;
-                    marked[w] = true;
-                }
-            }
-            if (typed) ++as_typed;
-            term_held[t] = typed;
+            term_held[t] = holds_as_typed(text, term, name, marked);
+            if (term_held[t]) ++as_typed;
         }
         for (int a = 0; a < term.alternative_count; ++a) {
-            const WordList& form = term.alternatives[a];
+            const IndexedForm& form = term.alternatives[a];
             for (int start = 0; start < name.count; ++start) {
-                if (!stands_at(form, name, start)) continue;
+                if (!stands_at(index, form, name, start)) continue;
                 term_held[t] = true;
                 for (int j = 0; j < form.count; ++j) marked[start + j] = true;
             }
@@ -202,47 +232,35 @@ bool weigh_name(const SearchText& text, const char* name_text, Candidate& candid
     const int needed = text.typed.count > 1 ? text.typed.count - 1 : 1;
     if (held < needed) return false;
     int other_head_words = 0;
-    for (int w = 0; w < head_count; ++w)
+    for (int w = 0; w < name.heads; ++w)
         if (!marked[w]) ++other_head_words;
     candidate.held = static_cast<int8_t>(held);
+    candidate.branded = name.branded;
     candidate.as_typed = static_cast<int8_t>(as_typed);
     candidate.other_head_words = static_cast<int8_t>(other_head_words);
     return true;
 }
 
-// What a search weighs, kept between searches so that a search does not allocate it again.
-Candidate candidates[index_capacity];
-SearchText search_text;
-
 }  // namespace
 
-int16_t word_search(const char* words, int16_t* found, int16_t capacity) {
+int16_t word_search(WordIndex& index, const char* words, int16_t* found, int16_t capacity) {
     if (!item_file) return 0;
     if (index_count == 0 && load_index() != 0) return 0;
-    // The whole table in one read: a search weighs every name.
-    static std::vector<char> table;
-    if (std::fseek(item_file, 0, SEEK_END) != 0) return 0;
-    long size = std::ftell(item_file);
-    if (size < 0 || std::fseek(item_file, 0, SEEK_SET) != 0) return 0;
-    table.resize(static_cast<size_t>(size));
-    table.resize(std::fread(table.data(), 1, table.size(), item_file));
-
-    prepare_search(words, search_text);
-    if (search_text.typed.count == 0) return 0;
-    int count = 0;
+    if (!update_word_index(index, item_file)) return 0;
+    SearchText text;
+    prepare_search(index, words, text);
+    if (text.typed.count == 0) return 0;
+    std::vector<Candidate> candidates;
+    candidates.reserve(static_cast<size_t>(index_count) + 1);
     for (int position = 0; position <= index_count && position < index_capacity; ++position) {
-        const size_t offset = static_cast<size_t>(item_record_offset(index_records[position]));
-        if (offset + item_name_length > table.size()) continue;
-        char name[item_name_length + 1];
-        std::memcpy(name, table.data() + offset, item_name_length);
-        name[item_name_length] = '\0';
-        if (std::memcmp(name, item_free_key, item_key_length) == 0) continue;
-        Candidate& candidate = candidates[count];
+        const uint16_t record = index_records[position];
+        if (record >= index.records.size() || index.records[record].free) continue;
+        Candidate candidate{};
         candidate.position = static_cast<int16_t>(position);
-        if (weigh_name(search_text, name, candidate)) ++count;
+        if (weigh_name(index, text, index.records[record], candidate)) candidates.push_back(candidate);
     }
-    std::sort(candidates, candidates + count, better);
-    int16_t given = static_cast<int16_t>(std::min(count, static_cast<int>(capacity)));
-    for (int16_t i = 0; i < given; ++i) found[i] = candidates[i].position;
+    std::sort(candidates.begin(), candidates.end(), better);
+    const int16_t given = static_cast<int16_t>(std::min(candidates.size(), static_cast<size_t>(std::max<int16_t>(capacity, 0))));
+    for (int16_t i = 0; i < given; ++i) found[i] = candidates[static_cast<size_t>(i)].position;
     return given;
 }

@@ -1,6 +1,8 @@
 // The word search on the shipped food table, and the words file it reads: its lines, its faults.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "fooditems/item_fixture.h"
 #include "fooditems/item_index.h"
 #include "fooditems/word_search.h"
+#include "fooditems/word_search_marks.h"
 #include "platform/dos_files.h"
 #include "support/workdir.h"
 
@@ -27,10 +30,11 @@ std::string trimmed_name(int16_t position) {
     return text;
 }
 
-// The names of the first `count` foods the search gives.
-std::vector<std::string> first_found(const char* words, int count) {
+// The names of the first `count` foods the search gives, with an index of its own or `index`.
+std::vector<std::string> first_found(const char* words, int count, WordIndex* index = nullptr) {
     int16_t found[index_capacity];
-    int16_t given = word_search(words, found, index_capacity);
+    WordIndex own;
+    int16_t given = word_search(index ? *index : own, words, found, index_capacity);
     std::vector<std::string> names;
     for (int16_t i = 0; i < given && i < count; ++i) names.push_back(trimmed_name(found[i]));
     return names;
@@ -123,6 +127,78 @@ TEST_F(ShippedWordSearch, WithoutTheWordsFileWordsAreFoundByTheirBeginnings) {
     EXPECT_EQ(first_found("brst chick", 1), std::vector<std::string>{"CHICKEN,BRST,RSTD"});
 }
 
+// A generic food comes before a restaurant's or a brand's when both hold the words; the restaurant's
+// food is still listed, and comes first where it alone holds them all.
+TEST_F(ShippedWordSearch, GenericFoodsComeBeforeRestaurantAndBrandFoods) {
+    EXPECT_EQ(first_found("scrambled eggs", 4), (std::vector<std::string>{"EGG,SCRMBLD", "EGG,WHL,SCRMBLD",
+                                                                          "EGG,SCRMBLD,FRZ", "SCRAMBLED EGGS,MCD"}));
+    EXPECT_EQ(first_found("hash browns", 2), (std::vector<std::string>{"POTATOES,HASHED BRN", "HASH BROWNS,MCD"}));
+    EXPECT_EQ(first_found("chocolate shake", 2), (std::vector<std::string>{"MILK SHAKE,CHOC", "SHAKE,FAST,CHOC"}));
+    EXPECT_EQ(first_found("sausage burrito", 1), std::vector<std::string>{"SAUSAGE BURRITO,MCD"});
+    std::vector<std::string> hamburgers = first_found("hamburger", 20);
+    ASSERT_FALSE(hamburgers.empty());
+    EXPECT_EQ(hamburgers.front(), "HAMBURGER,PLN");
+    auto mcd = std::find(hamburgers.begin(), hamburgers.end(), "HAMBURGER,MCD");
+    ASSERT_NE(mcd, hamburgers.end());
+    // Every other hamburger of the table stands before the restaurant's.
+    for (auto after = mcd + 1; after != hamburgers.end(); ++after)
+        EXPECT_NE(after->compare(0, 10, "HAMBURGER,"), 0) << *after;
+}
+
+TEST(WordSearchMarks, RestaurantsAndBrandsAreToldByTheNamesWords) {
+    const std::pair<const char*, bool> names[] = {
+        {"SCRAMBLED EGGS,MCD", true}, {"COFFEE,BREWED,REST", true}, {"SHAKE,FAST FOOD,VAN", true},
+        {"SHAKE,FAST,CHOC", true},    {"CAP'N CRUNCH", true},       {"KUDOS BAR,M&M'S", true},
+        {"CANDY,REESE'S BITES", true}, {"CANDY,KIT KAT BITES", true}, {"TOTAL,BLUEB", true},
+        {"EGG,SCRMBLD", false},       {"CHEESE,CRM,FF", false},     {"MUSHROOMS,PORTABELLA", false},
+        {"MACARONI&CHS", false},      {"GRAPES,RED OR GREEN", false}, {"POPCORN,AIR-POPPED", false},
+    };
+    for (const auto& name : names) {
+        char words[item_name_length][food_word_length];
+        const int count = split_food_words(name.first, words, item_name_length);
+        EXPECT_EQ(names_restaurant_or_brand(words, count), name.second) << name.first;
+    }
+}
+
+// One index kept from search to search follows the table: a name changed in place (even with the
+// modification time put back, as a coarse clock would leave it), and a table put in place by another
+// program, another file of another size.
+TEST(WordSearchIndex, AKeptIndexFollowsEveryChangeOfTheTable) {
+    forget_index();
+    ASSERT_FALSE(make_work_dir().empty());
+    std::vector<std::string> records = item_records({"APPLES,RAW", "PEACHES,RAW", "STRAWBERRY,RAW"}, 2);
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    ASSERT_TRUE(write_file("words.txt", "STRAWBERRY,STRAWB\n"));
+    ASSERT_EQ(load_words_file(), words_file_read);
+    ASSERT_EQ(open_item_file(), 0);
+    WordIndex index;
+    EXPECT_EQ(first_found("peach", 5, &index), std::vector<std::string>{"PEACHES,RAW"});
+    EXPECT_TRUE(first_found("kiwi", 5, &index).empty());
+
+    struct stat before;
+    ASSERT_EQ(stat("items.asc", &before), 0);
+    const std::string kiwi = item_record("KIWIFRUIT,RAW").substr(0, item_width_name);
+    ASSERT_EQ(pwrite(fileno(item_file), kiwi.data(), kiwi.size(), item_record_offset(1)),
+              static_cast<ssize_t>(kiwi.size()));
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(futimens(fileno(item_file), times), 0);
+    EXPECT_EQ(first_found("kiwi", 5, &index), std::vector<std::string>{"KIWIFRUIT,RAW"});
+    EXPECT_TRUE(first_found("peach", 5, &index).empty());
+    close_item_file();
+
+    forget_index();
+    std::vector<std::string> other = item_records({"GUAVAS,RAW", "PEACHES,CND", "STRAWB ICE CREAM"}, 20);
+    ASSERT_TRUE(write_file("items.new", item_table(other)));
+    ASSERT_EQ(std::rename("items.new", "items.asc"), 0);
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(other)));
+    ASSERT_EQ(open_item_file(), 0);
+    EXPECT_EQ(first_found("peach", 5, &index), std::vector<std::string>{"PEACHES,CND"});
+    EXPECT_EQ(first_found("strawberry", 5, &index), std::vector<std::string>{"STRAWB ICE CREAM"});
+    EXPECT_TRUE(first_found("kiwi", 5, &index).empty());
+    close_item_file();
+}
+
 // The ranking on a small table: more words held first, then the words as typed before their other
 // forms, then fewer other words in the food's own name, then the index order; foods that miss more than
 // one word are not listed.
@@ -181,6 +257,27 @@ TEST(WordsFile, ADamagedLineIsNamedAndNoFormIsKept) {
     ASSERT_TRUE(write_file("words.txt", full));
     EXPECT_EQ(load_words_file(), words_file_damaged);
     EXPECT_EQ(words_file_fault_line, word_form_capacity / 2 + 1);
+}
+
+// A words file of 20 GB (sparse: no disk used) is refused by its size, unread; one within the size but
+// holding NULs from its first byte is refused at its first line.
+TEST(WordsFile, AGiantFileIsRefusedByItsSizeAndANulLineAtOnce) {
+    ASSERT_FALSE(make_work_dir().empty());
+    ASSERT_TRUE(write_file("words.txt", "WHOLE,WHL\n"));
+    ASSERT_EQ(truncate("words.txt", 20LL * 1024 * 1024 * 1024), 0);
+    EXPECT_EQ(load_words_file(), words_file_too_large);
+    EXPECT_EQ(word_form_count, 0);
+    char message[80];
+    words_file_message(message, sizeof message);
+    EXPECT_STREQ(message, "words.txt is larger than 1024 KB: words are found by their beginnings only");
+
+    ASSERT_EQ(truncate("words.txt", 0), 0);
+    ASSERT_EQ(truncate("words.txt", words_file_size_limit), 0);
+    EXPECT_EQ(load_words_file(), words_file_damaged);
+    EXPECT_EQ(words_file_fault_line, 1);
+    ASSERT_TRUE(write_file("words.txt", "WHOLE,WHL\n" + std::string(words_file_size_limit / 2, 'W')));
+    EXPECT_EQ(load_words_file(), words_file_damaged);
+    EXPECT_EQ(words_file_fault_line, 2);
 }
 
 TEST(WordsFile, AFifoOrADirectoryInItsPlaceIsRefusedWithoutWaiting) {

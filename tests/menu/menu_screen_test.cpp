@@ -466,7 +466,9 @@ TEST_F(MenuWordSearch, ShiftF8FindsChickenBreastAndTheLineTakesItsValues) {
     EXPECT_EQ(screen_text(24, 1, 79), "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)");
     EXPECT_EQ(screen_text(10, 47, 33), "F6 - Convert SHIFT F8 - By Words ");
     scenario_keys({"TAB", "S-F8"});  // from the quantity the line's name is searched as well
-    EXPECT_EQ(screen_text(3, 38, 21), "Words: chicken breast");
+    // The field opens empty with the line's words under it, and ENTER alone searches them.
+    EXPECT_EQ(screen_text(3, 38, 21), "Words:               ");
+    EXPECT_EQ(screen_text(4, 38, 24), "CR alone: chicken breast");
     scenario_keys({"ENTER"});
     EXPECT_EQ(box_row(4), "Food name           Measure Calories");
     EXPECT_EQ(box_row(5), "CHICKEN,BRST,RSTD   oz          46.8");
@@ -498,10 +500,12 @@ TEST_F(MenuWordSearch, TheListMovesAndEscapeLeavesTheLineAsItWas) {
     EXPECT_STREQ(line(0).name, "skim milk");
     EXPECT_EQ(line(0).calories, 0u);
     EXPECT_EQ(screen_text(3, 24, 10), "│ Milk   │");
-    // Words that no name holds: the message, and the words can be typed again.
+    // Words that no name holds: the message, and the words can be typed again. What is typed replaces
+    // the line's words: none of them is left behind.
     scenario_keys({"S-F8"});
-    for (int i = 0; i < 9; ++i) scenario_keys({"BS"});
-    scenario_text("zzzq xxqq");
+    scenario_text("zzzq");
+    EXPECT_EQ(screen_text(3, 38, 21), "Words: zzzq          ");
+    scenario_text(" xxqq");
     scenario_keys({"ENTER"});
     EXPECT_EQ(screen_text(24, 1, 68), "No food name holds those words: try fewer words, or their beginnings");
     for (int i = 0; i < 9; ++i) scenario_keys({"BS"});

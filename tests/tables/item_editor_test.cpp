@@ -599,7 +599,7 @@ TEST_F(ItemEditor, LocateByWordsPutsTheCursorOnTheFoodChosen) {
     EXPECT_EQ(screen_text(7, 8, 28), " SHIFT F8 searches by words ");
     scenario_text("breast chicken");
     scenario_keys({"S-F8"});
-    EXPECT_EQ(screen_text(3, 38, 21), "Words: breast chicken");
+    EXPECT_EQ(screen_text(4, 38, 24), "CR alone: breast chicken");
     scenario_keys({"ENTER", "ENTER"});
     EXPECT_EQ(pc_cursor().row, 8);
     EXPECT_EQ(name_on_row(8), padded("CHICKEN,BRST,RSTD", 19));

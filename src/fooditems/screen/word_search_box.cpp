@@ -33,6 +33,8 @@ constexpr int16_t words_label_column = 38;
 constexpr int16_t words_column = 45;
 constexpr int16_t words_width = 33;
 constexpr int16_t heads_row = 4;
+constexpr int16_t held_row = heads_row;  // while the words are typed; the list's heads take it after
+constexpr int16_t held_label_column = 38;
 constexpr int16_t first_food_row = 5;
 constexpr int16_t page_rows = 17;
 constexpr int16_t name_column = 38;
@@ -42,10 +44,15 @@ constexpr int16_t calories_width = 8;
 constexpr int16_t food_last_column = calories_column + calories_width - 1;
 
 const char* const words_prompt = "Type words of the food's name in any order, CR to search, ESC to exit";
+const char* const held_label = "CR alone: ";
 const char* const list_prompt = "↑↓ PgUp PgDn Home End, CR to take the food, TAB for other words, ESC to exit";
 const char* const nothing_found = "No food name holds those words: try fewer words, or their beginnings";
 
 int16_t found[index_capacity];
+
+// The names of the open food table prepared for the search, kept from one search to the next. Held here
+// until it moves into the food table's value, beside the table it is prepared from.
+WordIndex search_index;
 
 struct FoodList {
     int16_t count;
@@ -144,6 +151,27 @@ void show_words_file_message() {
     if (message[0] != '\0') show_message(message);
 }
 
+// The words the box was opened with, shown under the empty field: ENTER on the empty field searches them.
+void show_held_words(const char* held) {
+    if (held[0] == '\0') return;
+    put_text(held_label, held_row, held_label_column, 0, attribute_box, screen_last_column);
+    put_text(held, held_row, static_cast<int16_t>(held_label_column + std::strlen(held_label)), 0, attribute_box,
+             static_cast<int16_t>(box.right - 1));
+}
+
+// Searches `words` and lets the user choose: the chosen index position, -1 for ESC, -2 to type again.
+int16_t search_and_choose(const char* words) {
+    FoodList list{};
+    list.count = word_search(search_index, words, found, index_capacity);
+    if (list.count == 0) {
+        show_message(nothing_found);
+        return -2;
+    }
+    int16_t chosen = choose_food(list);
+    clear_list();
+    return chosen < 0 ? chosen : found[chosen];
+}
+
 }  // namespace
 
 int16_t word_search_box(char* name) {
@@ -155,13 +183,18 @@ int16_t word_search_box(char* name) {
     put_text("Words:", words_row, words_label_column, 0, attribute_box, screen_last_column);
     show_words_file_message();
 
-    char words[words_width + 1];
-    std::snprintf(words, sizeof words, "%s", name);
-    for (size_t length = std::strlen(words); length > 0 && words[length - 1] == ' ';) words[--length] = '\0';
+    // The field opens empty, so that what is typed replaces the words held, never leaving their tail.
+    char held[words_width + 1];
+    const size_t held_length = strnlen(name, words_width);
+    std::memcpy(held, name, held_length);
+    held[held_length] = '\0';
+    for (size_t length = held_length; length > 0 && held[length - 1] == ' ';) held[--length] = '\0';
+    char words[words_width + 1] = "";
     int16_t result = -1;
     for (bool searching = true; searching;) {
         clear_prompt_line();
         put_text(words_prompt, prompt_row, 1, 0, attribute_field, screen_last_column);
+        if (words[0] == '\0') show_held_words(held);
         int16_t key = edit_field(words_row, words_column, words_width, field_item_name, words);
         hide_cursor();
         if (key == key_escape) break;
@@ -169,18 +202,13 @@ int16_t word_search_box(char* name) {
             alarm();
             continue;
         }
-        FoodList list{};
-        list.count = word_search(words, found, index_capacity);
-        if (list.count == 0) {
-            show_message(nothing_found);
-            continue;
-        }
-        int16_t chosen = choose_food(list);
         clear_list();
+        const char* searched = words[std::strspn(words, " ")] == '\0' ? held : words;
+        const int16_t chosen = search_and_choose(searched);
         if (chosen == -1) break;
         if (chosen < 0) continue;
-        read_item_name(name, found[chosen]);
-        result = found[chosen];
+        read_item_name(name, chosen);
+        result = chosen;
         searching = false;
     }
     close_pop_up(search_box, under);
