@@ -332,7 +332,10 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
         {"POTATOES,BKD", "POTATOES,BKD"}, {"PIE,APPLE", "PIE,APPLE"},
         // everyday foods added beyond the kinds' quotas, and the soy milk and deli ham already there
         {"CREAMER", "CREAMER"}, {"TURKEY,DELI", "TURKEY,DELI"}, {"SOYMILK,ORIG", "SOYMILK,ORIG"},
-        {"HAM,SLICED", "HAM,SLICED"},
+        {"HAM,SLICED", "HAM,SLICED"}, {"REFRIED BEANS", "REFRIED BEANS"}, {"CORNBREAD", "CORNBREAD"},
+        {"GELATIN,SUGAR", "GELATIN,SUGAR FREE"}, {"SOY SAUCE", "SOY SAUCE"}, {"CORN,ON", "CORN,ON THE COB"},
+        // the plain biscuit before the fast-food ones
+        {"BISCUIT", "BISCUIT,PLN,HOME"},
     };
     for (const auto& lookup : lookups) EXPECT_EQ(found_by(lookup.typed), lookup.found) << lookup.typed;
 }
@@ -350,6 +353,8 @@ TEST_F(ShippedTableLookup, EverydayFoodsComeInTheMeasureTheyArePlannedIn) {
         {"CHOCOLATE", "bar", "1", 44},   {"SOUP", "cup", "1", 248},
         {"MILK", "cup", "1", 244},       {"BUTTER", "tbsp", "1", 14},
         {"WATERMELON", "cup", "1", 154},
+        // corn on the cob by the ear
+        {"CORN,ON THE COB", "ear", "1", 63},
     };
     for (const auto& expected : measures) {
         SCOPED_TRACE(expected.typed);
