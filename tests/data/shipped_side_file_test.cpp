@@ -3,21 +3,16 @@
 // the USDA figures per 100 g scaled by the grams of their records' measure.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#ifndef KORVALE_SOURCE_DIR
-#define KORVALE_SOURCE_DIR "."
-#endif
+#include "data/shipped_files.h"
 
 namespace {
 
-constexpr int table_records = 3000;
-constexpr int record_stride = 102;
+constexpr int table_records = shipped_table_records;
+constexpr int record_stride = shipped_record_stride;
 constexpr int key_width = 20;
 constexpr int plain_name_start = 21;
 constexpr int plain_name_width = 40;
@@ -30,11 +25,6 @@ constexpr int line_stride = 143;
 constexpr int nutrient_decimals[nutrient_count] = {1, 1, 1, 0, 0, 0, 0, 0, 1, 0};
 constexpr double unknown = -1;
 
-std::string file_bytes(const std::string& relative_path) {
-    std::ifstream in(std::string(KORVALE_SOURCE_DIR) + "/" + relative_path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 struct ShippedFiles {
     std::vector<std::string> records;  // items.asc, each record's 100 characters
     std::vector<std::string> lines;    // itemsext.asc, each line without its CR LF
@@ -43,10 +33,10 @@ struct ShippedFiles {
 const ShippedFiles& shipped() {
     static const ShippedFiles files = [] {
         ShippedFiles loaded;
-        std::string items = file_bytes("data/items.asc");
+        std::string items = shipped_file_bytes("data/items.asc");
         for (size_t at = 0; at + record_stride <= items.size(); at += record_stride)
             loaded.records.push_back(items.substr(at, record_stride - 2));
-        std::string side = file_bytes("data/itemsext.asc");
+        std::string side = shipped_file_bytes("data/itemsext.asc");
         for (size_t at = 0; at + line_stride <= side.size(); at += line_stride)
             loaded.lines.push_back(side.substr(at, line_width));
         return loaded;
@@ -76,7 +66,7 @@ bool is_number_field(const std::string& field, int decimals) {
 }
 
 TEST(ShippedSideFile, HasOneLineOfTheLayoutForEveryRecordInTheTablesOrder) {
-    std::string side = file_bytes("data/itemsext.asc");
+    std::string side = shipped_file_bytes("data/itemsext.asc");
     ASSERT_EQ(side.size(), static_cast<size_t>(table_records * line_stride));
     const ShippedFiles& files = shipped();
     ASSERT_EQ(files.records.size(), static_cast<size_t>(table_records));
