@@ -488,6 +488,10 @@ def fitted_name(parts, telling=(), last_resort=False):
 RENAMES = {
     # the everyday additions, under the word a dietitian types for them
     "01067": "CREAMER", "01069": "CREAMER,PDR", "07081": "TURKEY,DELI",
+    "16103": "REFRIED BEANS", "18024": "CORNBREAD", "19176": "GELATIN,SUGAR FREE", "16123": "SOY SAUCE",
+    "11181": "CORN,ON THE COB",
+    # the chocolate-coated graham crackers, not the plain ones, say so
+    "18174": "COOKIES,GRAHAM,CHOC",
     # fast-food burgers and sandwiches
     "21089": "CHEESEBURGER,PLAIN", "21090": "CHEESEBURGER,W/COND", "21091": "CHEESEBURGER,W/VEG",
     "21096": "CHEESEBURGER,LRG", "21097": "CHEESEBURGER,BACON",

@@ -178,11 +178,14 @@ EVERYDAY_PICKS = {
     "06419": "soup", "21224": "pizza", "21116": "sandwich", "18342": "roll",
     "18228": "crackers", "11168": "corn", "11305": "peas", "21052": "salad",
     "04639": "dressing", "12137": "nuts", "08145": "cereal", "14411": "water",
+    "18016": "biscuit",
 }
 EVERYDAY_PICK_BONUS = 10.0
-# Everyday foods a dietitian looks for that the quotas would leave out, kept beyond them, by USDA id:
-# the liquid and the powdered non-dairy creamer, plain sliced deli turkey breast.
-EVERYDAY_ADDITIONS = {"01067", "01069", "07081"}
+# Everyday foods a dietitian looks for that the quotas or the rules would leave out, kept beyond
+# them, by USDA id: the liquid and the powdered non-dairy creamer, plain sliced deli turkey breast,
+# refried beans, cornbread, sugar-free gelatin (made from its dry mix), soy sauce, and corn on the
+# cob (by the ear).
+EVERYDAY_ADDITIONS = {"01067", "01069", "07081", "16103", "18024", "19176", "16123", "11181"}
 
 # Meat, poultry, fish and shellfish, sausages and potatoes are planned cooked: the cooked form
 # is the plain one, raw the less plain.
@@ -254,7 +257,8 @@ def everyday_foods(foods):
     kept = []
     for food in foods:
         kind = kind_of(food)
-        if kind is None or LEFT_OUT_PATTERN.search(food.description) or food.food_id in NEAR_DUPLICATES:
+        left_out = LEFT_OUT_PATTERN.search(food.description) and food.food_id not in EVERYDAY_ADDITIONS
+        if kind is None or left_out or food.food_id in NEAR_DUPLICATES:
             continue
         if food.calories <= 0 and food.protein + food.fat + food.carbohydrate <= 0:
             if not re.search(r"water|tea|coffee|salt|spices|vinegar", food.description, re.I):

@@ -49,6 +49,11 @@ SYNONYMS = [
     ("YOGURT", "YOGHURT"),
     ("OATMEAL", "PORRIDGE"),
     ("CHUNK", "CHUNKY"),
+    # phrases of a food recall, in the words of the table's names
+    ("DIET SODA", "SODA LO", "DIET POP", "DIET SOFT DRINK"),
+    ("GRAHAM CRACKERS", "COOKIES GRAHAM"),
+    ("STRING CHEESE", "CHEESE MOZZ PT SKIM"),
+    ("LEAN GROUND BEEF", "BEEF GRND 85%"),
 ]
 
 

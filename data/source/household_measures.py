@@ -94,7 +94,13 @@ SMALL_FRUITS = re.compile(r"berries|grapes|cherries|raisins|currants|juice|cockt
                           r"canned|frozen|sauce|dried|melon|cantaloupe|honeydew", re.IGNORECASE)
 
 
+# Corn on the cob is counted by the ear.
+ON_THE_COB = re.compile(r"\bkernels on cob\b", re.IGNORECASE)
+
+
 def preferred_names(food, kind):
+    if ON_THE_COB.search(food.description):
+        return ["ear", "cup"]
     if kind == "fruits" and SMALL_FRUITS.search(food.description):
         return ["cup", "medium", "each", "large", "small", "piece", "serving", "oz"]
     if kind == "beverages" and DRINK_MIX.search(food.description) and not PREPARED.search(food.description):

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Makes Korvale's shipped food table (data/items.asc, data/itemsptr.dat) and its words file
-(data/words.txt) from the USDA SR24 data."""
+"""Makes Korvale's shipped food table (data/items.asc, data/itemsptr.dat), its side file of plain
+names and nutrients (data/itemsext.asc) and its words file (data/words.txt) from the USDA SR24 data."""
 import argparse
 import collections
 import os
@@ -16,7 +16,9 @@ import food_records  # noqa: E402
 import food_selection  # noqa: E402
 import food_words  # noqa: E402
 import household_measures  # noqa: E402
+import plain_names  # noqa: E402
 import primary_groups  # noqa: E402
+import side_file  # noqa: E402
 import usda_source  # noqa: E402
 
 SOURCE_DIR = os.path.dirname(os.path.abspath(__file__))
@@ -116,6 +118,14 @@ def without_twins(lines):
     return [line for line in lines if id(line) in survivors]
 
 
+def side_file_bytes(records, foods):
+    """The side file's lines for the records, the foods (in record order) first, then the free ones."""
+    names = plain_names.plain_names(foods)
+    lines = [side_file.food_side_line(record, food, names[food.food_id]) for record, food in zip(records, foods)]
+    lines += [side_file.free_side_line(record) for record in records[len(foods):]]
+    return side_file.side_file_bytes(lines)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--jar", help="usda_sr24.jar (default: installed, else fetched with apt-get)")
@@ -161,6 +171,8 @@ def main():
         out.write(items)
     with open(os.path.join(arguments.output, "itemsptr.dat"), "wb") as out:
         out.write(index)
+    with open(os.path.join(arguments.output, side_file.SIDE_FILE), "wb") as out:
+        out.write(side_file_bytes(records, [by_id[line["food_id"]][0] for line in lines]))
     food_words.write_words_file(arguments.output)
 
     if arguments.listing:

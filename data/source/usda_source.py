@@ -7,6 +7,9 @@ import xml.etree.ElementTree as ElementTree
 import zipfile
 from dataclasses import dataclass, field
 
+# The side file's nutrients as the jar names them, in the side file's order.
+SIDE_NUTRIENTS = ("Fiber", "Sugars", "Saturated", "Cholesterol", "Sodium", "Potassium", "Phosphorus",
+                  "Calcium", "Iron", "Folate")
 INSTALLED_JAR = "/usr/share/cronometer/usda_sr24.jar"
 JAR_IN_PACKAGE = "usr/share/cronometer/usda_sr24.jar"
 
@@ -27,6 +30,9 @@ class UsdaFood:
     fat: float
     carbohydrate: float
     measures: list = field(default_factory=list)
+    # The nutrients of the side file per 100 g, by the jar's names, as the jar writes the amount;
+    # a nutrient the jar does not give for the food is not there.
+    side_nutrients: dict = field(default_factory=dict)
 
     @property
     def usda_group(self):
@@ -57,17 +63,20 @@ def read_foods(jar_path):
                 continue
             root = ElementTree.fromstring(jar.read(member))
             nutrients = {}
+            side_nutrients = {}
             measures = []
             for child in root:
                 if child.tag == "nutrient":
                     nutrients[child.get("name")] = float(child.get("amount"))
+                    if child.get("name") in SIDE_NUTRIENTS:
+                        side_nutrients[child.get("name")] = child.get("amount")
                 elif child.tag == "measure":
                     measures.append(Measure(float(child.get("amount")), child.get("name"),
                                             float(child.get("grams"))))
             foods.append(UsdaFood(root.get("uid"), root.get("name").strip(),
                                   nutrients.get("Energy", 0.0), nutrients.get("Protein", 0.0),
                                   nutrients.get("Fat", 0.0), nutrients.get("Carbs", 0.0),
-                                  measures))
+                                  measures, side_nutrients))
     return foods
 
 

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -24,21 +22,15 @@
 #include "nutrition/exchange_units.h"
 #include "tools/reindex/reindex.h"
 
-#ifndef KORVALE_SOURCE_DIR
-#define KORVALE_SOURCE_DIR "."
-#endif
+#include "data/shipped_files.h"
 
 namespace {
 
-constexpr int table_records = 3000;
+constexpr int table_records = shipped_table_records;
 constexpr int record_width = 100;
-constexpr int record_stride = 102;
+constexpr int record_stride = shipped_record_stride;
 constexpr int index_entry_width = 6;
 
-std::string file_bytes(const std::string& relative_path) {
-    std::ifstream in(std::string(KORVALE_SOURCE_DIR) + "/" + relative_path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 struct ShippedTable {
     std::vector<std::string> records;
@@ -49,11 +41,11 @@ struct ShippedTable {
 const ShippedTable& shipped_table() {
     static const ShippedTable table = [] {
         ShippedTable loaded;
-        std::string items = file_bytes("data/items.asc");
+        std::string items = shipped_file_bytes("data/items.asc");
         for (size_t at = 0; at + record_width <= items.size(); at += record_stride) {
             loaded.records.push_back(items.substr(at, record_width));
         }
-        std::string index = file_bytes("data/itemsptr.dat");
+        std::string index = shipped_file_bytes("data/itemsptr.dat");
         for (size_t at = 0; at + index_entry_width <= index.size(); at += index_entry_width) {
             loaded.index_keys.push_back(index.substr(at, 4));
             loaded.index_records.push_back(static_cast<uint16_t>(
@@ -106,7 +98,7 @@ std::string index_order(const std::string& key) {
 }
 
 TEST(ShippedTable, HasThreeThousandRecordsEndingInCrLf) {
-    std::string items = file_bytes("data/items.asc");
+    std::string items = shipped_file_bytes("data/items.asc");
     ASSERT_EQ(items.size(), static_cast<size_t>(table_records * record_stride));
     for (int number = 0; number < table_records; ++number) {
         size_t at = static_cast<size_t>(number) * record_stride;
@@ -332,7 +324,10 @@ TEST_F(ShippedTableLookup, EverydayWordsFindTheFoodADietitianMeans) {
         {"POTATOES,BKD", "POTATOES,BKD"}, {"PIE,APPLE", "PIE,APPLE"},
         // everyday foods added beyond the kinds' quotas, and the soy milk and deli ham already there
         {"CREAMER", "CREAMER"}, {"TURKEY,DELI", "TURKEY,DELI"}, {"SOYMILK,ORIG", "SOYMILK,ORIG"},
-        {"HAM,SLICED", "HAM,SLICED"},
+        {"HAM,SLICED", "HAM,SLICED"}, {"REFRIED BEANS", "REFRIED BEANS"}, {"CORNBREAD", "CORNBREAD"},
+        {"GELATIN,SUGAR", "GELATIN,SUGAR FREE"}, {"SOY SAUCE", "SOY SAUCE"}, {"CORN,ON", "CORN,ON THE COB"},
+        // the plain biscuit before the fast-food ones
+        {"BISCUIT", "BISCUIT,PLN,HOME"},
     };
     for (const auto& lookup : lookups) EXPECT_EQ(found_by(lookup.typed), lookup.found) << lookup.typed;
 }
@@ -350,6 +345,8 @@ TEST_F(ShippedTableLookup, EverydayFoodsComeInTheMeasureTheyArePlannedIn) {
         {"CHOCOLATE", "bar", "1", 44},   {"SOUP", "cup", "1", 248},
         {"MILK", "cup", "1", 244},       {"BUTTER", "tbsp", "1", 14},
         {"WATERMELON", "cup", "1", 154},
+        // corn on the cob by the ear
+        {"CORN,ON THE COB", "ear", "1", 63},
     };
     for (const auto& expected : measures) {
         SCOPED_TRACE(expected.typed);
