@@ -189,9 +189,11 @@ void say_in_scales(const Scale* scales, int count, int16_t quantity, uint64_t me
 }
 
 void say_count(int16_t quantity, const FoodMeasure& food, HouseholdAmount& said) {
-    // A part of one under a half reads better by weight than as a half it is far from.
+    // A part of one under a half reads better by weight than as a half it is far from, once it weighs
+    // enough to be weighed: half an ounce (hundredths of a measure times grams: hundredths of a gram).
     constexpr int16_t half = 50;
-    if (quantity < half && food.grams > 0) {
+    constexpr int32_t half_ounce_doubled = 2825;
+    if (quantity < half && food.grams > 0 && 2 * quantity * static_cast<int32_t>(food.grams) >= half_ounce_doubled) {
         say_in_scales(weight_scales, 2, quantity, static_cast<uint64_t>(food.grams) * 100u, said);
         return;
     }

@@ -24,7 +24,8 @@ struct HouseholdAmount {
 //   half fluid ounces from 1 fl oz in place of cups;
 // - a food measured by weight: ounces with 1/4, 1/2 or 3/4 below a pound, then pounds with the same;
 // - a counted food ("medium", "slice"): halves ("0.8 medium" is "1 medium"), or by weight in ounces when
-//   it is less than a half and the grams of one are known ("0.3 medium" of a 182 g apple is "2 oz").
+//   it is less than a half, the grams of one are known and it weighs half an ounce or more ("0.3 medium"
+//   of a 182 g apple is "2 oz", "0.4 cookie" of 12 g is "1/2 cookie").
 // Of two as near, the larger. An amount nearer to nothing than to any of these is "a little", said as
 // the amount itself; 0 (or below) is "0" and the measure.
 HouseholdAmount household_amount(int16_t quantity, const FoodMeasure& food);

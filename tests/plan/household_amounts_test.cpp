@@ -34,6 +34,8 @@ TEST(HouseholdAmounts, SaidAsAClientMeasures) {
         {50, "fl oz", 30, "1 tbsp", 50},        // a beverage in fluid ounces
         {1200, "fl oz", 30, "12 fl oz", 1200},
         {30, "medium", 182, "2 oz", 31},        // under half of one: by weight, 54.6 g
+        {40, "cookie", 12, "1/2 cookie", 50},   // too light to weigh
+        {20, "cookie", 12, "a little", 20},
         {20, "each", 0, "a little", 20},        // no grams to weigh by
         {40, "each", 0, "1/2 each", 50},
         {250, "slice", 43, "2 1/2 slices", 250},
