@@ -16,11 +16,8 @@ struct MeasureWord {
 
 MeasureWord measure_word(const char* measure) {
     MeasureWord word{};
-    size_t length = 0;
-    for (const char* c = measure; *c && length + 1 < sizeof word.text; ++c) word.text[length++] = *c;
-    while (length > 0 && word.text[length - 1] == ' ') --length;
-    word.text[length] = 0;
-    if (length == 0) std::snprintf(word.text, sizeof word.text, "measure");
+    food_measure_word(measure, word.text, sizeof word.text);
+    if (word.text[0] == 0) std::snprintf(word.text, sizeof word.text, "measure");
     return word;
 }
 

@@ -2,7 +2,6 @@
 // the nearest of them chosen in exact integer arithmetic (amounts in 24ths of a unit).
 #include "plan/household_amounts.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -116,20 +115,6 @@ void set_said(HouseholdAmount& said, uint64_t numerator, uint64_t denominator) {
                                                                           : static_cast<int16_t>(hundredths);
 }
 
-// The measure's word without its padding.
-void measure_word(const char* measure, char* word, size_t size) {
-    size_t length = 0;
-    for (; measure[length] && length + 1 < size; ++length) word[length] = measure[length];
-    while (length > 0 && word[length - 1] == ' ') --length;
-    word[length] = 0;
-}
-
-bool strcasecmp_equal(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b)
-        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
-    return *a == *b;
-}
-
 // More than one of a counted measure: "slices", "cherries", "pouches"; words that describe a size
 // ("medium", "each") and abbreviations with a blank stay as they are.
 void plural_word(const char* word, char* plural, size_t size) {
@@ -137,9 +122,9 @@ void plural_word(const char* word, char* plural, size_t size) {
     static const char* const irregular[][2] = {{"potato", "potatoes"}, {"tomato", "tomatoes"}, {"leaf", "leaves"}};
     const size_t length = std::strlen(word);
     bool keep = length == 0 || std::strchr(word, ' ') || word[length - 1] == 's' || word[length - 1] == 'S';
-    for (const char* same : unchanged) keep = keep || strcasecmp_equal(word, same);
+    for (const char* same : unchanged) keep = keep || unit_words_equal(word, same);
     for (const auto& pair : irregular) {
-        if (!keep && strcasecmp_equal(word, pair[0])) {
+        if (!keep && unit_words_equal(word, pair[0])) {
             std::snprintf(plural, size, "%s", pair[1]);
             return;
         }
@@ -199,7 +184,7 @@ void say_count(int16_t quantity, const FoodMeasure& food, HouseholdAmount& said)
     }
     char word[16];
     char plural[24];
-    measure_word(food.measure, word, sizeof word);
+    food_measure_word(food.measure, word, sizeof word);
     plural_word(word, plural, sizeof plural);
     // Hundredths of one measure: the count's own scale has the size of its measure, 100.
     const Scale halves{word, plural, 100, half_fractions, 2, parts / 2, 0};
@@ -216,7 +201,7 @@ HouseholdAmount household_amount(int16_t quantity, const FoodMeasure& food) {
     HouseholdAmount said{};
     if (quantity <= 0) {
         char word[16];
-        measure_word(food.measure, word, sizeof word);
+        food_measure_word(food.measure, word, sizeof word);
         std::snprintf(said.text, sizeof said.text, word[0] ? "0 %s" : "0", word);
         set_said(said, 0, 1);
         return said;
@@ -228,7 +213,7 @@ HouseholdAmount household_amount(int16_t quantity, const FoodMeasure& food) {
         say_in_scales(weight_scales, 2, quantity, kind.size, said);
     } else {
         char word[16];
-        measure_word(food.measure, word, sizeof word);
+        food_measure_word(food.measure, word, sizeof word);
         TypedUnit unit{};
         const bool fluid = find_typed_unit(word, unit) && std::strcmp(unit.name, "fl oz") == 0;
         say_in_scales(fluid ? fluid_scales : volume_scales, 3, quantity, kind.size, said);

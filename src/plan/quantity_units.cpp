@@ -91,6 +91,19 @@ FoodMeasureKind food_measure_kind(const char* measure) {
     return {place.group == 0 ? UnitKind::weight : UnitKind::volume, measure_table[place.group][place.row].size};
 }
 
+bool unit_words_equal(const char* a, const char* b) {
+    char first[word_capacity];
+    char second[word_capacity];
+    return normal_word(a, first) && normal_word(b, second) && std::strcmp(first, second) == 0;
+}
+
+void food_measure_word(const char* measure, char* word, size_t size) {
+    size_t length = 0;
+    for (; measure[length] && length + 1 < size; ++length) word[length] = measure[length];
+    while (length > 0 && word[length - 1] == ' ') --length;
+    word[length] = 0;
+}
+
 bool names_food_measure(const char* text, const char* measure) {
     char typed[word_capacity];
     char own[word_capacity];

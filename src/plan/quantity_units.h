@@ -1,6 +1,7 @@
 // The units an amount is typed in, and what a food's own measure is: a weight, a volume or a count.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 enum class UnitKind : int16_t { weight, volume, count };
@@ -28,6 +29,11 @@ FoodMeasureKind food_measure_kind(const char* measure);
 // Whether a typed word names the food's own measure: the same word without regard to case, or its plural
 // ("slices" for "slice"); blanks around either are ignored.
 bool names_food_measure(const char* text, const char* measure);
+
+// Whether two words name the same thing without regard to case, dots and blanks around or between words.
+bool unit_words_equal(const char* a, const char* b);
+// The measure's word without the table's padding: at most size - 1 characters of it.
+void food_measure_word(const char* measure, char* word, size_t size);
 
 // The units a line can be typed in, for a message or a list: "g, oz, lb, tsp, tbsp, fl oz, cup, pint,
 // quart, liter".
