@@ -41,7 +41,7 @@ ExchangePortion portion_refused(const char* format, const char* first, const cha
 }  // namespace
 
 ExchangePortion exchange_portion(const MealEntry& food, int group, const PortionExchange& exchange) {
-    if (group < 0 || group >= exchange_groups) return portion_refused("No exchange group %s%s", "", "");
+    if (group < 0 || group >= exchange_groups) return portion_refused("%s%s", "No such exchange group", "");
     int64_t quantity = 0;
     const char* missing = nullptr;
     if (group == group_milk && exchange.protein > 0 && exchange.carbohydrate > 0) {

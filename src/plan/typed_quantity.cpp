@@ -1,6 +1,7 @@
 // The quantity field's text read exactly: the number as a fraction, then the unit word after it.
 #include "plan/typed_quantity.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -11,6 +12,7 @@ constexpr const char* reason_bad_fraction = "A fraction is two whole numbers abo
 constexpr const char* reason_zero_denominator = "Nothing to divide by: the number under the bar is 0";
 constexpr const char* reason_mixed_fraction = "After a whole number the fraction is below 1: 1 1/2, not 1 3/2";
 constexpr const char* reason_too_many_digits = "Too many digits: up to 7 before the point, 3 after it or 3 about a bar";
+constexpr const char* reason_unit_word = "After the number a unit word, if any: 85 g, 2 tbsp, 1 1/2 cups";
 constexpr const char* reason_long_unit = "Unknown unit: type g, oz, lb, tsp, tbsp, fl oz, cup, pint, quart, liter";
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -121,6 +123,7 @@ TypedQuantity read_typed_quantity(const char* text) {
     while (is_blank(*text)) ++text;
     size_t length = std::strlen(text);
     while (length > 0 && is_blank(text[length - 1])) --length;
+    if (length > 0 && !std::isalpha(static_cast<unsigned char>(text[0]))) return refused(reason_unit_word);
     if (length >= sizeof quantity.unit) return refused(reason_long_unit);
     std::memcpy(quantity.unit, text, length);
     quantity.unit[length] = 0;

@@ -78,8 +78,8 @@ TEST(ExchangePortions, RefusedWithAReason) {
         {margarine, group_milk, "no protein"},
         {margarine, group_meat, "no protein"},
         {pickle, group_bread, "More than 327.67"},
-        {pickle, 6, "No exchange group"},
-        {pickle, -1, "No exchange group"},
+        {pickle, 6, "No such exchange group"},
+        {pickle, -1, "No such exchange group"},
     };
     for (const Case& c : cases) {
         ExchangePortion portion = exchange_portion(c.entry, c.group, built_in(c.group >= 0 && c.group < 6 ? c.group : 0));

@@ -43,6 +43,7 @@ TEST(TypedQuantity, RefusedWithAReasonThatFitsTheMessageLine) {
         {"1 3/2", "below 1"},  {"-3", "below 0"},      {"cup", "number"},       {"g 85", "number"},
         {"1.2345", "digits"},  {"1234/5", "digits"},   {"1/1234", "digits"},    {"99999999 g", "digits"},
         {"12345678 1/2", "digits"}, {"1 tablespoonsfulls", "unit"},
+        {"1/2 1/2", "unit word"}, {"1.5.5", "unit word"}, {"2 %", "unit word"},
     };
     for (const Case& c : cases) {
         TypedQuantity typed = read_typed_quantity(c.text);
