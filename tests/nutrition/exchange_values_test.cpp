@@ -172,4 +172,32 @@ TEST(ExchangeValuesText, FaultOfAValueSetNamesTheGroupAndValue) {
     EXPECT_STREQ(message, "Fruit carbohydrate must be 1 to 99 g");
 }
 
+// Any bytes at all, a good file changed here and there or cut short, are either values that can be used or
+// refused with a message that names a line the text has (or none).
+TEST(ExchangeValuesText, AnyBytesGiveUsableValuesOrAMessage) {
+    char good[exchange_values_text_size];
+    const size_t good_size = format_exchange_values(exchange_values_current, good);
+    uint32_t seed = 2027;
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(good, good_size);
+        for (int change = next() % 4; change >= 0; --change) text[next() % text.size()] = static_cast<char>(next());
+        if (round % 5 == 0) text.resize(next() % text.size());
+        ExchangeValuesParse parse = parsed(text);
+        int32_t lines = 1;
+        for (char byte : text) lines += byte == '\n';
+        char message[exchange_values_message_size];
+        if (parse.ok) {
+            ASSERT_FALSE(exchange_values_fault(parse.values, message)) << message;
+        } else {
+            ASSERT_GE(parse.line, 0);
+            ASSERT_LE(parse.line, lines);
+            ASSERT_EQ(std::strncmp(parse.message, "exchval.txt", 11), 0) << parse.message;
+        }
+    }
+}
+
 }  // namespace
