@@ -1,8 +1,8 @@
 // Prints the six exchange-unit fields of each food read from standard input, for the table tool.
 //
 // Each input line holds protein, fat and carbohydrate in hundredths, as the food record's fields
-// read back, then the primary group code. Each output line holds the milk,
-// vegetable, fruit, bread, meat and fat fields, 4 characters each.
+// read back, then the primary group code. Each output line holds the milk, vegetable, fruit, bread, meat
+// and fat fields, 4 characters each, counted under the exchange values the program has always used.
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -18,7 +18,7 @@ int main() {
         ExchangeUnitWork work{static_cast<float>(protein) / 100.0f, static_cast<float>(fat) / 100.0f,
                               static_cast<float>(carbohydrate) / 100.0f};
         float results[exchange_unit_groups];
-        if (!exchange_units_from_values(work, code, results)) {
+        if (!exchange_units_from_values(exchange_values_original, work, code, results)) {
             std::fprintf(stderr, "no exchange group is called %s\n", code);
             return 1;
         }

@@ -38,6 +38,7 @@ def exchange_fields(value_lines):
                         os.path.join(SOURCE_DIR, "exchange_fields.cpp"),
                         os.path.join(REPOSITORY, "src", "nutrition", "exchange_units.cpp"),
                         os.path.join(REPOSITORY, "src", "nutrition", "exchange_groups.cpp"),
+                        os.path.join(REPOSITORY, "src", "nutrition", "exchange_values.cpp"),
                         "-o", program], check=True)
         result = subprocess.run([program], input="".join(value_lines), capture_output=True,
                                 text=True, check=True)

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "nutrition/exchange_values.h"
+
 namespace {
 
 // The groups tried in this order against the primary code.
@@ -25,23 +27,35 @@ float least_leftover(int primary, float primary_units) {
     return least_leftover_units * primary_units;
 }
 
-constexpr int protein = 0;
-constexpr int fat = 1;
-constexpr int carbohydrate = 2;
+constexpr int protein = nutrient_protein;
+constexpr int fat = nutrient_fat;
+constexpr int carbohydrate = nutrient_carbohydrate;
 
-float grams_per_unit(int group, int nutrient) { return static_cast<float>(exchange_grams[group][nutrient]); }
+// The values the computation draws with, and the food's grams it draws down.
+struct UnitCount {
+    const ExchangeValues& values;
+    ExchangeUnitWork work;
+};
+
+float grams_per_unit(const UnitCount& count, int group, int nutrient) {
+    return static_cast<float>(count.values.groups[group].grams[nutrient]);
+}
+
+// Units of `grams` at `per_unit` grams each; a group whose unit holds none of the nutrient gets none.
+float units_of(float grams, float per_unit) { return per_unit > 0.0f ? grams / per_unit : 0.0f; }
 
 // Units of `group` as many as the working values hold of the nutrient its list is defined by.
-float defined_units(const ExchangeUnitWork& work, int group) {
+float defined_units(const UnitCount& count, int group) {
+    const ExchangeUnitWork& work = count.work;
     switch (group) {
         case group_milk: {
-            float by_protein = work.protein / grams_per_unit(group, protein);
-            float by_carbohydrate = work.carbohydrate / grams_per_unit(group, carbohydrate);
+            float by_protein = units_of(work.protein, grams_per_unit(count, group, protein));
+            float by_carbohydrate = units_of(work.carbohydrate, grams_per_unit(count, group, carbohydrate));
             return by_protein < by_carbohydrate ? by_protein : by_carbohydrate;
         }
-        case group_meat: return work.protein / grams_per_unit(group, protein);
-        case group_fat: return work.fat / grams_per_unit(group, fat);
-        default: return work.carbohydrate / grams_per_unit(group, carbohydrate);
+        case group_meat: return units_of(work.protein, grams_per_unit(count, group, protein));
+        case group_fat: return units_of(work.fat, grams_per_unit(count, group, fat));
+        default: return units_of(work.carbohydrate, grams_per_unit(count, group, carbohydrate));
     }
 }
 
@@ -52,11 +66,12 @@ float drawn_down(float grams, float units, float per_unit) {
 
 // Counts `units` of `group` when they come to `least` or more, drawing the group's content out of the
 // working values (what a unit holds beyond what is left is not there to draw); returns the count.
-float take_units(ExchangeUnitWork& work, int group, float units, float least) {
+float take_units(UnitCount& count, int group, float units, float least) {
     if (!(units >= least)) return 0.0f;
-    work.protein = drawn_down(work.protein, units, grams_per_unit(group, protein));
-    work.fat = drawn_down(work.fat, units, grams_per_unit(group, fat));
-    work.carbohydrate = drawn_down(work.carbohydrate, units, grams_per_unit(group, carbohydrate));
+    ExchangeUnitWork& work = count.work;
+    work.protein = drawn_down(work.protein, units, grams_per_unit(count, group, protein));
+    work.fat = drawn_down(work.fat, units, grams_per_unit(count, group, fat));
+    work.carbohydrate = drawn_down(work.carbohydrate, units, grams_per_unit(count, group, carbohydrate));
     return units;
 }
 
@@ -67,12 +82,13 @@ float usable_value(float value) {
 
 }  // namespace
 
-bool exchange_units_from_values(ExchangeUnitWork work, const char* primary_code,
+bool exchange_units_from_values(const ExchangeValues& values, ExchangeUnitWork work, const char* primary_code,
                                 float results[exchange_unit_groups]) {
     for (int slot = 0; slot < exchange_unit_groups; ++slot) results[slot] = 0.0f;
     work.protein = usable_value(work.protein);
     work.fat = usable_value(work.fat);
     work.carbohydrate = usable_value(work.carbohydrate);
+    UnitCount count{values, work};
 
     int primary = -1;
     for (int group : primary_order) {
@@ -82,14 +98,14 @@ bool exchange_units_from_values(ExchangeUnitWork work, const char* primary_code,
         }
     }
     if (primary < 0) return false;
-    results[primary] = take_units(work, primary, defined_units(work, primary), least_units);
+    results[primary] = take_units(count, primary, defined_units(count, primary), least_units);
 
     // What is left counts where the exchange lists put it. A vegetable, fruit or bread has no
     // carbohydrate left, so carbohydrate left is a milk's, a meat's or a fat's, and counts as bread.
     float least = least_leftover(primary, results[primary]);
-    results[group_bread] += take_units(work, group_bread, defined_units(work, group_bread), least);
-    results[group_meat] += take_units(work, group_meat, defined_units(work, group_meat), least);
-    results[group_fat] += take_units(work, group_fat, defined_units(work, group_fat), least_units);
+    results[group_bread] += take_units(count, group_bread, defined_units(count, group_bread), least);
+    results[group_meat] += take_units(count, group_meat, defined_units(count, group_meat), least);
+    results[group_fat] += take_units(count, group_fat, defined_units(count, group_fat), least_units);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "nutrition/exchange_groups.h"
+#include "nutrition/exchange_values.h"
 
 // The working values the computation draws down as it assigns units to groups, in grams.
 struct ExchangeUnitWork {
@@ -22,7 +23,8 @@ constexpr int exchange_unit_groups = exchange_groups;
 // Width of one exchange-unit text field in a food record.
 constexpr int exchange_unit_field_width = 4;
 
-// Fills results[6] (milk, vegetable, fruit, bread, meat, fat) from the food's values and the first
+// Fills results[6] (milk, vegetable, fruit, bread, meat, fat) from the food's values, under the exchange
+// values `values` (a group whose unit holds none of the nutrient it is counted by gets no units), and the first
 // two characters of its primary group code ("MI", "VE", "FR", "BR", "ME", "FA", case kept), so a
 // pointer into a record's code field will do. The primary group's units are counted by the nutrient
 // its list is defined by (carbohydrate for vegetable, fruit and bread, protein for meat, fat for fat,
@@ -31,7 +33,8 @@ constexpr int exchange_unit_field_width = 4;
 // carbohydrate left after the primary group counts only from half a unit, and after a vegetable, fruit,
 // meat or fat only from half a unit for each of its units. Returns false, with every result 0, when the
 // code names no group; the caller then asks for one. A value that is negative or not a number counts as 0.
-bool exchange_units_from_values(ExchangeUnitWork work, const char* primary_code,
+// A food with less of a nutrient than its units hold keeps its units: what is left never goes below 0.
+bool exchange_units_from_values(const ExchangeValues& values, ExchangeUnitWork work, const char* primary_code,
                                 float results[exchange_unit_groups]);
 
 // Writes a count as the food record shows it: 4 characters, left-justified, blank-filled,

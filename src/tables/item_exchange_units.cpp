@@ -36,7 +36,7 @@ void compute_exchange_units(int16_t line) {
                               item_field_value(item.text + item_column_fat, item_width_number),
                               item_field_value(item.text + item_column_carbohydrate, item_width_number)};
         float results[exchange_unit_groups];
-        if (exchange_units_from_values(work, code, results)) {
+        if (exchange_units_from_values(exchange_values_original, work, code, results)) {
             for (int group = 0; group < exchange_unit_groups; ++group) {
                 char field[exchange_unit_field_width + 1];
                 format_exchange_unit(results[group], field);

@@ -180,7 +180,7 @@ TEST(ShippedTable, NumberFieldsReadBackAndExchangeUnitsMatchTheComputation) {
         float results[exchange_unit_groups];
         ExchangeUnitWork work{static_cast<float>(values[3]) / 100.0f, static_cast<float>(values[4]) / 100.0f,
                               static_cast<float>(values[5]) / 100.0f};
-        ASSERT_TRUE(exchange_units_from_values(work, code.c_str(), results)) << name << " group " << code;
+        ASSERT_TRUE(exchange_units_from_values(exchange_values_original, work, code.c_str(), results)) << name << " group " << code;
         for (int group = 0; group < exchange_unit_groups; ++group) {
             char expected[exchange_unit_field_width + 1];
             format_exchange_unit(results[group], expected);

@@ -77,7 +77,7 @@ TEST(ExchangeUnits, ComputesAndFormatsEachGroup) {
                      " F=" + std::to_string(example.fat) + " C=" + std::to_string(example.carbohydrate));
         float results[exchange_unit_groups];
         ExchangeUnitWork work{example.protein, example.fat, example.carbohydrate};
-        EXPECT_EQ(exchange_units_from_values(work, example.code, results), example.code_known);
+        EXPECT_EQ(exchange_units_from_values(exchange_values_original, work, example.code, results), example.code_known);
         for (int slot = 0; slot < exchange_unit_groups; ++slot) {
             EXPECT_EQ(field_text(results[slot]), example.fields[slot]) << "group " << slot;
         }
@@ -87,10 +87,10 @@ TEST(ExchangeUnits, ComputesAndFormatsEachGroup) {
 TEST(ExchangeUnits, ReadsOnlyTheFirstTwoCharactersOfTheCode) {
     float results[exchange_unit_groups];
     const char record_field[] = "MI   rest of the record";
-    EXPECT_TRUE(exchange_units_from_values({8, 0, 12}, record_field, results));
+    EXPECT_TRUE(exchange_units_from_values(exchange_values_original, {8, 0, 12}, record_field, results));
     EXPECT_FLOAT_EQ(results[exchange_unit_milk], 1.0f);
-    EXPECT_FALSE(exchange_units_from_values({8, 0, 12}, "M", results));
-    EXPECT_FALSE(exchange_units_from_values({8, 0, 12}, nullptr, results));
+    EXPECT_FALSE(exchange_units_from_values(exchange_values_original, {8, 0, 12}, "M", results));
+    EXPECT_FALSE(exchange_units_from_values(exchange_values_original, {8, 0, 12}, nullptr, results));
 }
 
 TEST(ExchangeUnits, FormatsEveryCountInFourCharacters) {
@@ -127,7 +127,7 @@ TEST(ExchangeUnits, EndsWithSoundCountsForAnyValues) {
             next_value();
         }
         float results[exchange_unit_groups];
-        ASSERT_TRUE(exchange_units_from_values({values[0], values[1], values[2]}, codes[round % 6], results));
+        ASSERT_TRUE(exchange_units_from_values(exchange_values_original, {values[0], values[1], values[2]}, codes[round % 6], results));
         for (float result : results) {
             ASSERT_FALSE(std::isnan(result));
             ASSERT_GE(result, 0.0f);

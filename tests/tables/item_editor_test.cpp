@@ -225,7 +225,7 @@ TEST_F(ItemEditor, AShippedFoodRenamedKeepsItsUnitsAndWithNewProteinGetsTheTable
     const std::string after = record(number);
     EXPECT_EQ(after.substr(item_column_protein, 4), "20  ");
     float results[exchange_unit_groups];
-    ASSERT_TRUE(exchange_units_from_values({20.0f, 7.9f, 11.7f}, "MI", results));
+    ASSERT_TRUE(exchange_units_from_values(exchange_values_original, {20.0f, 7.9f, 11.7f}, "MI", results));
     std::string expected;
     for (int group = 0; group < exchange_unit_groups; ++group) {
         char field[exchange_unit_field_width + 1];
