@@ -15,6 +15,9 @@ install(FILES
   ${CMAKE_CURRENT_SOURCE_DIR}/data/alloctab.pfc
   ${CMAKE_CURRENT_SOURCE_DIR}/data/help.txt
   ${CMAKE_CURRENT_SOURCE_DIR}/data/words.txt
+  ${CMAKE_CURRENT_SOURCE_DIR}/data/itemsext.asc
+  ${CMAKE_CURRENT_SOURCE_DIR}/data/exchorig.txt
+  ${CMAKE_CURRENT_SOURCE_DIR}/data/exch2019.txt
   DESTINATION ${CMAKE_INSTALL_DATADIR}/korvale)
 
 install(FILES
