@@ -12,9 +12,9 @@
 #include "screen/video.h"
 
 const BasisFieldPlace basis_field_places[basis_fields] = {
-    {9, 6, 2, field_count},  {9, 11, 1, field_words}, {8, 19, 1, field_words},
-    {9, 19, 1, field_words}, {9, 27, 3, field_count}, {9, 36, 3, field_count},
-    {8, 44, 1, field_words}, {8, 70, 5, field_count}, {9, 70, 5, field_count},
+    {9, 6, 2, FieldType::count},  {9, 11, 1, FieldType::words}, {8, 19, 1, FieldType::words},
+    {9, 19, 1, FieldType::words}, {9, 27, 3, FieldType::count}, {9, 36, 3, FieldType::count},
+    {8, 44, 1, FieldType::words}, {8, 70, 5, FieldType::count}, {9, 70, 5, FieldType::count},
 };
 
 char basis_text[basis_fields][basis_text_size];
@@ -149,11 +149,11 @@ void show_basis_field(int16_t field) {
     const BasisFieldPlace& place = basis_field_places[field];
     const char* text = basis_text[field];
     int16_t length = static_cast<int16_t>(std::strlen(text));
-    if (place.type == field_count && length <= place.width) {
+    if (place.type == FieldType::count && length <= place.width) {
         char shown[basis_text_size];
         pad_left(place.width, text, shown);
         put_text(shown, place.row, place.column, 0, attribute_body, screen_last_column);
-    } else if (place.type == field_count) {
+    } else if (place.type == FieldType::count) {
         // A figure wider than its field (a negative suggestion) reaches to the left of it.
         put_text(text, place.row, static_cast<int16_t>(place.column + place.width - length), 0, attribute_body, screen_last_column);
     } else {

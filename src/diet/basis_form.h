@@ -1,10 +1,11 @@
-// The basis for a diet as the Diet screen edits it: the fields' places, widths and type letters, their
+// The basis for a diet as the Diet screen edits it: the fields' places, widths and types, their
 // texts, the check that follows each edit, and the fields shown.
 #pragma once
 
 #include <cstdint>
 
 #include "plan/diet_basis.h"
+#include "screen/field_editor.h"
 
 // BasisField values: the fields of the basis in screen order.
 constexpr int16_t basis_age = 0;
@@ -23,7 +24,7 @@ struct BasisFieldPlace {
     int16_t row;
     int16_t column;
     int16_t width;
-    char type;
+    FieldType type;
 };
 extern const BasisFieldPlace basis_field_places[basis_fields];
 

@@ -67,16 +67,29 @@ void draw_diet_screen() {
     show_plan_frame(display_form);
 }
 
-// The field being typed and the diet as it stood before, for applying the field however it ends.
-int16_t typed_field = basis_age;
-DietBasis basis_before_typing{};
+// The basis field being typed and the diet as it stood before, for applying the field however it ends.
+struct TypedBasisField {
+    int16_t field;
+    DietBasis before;
+};
 
 // The check stores the field in the diet at once, so the diet never waits for the texts of the screen; a
 // value changed is a change of the diet, however the cursor leaves the field (or the program ends in it).
-void apply_typed_field() {
-    check_basis_field(typed_field);
+void apply_typed_field(void* owner) {
+    const TypedBasisField& typed = *static_cast<const TypedBasisField*>(owner);
+    check_basis_field(typed.field);
     compute_suggested_calories();
-    if (basis_entries_differ(basis_before_typing, diet_basis)) mark_diet_changed();
+    if (basis_entries_differ(typed.before, diet_basis)) mark_diet_changed();
+}
+
+// Edits one basis field; returns the key that ended it, the field applied.
+int edit_basis_field(int16_t field) {
+    const BasisFieldPlace& place = basis_field_places[field];
+    TypedBasisField typed{field, diet_basis};
+    int key = edit_field({place.row, place.column, place.width}, basis_text[field], place.type,
+                         {apply_typed_field, &typed});
+    apply_typed_field(&typed);
+    return key;
 }
 
 }  // namespace
@@ -98,13 +111,8 @@ ScreenEnd diet_screen() {
         if (field == basis_suggested) {
             field = (last_key == key_up || last_key == key_shift_tab) ? basis_activity : basis_calories;
         }
-        const BasisFieldPlace& place = basis_field_places[field];
-        typed_field = field;
-        basis_before_typing = diet_basis;
-        apply_field_when_ended(apply_typed_field);
-        int key = edit_field(place.row, place.column, place.width, place.type, basis_text[field]);
+        int key = edit_basis_field(field);
         last_key = key;
-        apply_typed_field();
 
         int16_t grid_start = -1;  // 1: the grid at its first cell, 0: at its last
         switch (key) {

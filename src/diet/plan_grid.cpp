@@ -38,18 +38,30 @@ struct TypedCell {
     char shown[plan_cell_width + 1];
     int32_t before;
 };
-TypedCell typed_cell{};
 
 // A cell left as it was shown keeps its hundredths; only a changed cell remakes its column and Your Input,
 // so moving through the plan keeps a typed figure. Run however the cell ends (or the program ends in it).
-void apply_typed_cell() {
-    TypedCell& cell = typed_cell;
+void apply_typed_cell(void* owner) {
+    const TypedCell& cell = *static_cast<const TypedCell*>(owner);
     if (std::strcmp(cell.text, cell.shown) == 0) return;
     if (store_plan_cell(cell.form, cell.row, cell.column, cell.text)) alarm();
     if (plan_cell_value(cell.form, cell.row, cell.column) != cell.before) {
         recompute_plan_column(cell.form, cell.column);
         mark_diet_changed();
     }
+}
+
+// Edits one cell; returns the key that ended it, the cell applied and shown.
+int edit_plan_cell(DisplayForm form, int16_t row, int16_t column) {
+    TypedCell cell{form, row, column, {}, {}, plan_cell_value(form, row, column)};
+    plan_cell_edit_text(form, row, column, cell.text);
+    drop_leading_zeros(cell.text);
+    std::memcpy(cell.shown, cell.text, sizeof cell.shown);
+    int key = edit_field({plan_cell_row(row), plan_cell_column(form, column), plan_cell_width}, cell.text,
+                         FieldType::amount, {apply_typed_cell, &cell});
+    apply_typed_cell(&cell);
+    show_plan_cell(form, row, column);
+    return key;
 }
 
 }  // namespace
@@ -62,18 +74,7 @@ PlanGridEnd plan_grid_editor(bool first) {
 
     for (;;) {
         const DisplayForm form = display_form;
-        TypedCell& cell = typed_cell;
-        cell.form = form;
-        cell.row = row;
-        cell.column = column;
-        plan_cell_edit_text(form, row, column, cell.text);
-        drop_leading_zeros(cell.text);
-        std::memcpy(cell.shown, cell.text, sizeof cell.shown);
-        cell.before = plan_cell_value(form, row, column);
-        apply_field_when_ended(apply_typed_cell);
-        int key = edit_field(plan_cell_row(row), plan_cell_column(form, column), plan_cell_width, field_amount, cell.text);
-        apply_typed_cell();
-        show_plan_cell(form, row, column);
+        int key = edit_plan_cell(form, row, column);
 
         switch (key) {
             // Past the last cell the basis goes on at Age, before the first at Calories.

@@ -100,13 +100,31 @@ void switch_screens(EditorPass& pass) {
 bool editor_open = false;
 
 // The field being typed: its page line, which field, and its text.
-ItemPageLine* typed_line = nullptr;
-int16_t typed_field = 0;
-char typed_text[item_field_longest];
+struct TypedItemField {
+    ItemPageLine* line;
+    int16_t field;
+    char text[item_field_longest];
+};
 
 // The typed text stored in its line as leaving the field stores it, for a program that ends in the field.
-void apply_typed_item_field() {
-    if (editor_open && typed_line) store_item_field(*typed_line, typed_field, typed_text);
+void apply_typed_item_field(void* owner) {
+    TypedItemField& typed = *static_cast<TypedItemField*>(owner);
+    store_item_field(*typed.line, typed.field, typed.text);
+}
+
+// Edits the current field; returns the key that ended it, the field stored and its row shown again.
+int edit_current_field(EditorPass& pass) {
+    const ItemField& field = item_field(current_field);
+    TypedItemField typed{&item_page[current_line()], current_field, {}};
+    item_field_text(*typed.line, current_field, typed.text);
+    int key = edit_field({static_cast<int16_t>(item_first_row + cursor_row), field.screen_column, field.width},
+                         typed.text, field.type, {apply_typed_item_field, &typed});
+    if (store_item_field(*typed.line, current_field, typed.text) && field.leaves_line)
+        follow(PageMove{false, true, false, nullptr}, pass, current_line());
+    show_row(cursor_row);
+    hide_cursor();
+    clear_message_line();
+    return key;
 }
 
 // Leaves the editor as it was entered: the table's lock let go, the file closed. A change that could not be
@@ -205,18 +223,7 @@ ScreenEnd item_table_editor() {
             show_row(cursor_row);
         }
 
-        const ItemField& field = item_field(current_field);
-        typed_line = &item_page[current_line()];
-        typed_field = current_field;
-        item_field_text(*typed_line, current_field, typed_text);
-        apply_field_when_ended(apply_typed_item_field);
-        int key = edit_field(static_cast<int16_t>(item_first_row + cursor_row), field.screen_column, field.width,
-                                 field.type, typed_text);
-        if (store_item_field(*typed_line, current_field, typed_text) && field.leaves_line)
-            follow(PageMove{false, true, false, nullptr}, pass, current_line());
-        show_row(cursor_row);
-        hide_cursor();
-        clear_message_line();
+        int key = edit_current_field(pass);
 
         PageMove move{false, false, false, nullptr};
         const int16_t line_before = current_line();

@@ -13,26 +13,26 @@ namespace {
 constexpr int16_t eu_column(int group) { return static_cast<int16_t>(item_column_eu + 5 * group); }
 
 const ItemField main_fields[main_item_fields] = {
-    {4, 19, field_item_name, item_column_name, item_width_name, true, true, false, false},
-    {25, 8, field_words, item_column_measure, item_width_measure, true, false, false, false},
-    {35, 4, field_decimal, item_column_calories, item_width_number, false, false, false, true},
-    {41, 4, field_decimal, item_column_grams, item_width_number, false, false, false, false},
-    {47, 4, field_decimal, item_column_protein, item_width_number, false, false, false, true},
-    {53, 4, field_decimal, item_column_fat, item_width_number, false, false, false, true},
-    {59, 4, field_decimal, item_column_carbohydrate, item_width_number, false, false, false, true},
-    {65, 4, field_decimal, item_column_typical_serving, item_width_typical_serving, true, false, false, false},
-    {71, 3, field_words, item_column_primary_eu, item_width_primary_eu, true, false, false, true},
+    {4, 19, FieldType::item_name, item_column_name, item_width_name, true, true, false, false},
+    {25, 8, FieldType::words, item_column_measure, item_width_measure, true, false, false, false},
+    {35, 4, FieldType::decimal, item_column_calories, item_width_number, false, false, false, true},
+    {41, 4, FieldType::decimal, item_column_grams, item_width_number, false, false, false, false},
+    {47, 4, FieldType::decimal, item_column_protein, item_width_number, false, false, false, true},
+    {53, 4, FieldType::decimal, item_column_fat, item_width_number, false, false, false, true},
+    {59, 4, FieldType::decimal, item_column_carbohydrate, item_width_number, false, false, false, true},
+    {65, 4, FieldType::decimal, item_column_typical_serving, item_width_typical_serving, true, false, false, false},
+    {71, 3, FieldType::words, item_column_primary_eu, item_width_primary_eu, true, false, false, true},
 };
 
 const ItemField ex_units_fields_table[ex_units_fields] = {
-    {4, 19, field_item_name, item_column_name, item_width_name, true, true, false, false},
-    {25, 8, field_words, item_column_primary_eu, item_width_primary_eu, true, false, true, true},
-    {35, 4, field_decimal, eu_column(0), item_width_number, false, false, false, false},
-    {41, 4, field_decimal, eu_column(1), item_width_number, false, false, false, false},
-    {47, 4, field_decimal, eu_column(2), item_width_number, false, false, false, false},
-    {53, 4, field_decimal, eu_column(3), item_width_number, false, false, false, false},
-    {59, 4, field_decimal, eu_column(4), item_width_number, false, false, false, false},
-    {65, 4, field_decimal, eu_column(5), item_width_number, false, false, false, false},
+    {4, 19, FieldType::item_name, item_column_name, item_width_name, true, true, false, false},
+    {25, 8, FieldType::words, item_column_primary_eu, item_width_primary_eu, true, false, true, true},
+    {35, 4, FieldType::decimal, eu_column(0), item_width_number, false, false, false, false},
+    {41, 4, FieldType::decimal, eu_column(1), item_width_number, false, false, false, false},
+    {47, 4, FieldType::decimal, eu_column(2), item_width_number, false, false, false, false},
+    {53, 4, FieldType::decimal, eu_column(3), item_width_number, false, false, false, false},
+    {59, 4, FieldType::decimal, eu_column(4), item_width_number, false, false, false, false},
+    {65, 4, FieldType::decimal, eu_column(5), item_width_number, false, false, false, false},
 };
 
 // The record width of `field` filled from `text`: cut to it, blanks after it.

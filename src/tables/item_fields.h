@@ -3,13 +3,14 @@
 
 #include <cstdint>
 
+#include "screen/field_editor.h"
 #include "tables/item_page.h"
 
 // Where a field stands on the screen, how it is edited and which record columns hold it.
 struct ItemField {
     int16_t screen_column;
     int16_t width;  // edit width on the screen
-    char type;      // field editor class
+    FieldType type;
     int16_t record_column;
     int16_t record_width;
     bool upper;        // stored in upper case
