@@ -1,6 +1,8 @@
 // The Diet function screen: the basis for the diet above the diet plan grid, and the basis loop.
 #include "diet/diet_screen.h"
 
+#include <iterator>
+
 #include "choices/main_choice.h"
 #include "diet/basis_form.h"
 #include "diet/plan_grid.h"
@@ -23,7 +25,7 @@ constexpr int16_t basis_top_row = 3;
 constexpr int16_t diet_name_row = 4;
 constexpr int16_t diet_name_column = 56;
 
-const char* const basis_frame[] = {
+constexpr char basis_frame[][226] = {
     "┌─────────────────────────────────────────────────────────────────────────┐",
     "│                         BASIS FOR DIET (Diet Name:         )            │",
     "├─────┬────────────┬────────┬────────┬───────────────┬────────────────────┤",
@@ -34,7 +36,7 @@ const char* const basis_frame[] = {
     "└─────┴───┴────────┴────────┴────────┴───────────────┴────────────────────┘",
 };
 
-const char* const diet_help_lines[] = {
+constexpr char diet_help_lines[][56] = {
     "   Use TAB/Cursor Keys to Enter/Modify BASIS FOR DIET. ",
     "   Press F7 to compute a Diet Plan based on the BASIS. ",
     "   You may also directly enter/modify the Diet Plan.   ",
@@ -42,7 +44,7 @@ const char* const diet_help_lines[] = {
     "   Press F6 to convert EU entries to PFC equivalent.   ",
     "               Press any key to continue               ",
 };
-const HelpBox diet_help = {14, 13, 21, 69, 15, 14, diet_help_lines, 6};
+constexpr HelpEdges diet_help = {14, 13, 69};
 bool diet_help_shown = false;
 
 void show_basis() {
@@ -59,7 +61,7 @@ void draw_diet_screen() {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_diet);
     clear_screen_body();
-    for (int16_t line = 0; line < 8; ++line)
+    for (int16_t line = 0; line < static_cast<int16_t>(std::size(basis_frame)); ++line)
         show_diet_frame_line(basis_frame[line], static_cast<int16_t>(basis_top_row + line));
     show_diet_name();
     basis_to_text();
@@ -98,7 +100,7 @@ void diet_screen_reset() { diet_help_shown = false; }
 
 ScreenEnd diet_screen() {
     draw_diet_screen();
-    show_help_once(diet_help, diet_help_shown);
+    show_help_once(diet_help, diet_help_lines, diet_help_shown);
     show_plan_frame(display_form);
     show_plan(display_form);
 

@@ -23,7 +23,7 @@ namespace {
 constexpr int16_t frame_column = 3;
 constexpr int16_t plan_top_row = 11;
 
-const char* const plan_eu_frame[] = {
+constexpr char plan_eu_frame[][209] = {
     "           ┌────────┬────────┬────────┬────────┬────────┬────────┐F5-Display",
     " Diet Plan │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │   PFC val ",
     "┌──────────┼────────┼────────┼────────┼────────┼────────┼────────┤F6-Convert",
@@ -38,7 +38,7 @@ const char* const plan_eu_frame[] = {
     "└──────────┴────────┴────────┴────────┴────────┴────────┴────────┘ ",
 };
 
-const char* const plan_pfc_frame[] = {
+constexpr char plan_pfc_frame[][209] = {
     "                    ┌────────┬────────┬────────┐   F5-Display               ",
     " Diet Plan          │ Protein│  Fat   │Carbohyd│      EU val                ",
     "┌───────────────────┼────────┼────────┼────────┤   F6-Convert               ",
@@ -72,7 +72,7 @@ void show_diet_frame_line(const char* utf8, int16_t row) {
 }
 
 void show_plan_frame(DisplayForm form) {
-    const char* const* frame = form == DisplayForm::pfc_grams ? plan_pfc_frame : plan_eu_frame;
+    const auto* frame = form == DisplayForm::pfc_grams ? plan_pfc_frame : plan_eu_frame;
     for (int16_t line = 0; line < 12; ++line) show_diet_frame_line(frame[line], static_cast<int16_t>(plan_top_row + line));
 }
 

@@ -19,12 +19,9 @@
 #include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
-#include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-
-const char* const item_not_found_message = "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)";
 
 namespace {
 
@@ -206,7 +203,7 @@ ScreenEnd line_editor(const LineEditorSettings& settings) {
     settings.draw_frame(display_form);
     show_grid_frame();
     if (!*settings.help_shown) {
-        show_help_once(item_list_help, *settings.help_shown);
+        show_item_list_help_once(*settings.help_shown);
         show_grid_frame();
     }
     settings.compute_totals();

@@ -12,6 +12,7 @@
 #include "screen/bios_call.h"
 #include "screen/cp437_text.h"
 #include "screen/field_editor.h"
+#include "screen/help_box.h"
 #include "screen/video.h"
 
 void body_text(const char* text, int16_t row, int16_t column, int16_t last) {
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int16_t frame_column = 3;
 
-const char* const meal_eu_frame[10] = {
+constexpr char meal_eu_frame[10][230] = {
     "                     ┌────────┬────────┬────────┬────────┬────────┬────────┐ ",
     "Menu:                │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │ ",
     "┌────────────────────┼────────┼────────┼────────┼────────┼────────┼────────┤ ",
@@ -35,7 +36,7 @@ const char* const meal_eu_frame[10] = {
     "└─────────────────────────────────────────┘ F8 - Food Names  F7 - Delete Itm ",
 };
 
-const char* const meal_pfc_frame[10] = {
+constexpr char meal_pfc_frame[10][230] = {
     "                     ┌────────┬────────┬────────┐",
     "Menu:                │Protein │  Fat   │Carbohyd│",
     "┌────────────────────┼────────┼────────┼────────┤",
@@ -48,7 +49,7 @@ const char* const meal_pfc_frame[10] = {
     "└─────────────────────────────────────────┘ F8 - Food Names  F7 - Delete Itm ",
 };
 
-const char* const grid_frame[11] = {
+constexpr char grid_frame[11][230] = {
     "┌────────────────────┬──────────┬─────────┬─────────────────┬───────────┐ ",
     "│Item (↑↓ PgUp PgDn) │ Quantity │ Measure │ Typical Serving │ Calories  │ ",
     "├────────────────────┼──────────┼─────────┼─────────────────┼───────────┤ ",
@@ -62,7 +63,7 @@ const char* const grid_frame[11] = {
     "└────────────────────┴──────────┴─────────┴─────────────────┴───────────┘ ",
 };
 
-const char* const item_list_help_lines[9] = {
+constexpr char item_list_help_lines[9][56] = {
     "       Enter Food Name in the Items Column, and        ",
     "       quantity in the Quantity Column.                ",
     "       Press F6 for assistance with conversion         ",
@@ -117,7 +118,7 @@ void show_entry_values(DisplayForm form, int16_t row, int16_t first_column, cons
 
 void show_meal_frame(DisplayForm form, int16_t meal) {
     const bool pfc = form == DisplayForm::pfc_grams;
-    const char* const* frame = pfc ? meal_pfc_frame : meal_eu_frame;
+    const auto* frame = pfc ? meal_pfc_frame : meal_eu_frame;
     const size_t wide = std::strlen(cp437(meal_eu_frame[0]));
     fill_rect(2, 1, 11, 78, attribute_body);
     for (int16_t line = 0; line < 10; ++line) {
@@ -161,4 +162,4 @@ void show_grid_line(int16_t row, const MealEntry& entry) {
     body_text(text, screen_row, 65);
 }
 
-const HelpBox item_list_help = {12, 13, 22, 69, 13, 14, item_list_help_lines, 9};
+void show_item_list_help_once(bool& shown) { show_help_once({12, 13, 69}, item_list_help_lines, shown); }

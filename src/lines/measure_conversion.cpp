@@ -103,7 +103,7 @@ int16_t ask_conversion(MeasurePlace place, int* ending_key, QuantityTaker taker)
 }  // namespace
 
 int16_t measure_conversion(char* measure, int* ending_key, QuantityTaker taker) {
-    static uint8_t saved[rect_bytes(side_box_saved)];
+    uint8_t saved[rect_bytes(side_box_saved)];
     *ending_key = 0;
     hide_cursor();
     open_side_box(saved);

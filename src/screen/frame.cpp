@@ -6,7 +6,7 @@
 #include "screen/cp437_text.h"
 #include "screen/video.h"
 
-const char* const key_bar_labels[key_bar_last + 1] = {"F1-Diet    ", "F2-Menu    ", "F3-Recipe  ", "F4-Tables  ",
+const KeyBarLabel key_bar_labels[key_bar_last + 1] = {"F1-Diet    ", "F2-Menu    ", "F3-Recipe  ", "F4-Tables  ",
                                        "ESC-Exit   ", "F9-Print   ", "F10-Help   "};
 
 void show_title_bar() {
@@ -19,7 +19,7 @@ void show_title_bar() {
 
 void clear_screen_body() { fill_rect(2, 1, 22, screen_last_column - 1, attribute_body); }
 
-void show_key_bar(const char* const* labels, int16_t last_index, int16_t current) {
+void show_key_bar(const KeyBarLabel* labels, int16_t last_index, int16_t current) {
     for (int16_t i = 0; i <= last_index; ++i)
         put_text(labels[i], 1, static_cast<int16_t>(11 * i), 0, attribute_body, screen_last_column);
     if (current >= 0 && current <= last_index)

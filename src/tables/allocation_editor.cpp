@@ -28,7 +28,7 @@ constexpr int16_t editor_last_row = 5;
 const int16_t editor_cell_rows[6] = {7, 9, 11, 13, 15, 17};
 const int16_t editor_cell_columns[6] = {17, 26, 35, 44, 53, 62};
 
-const char* const allocation_eu_frame[15] = {
+constexpr char allocation_eu_frame[15][205] = {
     "┌────────────┬────────┬────────┬────────┬────────┬────────┬────────┐",
     "│            │  Milk  │Vegetabl│ Fruit  │ Bread  │  Meat  │  Fat   │",
     "├────────────┼────────┼────────┼────────┼────────┼────────┼────────┤",
@@ -45,7 +45,7 @@ const char* const allocation_eu_frame[15] = {
     "│ Bedtime    │        │        │        │        │        │        │",
     "└────────────┴────────┴────────┴────────┴────────┴────────┴────────┘",
 };
-const char* const allocation_pfc_frame[15] = {
+constexpr char allocation_pfc_frame[15][205] = {
     "┌────────────┬────────┬────────┬────────┐                           ",
     "│            │Protein │  Fat   │Carbohyd│                           ",
     "├────────────┼────────┼────────┼────────┤                           ",
@@ -63,7 +63,7 @@ const char* const allocation_pfc_frame[15] = {
     "└────────────┴────────┴────────┴────────┘                           ",
 };
 
-const char* const allocation_help_lines[8] = {
+constexpr char allocation_help_lines[8][43] = {
     "  Use TAB/Cursor keys to move around      ",
     "  table.  Enter the % of calories to      ",
     "  allocate to each Exchange Unit at each  ",
@@ -74,7 +74,7 @@ const char* const allocation_help_lines[8] = {
     "      PRESS any key to continue...        ",
 };
 
-const HelpBox allocation_help = {8, 13, 17, 56, 9, 14, allocation_help_lines, 8};
+constexpr HelpEdges allocation_help = {8, 13, 56};
 bool allocation_help_shown = false;
 
 // The editor while it is open: the table it shows (the exchange unit table first, F5 the PFC table)
@@ -116,7 +116,7 @@ void editor_draw(const AllocationEditor& editor) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     const bool pfc = editor.form == DisplayForm::pfc_grams;
-    const char* const* frame = pfc ? allocation_pfc_frame : allocation_eu_frame;
+    const auto* frame = pfc ? allocation_pfc_frame : allocation_eu_frame;
     for (int16_t line = 0; line < 15; ++line)
         put_text(cp437(frame[line]), static_cast<int16_t>(editor_top_row + line), editor_column, 0, attribute_body, screen_last_column);
     put_text(pfc ? "   F5 - Exchange Unit Allocation Table" : "   F5 - PFC Allocation Table          ",
@@ -210,7 +210,7 @@ ScreenEnd allocation_table_editor() {
     const char* missing = load_allocation_tables();
     editor_draw(editor);
     if (!allocation_help_shown) {
-        show_help_once(allocation_help, allocation_help_shown);
+        show_help_once(allocation_help, allocation_help_lines, allocation_help_shown);
         editor_draw(editor);
     }
     if (missing) {

@@ -22,15 +22,16 @@ constexpr int16_t locate_text_column = 37;
 constexpr int16_t locate_longest = 25;
 constexpr int16_t code_column = 40;
 
-uint8_t under_dialog[rect_bytes(dialog.under)];
+// The cells under the box, kept by the dialog that opens it.
+using UnderDialog = uint8_t[rect_bytes(dialog.under)];
 
-void open_dialog(const char* prompt) {
+void open_dialog(const char* prompt, UnderDialog& under_dialog) {
     open_pop_up(dialog, under_dialog);
     put_text(prompt, dialog_row, dialog_text_column, 0, attribute_box, screen_last_column);
     underline_cursor();
 }
 
-void close_dialog() {
+void close_dialog(const UnderDialog& under_dialog) {
     close_pop_up(dialog, under_dialog);
     underline_cursor();
 }
@@ -49,7 +50,8 @@ int16_t delete_item_dialog() {
     char prompt[64] = "Delete item ";
     std::strncat(prompt, line.text, item_width_name);
     std::strcat(prompt, "(Y/N/ESC)?");
-    open_dialog(prompt);
+    UnderDialog under_dialog;
+    open_dialog(prompt, under_dialog);
     place_cursor(dialog_row, static_cast<int16_t>(dialog_text_column + std::strlen(prompt)));
     int16_t result = -1;
     for (;;) {
@@ -67,7 +69,7 @@ int16_t delete_item_dialog() {
         }
         refuse(key);
     }
-    close_dialog();
+    close_dialog(under_dialog);
     return result;
 }
 
@@ -79,7 +81,8 @@ int16_t locate_by_words(const char* words) {
 }
 
 int16_t locate_item_dialog() {
-    open_dialog("Type item name (or beginning):");
+    UnderDialog under_dialog;
+    open_dialog("Type item name (or beginning):", under_dialog);
     put_text(" SHIFT F8 searches by words ", dialog.box.bottom, static_cast<int16_t>(dialog_text_column + 2), 0,
              attribute_box, screen_last_column);
     char text[locate_longest + 1] = "";
@@ -127,12 +130,13 @@ int16_t locate_item_dialog() {
         }
         alarm();
     }
-    close_dialog();
+    close_dialog(under_dialog);
     return result;
 }
 
 int16_t ask_primary_exchange_unit(char* code) {
-    open_dialog("Need PRIM EU (MI,BR,VE,FR,ME,FA):");
+    UnderDialog under_dialog;
+    open_dialog("Need PRIM EU (MI,BR,VE,FR,ME,FA):", under_dialog);
     char typed[3] = "";
     int16_t letters = 0;
     int16_t result = -1;
@@ -160,6 +164,6 @@ int16_t ask_primary_exchange_unit(char* code) {
         }
         alarm();
     }
-    close_dialog();
+    close_dialog(under_dialog);
     return result;
 }

@@ -2,6 +2,7 @@
 #include "tables/item_editor_screens.h"
 
 #include <cstdint>
+#include <iterator>
 
 #include "screen/bios_call.h"
 #include "screen/cp437_text.h"
@@ -18,11 +19,11 @@ constexpr int16_t help_top = 10;
 constexpr int16_t help_left = 13;
 constexpr int16_t help_right = 71;
 
-const char* const main_frame_heading[2] = {
+constexpr char main_frame_heading[2][168] = {
     "F5-Ex Units     F6-Add Item    ┌─────────────────────────────┬─────┬────┐",
     "F7-Delete Item  F8-Locate Item │----- Per ONE Measure -------│Typcl│Prim│",
 };
-const char* const main_frame_table[4] = {
+constexpr char main_frame_table[4][168] = {
     "┬─────────┼─────┬─────┬─────┬─────┬─────┤Srvng│ EU │",
     "│ Measure │Cals │Grams│Protn│ Fat │Carbo│/Meas│    │",
     "┼─────────┼─────┼─────┼─────┼─────┼─────┼─────┼────┤",
@@ -30,11 +31,11 @@ const char* const main_frame_table[4] = {
 };
 const char* const main_frame_bottom = "┴─────────┴─────┴─────┴─────┴─────┴─────┴─────┴────┘";
 
-const char* const ex_units_frame_heading[2] = {
+constexpr char ex_units_frame_heading[2][168] = {
     "F5-Main Item screen  ┌─────────┬───────────────────────────────────┐     ",
     "F7-Delete F8-Locate  │ Primary │--------- Per ONE Measure ---------│     ",
 };
-const char* const ex_units_frame_table[4] = {
+constexpr char ex_units_frame_table[4][168] = {
     "┤ Exchange├─────┬─────┬─────┬─────┬─────┬─────┤     ",
     "│ Unit    │Milk │Vegtb│Fruit│Bread│Meat │ Fat │     ",
     "┼─────────┼─────┼─────┼─────┼─────┼─────┼─────┤     ",
@@ -42,7 +43,7 @@ const char* const ex_units_frame_table[4] = {
 };
 const char* const ex_units_frame_bottom = "┴─────────┴─────┴─────┴─────┴─────┴─────┴─────┘     ";
 
-const char* const main_help_lines[10] = {
+constexpr char main_help_lines[10][58] = {
     "   Use cursor/TAB keys to move around table.  Make       ",
     "   CHANGEs by typing over old entries.  ADD an item      ",
     "   by pressing F6.  DELETE an item by pressing F7.       ",
@@ -55,7 +56,7 @@ const char* const main_help_lines[10] = {
     "             Press any key to continue.                  ",
 };
 
-const char* const ex_units_help_lines[11] = {
+constexpr char ex_units_help_lines[11][58] = {
     "   Use cursor/TAB keys to move around table.  Make       ",
     "   CHANGEs by typing over old entries.  F7-Delete and    ",
     "   F8-Locate work like on main screen.  ADDs must be     ",
@@ -70,8 +71,7 @@ const char* const ex_units_help_lines[11] = {
 };
 
 // Double-line boxes from row 10 at column 13, the texts inside the frame.
-const HelpBox main_help = {help_top, help_left, help_top + 11, help_right, help_top + 1, help_left + 1, main_help_lines, 10};
-const HelpBox ex_units_help = {help_top, help_left, help_top + 12, help_right, help_top + 1, help_left + 1, ex_units_help_lines, 11};
+constexpr HelpEdges item_help = {help_top, help_left, help_right};
 
 void put_body(const char* utf8, int16_t row, int16_t column) {
     put_text(cp437(utf8), row, column, 0, attribute_body, screen_last_column);
@@ -81,8 +81,8 @@ void put_body(const char* utf8, int16_t row, int16_t column) {
 
 void draw_item_editor_frame() {
     const bool main_screen = item_main_screen;
-    const char* const* heading = main_screen ? main_frame_heading : ex_units_frame_heading;
-    const char* const* table = main_screen ? main_frame_table : ex_units_frame_table;
+    const auto* heading = main_screen ? main_frame_heading : ex_units_frame_heading;
+    const auto* table = main_screen ? main_frame_table : ex_units_frame_table;
     put_body(heading[0], 3, frame_column);
     put_body(heading[1], 4, frame_column);
 
@@ -99,10 +99,15 @@ void draw_item_editor_frame() {
 
 bool show_item_editor_help(bool& shown) {
     if (shown) return false;
-    const HelpBox& box = item_main_screen ? main_help : ex_units_help;
-    show_help_once(box, shown);
+    size_t lines = std::size(main_help_lines);
+    if (item_main_screen) {
+        show_help_once(item_help, main_help_lines, shown);
+    } else {
+        show_help_once(item_help, ex_units_help_lines, shown);
+        lines = std::size(ex_units_help_lines);
+    }
     // The frame does not cover every cell under the box.
-    fill_rect(box.top, box.left, box.bottom, box.right, attribute_body);
+    fill_rect(help_top, help_left, static_cast<int16_t>(help_top + lines + 1), help_right, attribute_body);
     return true;
 }
 

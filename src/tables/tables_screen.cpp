@@ -18,7 +18,7 @@ namespace {
 constexpr int16_t menu_box_top = 8;
 constexpr int16_t menu_box_left = 13;
 constexpr int16_t menu_box_lines = 10;
-const char* const tables_menu_box[menu_box_lines] = {
+constexpr char tables_menu_box[menu_box_lines][160] = {
     "╔═══════════════════════════════════════════════════╗",
     "║   PRESS:                                          ║",
     "║                                                   ║",
