@@ -1,6 +1,7 @@
 // The pop-up boxes of the food item table editor, each over rows 5 to 7 of the screen.
 #include "tables/item_dialogs.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "fooditems/index_entry.h"
@@ -45,11 +46,9 @@ void refuse(int key) {
 
 }  // namespace
 
-int16_t delete_item_dialog() {
-    ItemPageLine& line = item_page[current_line()];
-    char prompt[64] = "Delete item ";
-    std::strncat(prompt, line.text, item_width_name);
-    std::strcat(prompt, "(Y/N/ESC)?");
+int16_t delete_item_dialog(ItemPageLine& line) {
+    char prompt[64];
+    std::snprintf(prompt, sizeof prompt, "Delete item %.*s(Y/N/ESC)?", static_cast<int>(item_width_name), line.text);
     UnderDialog under_dialog;
     open_dialog(prompt, under_dialog);
     place_cursor(dialog_row, static_cast<int16_t>(dialog_text_column + std::strlen(prompt)));

@@ -79,8 +79,7 @@ void put_body(const char* utf8, int16_t row, int16_t column) {
 
 }  // namespace
 
-void draw_item_editor_frame() {
-    const bool main_screen = item_main_screen;
+void draw_item_editor_frame(bool main_screen) {
     const auto* heading = main_screen ? main_frame_heading : ex_units_frame_heading;
     const auto* table = main_screen ? main_frame_table : ex_units_frame_table;
     put_body(heading[0], 3, frame_column);
@@ -97,10 +96,10 @@ void draw_item_editor_frame() {
     put_body(main_screen ? main_frame_bottom : ex_units_frame_bottom, 22, table_column);
 }
 
-bool show_item_editor_help(bool& shown) {
+bool show_item_editor_help(bool main_screen, bool& shown) {
     if (shown) return false;
     size_t lines = std::size(main_help_lines);
-    if (item_main_screen) {
+    if (main_screen) {
         show_help_once(item_help, main_help_lines, shown);
     } else {
         show_help_once(item_help, ex_units_help_lines, shown);
@@ -111,7 +110,7 @@ bool show_item_editor_help(bool& shown) {
     return true;
 }
 
-void show_auto_calculate_line() {
+void show_auto_calculate_line(bool auto_calculate) {
     put_text(auto_calculate ? "Automatically Calculate Ex Unit when PFC changed?: YES (SHIFT F5 to Toggle)"
                             : "Automatically Calculate Ex Unit when PFC changed?: NO  (SHIFT F5 to Toggle)",
              prompt_row, 3, 0, attribute_field, screen_last_column);

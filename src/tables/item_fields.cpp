@@ -45,39 +45,37 @@ void padded_to_record(const ItemField& field, const char* text, char* out) {
 
 }  // namespace
 
-bool item_main_screen = true;
-
-const ItemField& item_field(int16_t field) {
-    return item_main_screen ? main_fields[field] : ex_units_fields_table[field];
+const ItemField& item_field(bool main_screen, int16_t field) {
+    return main_screen ? main_fields[field] : ex_units_fields_table[field];
 }
 
-int16_t item_field_count() { return item_main_screen ? main_item_fields : ex_units_fields; }
+int16_t item_field_count(bool main_screen) { return main_screen ? main_item_fields : ex_units_fields; }
 
-void item_field_text(const ItemPageLine& line, int16_t field, char text[item_field_longest]) {
-    const ItemField& f = item_field(field);
+void item_field_text(bool main_screen, const ItemPageLine& line, int16_t field, char text[item_field_longest]) {
+    const ItemField& f = item_field(main_screen, field);
     int16_t length = f.record_width;
     std::memcpy(text, line.text + f.record_column, static_cast<size_t>(length));
     text[length] = '\0';
     while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\0')) text[--length] = '\0';
 }
 
-bool store_item_field(ItemPageLine& line, int16_t field, const char* text) {
-    const ItemField& f = item_field(field);
+bool store_item_field(ItemEditor& editor, ItemPageLine& line, int16_t field, const char* text) {
+    const ItemField& f = item_field(editor.main_screen, field);
     char stored[item_field_longest];
     padded_to_record(f, text, stored);
     char* place = line.text + f.record_column;
     if (item_text_equal(place, stored, f.record_width)) return false;
     std::memcpy(place, stored, static_cast<size_t>(f.record_width));
     line.line_changed = true;
-    page_dirty = true;
-    if (f.names_food) index_changed = true;
+    editor.page_dirty = true;
+    if (f.names_food) editor.index_changed = true;
     if (f.counts_units) line.units_source_changed = true;
     return true;
 }
 
-void show_item_row(int16_t row, const ItemPageLine& line, bool holds_record) {
-    for (int16_t field = 0; field < item_field_count(); ++field) {
-        const ItemField& f = item_field(field);
+void show_item_row(bool main_screen, int16_t row, const ItemPageLine& line, bool holds_record) {
+    for (int16_t field = 0; field < item_field_count(main_screen); ++field) {
+        const ItemField& f = item_field(main_screen, field);
         char text[item_field_longest] = "";
         if (holds_record) {
             std::memcpy(text, line.text + f.record_column, static_cast<size_t>(f.record_width));
