@@ -47,8 +47,8 @@ constexpr char diet_help_lines[][56] = {
 constexpr HelpEdges diet_help = {14, 13, 69};
 bool diet_help_shown = false;
 
-void show_basis() {
-    for (int16_t field = 0; field < basis_fields; ++field) show_basis_field(field);
+void show_basis(const BasisForm& form) {
+    for (int16_t field = 0; field < basis_fields; ++field) show_basis_field(form, field);
 }
 
 void show_diet_name() {
@@ -57,20 +57,21 @@ void show_diet_name() {
     put_text(name, diet_name_row, diet_name_column, 0, attribute_body, diet_name_column + document_name_max - 1);
 }
 
-void draw_diet_screen() {
+void draw_diet_screen(BasisForm& form) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_diet);
     clear_screen_body();
     for (int16_t line = 0; line < static_cast<int16_t>(std::size(basis_frame)); ++line)
         show_diet_frame_line(basis_frame[line], static_cast<int16_t>(basis_top_row + line));
     show_diet_name();
-    basis_to_text();
-    show_basis();
+    basis_to_text(form);
+    show_basis(form);
     show_plan_frame(display_form);
 }
 
 // The basis field being typed and the diet as it stood before, for applying the field however it ends.
 struct TypedBasisField {
+    BasisForm& form;
     int16_t field;
     DietBasis before;
 };
@@ -79,16 +80,16 @@ struct TypedBasisField {
 // value changed is a change of the diet, however the cursor leaves the field (or the program ends in it).
 void apply_typed_field(void* owner) {
     const TypedBasisField& typed = *static_cast<const TypedBasisField*>(owner);
-    check_basis_field(typed.field);
-    compute_suggested_calories();
+    check_basis_field(typed.form, typed.field);
+    compute_suggested_calories(typed.form);
     if (basis_entries_differ(typed.before, diet_basis)) mark_diet_changed();
 }
 
 // Edits one basis field; returns the key that ended it, the field applied.
-int edit_basis_field(int16_t field) {
+int edit_basis_field(BasisForm& form, int16_t field) {
     const BasisFieldPlace& place = basis_field_places[field];
-    TypedBasisField typed{field, diet_basis};
-    int key = edit_field({place.row, place.column, place.width}, basis_text[field], place.type,
+    TypedBasisField typed{form, field, diet_basis};
+    int key = edit_field({place.row, place.column, place.width}, form.text[field], place.type,
                          {apply_typed_field, &typed});
     apply_typed_field(&typed);
     return key;
@@ -99,7 +100,8 @@ int edit_basis_field(int16_t field) {
 void diet_screen_reset() { diet_help_shown = false; }
 
 ScreenEnd diet_screen() {
-    draw_diet_screen();
+    BasisForm form;
+    draw_diet_screen(form);
     show_help_once(diet_help, diet_help_lines, diet_help_shown);
     show_plan_frame(display_form);
     show_plan(display_form);
@@ -109,11 +111,11 @@ ScreenEnd diet_screen() {
     ScreenEnd result = screen_back;
     bool leaving = false;
     while (!leaving) {
-        show_basis();
+        show_basis(form);
         if (field == basis_suggested) {
             field = (last_key == key_up || last_key == key_shift_tab) ? basis_activity : basis_calories;
         }
-        int key = edit_basis_field(field);
+        int key = edit_basis_field(form, field);
         last_key = key;
 
         int16_t grid_start = -1;  // 1: the grid at its first cell, 0: at its last
@@ -155,7 +157,7 @@ ScreenEnd diet_screen() {
             }
         }
         if (grid_start >= 0) {
-            PlanGridEnd end = plan_grid_editor(grid_start == 1);
+            PlanGridEnd end = plan_grid_editor(form, grid_start == 1);
             if (end.basis_field < 0) {
                 result = end.end;
                 leaving = true;

@@ -14,7 +14,7 @@
 #include "screen/keys.h"
 #include "screen/sound.h"
 
-void recompute_plan_column(DisplayForm form, int16_t column) {
+void recompute_plan_column(BasisForm& basis, DisplayForm form, int16_t column) {
     total_plan_column(form, column);
     show_plan_cell(form, plan_total_row, column);
 
@@ -23,14 +23,15 @@ void recompute_plan_column(DisplayForm form, int16_t column) {
     if (calories > 32767) calories = 32767;
     if (calories < -32768) calories = -32768;
     diet_basis.input_calories = static_cast<int16_t>(calories);
-    std::snprintf(basis_text[basis_calories], basis_text_size, "%d", diet_basis.input_calories);
-    show_basis_field(basis_calories);
+    std::snprintf(basis.text[basis_calories], basis_text_size, "%d", diet_basis.input_calories);
+    show_basis_field(basis, basis_calories);
 }
 
 namespace {
 
 // The cell being typed: where it is, its text, and what it showed and held before.
 struct TypedCell {
+    BasisForm& basis;
     DisplayForm form;
     int16_t row;
     int16_t column;
@@ -46,14 +47,14 @@ void apply_typed_cell(void* owner) {
     if (std::strcmp(cell.text, cell.shown) == 0) return;
     if (store_plan_cell(cell.form, cell.row, cell.column, cell.text)) alarm();
     if (plan_cell_value(cell.form, cell.row, cell.column) != cell.before) {
-        recompute_plan_column(cell.form, cell.column);
+        recompute_plan_column(cell.basis, cell.form, cell.column);
         mark_diet_changed();
     }
 }
 
 // Edits one cell; returns the key that ended it, the cell applied and shown.
-int edit_plan_cell(DisplayForm form, int16_t row, int16_t column) {
-    TypedCell cell{form, row, column, {}, {}, plan_cell_value(form, row, column)};
+int edit_plan_cell(BasisForm& basis, DisplayForm form, int16_t row, int16_t column) {
+    TypedCell cell{basis, form, row, column, {}, {}, plan_cell_value(form, row, column)};
     plan_cell_edit_text(form, row, column, cell.text);
     drop_leading_zeros(cell.text);
     std::memcpy(cell.shown, cell.text, sizeof cell.shown);
@@ -66,7 +67,7 @@ int edit_plan_cell(DisplayForm form, int16_t row, int16_t column) {
 
 }  // namespace
 
-PlanGridEnd plan_grid_editor(bool first) {
+PlanGridEnd plan_grid_editor(BasisForm& basis, bool first) {
     constexpr int16_t last_row = plan_total_row - 1;
     int16_t last_column = display_form == DisplayForm::pfc_grams ? 2 : 5;
     int16_t row = first ? 0 : last_row;
@@ -74,7 +75,7 @@ PlanGridEnd plan_grid_editor(bool first) {
 
     for (;;) {
         const DisplayForm form = display_form;
-        int key = edit_plan_cell(form, row, column);
+        int key = edit_plan_cell(basis, form, row, column);
 
         switch (key) {
             // Past the last cell the basis goes on at Age, before the first at Calories.
