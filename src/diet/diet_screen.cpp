@@ -95,6 +95,47 @@ int edit_basis_field(BasisForm& form, int16_t field) {
     return key;
 }
 
+// Acts on the key that ended basis field `field`: moves `field`, sets `result` when the key leaves the
+// screen, and returns where the plan grid is entered (1: at its first cell, 0: at its last), else -1.
+int16_t act_on_basis_key(int key, int16_t& field, ScreenEnd& result) {
+    int16_t grid_start = -1;
+    switch (key) {
+        case key_tab:
+            if (field == basis_calories)
+                grid_start = 1;
+            else
+                ++field;
+            break;
+        case key_shift_tab:
+        case key_up:
+            if (field == basis_age)
+                grid_start = 0;
+            else
+                --field;
+            break;
+        case key_down: grid_start = 1; break;
+        case key_ctrl_home: field = basis_age; break;
+        case key_ctrl_end: grid_start = 0; break;
+        case key_enter: mark_diet_changed(); break;
+        case key_f7: diet_compute_plan(display_form); break;
+        case key_f5: display_form = diet_toggle_display(display_form, false); break;
+        case key_f6:
+            mark_diet_changed();  // the other form is made anew from this one
+            display_form = diet_toggle_display(display_form, true);
+            break;
+        case key_escape: result = screen_back; break;
+        default: {
+            // A key of no use here marks the diet changed, as ENTER does.
+            if (function_key_choice(key) < 0) mark_diet_changed();
+            ScreenEnd next = switch_on_key(key);
+            if (next.ending != Ending::stay) result = next;
+            show_diet_name();  // a save in the document menu may have named the diet anew
+            break;
+        }
+    }
+    return grid_start;
+}
+
 }  // namespace
 
 void diet_screen_reset() { diet_help_shown = false; }
@@ -108,62 +149,20 @@ ScreenEnd diet_screen() {
 
     int16_t field = basis_age;
     int last_key = 0;
-    ScreenEnd result = screen_back;
-    bool leaving = false;
-    while (!leaving) {
+    ScreenEnd result = screen_go_on;
+    while (result.ending == Ending::go_on) {
         show_basis(form);
         if (field == basis_suggested) {
             field = (last_key == key_up || last_key == key_shift_tab) ? basis_activity : basis_calories;
         }
-        int key = edit_basis_field(form, field);
-        last_key = key;
-
-        int16_t grid_start = -1;  // 1: the grid at its first cell, 0: at its last
-        switch (key) {
-            case key_tab:
-                if (field == basis_calories)
-                    grid_start = 1;
-                else
-                    ++field;
-                break;
-            case key_shift_tab:
-            case key_up:
-                if (field == basis_age)
-                    grid_start = 0;
-                else
-                    --field;
-                break;
-            case key_down: grid_start = 1; break;
-            case key_ctrl_home: field = basis_age; break;
-            case key_ctrl_end: grid_start = 0; break;
-            case key_enter: mark_diet_changed(); break;
-            case key_f7: diet_compute_plan(display_form); break;
-            case key_f5: display_form = diet_toggle_display(display_form, false); break;
-            case key_f6:
-                mark_diet_changed();  // the other form is made anew from this one
-                display_form = diet_toggle_display(display_form, true);
-                break;
-            case key_escape: leaving = true; break;
-            default: {
-                // A key of no use here marks the diet changed, as ENTER does.
-                if (function_key_choice(key) < 0) mark_diet_changed();
-                ScreenEnd next = switch_on_key(key);
-                if (next.ending != Ending::stay) {
-                    result = next;
-                    leaving = true;
-                }
-                show_diet_name();  // a save in the document menu may have named the diet anew
-                break;
-            }
-        }
+        last_key = edit_basis_field(form, field);
+        const int16_t grid_start = act_on_basis_key(last_key, field, result);
         if (grid_start >= 0) {
             PlanGridEnd end = plan_grid_editor(form, grid_start == 1);
-            if (end.basis_field < 0) {
+            if (end.basis_field < 0)
                 result = end.end;
-                leaving = true;
-            } else {
+            else
                 field = end.basis_field;
-            }
         }
     }
     // Every field was stored as it was left; the texts are not taken back here, since a document menu may
