@@ -67,7 +67,7 @@ int16_t plan_cell_column(DisplayForm form, int16_t column) {
 void show_diet_frame_line(const char* utf8, int16_t row) {
     const char* text = cp437(utf8);
     int16_t end = static_cast<int16_t>(frame_column + static_cast<int16_t>(std::strlen(text)));
-    put_text(text, row, frame_column, 0, attribute_body, screen_last_column);
+    put_text(text, row, frame_column, attribute_body);
     if (end <= screen_last_column) fill_rect(row, end, row, screen_last_column, attribute_body);
 }
 
@@ -79,7 +79,7 @@ void show_plan_frame(DisplayForm form) {
 void show_plan_cell(DisplayForm form, int16_t row, int16_t column) {
     char text[plan_cell_width + 1];
     plan_cell_text(form, row, column, text);
-    put_text(text, plan_cell_row(row), plan_cell_column(form, column), 0, attribute_body, screen_last_column);
+    put_text(text, plan_cell_row(row), plan_cell_column(form, column), attribute_body);
 }
 
 void show_plan(DisplayForm form) {

@@ -39,7 +39,7 @@ void show_no_conversion(const char* measure) {
 
 void show_unit_prompts(int16_t group) {
     fill_rect(side_box.top + 1, side_box.left + 1, side_box.bottom - 1, side_box.right - 1, attribute_box);
-    put_text("Please enter one of listed values, or ESC to exit...", prompt_row, 1, 0, attribute_field, screen_last_column);
+    put_text("Please enter one of listed values, or ESC to exit...", prompt_row, 1, attribute_field);
     conversion_text("Conversion from Measures:", heading_row, heading_column);
     for (int16_t row = 0; row < measure_group_rows; ++row)
         conversion_text(measure_table[group][row].name, static_cast<int16_t>(first_unit_row + row), entry_column);

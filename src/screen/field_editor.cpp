@@ -95,7 +95,7 @@ int16_t field_show(FieldPlace place, const FieldState& state) {
         pad_right(width, state.text, shown);
     else
         start = pad_left(width, state.text, shown);
-    put_text(shown, place.row, place.column, 0, attribute_field, screen_last_column);
+    put_text(shown, place.row, place.column, attribute_field);
     return start;
 }
 

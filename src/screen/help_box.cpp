@@ -20,7 +20,7 @@ void show_help_once(const HelpBox& box, bool& shown) {
     shown = true;
     open_help_box(box.top, box.left, box.bottom, box.right);
     for (int16_t line = 0; line < box.line_count; ++line)
-        put_text(box.lines[line], static_cast<int16_t>(box.text_row + line), box.text_column, 0, attribute_box, screen_last_column);
+        put_text(box.lines[line], static_cast<int16_t>(box.text_row + line), box.text_column, attribute_box);
     read_key();
 }
 
@@ -31,6 +31,6 @@ void show_help_lines_once(HelpEdges edges, const char* lines, size_t room, int16
     open_help_box(edges.top, edges.left, static_cast<int16_t>(first_row + count), edges.right);
     for (int16_t line = 0; line < count; ++line)
         put_text(lines + static_cast<size_t>(line) * room, static_cast<int16_t>(first_row + line),
-                 static_cast<int16_t>(edges.left + 1), 0, attribute_box, screen_last_column);
+                 static_cast<int16_t>(edges.left + 1), attribute_box);
     read_key();
 }

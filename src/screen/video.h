@@ -24,6 +24,10 @@ constexpr int16_t prompt_row = 23;
 // Writes `text` (code page 437 bytes) from (row, column) along the row, or down the column when
 // `vertical` is not 0, in `attribute`, no further than `last`; returns where writing stopped.
 int16_t put_text(const char* text, int16_t row, int16_t column, int16_t vertical, uint16_t attribute, int16_t last);
+// The common case: along the row, as far as the screen's last column.
+inline int16_t put_text(const char* text, int16_t row, int16_t column, uint16_t attribute) {
+    return put_text(text, row, column, 0, attribute, screen_last_column);
+}
 
 // Picks the display buffer from the BIOS data word of the CRT controller; direct mode.
 void select_display();

@@ -118,9 +118,9 @@ void editor_draw(const AllocationEditor& editor) {
     const bool pfc = editor.form == DisplayForm::pfc_grams;
     const auto* frame = pfc ? allocation_pfc_frame : allocation_eu_frame;
     for (int16_t line = 0; line < 15; ++line)
-        put_text(cp437(frame[line]), static_cast<int16_t>(editor_top_row + line), editor_column, 0, attribute_body, screen_last_column);
+        put_text(cp437(frame[line]), static_cast<int16_t>(editor_top_row + line), editor_column, attribute_body);
     put_text(pfc ? "   F5 - Exchange Unit Allocation Table" : "   F5 - PFC Allocation Table          ",
-             editor_other_table_row, editor_column, 0, attribute_body, screen_last_column);
+             editor_other_table_row, editor_column, attribute_body);
 }
 
 // Shows the table, edits the current cell and shows it again; returns the key that ended the cell.
@@ -191,8 +191,7 @@ void save_on_leaving() {
     while (save_allocation_tables() != 0) {
         failed = true;
         hide_cursor();
-        put_text("Press ENTER to try again, or ESC to leave the tables unsaved.", prompt_row, 1, 0, attribute_field,
-                 screen_last_column);
+        put_text("Press ENTER to try again, or ESC to leave the tables unsaved.", prompt_row, 1, attribute_field);
         int key;
         while ((key = read_key()) != key_enter && key != key_escape) alarm();
         clear_prompt_line();

@@ -28,7 +28,7 @@ using UnderDialog = uint8_t[rect_bytes(dialog.under)];
 
 void open_dialog(const char* prompt, UnderDialog& under_dialog) {
     open_pop_up(dialog, under_dialog);
-    put_text(prompt, dialog_row, dialog_text_column, 0, attribute_box, screen_last_column);
+    put_text(prompt, dialog_row, dialog_text_column, attribute_box);
     underline_cursor();
 }
 
@@ -88,8 +88,8 @@ int16_t locate_item_dialog() {
     int16_t length = 0;
     int16_t result = -1;
     for (;;) {
-        put_text("                         ", dialog_row, locate_text_column, 0, attribute_box, screen_last_column);
-        put_text(text, dialog_row, locate_text_column, 0, attribute_box, screen_last_column);
+        put_text("                         ", dialog_row, locate_text_column, attribute_box);
+        put_text(text, dialog_row, locate_text_column, attribute_box);
         place_cursor(dialog_row, static_cast<int16_t>(locate_text_column + length));
         int key = read_key();
         clear_message_line();
@@ -154,7 +154,7 @@ int16_t ask_primary_exchange_unit(char* code) {
             if (letters == 0) code[1] = ' ';
             typed[letters++] = letter;
             typed[letters] = '\0';
-            put_text(typed, dialog_row, code_column, 0, attribute_box, screen_last_column);
+            put_text(typed, dialog_row, code_column, attribute_box);
             if (letters == 2) {
                 result = 0;
                 break;

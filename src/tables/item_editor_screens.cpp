@@ -74,7 +74,7 @@ constexpr char ex_units_help_lines[11][58] = {
 constexpr HelpEdges item_help = {help_top, help_left, help_right};
 
 void put_body(const char* utf8, int16_t row, int16_t column) {
-    put_text(cp437(utf8), row, column, 0, attribute_body, screen_last_column);
+    put_text(cp437(utf8), row, column, attribute_body);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void draw_item_editor_frame(bool main_screen) {
     put_body(heading[1], 4, frame_column);
 
     put_body("┌────────────────────", 5, frame_column);
-    put_text("\xB3Item (\x18\x19 PgUp PgDn)", 6, frame_column, 0, attribute_body, screen_last_column);
+    put_text("\xB3Item (\x18\x19 PgUp PgDn)", 6, frame_column, attribute_body);
     put_body("├────────────────────", 7, frame_column);
     for (int16_t row = item_first_row; row < item_first_row + item_screen_rows; ++row) put_body("│", row, frame_column);
     put_body("└────────────────────", 22, frame_column);
@@ -113,5 +113,5 @@ bool show_item_editor_help(bool main_screen, bool& shown) {
 void show_auto_calculate_line(bool auto_calculate) {
     put_text(auto_calculate ? "Automatically Calculate Ex Unit when PFC changed?: YES (SHIFT F5 to Toggle)"
                             : "Automatically Calculate Ex Unit when PFC changed?: NO  (SHIFT F5 to Toggle)",
-             prompt_row, 3, 0, attribute_field, screen_last_column);
+             prompt_row, 3, attribute_field);
 }

@@ -83,6 +83,6 @@ void show_item_row(bool main_screen, int16_t row, const ItemPageLine& line, bool
         }
         char shown[item_field_longest];
         pad_right(f.width, text, shown);
-        put_text(shown, row, f.screen_column, 0, attribute_body, screen_last_column);
+        put_text(shown, row, f.screen_column, attribute_body);
     }
 }

@@ -39,7 +39,7 @@ ScreenEnd tables_screen() {
     hide_cursor();
     for (int16_t line = 0; line < menu_box_lines; ++line) {
         const int16_t row = static_cast<int16_t>(menu_box_top + line);
-        put_text(cp437(tables_menu_box[line]), row, menu_box_left, 0, attribute_box, screen_last_column);
+        put_text(cp437(tables_menu_box[line]), row, menu_box_left, attribute_box);
     }
 
     for (;;) {
