@@ -153,9 +153,9 @@ void show_basis_field(const BasisForm& form, int16_t field) {
         put_text(shown, place.row, place.column, attribute_body);
     } else if (place.type == FieldType::count) {
         // A figure wider than its field (a negative suggestion) reaches to the left of it.
-        put_text(text, place.row, static_cast<int16_t>(place.column + place.width - length), attribute_body);
+        put_text(text, place.row, screen_place(place.column + place.width - length), attribute_body);
     } else {
-        put_text(text, place.row, place.column, 0, attribute_body, static_cast<int16_t>(place.column + place.width - 1));
+        put_text(text, place.row, place.column, 0, attribute_body, screen_place(place.column + place.width - 1));
     }
 }
 

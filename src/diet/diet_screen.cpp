@@ -62,7 +62,7 @@ void draw_diet_screen(BasisForm& form) {
     show_key_bar(key_bar_labels, key_bar_last, choice_diet);
     clear_screen_body();
     for (int16_t line = 0; line < static_cast<int16_t>(std::size(basis_frame)); ++line)
-        show_diet_frame_line(basis_frame[line], static_cast<int16_t>(basis_top_row + line));
+        show_diet_frame_line(basis_frame[line], screen_place(basis_top_row + line));
     show_diet_name();
     basis_to_text(form);
     show_basis(form);

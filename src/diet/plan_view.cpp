@@ -57,7 +57,7 @@ constexpr char plan_pfc_frame[][209] = {
 }  // namespace
 
 int16_t plan_cell_row(int16_t row) {
-    return row == plan_total_row ? plan_total_screen_row : static_cast<int16_t>(plan_first_row + row);
+    return row == plan_total_row ? plan_total_screen_row : screen_place(plan_first_row + row);
 }
 
 int16_t plan_cell_column(DisplayForm form, int16_t column) {
@@ -73,7 +73,7 @@ void show_diet_frame_line(const char* utf8, int16_t row) {
 
 void show_plan_frame(DisplayForm form) {
     const auto* frame = form == DisplayForm::pfc_grams ? plan_pfc_frame : plan_eu_frame;
-    for (int16_t line = 0; line < 12; ++line) show_diet_frame_line(frame[line], static_cast<int16_t>(plan_top_row + line));
+    for (int16_t line = 0; line < 12; ++line) show_diet_frame_line(frame[line], screen_place(plan_top_row + line));
 }
 
 void show_plan_cell(DisplayForm form, int16_t row, int16_t column) {

@@ -215,7 +215,7 @@ ScreenEnd line_editor(const LineEditorSettings& settings) {
         format_short(static_cast<uint16_t>(entry.quantity), editor.quantity_text);
         drop_leading_zeros(editor.quantity_text);
         std::memcpy(editor.quantity_shown, editor.quantity_text, sizeof editor.quantity_shown);
-        const int16_t row = static_cast<int16_t>(grid_first_row + editor.place.row);
+        const int16_t row = screen_place(grid_first_row + editor.place.row);
         const FieldApply apply{apply_typed_text, &editor};
         int key = editor.place.column == 0
                       ? edit_field({row, grid_name_column, grid_name_width}, editor.name_text, FieldType::item_name, apply)

@@ -78,7 +78,7 @@ constexpr char item_list_help_lines[9][56] = {
 void show_cell(int16_t row, int16_t column, const char* number) {
     char cell[value_cell_width + 1];
     pad_left(value_cell_width, number, cell);
-    body_text(cell, row, column, static_cast<int16_t>(column + value_cell_width - 1));
+    body_text(cell, row, column, screen_place(column + value_cell_width - 1));
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void show_exchange_cells(int16_t row, int16_t first_column, const uint16_t* unit
     char number[16];
     for (int16_t group = 0; group < 6; ++group) {
         format_short(units[group], number);
-        show_cell(row, static_cast<int16_t>(first_column + group * value_cell_step), number);
+        show_cell(row, screen_place(first_column + group * value_cell_step), number);
     }
 }
 
@@ -103,7 +103,7 @@ void show_pfc_cells(int16_t row, int16_t first_column, const int32_t* grams) {
     for (int16_t part = 0; part < 3; ++part) {
         // Grams are never below 0 where the table is sound; a damaged negative one shows as nothing.
         format_number(grams[part] > 0 ? static_cast<uint32_t>(grams[part]) : 0u, number);
-        show_cell(row, static_cast<int16_t>(first_column + part * value_cell_step), number);
+        show_cell(row, screen_place(first_column + part * value_cell_step), number);
     }
 }
 
@@ -126,7 +126,7 @@ void show_meal_frame(DisplayForm form, int16_t meal) {
         // The narrow lines are blank-padded to the wide ones' length, so nothing of the wide frame stays.
         char padded[96];
         std::snprintf(padded, sizeof padded, "%-*s", static_cast<int>(wide), text);
-        body_text(padded, static_cast<int16_t>(2 + line), frame_column);
+        body_text(padded, screen_place(2 + line), frame_column);
     }
     body_text(pfc ? "F5-PFC Units" : "F5-Ex Units ", 2, 0);
     body_text(documents[kind_menu].name, 3, 9, 20);
@@ -138,11 +138,11 @@ void show_meal_frame(DisplayForm form, int16_t meal) {
 }
 
 void show_grid_frame() {
-    for (int16_t line = 0; line < 11; ++line) body_text(cp437(grid_frame[line]), static_cast<int16_t>(12 + line), frame_column);
+    for (int16_t line = 0; line < 11; ++line) body_text(cp437(grid_frame[line]), screen_place(12 + line), frame_column);
 }
 
 void show_grid_line(int16_t row, const MealEntry& entry) {
-    const int16_t screen_row = static_cast<int16_t>(grid_first_row + row);
+    const int16_t screen_row = screen_place(grid_first_row + row);
     char text[32];
     char number[16];
     pad_right(grid_name_width, entry.name, text);

@@ -42,7 +42,7 @@ void show_unit_prompts(int16_t group) {
     put_text("Please enter one of listed values, or ESC to exit...", prompt_row, 1, attribute_field);
     conversion_text("Conversion from Measures:", heading_row, heading_column);
     for (int16_t row = 0; row < measure_group_rows; ++row)
-        conversion_text(measure_table[group][row].name, static_cast<int16_t>(first_unit_row + row), entry_column);
+        conversion_text(measure_table[group][row].name, screen_place(first_unit_row + row), entry_column);
     conversion_text("Enter unit to convert from:", unit_prompt_row, heading_column);
 }
 

@@ -119,7 +119,7 @@ int edit_field_text(FieldPlace place, const FieldEdit& field) {
             field_settle(state);
             start = field_show(place, state);
         }
-        place_cursor(place.row, static_cast<int16_t>(place.column + start + state.cursor));
+        place_cursor(place.row, screen_place(place.column + start + state.cursor));
         const int key = read_key();
         clear_message_line();
         const FieldOutcome outcome = field_key(state, key);

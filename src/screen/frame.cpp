@@ -21,8 +21,8 @@ void clear_screen_body() { fill_rect(2, 1, 22, screen_last_column - 1, attribute
 
 void show_key_bar(const KeyBarLabel* labels, int16_t last_index, int16_t current) {
     for (int16_t i = 0; i <= last_index; ++i)
-        put_text(labels[i], 1, static_cast<int16_t>(11 * i), attribute_body);
+        put_text(labels[i], 1, screen_place(11 * i), attribute_body);
     if (current >= 0 && current <= last_index)
-        put_text(labels[current], 1, static_cast<int16_t>(11 * current), attribute_highlight);
+        put_text(labels[current], 1, screen_place(11 * current), attribute_highlight);
     put_text(cp437("│"), 1, 42, attribute_separator);
 }

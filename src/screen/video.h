@@ -20,6 +20,8 @@ constexpr int16_t message_row = 24;
 // The screen's last column, where writing along a row stops at the latest.
 constexpr int16_t screen_last_column = 79;
 constexpr int16_t prompt_row = 23;
+// A row or column worked out from others (a base and an offset): every place on the screen fits 16 bits.
+constexpr int16_t screen_place(int value) { return static_cast<int16_t>(value); }
 
 // Writes `text` (code page 437 bytes) from (row, column) along the row, or down the column when
 // `vertical` is not 0, in `attribute`, no further than `last`; returns where writing stopped.

@@ -118,7 +118,7 @@ void editor_draw(const AllocationEditor& editor) {
     const bool pfc = editor.form == DisplayForm::pfc_grams;
     const auto* frame = pfc ? allocation_pfc_frame : allocation_eu_frame;
     for (int16_t line = 0; line < 15; ++line)
-        put_text(cp437(frame[line]), static_cast<int16_t>(editor_top_row + line), editor_column, attribute_body);
+        put_text(cp437(frame[line]), screen_place(editor_top_row + line), editor_column, attribute_body);
     put_text(pfc ? "   F5 - Exchange Unit Allocation Table" : "   F5 - PFC Allocation Table          ",
              editor_other_table_row, editor_column, attribute_body);
 }

@@ -82,7 +82,7 @@ int16_t locate_by_words(const char* words) {
 int16_t locate_item_dialog() {
     UnderDialog under_dialog;
     open_dialog("Type item name (or beginning):", under_dialog);
-    put_text(" SHIFT F8 searches by words ", dialog.box.bottom, static_cast<int16_t>(dialog_text_column + 2), 0,
+    put_text(" SHIFT F8 searches by words ", dialog.box.bottom, screen_place(dialog_text_column + 2), 0,
              attribute_box, screen_last_column);
     char text[locate_longest + 1] = "";
     int16_t length = 0;
@@ -90,7 +90,7 @@ int16_t locate_item_dialog() {
     for (;;) {
         put_text("                         ", dialog_row, locate_text_column, attribute_box);
         put_text(text, dialog_row, locate_text_column, attribute_box);
-        place_cursor(dialog_row, static_cast<int16_t>(locate_text_column + length));
+        place_cursor(dialog_row, screen_place(locate_text_column + length));
         int key = read_key();
         clear_message_line();
         if (key == key_enter) {
@@ -140,7 +140,7 @@ int16_t ask_primary_exchange_unit(char* code) {
     int16_t letters = 0;
     int16_t result = -1;
     for (;;) {
-        place_cursor(dialog_row, static_cast<int16_t>(code_column + letters));
+        place_cursor(dialog_row, screen_place(code_column + letters));
         int key = read_key();
         clear_message_line();
         if (key == key_escape) {

@@ -49,7 +49,7 @@ void draw_editor(const ItemEditor& editor) {
 
 void show_row(const ItemEditor& editor, int16_t row) {
     int16_t line = static_cast<int16_t>(editor.screen_top + row);
-    show_item_row(editor.main_screen, static_cast<int16_t>(item_first_row + row), editor.page[line],
+    show_item_row(editor.main_screen, screen_place(item_first_row + row), editor.page[line],
                   line < editor.page_lines);
 }
 
@@ -126,7 +126,7 @@ int edit_current_field(ItemEditor& editor, EditorPass& pass) {
     const ItemField& field = item_field(editor.main_screen, editor.current_field);
     TypedItemField typed{editor, editor.page[current_line(editor)], editor.current_field, {}};
     item_field_text(editor.main_screen, typed.line, editor.current_field, typed.text);
-    int key = edit_field({static_cast<int16_t>(item_first_row + editor.cursor_row), field.screen_column, field.width},
+    int key = edit_field({screen_place(item_first_row + editor.cursor_row), field.screen_column, field.width},
                          typed.text, field.type, {apply_typed_item_field, &typed});
     if (store_item_field(editor, typed.line, editor.current_field, typed.text) && field.leaves_line)
         follow(PageMove{false, true, false, nullptr}, pass, current_line(editor));

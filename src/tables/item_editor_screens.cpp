@@ -91,7 +91,7 @@ void draw_item_editor_frame(bool main_screen) {
     for (int16_t row = item_first_row; row < item_first_row + item_screen_rows; ++row) put_body("│", row, frame_column);
     put_body("└────────────────────", 22, frame_column);
 
-    for (int16_t line = 0; line < 3; ++line) put_body(table[line], static_cast<int16_t>(5 + line), table_column);
+    for (int16_t line = 0; line < 3; ++line) put_body(table[line], screen_place(5 + line), table_column);
     for (int16_t row = item_first_row; row < item_first_row + item_screen_rows; ++row) put_body(table[3], row, table_column);
     put_body(main_screen ? main_frame_bottom : ex_units_frame_bottom, 22, table_column);
 }
@@ -106,7 +106,7 @@ bool show_item_editor_help(bool main_screen, bool& shown) {
         lines = std::size(ex_units_help_lines);
     }
     // The frame does not cover every cell under the box.
-    fill_rect(help_top, help_left, static_cast<int16_t>(help_top + lines + 1), help_right, attribute_body);
+    fill_rect(help_top, help_left, screen_place(help_top + lines + 1), help_right, attribute_body);
     return true;
 }
 

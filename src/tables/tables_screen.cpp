@@ -38,7 +38,7 @@ ScreenEnd tables_screen() {
     show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     hide_cursor();
     for (int16_t line = 0; line < menu_box_lines; ++line) {
-        const int16_t row = static_cast<int16_t>(menu_box_top + line);
+        const int16_t row = screen_place(menu_box_top + line);
         put_text(cp437(tables_menu_box[line]), row, menu_box_left, attribute_box);
     }
 
