@@ -25,7 +25,12 @@ constexpr int16_t basis_top_row = 3;
 constexpr int16_t diet_name_row = 4;
 constexpr int16_t diet_name_column = 56;
 
-constexpr char basis_frame[][226] = {
+// The bytes a line of the tables below takes in UTF-8, its end mark included: held as characters, the
+// tables are read-only data.
+constexpr size_t help_room = 56;
+constexpr size_t frame_room = 226;
+
+constexpr char basis_frame[][frame_room] = {
     "┌─────────────────────────────────────────────────────────────────────────┐",
     "│                         BASIS FOR DIET (Diet Name:         )            │",
     "├─────┬────────────┬────────┬────────┬───────────────┬────────────────────┤",
@@ -36,7 +41,7 @@ constexpr char basis_frame[][226] = {
     "└─────┴───┴────────┴────────┴────────┴───────────────┴────────────────────┘",
 };
 
-constexpr char diet_help_lines[][56] = {
+constexpr char diet_help_lines[][help_room] = {
     "   Use TAB/Cursor Keys to Enter/Modify BASIS FOR DIET. ",
     "   Press F7 to compute a Diet Plan based on the BASIS. ",
     "   You may also directly enter/modify the Diet Plan.   ",
@@ -45,6 +50,7 @@ constexpr char diet_help_lines[][56] = {
     "               Press any key to continue               ",
 };
 constexpr HelpEdges diet_help = {14, 13, 69};
+// The help box is shown once a run, across the screen's openings: the run is one.
 bool diet_help_shown = false;
 
 void show_basis(const BasisForm& form) {

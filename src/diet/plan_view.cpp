@@ -23,7 +23,11 @@ namespace {
 constexpr int16_t frame_column = 3;
 constexpr int16_t plan_top_row = 11;
 
-constexpr char plan_eu_frame[][209] = {
+// The bytes a line of the tables below takes in UTF-8, its end mark included: held as characters, the
+// tables are read-only data.
+constexpr size_t frame_room = 209;
+
+constexpr char plan_eu_frame[][frame_room] = {
     "           ┌────────┬────────┬────────┬────────┬────────┬────────┐F5-Display",
     " Diet Plan │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │   PFC val ",
     "┌──────────┼────────┼────────┼────────┼────────┼────────┼────────┤F6-Convert",
@@ -38,7 +42,7 @@ constexpr char plan_eu_frame[][209] = {
     "└──────────┴────────┴────────┴────────┴────────┴────────┴────────┘ ",
 };
 
-constexpr char plan_pfc_frame[][209] = {
+constexpr char plan_pfc_frame[][frame_room] = {
     "                    ┌────────┬────────┬────────┐   F5-Display               ",
     " Diet Plan          │ Protein│  Fat   │Carbohyd│      EU val                ",
     "┌───────────────────┼────────┼────────┼────────┤   F6-Convert               ",

@@ -23,7 +23,12 @@ namespace {
 
 constexpr int16_t frame_column = 3;
 
-constexpr char meal_eu_frame[10][230] = {
+// The bytes a line of the tables below takes in UTF-8, its end mark included: held as characters, the
+// tables are read-only data.
+constexpr size_t help_room = 56;
+constexpr size_t frame_room = 230;
+
+constexpr char meal_eu_frame[10][frame_room] = {
     "                     ┌────────┬────────┬────────┬────────┬────────┬────────┐ ",
     "Menu:                │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │ ",
     "┌────────────────────┼────────┼────────┼────────┼────────┼────────┼────────┤ ",
@@ -36,7 +41,7 @@ constexpr char meal_eu_frame[10][230] = {
     "└─────────────────────────────────────────┘ F8 - Food Names  F7 - Delete Itm ",
 };
 
-constexpr char meal_pfc_frame[10][230] = {
+constexpr char meal_pfc_frame[10][frame_room] = {
     "                     ┌────────┬────────┬────────┐",
     "Menu:                │Protein │  Fat   │Carbohyd│",
     "┌────────────────────┼────────┼────────┼────────┤",
@@ -49,7 +54,7 @@ constexpr char meal_pfc_frame[10][230] = {
     "└─────────────────────────────────────────┘ F8 - Food Names  F7 - Delete Itm ",
 };
 
-constexpr char grid_frame[11][230] = {
+constexpr char grid_frame[11][frame_room] = {
     "┌────────────────────┬──────────┬─────────┬─────────────────┬───────────┐ ",
     "│Item (↑↓ PgUp PgDn) │ Quantity │ Measure │ Typical Serving │ Calories  │ ",
     "├────────────────────┼──────────┼─────────┼─────────────────┼───────────┤ ",
@@ -63,7 +68,7 @@ constexpr char grid_frame[11][230] = {
     "└────────────────────┴──────────┴─────────┴─────────────────┴───────────┘ ",
 };
 
-constexpr char item_list_help_lines[9][56] = {
+constexpr char item_list_help_lines[9][help_room] = {
     "       Enter Food Name in the Items Column, and        ",
     "       quantity in the Quantity Column.                ",
     "       Press F6 for assistance with conversion         ",

@@ -28,7 +28,12 @@ constexpr int16_t editor_last_row = 5;
 const int16_t editor_cell_rows[6] = {7, 9, 11, 13, 15, 17};
 const int16_t editor_cell_columns[6] = {17, 26, 35, 44, 53, 62};
 
-constexpr char allocation_eu_frame[15][205] = {
+// The bytes a line of the tables below takes in UTF-8, its end mark included: held as characters, the
+// tables are read-only data.
+constexpr size_t help_room = 43;
+constexpr size_t frame_room = 205;
+
+constexpr char allocation_eu_frame[15][frame_room] = {
     "┌────────────┬────────┬────────┬────────┬────────┬────────┬────────┐",
     "│            │  Milk  │Vegetabl│ Fruit  │ Bread  │  Meat  │  Fat   │",
     "├────────────┼────────┼────────┼────────┼────────┼────────┼────────┤",
@@ -45,7 +50,7 @@ constexpr char allocation_eu_frame[15][205] = {
     "│ Bedtime    │        │        │        │        │        │        │",
     "└────────────┴────────┴────────┴────────┴────────┴────────┴────────┘",
 };
-constexpr char allocation_pfc_frame[15][205] = {
+constexpr char allocation_pfc_frame[15][frame_room] = {
     "┌────────────┬────────┬────────┬────────┐                           ",
     "│            │Protein │  Fat   │Carbohyd│                           ",
     "├────────────┼────────┼────────┼────────┤                           ",
@@ -63,7 +68,7 @@ constexpr char allocation_pfc_frame[15][205] = {
     "└────────────┴────────┴────────┴────────┘                           ",
 };
 
-constexpr char allocation_help_lines[8][43] = {
+constexpr char allocation_help_lines[8][help_room] = {
     "  Use TAB/Cursor keys to move around      ",
     "  table.  Enter the % of calories to      ",
     "  allocate to each Exchange Unit at each  ",
@@ -75,6 +80,7 @@ constexpr char allocation_help_lines[8][43] = {
 };
 
 constexpr HelpEdges allocation_help = {8, 13, 56};
+// The help box is shown once a run, whichever editor of the run first opens: the run is one.
 bool allocation_help_shown = false;
 
 // The editor while it is open: the table it shows (the exchange unit table first, F5 the PFC table)

@@ -24,6 +24,7 @@
 
 namespace {
 
+// Each screen's help box is shown once a run, across the editor's openings: the run is one.
 bool main_help_shown = false;
 bool ex_units_help_shown = false;
 

@@ -19,11 +19,16 @@ constexpr int16_t help_top = 10;
 constexpr int16_t help_left = 13;
 constexpr int16_t help_right = 71;
 
-constexpr char main_frame_heading[2][168] = {
+// The bytes a line of the tables below takes in UTF-8, its end mark included: held as characters, the
+// tables are read-only data.
+constexpr size_t help_room = 58;
+constexpr size_t frame_room = 168;
+
+constexpr char main_frame_heading[2][frame_room] = {
     "F5-Ex Units     F6-Add Item    ┌─────────────────────────────┬─────┬────┐",
     "F7-Delete Item  F8-Locate Item │----- Per ONE Measure -------│Typcl│Prim│",
 };
-constexpr char main_frame_table[4][168] = {
+constexpr char main_frame_table[4][frame_room] = {
     "┬─────────┼─────┬─────┬─────┬─────┬─────┤Srvng│ EU │",
     "│ Measure │Cals │Grams│Protn│ Fat │Carbo│/Meas│    │",
     "┼─────────┼─────┼─────┼─────┼─────┼─────┼─────┼────┤",
@@ -31,11 +36,11 @@ constexpr char main_frame_table[4][168] = {
 };
 const char* const main_frame_bottom = "┴─────────┴─────┴─────┴─────┴─────┴─────┴─────┴────┘";
 
-constexpr char ex_units_frame_heading[2][168] = {
+constexpr char ex_units_frame_heading[2][frame_room] = {
     "F5-Main Item screen  ┌─────────┬───────────────────────────────────┐     ",
     "F7-Delete F8-Locate  │ Primary │--------- Per ONE Measure ---------│     ",
 };
-constexpr char ex_units_frame_table[4][168] = {
+constexpr char ex_units_frame_table[4][frame_room] = {
     "┤ Exchange├─────┬─────┬─────┬─────┬─────┬─────┤     ",
     "│ Unit    │Milk │Vegtb│Fruit│Bread│Meat │ Fat │     ",
     "┼─────────┼─────┼─────┼─────┼─────┼─────┼─────┤     ",
@@ -43,7 +48,7 @@ constexpr char ex_units_frame_table[4][168] = {
 };
 const char* const ex_units_frame_bottom = "┴─────────┴─────┴─────┴─────┴─────┴─────┴─────┘     ";
 
-constexpr char main_help_lines[10][58] = {
+constexpr char main_help_lines[10][help_room] = {
     "   Use cursor/TAB keys to move around table.  Make       ",
     "   CHANGEs by typing over old entries.  ADD an item      ",
     "   by pressing F6.  DELETE an item by pressing F7.       ",
@@ -56,7 +61,7 @@ constexpr char main_help_lines[10][58] = {
     "             Press any key to continue.                  ",
 };
 
-constexpr char ex_units_help_lines[11][58] = {
+constexpr char ex_units_help_lines[11][help_room] = {
     "   Use cursor/TAB keys to move around table.  Make       ",
     "   CHANGEs by typing over old entries.  F7-Delete and    ",
     "   F8-Locate work like on main screen.  ADDs must be     ",

@@ -18,7 +18,11 @@ namespace {
 constexpr int16_t menu_box_top = 8;
 constexpr int16_t menu_box_left = 13;
 constexpr int16_t menu_box_lines = 10;
-constexpr char tables_menu_box[menu_box_lines][160] = {
+// The bytes a line of the tables below takes in UTF-8, its end mark included: held as characters, the
+// tables are read-only data.
+constexpr size_t frame_room = 160;
+
+constexpr char tables_menu_box[menu_box_lines][frame_room] = {
     "╔═══════════════════════════════════════════════════╗",
     "║   PRESS:                                          ║",
     "║                                                   ║",
