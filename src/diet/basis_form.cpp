@@ -12,12 +12,10 @@
 #include "screen/video.h"
 
 const BasisFieldPlace basis_field_places[basis_fields] = {
-    {9, 6, 2, field_count},  {9, 11, 1, field_words}, {8, 19, 1, field_words},
-    {9, 19, 1, field_words}, {9, 27, 3, field_count}, {9, 36, 3, field_count},
-    {8, 44, 1, field_words}, {8, 70, 5, field_count}, {9, 70, 5, field_count},
+    {9, 6, 2, FieldType::count},  {9, 11, 1, FieldType::words}, {8, 19, 1, FieldType::words},
+    {9, 19, 1, FieldType::words}, {9, 27, 3, FieldType::count}, {9, 36, 3, FieldType::count},
+    {8, 44, 1, FieldType::words}, {8, 70, 5, FieldType::count}, {9, 70, 5, FieldType::count},
 };
-
-char basis_text[basis_fields][basis_text_size];
 
 namespace {
 
@@ -48,8 +46,8 @@ void basis_report(const char* message) {
 }
 
 // Yes only for a woman; anything but y, Y, n, N, or yes for anyone else, is reported and taken as no.
-void check_yes_no(int16_t field, char* value, const char* message) {
-    char typed = basis_text[field][0];
+void check_yes_no(BasisForm& form, int16_t field, char* value, const char* message) {
+    char typed = form.text[field][0];
     if ((typed == 'y' || typed == 'Y') && diet_basis.sex == 'F') {
         *value = 'Y';
     } else if (typed == 'n' || typed == 'N') {
@@ -58,20 +56,20 @@ void check_yes_no(int16_t field, char* value, const char* message) {
         basis_report(message);
         *value = 'N';
     }
-    basis_text[field][0] = *value;
-    basis_text[field][1] = '\0';
+    form.text[field][0] = *value;
+    form.text[field][1] = '\0';
 }
 
-void check_number(int16_t field, int16_t* value, int16_t low, int16_t high, const char* message) {
-    *value = basis_text_number(basis_text[field]);
+void check_number(BasisForm& form, int16_t field, int16_t* value, int16_t low, int16_t high, const char* message) {
+    *value = basis_text_number(form.text[field]);
     if (*value < low || *value > high) basis_report(message);
 }
 
 }  // namespace
 
-void basis_to_text() {
+void basis_to_text(BasisForm& form) {
     for (int16_t field = 0; field < basis_fields; ++field) {
-        char* text = basis_text[field];
+        char* text = form.text[field];
         if (int16_t* number = basis_number_field(field)) {
             std::snprintf(text, basis_text_size, "%d", *number);
             // The field editor takes no more than the field's width; only a foreign file holds such values.
@@ -84,11 +82,11 @@ void basis_to_text() {
     }
 }
 
-void check_basis_field(int16_t field) {
-    char typed = basis_text[field][0];
+void check_basis_field(BasisForm& form, int16_t field) {
+    char typed = form.text[field][0];
     switch (field) {
         case basis_age:
-            check_number(field, &diet_basis.age, -32768, 120, "Age greater than 120...?");
+            check_number(form, field, &diet_basis.age, -32768, 120, "Age greater than 120...?");
             break;
         case basis_sex:
             if (typed == 'm' || typed == 'M') {
@@ -96,8 +94,8 @@ void check_basis_field(int16_t field) {
                 // A man is neither pregnant nor lactating: the record and the fields say so at once.
                 for (int16_t yes_no : {basis_pregnant, basis_lactating}) {
                     *basis_letter_field(yes_no) = 'N';
-                    basis_text[yes_no][0] = 'N';
-                    basis_text[yes_no][1] = '\0';
+                    form.text[yes_no][0] = 'N';
+                    form.text[yes_no][1] = '\0';
                 }
             } else if (typed == 'f' || typed == 'F') {
                 diet_basis.sex = 'F';
@@ -105,20 +103,20 @@ void check_basis_field(int16_t field) {
                 basis_report("Sex must be M or F...");
                 diet_basis.sex = ' ';
             }
-            basis_text[field][0] = diet_basis.sex;
-            basis_text[field][1] = '\0';
+            form.text[field][0] = diet_basis.sex;
+            form.text[field][1] = '\0';
             break;
         case basis_pregnant:
-            check_yes_no(field, &diet_basis.pregnant, "Pregnant Y only for sex F, else must be N...");
+            check_yes_no(form, field, &diet_basis.pregnant, "Pregnant Y only for sex F, else must be N...");
             break;
         case basis_lactating:
-            check_yes_no(field, &diet_basis.lactating, "Lactating Y only for sex F, else must be N...");
+            check_yes_no(form, field, &diet_basis.lactating, "Lactating Y only for sex F, else must be N...");
             break;
         case basis_weight:
-            check_number(field, &diet_basis.weight, 75, 500, "Weight seems out of range...");
+            check_number(form, field, &diet_basis.weight, 75, 500, "Weight seems out of range...");
             break;
         case basis_height:
-            check_number(field, &diet_basis.height, 30, 96, "Height seems out of range...");
+            check_number(form, field, &diet_basis.height, 30, 96, "Height seems out of range...");
             break;
         case basis_activity:
             if (typed == 'm' || typed == 'M') {
@@ -131,12 +129,12 @@ void check_basis_field(int16_t field) {
                 basis_report("Activity must be L, M or A...");
                 diet_basis.activity = 'L';
             }
-            basis_text[field][0] = diet_basis.activity;
-            basis_text[field][1] = '\0';
+            form.text[field][0] = diet_basis.activity;
+            form.text[field][1] = '\0';
             break;
         case basis_calories:
             // A five-digit text beyond 32767 is held as 32767 (and reported, being above 5000).
-            diet_basis.input_calories = basis_text_number(basis_text[field]);
+            diet_basis.input_calories = basis_text_number(form.text[field]);
             if (diet_basis.input_calories != 0 && (diet_basis.input_calories < 300 || diet_basis.input_calories > 5000))
                 basis_report("Calories seem out of range...");
             break;
@@ -145,24 +143,24 @@ void check_basis_field(int16_t field) {
     }
 }
 
-void show_basis_field(int16_t field) {
+void show_basis_field(const BasisForm& form, int16_t field) {
     const BasisFieldPlace& place = basis_field_places[field];
-    const char* text = basis_text[field];
+    const char* text = form.text[field];
     int16_t length = static_cast<int16_t>(std::strlen(text));
-    if (place.type == field_count && length <= place.width) {
+    if (place.type == FieldType::count && length <= place.width) {
         char shown[basis_text_size];
         pad_left(place.width, text, shown);
-        put_text(shown, place.row, place.column, 0, attribute_body, screen_last_column);
-    } else if (place.type == field_count) {
+        put_text(shown, place.row, place.column, attribute_body);
+    } else if (place.type == FieldType::count) {
         // A figure wider than its field (a negative suggestion) reaches to the left of it.
-        put_text(text, place.row, static_cast<int16_t>(place.column + place.width - length), 0, attribute_body, screen_last_column);
+        put_text(text, place.row, screen_place(place.column + place.width - length), attribute_body);
     } else {
-        put_text(text, place.row, place.column, 0, attribute_body, static_cast<int16_t>(place.column + place.width - 1));
+        put_text(text, place.row, place.column, 0, attribute_body, screen_place(place.column + place.width - 1));
     }
 }
 
-void compute_suggested_calories() {
+void compute_suggested_calories(BasisForm& form) {
     diet_basis.suggested_calories = suggested_calories_of(diet_basis);
-    std::snprintf(basis_text[basis_suggested], basis_text_size, "%d", diet_basis.suggested_calories);
-    show_basis_field(basis_suggested);
+    std::snprintf(form.text[basis_suggested], basis_text_size, "%d", diet_basis.suggested_calories);
+    show_basis_field(form, basis_suggested);
 }

@@ -14,7 +14,7 @@
 #include "screen/keys.h"
 #include "screen/sound.h"
 
-void recompute_plan_column(DisplayForm form, int16_t column) {
+void recompute_plan_column(BasisForm& basis, DisplayForm form, int16_t column) {
     total_plan_column(form, column);
     show_plan_cell(form, plan_total_row, column);
 
@@ -23,14 +23,15 @@ void recompute_plan_column(DisplayForm form, int16_t column) {
     if (calories > 32767) calories = 32767;
     if (calories < -32768) calories = -32768;
     diet_basis.input_calories = static_cast<int16_t>(calories);
-    std::snprintf(basis_text[basis_calories], basis_text_size, "%d", diet_basis.input_calories);
-    show_basis_field(basis_calories);
+    std::snprintf(basis.text[basis_calories], basis_text_size, "%d", diet_basis.input_calories);
+    show_basis_field(basis, basis_calories);
 }
 
 namespace {
 
 // The cell being typed: where it is, its text, and what it showed and held before.
 struct TypedCell {
+    BasisForm& basis;
     DisplayForm form;
     int16_t row;
     int16_t column;
@@ -38,23 +39,35 @@ struct TypedCell {
     char shown[plan_cell_width + 1];
     int32_t before;
 };
-TypedCell typed_cell{};
 
 // A cell left as it was shown keeps its hundredths; only a changed cell remakes its column and Your Input,
 // so moving through the plan keeps a typed figure. Run however the cell ends (or the program ends in it).
-void apply_typed_cell() {
-    TypedCell& cell = typed_cell;
+void apply_typed_cell(void* owner) {
+    const TypedCell& cell = *static_cast<const TypedCell*>(owner);
     if (std::strcmp(cell.text, cell.shown) == 0) return;
     if (store_plan_cell(cell.form, cell.row, cell.column, cell.text)) alarm();
     if (plan_cell_value(cell.form, cell.row, cell.column) != cell.before) {
-        recompute_plan_column(cell.form, cell.column);
+        recompute_plan_column(cell.basis, cell.form, cell.column);
         mark_diet_changed();
     }
 }
 
+// Edits one cell; returns the key that ended it, the cell applied and shown.
+int edit_plan_cell(BasisForm& basis, DisplayForm form, int16_t row, int16_t column) {
+    TypedCell cell{basis, form, row, column, {}, {}, plan_cell_value(form, row, column)};
+    plan_cell_edit_text(form, row, column, cell.text);
+    drop_leading_zeros(cell.text);
+    std::memcpy(cell.shown, cell.text, sizeof cell.shown);
+    int key = edit_field({plan_cell_row(row), plan_cell_column(form, column), plan_cell_width}, cell.text,
+                         FieldType::amount, {apply_typed_cell, &cell});
+    apply_typed_cell(&cell);
+    show_plan_cell(form, row, column);
+    return key;
+}
+
 }  // namespace
 
-PlanGridEnd plan_grid_editor(bool first) {
+PlanGridEnd plan_grid_editor(BasisForm& basis, bool first) {
     constexpr int16_t last_row = plan_total_row - 1;
     int16_t last_column = display_form == DisplayForm::pfc_grams ? 2 : 5;
     int16_t row = first ? 0 : last_row;
@@ -62,18 +75,7 @@ PlanGridEnd plan_grid_editor(bool first) {
 
     for (;;) {
         const DisplayForm form = display_form;
-        TypedCell& cell = typed_cell;
-        cell.form = form;
-        cell.row = row;
-        cell.column = column;
-        plan_cell_edit_text(form, row, column, cell.text);
-        drop_leading_zeros(cell.text);
-        std::memcpy(cell.shown, cell.text, sizeof cell.shown);
-        cell.before = plan_cell_value(form, row, column);
-        apply_field_when_ended(apply_typed_cell);
-        int key = edit_field(plan_cell_row(row), plan_cell_column(form, column), plan_cell_width, field_amount, cell.text);
-        apply_typed_cell();
-        show_plan_cell(form, row, column);
+        int key = edit_plan_cell(basis, form, row, column);
 
         switch (key) {
             // Past the last cell the basis goes on at Age, before the first at Calories.

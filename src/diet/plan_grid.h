@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "choices/screen_end.h"
+#include "diet/basis_form.h"
 #include "nutrition/pfc_display.h"
 
 // How the grid ended: on to a basis field (Age or Calories), or, when `basis_field` is -1, leaving the
@@ -13,8 +14,8 @@ struct PlanGridEnd {
     ScreenEnd end;
 };
 
-// Edits the plan, in the form display_form holds, from its first cell when `first` is set, else from its last.
-PlanGridEnd plan_grid_editor(bool first);
+// Edits the plan, in the form display_form holds (Your Input shown in `basis` as it changes), from its first cell when `first` is set, else from its last.
+PlanGridEnd plan_grid_editor(BasisForm& basis, bool first);
 
 // After a cell of `column` changed: remakes its Total and Your Input from the plan, and shows them.
-void recompute_plan_column(DisplayForm form, int16_t column);
+void recompute_plan_column(BasisForm& basis, DisplayForm form, int16_t column);

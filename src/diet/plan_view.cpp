@@ -23,7 +23,11 @@ namespace {
 constexpr int16_t frame_column = 3;
 constexpr int16_t plan_top_row = 11;
 
-const char* const plan_eu_frame[] = {
+// The bytes a line of the tables below takes in UTF-8, its end mark included: held as characters, the
+// tables are read-only data.
+constexpr size_t frame_room = 209;
+
+constexpr char plan_eu_frame[][frame_room] = {
     "           ┌────────┬────────┬────────┬────────┬────────┬────────┐F5-Display",
     " Diet Plan │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │   PFC val ",
     "┌──────────┼────────┼────────┼────────┼────────┼────────┼────────┤F6-Convert",
@@ -38,7 +42,7 @@ const char* const plan_eu_frame[] = {
     "└──────────┴────────┴────────┴────────┴────────┴────────┴────────┘ ",
 };
 
-const char* const plan_pfc_frame[] = {
+constexpr char plan_pfc_frame[][frame_room] = {
     "                    ┌────────┬────────┬────────┐   F5-Display               ",
     " Diet Plan          │ Protein│  Fat   │Carbohyd│      EU val                ",
     "┌───────────────────┼────────┼────────┼────────┤   F6-Convert               ",
@@ -57,7 +61,7 @@ const char* const plan_pfc_frame[] = {
 }  // namespace
 
 int16_t plan_cell_row(int16_t row) {
-    return row == plan_total_row ? plan_total_screen_row : static_cast<int16_t>(plan_first_row + row);
+    return row == plan_total_row ? plan_total_screen_row : screen_place(plan_first_row + row);
 }
 
 int16_t plan_cell_column(DisplayForm form, int16_t column) {
@@ -67,19 +71,19 @@ int16_t plan_cell_column(DisplayForm form, int16_t column) {
 void show_diet_frame_line(const char* utf8, int16_t row) {
     const char* text = cp437(utf8);
     int16_t end = static_cast<int16_t>(frame_column + static_cast<int16_t>(std::strlen(text)));
-    put_text(text, row, frame_column, 0, attribute_body, screen_last_column);
+    put_text(text, row, frame_column, attribute_body);
     if (end <= screen_last_column) fill_rect(row, end, row, screen_last_column, attribute_body);
 }
 
 void show_plan_frame(DisplayForm form) {
-    const char* const* frame = form == DisplayForm::pfc_grams ? plan_pfc_frame : plan_eu_frame;
-    for (int16_t line = 0; line < 12; ++line) show_diet_frame_line(frame[line], static_cast<int16_t>(plan_top_row + line));
+    const auto* frame = form == DisplayForm::pfc_grams ? plan_pfc_frame : plan_eu_frame;
+    for (int16_t line = 0; line < 12; ++line) show_diet_frame_line(frame[line], screen_place(plan_top_row + line));
 }
 
 void show_plan_cell(DisplayForm form, int16_t row, int16_t column) {
     char text[plan_cell_width + 1];
     plan_cell_text(form, row, column, text);
-    put_text(text, plan_cell_row(row), plan_cell_column(form, column), 0, attribute_body, screen_last_column);
+    put_text(text, plan_cell_row(row), plan_cell_column(form, column), attribute_body);
 }
 
 void show_plan(DisplayForm form) {

@@ -19,12 +19,9 @@
 #include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
-#include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
-
-const char* const item_not_found_message = "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)";
 
 namespace {
 
@@ -112,16 +109,21 @@ void apply_quantity_text(LineEditor& editor) {
     lines_changed(editor);
 }
 
-// The editor whose field is being typed, and its text applied to the current line however the field ends
-// (or the program ends in it).
-LineEditor* editor_typing = nullptr;
-
-void apply_typed_text() {
-    LineEditor& editor = *editor_typing;
+// The text of the field being typed, applied to the current line however the field ends (or the program
+// ends in it).
+void apply_typed_text(void* owner) {
+    LineEditor& editor = *static_cast<LineEditor*>(owner);
     if (editor.place.column == 0)
         apply_name_text(editor);
     else
         apply_quantity_text(editor);
+}
+
+// A quantity the conversion box came to, on the current line.
+void take_quantity(void* owner, int16_t quantity) {
+    LineEditor& editor = *static_cast<LineEditor*>(owner);
+    current_entry(editor).quantity = quantity;
+    lines_changed(editor);
 }
 
 // F8 and SHIFT F8: a name chosen from the similar names, or from the foods found by the words of the
@@ -160,10 +162,9 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
                 return screen_go_on;
             }
             int ending_key = 0;
-            int16_t quantity = measure_conversion(current_entry(editor).measure, &ending_key);
+            int16_t quantity = measure_conversion(current_entry(editor).measure, &ending_key, {take_quantity, &editor});
             if (quantity == -1) return screen_go_on;
-            current_entry(editor).quantity = quantity;
-            lines_changed(editor);
+            take_quantity(&editor, quantity);
             show_lines_state(editor);
             // The key that ended the amount is acted on as if it had been pressed here.
             return ending_key == 0 ? screen_go_on : act_on_key(editor, ending_key);
@@ -202,7 +203,7 @@ ScreenEnd line_editor(const LineEditorSettings& settings) {
     settings.draw_frame(display_form);
     show_grid_frame();
     if (!*settings.help_shown) {
-        show_help_once(item_list_help, *settings.help_shown);
+        show_item_list_help_once(*settings.help_shown);
         show_grid_frame();
     }
     settings.compute_totals();
@@ -214,15 +215,15 @@ ScreenEnd line_editor(const LineEditorSettings& settings) {
         format_short(static_cast<uint16_t>(entry.quantity), editor.quantity_text);
         drop_leading_zeros(editor.quantity_text);
         std::memcpy(editor.quantity_shown, editor.quantity_text, sizeof editor.quantity_shown);
-        const int16_t row = static_cast<int16_t>(grid_first_row + editor.place.row);
-        editor_typing = &editor;
-        apply_field_when_ended(apply_typed_text);
+        const int16_t row = screen_place(grid_first_row + editor.place.row);
+        const FieldApply apply{apply_typed_text, &editor};
         int key = editor.place.column == 0
-                      ? edit_field(row, grid_name_column, grid_name_width, field_item_name, editor.name_text)
-                      : edit_field(row, grid_quantity_column, grid_quantity_width, field_amount, editor.quantity_text);
+                      ? edit_field({row, grid_name_column, grid_name_width}, editor.name_text, FieldType::item_name, apply)
+                      : edit_field({row, grid_quantity_column, grid_quantity_width}, editor.quantity_text,
+                                   FieldType::amount, apply);
         hide_cursor();
         clear_message_line();
-        apply_typed_text();
+        apply_typed_text(&editor);
         show_grid_line(editor.place.row, current_entry(editor));
         ScreenEnd result = act_on_key(editor, key);
         if (result.ending != Ending::go_on) return result;

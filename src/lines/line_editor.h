@@ -25,4 +25,5 @@ struct LineEditorSettings {
 ScreenEnd line_editor(const LineEditorSettings& settings);
 
 // Shown when a name typed in the name column names no food of the table.
-extern const char* const item_not_found_message;
+inline constexpr char item_not_found_message[] =
+    "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)";

@@ -12,6 +12,7 @@
 #include "screen/bios_call.h"
 #include "screen/cp437_text.h"
 #include "screen/field_editor.h"
+#include "screen/help_box.h"
 #include "screen/video.h"
 
 void body_text(const char* text, int16_t row, int16_t column, int16_t last) {
@@ -22,7 +23,12 @@ namespace {
 
 constexpr int16_t frame_column = 3;
 
-const char* const meal_eu_frame[10] = {
+// The bytes a line of the tables below takes in UTF-8, its end mark included: held as characters, the
+// tables are read-only data.
+constexpr size_t help_room = 56;
+constexpr size_t frame_room = 230;
+
+constexpr char meal_eu_frame[10][frame_room] = {
     "                     ┌────────┬────────┬────────┬────────┬────────┬────────┐ ",
     "Menu:                │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │ ",
     "┌────────────────────┼────────┼────────┼────────┼────────┼────────┼────────┤ ",
@@ -35,7 +41,7 @@ const char* const meal_eu_frame[10] = {
     "└─────────────────────────────────────────┘ F8 - Food Names  F7 - Delete Itm ",
 };
 
-const char* const meal_pfc_frame[10] = {
+constexpr char meal_pfc_frame[10][frame_room] = {
     "                     ┌────────┬────────┬────────┐",
     "Menu:                │Protein │  Fat   │Carbohyd│",
     "┌────────────────────┼────────┼────────┼────────┤",
@@ -48,7 +54,7 @@ const char* const meal_pfc_frame[10] = {
     "└─────────────────────────────────────────┘ F8 - Food Names  F7 - Delete Itm ",
 };
 
-const char* const grid_frame[11] = {
+constexpr char grid_frame[11][frame_room] = {
     "┌────────────────────┬──────────┬─────────┬─────────────────┬───────────┐ ",
     "│Item (↑↓ PgUp PgDn) │ Quantity │ Measure │ Typical Serving │ Calories  │ ",
     "├────────────────────┼──────────┼─────────┼─────────────────┼───────────┤ ",
@@ -62,7 +68,7 @@ const char* const grid_frame[11] = {
     "└────────────────────┴──────────┴─────────┴─────────────────┴───────────┘ ",
 };
 
-const char* const item_list_help_lines[9] = {
+constexpr char item_list_help_lines[9][help_room] = {
     "       Enter Food Name in the Items Column, and        ",
     "       quantity in the Quantity Column.                ",
     "       Press F6 for assistance with conversion         ",
@@ -77,7 +83,7 @@ const char* const item_list_help_lines[9] = {
 void show_cell(int16_t row, int16_t column, const char* number) {
     char cell[value_cell_width + 1];
     pad_left(value_cell_width, number, cell);
-    body_text(cell, row, column, static_cast<int16_t>(column + value_cell_width - 1));
+    body_text(cell, row, column, screen_place(column + value_cell_width - 1));
 }
 
 }  // namespace
@@ -93,7 +99,7 @@ void show_exchange_cells(int16_t row, int16_t first_column, const uint16_t* unit
     char number[16];
     for (int16_t group = 0; group < 6; ++group) {
         format_short(units[group], number);
-        show_cell(row, static_cast<int16_t>(first_column + group * value_cell_step), number);
+        show_cell(row, screen_place(first_column + group * value_cell_step), number);
     }
 }
 
@@ -102,7 +108,7 @@ void show_pfc_cells(int16_t row, int16_t first_column, const int32_t* grams) {
     for (int16_t part = 0; part < 3; ++part) {
         // Grams are never below 0 where the table is sound; a damaged negative one shows as nothing.
         format_number(grams[part] > 0 ? static_cast<uint32_t>(grams[part]) : 0u, number);
-        show_cell(row, static_cast<int16_t>(first_column + part * value_cell_step), number);
+        show_cell(row, screen_place(first_column + part * value_cell_step), number);
     }
 }
 
@@ -117,7 +123,7 @@ void show_entry_values(DisplayForm form, int16_t row, int16_t first_column, cons
 
 void show_meal_frame(DisplayForm form, int16_t meal) {
     const bool pfc = form == DisplayForm::pfc_grams;
-    const char* const* frame = pfc ? meal_pfc_frame : meal_eu_frame;
+    const auto* frame = pfc ? meal_pfc_frame : meal_eu_frame;
     const size_t wide = std::strlen(cp437(meal_eu_frame[0]));
     fill_rect(2, 1, 11, 78, attribute_body);
     for (int16_t line = 0; line < 10; ++line) {
@@ -125,7 +131,7 @@ void show_meal_frame(DisplayForm form, int16_t meal) {
         // The narrow lines are blank-padded to the wide ones' length, so nothing of the wide frame stays.
         char padded[96];
         std::snprintf(padded, sizeof padded, "%-*s", static_cast<int>(wide), text);
-        body_text(padded, static_cast<int16_t>(2 + line), frame_column);
+        body_text(padded, screen_place(2 + line), frame_column);
     }
     body_text(pfc ? "F5-PFC Units" : "F5-Ex Units ", 2, 0);
     body_text(documents[kind_menu].name, 3, 9, 20);
@@ -137,11 +143,11 @@ void show_meal_frame(DisplayForm form, int16_t meal) {
 }
 
 void show_grid_frame() {
-    for (int16_t line = 0; line < 11; ++line) body_text(cp437(grid_frame[line]), static_cast<int16_t>(12 + line), frame_column);
+    for (int16_t line = 0; line < 11; ++line) body_text(cp437(grid_frame[line]), screen_place(12 + line), frame_column);
 }
 
 void show_grid_line(int16_t row, const MealEntry& entry) {
-    const int16_t screen_row = static_cast<int16_t>(grid_first_row + row);
+    const int16_t screen_row = screen_place(grid_first_row + row);
     char text[32];
     char number[16];
     pad_right(grid_name_width, entry.name, text);
@@ -161,4 +167,4 @@ void show_grid_line(int16_t row, const MealEntry& entry) {
     body_text(text, screen_row, 65);
 }
 
-const HelpBox item_list_help = {12, 13, 22, 69, 13, 14, item_list_help_lines, 9};
+void show_item_list_help_once(bool& shown) { show_help_once({12, 13, 69}, item_list_help_lines, shown); }

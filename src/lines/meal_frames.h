@@ -6,7 +6,6 @@
 
 #include "fooditems/meal_entry.h"
 #include "nutrition/pfc_display.h"
-#include "screen/help_box.h"
 #include "screen/video.h"
 
 // `text` across the row in the body attribute, up to column `last`.
@@ -44,5 +43,5 @@ void show_grid_frame();
 // Grid row `row` (0-6) showing `entry`.
 void show_grid_line(int16_t row, const MealEntry& entry);
 
-// The item list help box (rows 12-22, column 13), for show_help_once.
-extern const HelpBox item_list_help;
+// The item list help box (rows 12-22, column 13), unless `shown` says it was shown in this run.
+void show_item_list_help_once(bool& shown);

@@ -39,19 +39,49 @@ void show_no_conversion(const char* measure) {
 
 void show_unit_prompts(int16_t group) {
     fill_rect(side_box.top + 1, side_box.left + 1, side_box.bottom - 1, side_box.right - 1, attribute_box);
-    put_text("Please enter one of listed values, or ESC to exit...", prompt_row, 1, 0, attribute_field, screen_last_column);
+    put_text("Please enter one of listed values, or ESC to exit...", prompt_row, 1, attribute_field);
     conversion_text("Conversion from Measures:", heading_row, heading_column);
     for (int16_t row = 0; row < measure_group_rows; ++row)
-        conversion_text(measure_table[group][row].name, static_cast<int16_t>(first_unit_row + row), entry_column);
+        conversion_text(measure_table[group][row].name, screen_place(first_unit_row + row), entry_column);
     conversion_text("Enter unit to convert from:", unit_prompt_row, heading_column);
 }
 
+// The quantity an amount typed in unit `from` comes to, as measure_conversion gives it; `report` sounds
+// and says so when it is held at the largest.
+int16_t converted_quantity(MeasurePlace place, int16_t from, const char* amount_text, bool report) {
+    // The amount is in the unit typed: only what it comes to in the food's measure is held.
+    uint32_t amount = parse_amount(amount_text);
+    if (amount == 0) return -1;
+    int32_t result = convert_measure(amount, place.group, from, place.row);
+    if (result >= 0) return static_cast<int16_t>(result);
+    if (report) {
+        alarm();
+        show_message(quantity_held_message);
+    }
+    return quantity_largest;
+}
+
+// The amount being typed, for the program that ends in its field.
+struct TypedAmount {
+    MeasurePlace place;
+    int16_t from;
+    char text[unit_width + 1];
+    QuantityTaker taker;
+};
+
+void apply_typed_amount(void* owner) {
+    const TypedAmount& typed = *static_cast<const TypedAmount*>(owner);
+    const int16_t quantity = converted_quantity(typed.place, typed.from, typed.text, false);
+    if (quantity != -1) typed.taker.take(typed.taker.owner, quantity);
+}
+
 // Asks for the unit and the amount until both are good or ESC; the result as measure_conversion's.
-int16_t ask_conversion(MeasurePlace place, int* ending_key) {
+int16_t ask_conversion(MeasurePlace place, int* ending_key, QuantityTaker taker) {
     for (;;) {
         show_unit_prompts(place.group);
         char unit[unit_width + 1] = "";
-        if (edit_field(unit_row, entry_column, unit_width, field_words, unit) == key_escape) return -1;
+        // A unit not yet left has no amount to go with it: nothing is applied at a hang-up here.
+        if (edit_field({unit_row, entry_column, unit_width}, unit, FieldType::words) == key_escape) return -1;
         hide_cursor();
         trim_trailing_blanks(unit);
         int16_t from = find_unit_in_group(place.group, unit);
@@ -60,28 +90,20 @@ int16_t ask_conversion(MeasurePlace place, int* ending_key) {
             continue;
         }
         conversion_text("Enter quantity to convert:", amount_prompt_row, heading_column);
-        char amount_text[unit_width + 1] = "";
-        int key = edit_field(amount_row, entry_column, unit_width, field_amount, amount_text);
+        TypedAmount typed{place, from, "", taker};
+        int key = edit_field({amount_row, entry_column, unit_width}, typed.text, FieldType::amount,
+                             {apply_typed_amount, &typed});
         hide_cursor();
         *ending_key = key;
         if (key == key_escape) return -1;
-        // The amount is in the unit typed: only what it comes to in the food's measure is held.
-        uint32_t amount = parse_amount(amount_text);
-        if (amount == 0) return -1;
-        int32_t result = convert_measure(amount, place.group, from, place.row);
-        if (result < 0) {
-            alarm();
-            show_message(quantity_held_message);
-            return quantity_largest;
-        }
-        return static_cast<int16_t>(result);
+        return converted_quantity(place, from, typed.text, true);
     }
 }
 
 }  // namespace
 
-int16_t measure_conversion(char* measure, int* ending_key) {
-    static uint8_t saved[rect_bytes(side_box_saved)];
+int16_t measure_conversion(char* measure, int* ending_key, QuantityTaker taker) {
+    uint8_t saved[rect_bytes(side_box_saved)];
     *ending_key = 0;
     hide_cursor();
     open_side_box(saved);
@@ -92,7 +114,7 @@ int16_t measure_conversion(char* measure, int* ending_key) {
     if (place.group < 0)
         show_no_conversion(measure);
     else
-        result = ask_conversion(place, ending_key);
+        result = ask_conversion(place, ending_key, taker);
 
     restore_rect(side_box_saved, saved);
     clear_prompt_line();

@@ -9,7 +9,13 @@
 // amount that comes to more than a line holds is held at 327.67, with the alarm and a message.
 // `ending_key` receives the key that ended the amount entry (0 when there was none), for the caller to
 // act on.
-int16_t measure_conversion(char* measure, int* ending_key);
+// `taker` takes the quantity the amount being typed comes to when the program ends in that field (a
+// hang-up), as ENTER there would give it to the caller.
+struct QuantityTaker {
+    void (*take)(void* owner, int16_t quantity);
+    void* owner;
+};
+int16_t measure_conversion(char* measure, int* ending_key, QuantityTaker taker);
 
 // Said when a measure has no units to convert from, and when a line has no food to convert for.
 constexpr const char* no_conversion_message = "No conversion available.";

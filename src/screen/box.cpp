@@ -96,12 +96,12 @@ void restore_rect(int16_t top, int16_t left, int16_t bottom, int16_t right, cons
 
 int16_t show_message(const char* text) {
     clear_message_line();
-    return put_text(text, message_row, 1, 0, attribute_message, screen_last_column);
+    return put_text(text, message_row, 1, attribute_message);
 }
 
 int16_t show_message(const char* text, const char* more) {
     int16_t end = show_message(text);
-    return put_text(more, message_row, end, 0, attribute_message, screen_last_column);
+    return put_text(more, message_row, end, attribute_message);
 }
 
 namespace {

@@ -11,55 +11,163 @@
 
 namespace {
 
+// The room of the display copy: a wider field shows and takes 255 cells.
 constexpr int16_t field_widest = 255;
 
-bool field_left_justified(char type) {
-    return type == field_words || type == field_whole || type == field_decimal || type == field_item_name;
-}
+int16_t shown_width(int16_t width) { return width < 0 ? 0 : width > field_widest ? field_widest : width; }
 
-bool field_accepts(char type, int key) {
+bool field_accepts(FieldType type, int key) {
     if (key <= 0 || key > 0x7F) return false;
     const bool digit = key >= '0' && key <= '9';
     switch (type) {
-    case field_words:
+    case FieldType::words:
         return digit || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || key == '/' || key == '%' ||
                key == ' ' || key == '-';
-    case field_item_name:
-        return key >= 0x20 && key <= 0x7E;
-    case field_whole:
-    case field_count:
-        return digit || key == ' ';
-    case field_decimal:
-    case field_amount:
-        return digit || key == ' ' || key == '.';
-    default:
-        return false;
+    case FieldType::item_name: return key >= 0x20 && key <= 0x7E;
+    case FieldType::whole:
+    case FieldType::count: return digit || key == ' ';
+    case FieldType::decimal:
+    case FieldType::amount: return digit || key == ' ' || key == '.';
     }
+    return false;
 }
 
 void field_delete_at(char* text, int16_t position) {
     std::memmove(text + position, text + position + 1, std::strlen(text + position + 1) + 1);
 }
 
-// Shows the field and returns the cell offset at which the text starts. A right-justified field loses
-// its leading zeros here, so a lone 0 shows as an empty field.
-int16_t field_show(int16_t row, int16_t column, int16_t width, char type, char* text, int16_t& cursor) {
-    char shown[field_widest + 1];
-    int16_t start = 0;
-    if (field_left_justified(type)) {
-        pad_right(width, text, shown);
+int16_t text_length(const char* text) { return static_cast<int16_t>(std::strlen(text)); }
+
+FieldOutcome type_character(FieldState& state, char key) {
+    char* text = state.text;
+    const int16_t length = text_length(text);
+    const int16_t width = state.width;
+    if (state.cursor >= width) return FieldOutcome::refused;
+    if (state.inserting) {
+        const int16_t end = length < width ? length : static_cast<int16_t>(width - 1);
+        for (int16_t i = end; i > state.cursor; --i) text[i] = text[i - 1];
+        text[state.cursor] = key;
+        text[length < width ? length + 1 : width] = 0;
+        ++state.cursor;
     } else {
-        if (text[0] == '0') {
-            drop_leading_zeros(text);
-            cursor = 0;
-        }
-        start = pad_left(width, text, shown);
+        text[state.cursor] = key;
+        ++state.cursor;
+        if (state.cursor > length) text[state.cursor] = 0;
     }
-    put_text(shown, row, column, 0, attribute_field, screen_last_column);
+    return FieldOutcome::edited;
+}
+
+FieldOutcome editing_key(FieldState& state, int key) {
+    const int16_t length = text_length(state.text);
+    switch (key) {
+    case key_backspace:
+        if (state.cursor == 0) return FieldOutcome::refused;
+        --state.cursor;
+        field_delete_at(state.text, state.cursor);
+        return FieldOutcome::edited;
+    case key_delete:
+        if (state.cursor >= length) return FieldOutcome::refused;
+        field_delete_at(state.text, state.cursor);
+        return FieldOutcome::edited;
+    case key_left:
+        if (state.cursor == 0) return FieldOutcome::refused;
+        --state.cursor;
+        return FieldOutcome::moved;
+    case key_right:
+        if (state.cursor >= length || state.cursor >= state.width) return FieldOutcome::refused;
+        ++state.cursor;
+        return FieldOutcome::moved;
+    case key_home: state.cursor = 0; return FieldOutcome::moved;
+    case key_insert: state.inserting = !state.inserting; return FieldOutcome::mode;
+    case key_tab:
+    case key_enter:
+    case key_escape: return FieldOutcome::ended;
+    default: return key >= key_extended ? FieldOutcome::ended : FieldOutcome::refused;
+    }
+}
+
+// Shows the field and returns the cell offset at which its text starts.
+int16_t field_show(FieldPlace place, const FieldState& state) {
+    char shown[field_widest + 1];
+    const int16_t width = shown_width(place.width);
+    int16_t start = 0;
+    if (field_left_justified(state.type))
+        pad_right(width, state.text, shown);
+    else
+        start = pad_left(width, state.text, shown);
+    put_text(shown, place.row, place.column, attribute_field);
     return start;
 }
 
+void show_mode(const FieldState& state) {
+    if (state.inserting)
+        insert_cursor();
+    else
+        underline_cursor();
+}
+
+// The field being typed, for a hang-up: one at a time, and reached from the hang-up, which knows no screen.
+const FieldEdit* field_in_edit = nullptr;
+
+int edit_field_text(FieldPlace place, const FieldEdit& field) {
+    FieldState state = field_state(place, field);
+    underline_cursor();
+    bool redraw = true;
+    int16_t start = 0;
+    for (;;) {
+        if (redraw) {
+            field_settle(state);
+            start = field_show(place, state);
+        }
+        place_cursor(place.row, screen_place(place.column + start + state.cursor));
+        const int key = read_key();
+        clear_message_line();
+        const FieldOutcome outcome = field_key(state, key);
+        redraw = outcome == FieldOutcome::edited;
+        if (outcome == FieldOutcome::refused) alarm();
+        if (outcome == FieldOutcome::mode) show_mode(state);
+        if (outcome == FieldOutcome::ended) return key;
+    }
+}
+
 }  // namespace
+
+bool field_left_justified(FieldType type) { return type != FieldType::count && type != FieldType::amount; }
+
+FieldState field_state(FieldPlace place, const FieldEdit& field) {
+    int16_t width = shown_width(place.width);
+    if (width > field.capacity - 1) width = static_cast<int16_t>(field.capacity > 0 ? field.capacity - 1 : 0);
+    FieldState state{field.text, width, field.type};
+    if (!field_left_justified(field.type)) {
+        const int16_t length = text_length(field.text);
+        state.cursor = length > 0 ? static_cast<int16_t>(length - 1) : 0;
+    }
+    return state;
+}
+
+FieldOutcome field_key(FieldState& state, int key) {
+    if (key < key_extended && field_accepts(state.type, key)) return type_character(state, static_cast<char>(key));
+    return editing_key(state, key);
+}
+
+void field_settle(FieldState& state) {
+    if (field_left_justified(state.type) || state.text[0] != '0') return;
+    drop_leading_zeros(state.text);
+    state.cursor = 0;
+}
+
+int edit_field(FieldPlace place, const FieldEdit& field) {
+    field_in_edit = &field;
+    const int key = edit_field_text(place, field);
+    field_in_edit = nullptr;
+    return key;
+}
+
+void apply_field_in_edit() {
+    const FieldEdit* field = field_in_edit;
+    field_in_edit = nullptr;
+    if (field && field->apply.apply) field->apply.apply(field->apply.owner);
+}
 
 void drop_leading_zeros(char* text) {
     while (text[0] == '0') field_delete_at(text, 0);
@@ -82,120 +190,4 @@ int16_t pad_left(int16_t width, const char* source, char* destination) {
     std::memcpy(destination + blanks, source, length);
     destination[width] = 0;
     return blanks;
-}
-
-namespace {
-
-// The screen's way to apply the field being typed; null when no field is.
-void (*field_apply)() = nullptr;
-
-int edit_field_text(int16_t row, int16_t column, int16_t width, char type, char* text) {
-    // A width beyond 255 is held to 255, the room of the display copy.
-    if (width < 0) width = 0;
-    if (width > field_widest) width = field_widest;
-
-    underline_cursor();
-    bool inserting = false;
-    int16_t cursor = 0;
-    if (!field_left_justified(type)) {
-        int16_t length = static_cast<int16_t>(std::strlen(text));
-        cursor = length > 0 ? static_cast<int16_t>(length - 1) : 0;
-    }
-
-    bool redraw = true;
-    int16_t start = 0;
-    for (;;) {
-        if (redraw) start = field_show(row, column, width, type, text, cursor);
-        redraw = false;
-        place_cursor(row, static_cast<int16_t>(column + start + cursor));
-        int key = read_key();
-        clear_message_line();
-        const int16_t length = static_cast<int16_t>(std::strlen(text));
-
-        if (key < key_extended && field_accepts(type, key)) {
-            if (cursor >= width) {
-                alarm();
-                continue;
-            }
-            if (inserting) {
-                int16_t end = length < width ? length : static_cast<int16_t>(width - 1);
-                for (int16_t i = end; i > cursor; --i) text[i] = text[i - 1];
-                text[cursor] = static_cast<char>(key);
-                text[length < width ? length + 1 : width] = 0;
-                ++cursor;
-            } else {
-                text[cursor] = static_cast<char>(key);
-                ++cursor;
-                if (cursor > length) text[cursor] = 0;
-            }
-            redraw = true;
-            continue;
-        }
-
-        switch (key) {
-        case key_backspace:
-            if (cursor == 0) {
-                alarm();
-                break;
-            }
-            --cursor;
-            field_delete_at(text, cursor);
-            redraw = true;
-            break;
-        case key_delete:
-            if (cursor >= length) {
-                alarm();
-                break;
-            }
-            field_delete_at(text, cursor);
-            redraw = true;
-            break;
-        case key_left:
-            if (cursor == 0)
-                alarm();
-            else
-                --cursor;
-            break;
-        case key_right:
-            if (cursor >= length || cursor >= width)
-                alarm();
-            else
-                ++cursor;
-            break;
-        case key_home:
-            cursor = 0;
-            break;
-        case key_insert:
-            inserting = !inserting;
-            if (inserting)
-                insert_cursor();
-            else
-                underline_cursor();
-            break;
-        case key_tab:
-        case key_enter:
-        case key_escape:
-            return key;
-        default:
-            if (key >= key_extended) return key;
-            alarm();
-            break;
-        }
-    }
-}
-
-}  // namespace
-
-int edit_field(int16_t row, int16_t column, int16_t width, char type, char* text) {
-    int key = edit_field_text(row, column, width, type, text);
-    field_apply = nullptr;
-    return key;
-}
-
-void apply_field_when_ended(void (*apply)()) { field_apply = apply; }
-
-void apply_field_in_edit() {
-    void (*apply)() = field_apply;
-    field_apply = nullptr;
-    if (apply) apply();
 }

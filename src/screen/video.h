@@ -20,10 +20,16 @@ constexpr int16_t message_row = 24;
 // The screen's last column, where writing along a row stops at the latest.
 constexpr int16_t screen_last_column = 79;
 constexpr int16_t prompt_row = 23;
+// A row or column worked out from others (a base and an offset): every place on the screen fits 16 bits.
+constexpr int16_t screen_place(int value) { return static_cast<int16_t>(value); }
 
 // Writes `text` (code page 437 bytes) from (row, column) along the row, or down the column when
 // `vertical` is not 0, in `attribute`, no further than `last`; returns where writing stopped.
 int16_t put_text(const char* text, int16_t row, int16_t column, int16_t vertical, uint16_t attribute, int16_t last);
+// The common case: along the row, as far as the screen's last column.
+inline int16_t put_text(const char* text, int16_t row, int16_t column, uint16_t attribute) {
+    return put_text(text, row, column, 0, attribute, screen_last_column);
+}
 
 // Picks the display buffer from the BIOS data word of the CRT controller; direct mode.
 void select_display();

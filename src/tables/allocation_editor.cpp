@@ -28,7 +28,12 @@ constexpr int16_t editor_last_row = 5;
 const int16_t editor_cell_rows[6] = {7, 9, 11, 13, 15, 17};
 const int16_t editor_cell_columns[6] = {17, 26, 35, 44, 53, 62};
 
-const char* const allocation_eu_frame[15] = {
+// The bytes a line of the tables below takes in UTF-8, its end mark included: held as characters, the
+// tables are read-only data.
+constexpr size_t help_room = 43;
+constexpr size_t frame_room = 205;
+
+constexpr char allocation_eu_frame[15][frame_room] = {
     "┌────────────┬────────┬────────┬────────┬────────┬────────┬────────┐",
     "│            │  Milk  │Vegetabl│ Fruit  │ Bread  │  Meat  │  Fat   │",
     "├────────────┼────────┼────────┼────────┼────────┼────────┼────────┤",
@@ -45,7 +50,7 @@ const char* const allocation_eu_frame[15] = {
     "│ Bedtime    │        │        │        │        │        │        │",
     "└────────────┴────────┴────────┴────────┴────────┴────────┴────────┘",
 };
-const char* const allocation_pfc_frame[15] = {
+constexpr char allocation_pfc_frame[15][frame_room] = {
     "┌────────────┬────────┬────────┬────────┐                           ",
     "│            │Protein │  Fat   │Carbohyd│                           ",
     "├────────────┼────────┼────────┼────────┤                           ",
@@ -63,7 +68,7 @@ const char* const allocation_pfc_frame[15] = {
     "└────────────┴────────┴────────┴────────┘                           ",
 };
 
-const char* const allocation_help_lines[8] = {
+constexpr char allocation_help_lines[8][help_room] = {
     "  Use TAB/Cursor keys to move around      ",
     "  table.  Enter the % of calories to      ",
     "  allocate to each Exchange Unit at each  ",
@@ -74,45 +79,114 @@ const char* const allocation_help_lines[8] = {
     "      PRESS any key to continue...        ",
 };
 
-const HelpBox allocation_help = {8, 13, 17, 56, 9, 14, allocation_help_lines, 8};
+constexpr HelpEdges allocation_help = {8, 13, 56};
+// The help box is shown once a run, whichever editor of the run first opens: the run is one.
 bool allocation_help_shown = false;
 
-// The table the editor shows: the exchange unit table first, F5 the PFC table.
-DisplayForm editor_form = DisplayForm::exchange_units;
+// The editor while it is open: the table it shows (the exchange unit table first, F5 the PFC table)
+// and the cell it is at.
+struct AllocationEditor {
+    DisplayForm form = DisplayForm::exchange_units;
+    int16_t row = 0;
+    int16_t column = 0;
+};
 
-char* editor_cell(int16_t row, int16_t column) {
-    if (editor_form == DisplayForm::pfc_grams) return allocation_tables.pfc[row][column];
+int16_t last_column(const AllocationEditor& editor) { return editor.form == DisplayForm::pfc_grams ? 2 : 5; }
+
+char* editor_cell(const AllocationEditor& editor, int16_t row, int16_t column) {
+    if (editor.form == DisplayForm::pfc_grams) return allocation_tables.pfc[row][column];
     return allocation_tables.eu[row][column];
 }
 
 // The cell being typed and its text, stored in the table however the cell ends (or the program ends in it).
-int16_t typed_row = 0;
-int16_t typed_column = 0;
-char typed_text[allocation_field_bytes + 1];
+struct TypedCell {
+    char* cell;
+    char text[allocation_field_bytes + 1];
+};
 
-void apply_typed_cell() {
-    char* cell = editor_cell(typed_row, typed_column);
-    if (std::strcmp(cell, typed_text) != 0) allocation_edits_unsaved = true;
-    std::strcpy(cell, typed_text);
+void apply_typed_cell(void* owner) {
+    TypedCell& typed = *static_cast<TypedCell*>(owner);
+    if (std::strcmp(typed.cell, typed.text) != 0) allocation_edits_unsaved = true;
+    std::strcpy(typed.cell, typed.text);
 }
 
 // A cell shows no more than its 8 positions, so a 9-character text never covers the rule beside it.
-void editor_show_cell(int16_t row, int16_t column, uint16_t attribute) {
+void editor_show_cell(const AllocationEditor& editor, int16_t row, int16_t column, uint16_t attribute) {
     int16_t screen_column = editor_cell_columns[column];
-    put_text(editor_cell(row, column), editor_cell_rows[row], screen_column, 0, attribute,
+    put_text(editor_cell(editor, row, column), editor_cell_rows[row], screen_column, 0, attribute,
              static_cast<int16_t>(screen_column + allocation_field_bytes - 1));
 }
 
-void editor_draw() {
+void editor_draw(const AllocationEditor& editor) {
     hide_cursor();
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_tables);
-    const bool pfc = editor_form == DisplayForm::pfc_grams;
-    const char* const* frame = pfc ? allocation_pfc_frame : allocation_eu_frame;
+    const bool pfc = editor.form == DisplayForm::pfc_grams;
+    const auto* frame = pfc ? allocation_pfc_frame : allocation_eu_frame;
     for (int16_t line = 0; line < 15; ++line)
-        put_text(cp437(frame[line]), static_cast<int16_t>(editor_top_row + line), editor_column, 0, attribute_body, screen_last_column);
+        put_text(cp437(frame[line]), screen_place(editor_top_row + line), editor_column, attribute_body);
     put_text(pfc ? "   F5 - Exchange Unit Allocation Table" : "   F5 - PFC Allocation Table          ",
-             editor_other_table_row, editor_column, 0, attribute_body, screen_last_column);
+             editor_other_table_row, editor_column, attribute_body);
+}
+
+// Shows the table, edits the current cell and shows it again; returns the key that ended the cell.
+int edit_current_cell(const AllocationEditor& editor) {
+    const int16_t row = editor.row, column = editor.column;
+    for (int16_t r = 0; r <= editor_last_row; ++r)
+        for (int16_t c = 0; c <= last_column(editor); ++c) editor_show_cell(editor, r, c, attribute_body);
+
+    editor_show_cell(editor, row, column, attribute_field);
+    TypedCell typed{editor_cell(editor, row, column), {}};
+    std::strncpy(typed.text, typed.cell, allocation_field_bytes);
+    typed.text[allocation_field_bytes] = '\0';
+    int key = edit_field({editor_cell_rows[row], editor_cell_columns[column], allocation_field_bytes}, typed.text,
+                         FieldType::whole, {apply_typed_cell, &typed});
+    apply_typed_cell(&typed);
+    fill_rect(editor_cell_rows[row], editor_cell_columns[column], editor_cell_rows[row],
+              static_cast<int16_t>(editor_cell_columns[column] + allocation_field_bytes - 1), attribute_body);
+    editor_show_cell(editor, row, column, attribute_body);
+    check_allocation_sum(editor.form);
+    return key;
+}
+
+// Acts on the key that ended a cell: go_on, back for ESC, or switch_to the MainChoice to leave for.
+ScreenEnd act_on_key(AllocationEditor& editor, int key) {
+    const int16_t last = last_column(editor);
+    switch (key) {
+        // Past the last cell the first follows, and before the first the last.
+        case key_tab:
+        case key_shift_tab:
+        case key_down:
+        case key_up: {
+            bool forwards = key == key_tab || key == key_down;
+            if (!grid_step(editor.row, editor.column, editor_last_row, last, key == key_tab || key == key_shift_tab,
+                           forwards)) {
+                editor.row = forwards ? 0 : editor_last_row;
+                editor.column = forwards ? 0 : last;
+            }
+            return screen_go_on;
+        }
+        case key_ctrl_home:
+            editor.row = 0;
+            editor.column = 0;
+            return screen_go_on;
+        case key_ctrl_end:
+            editor.row = editor_last_row;
+            editor.column = last;
+            return screen_go_on;
+        case key_enter: return screen_go_on;
+        case key_f5:
+            editor.form = other_form(editor.form);
+            editor_draw(editor);
+            editor.row = 0;
+            editor.column = 0;
+            return screen_go_on;
+        case key_escape: return screen_back;
+        default: {
+            ScreenEnd next = switch_on_key(key);
+            return next.ending == Ending::stay ? screen_go_on : next;
+        }
+    }
 }
 
 // Saves the tables as the editor is left. A failed save ("Can't save" and the file's name stay on the
@@ -123,8 +197,7 @@ void save_on_leaving() {
     while (save_allocation_tables() != 0) {
         failed = true;
         hide_cursor();
-        put_text("Press ENTER to try again, or ESC to leave the tables unsaved.", prompt_row, 1, 0, attribute_field,
-                 screen_last_column);
+        put_text("Press ENTER to try again, or ESC to leave the tables unsaved.", prompt_row, 1, attribute_field);
         int key;
         while ((key = read_key()) != key_enter && key != key_escape) alarm();
         clear_prompt_line();
@@ -138,12 +211,12 @@ void save_on_leaving() {
 void allocation_editor_reset() { allocation_help_shown = false; }
 
 ScreenEnd allocation_table_editor() {
-    editor_form = DisplayForm::exchange_units;
+    AllocationEditor editor;
     const char* missing = load_allocation_tables();
-    editor_draw();
+    editor_draw(editor);
     if (!allocation_help_shown) {
-        show_help_once(allocation_help, allocation_help_shown);
-        editor_draw();
+        show_help_once(allocation_help, allocation_help_lines, allocation_help_shown);
+        editor_draw(editor);
     }
     if (missing) {
         // Drawing the editor wiped the message: it is shown again and stays until a key is pressed.
@@ -151,70 +224,8 @@ ScreenEnd allocation_table_editor() {
         read_key();
     }
 
-    ScreenEnd result = screen_back;
-    int16_t row = 0;
-    int16_t column = 0;
-    bool leaving = false;
-    while (!leaving) {
-        int16_t last_column = editor_form == DisplayForm::pfc_grams ? 2 : 5;
-        int16_t columns = static_cast<int16_t>(last_column + 1);
-        for (int16_t r = 0; r <= editor_last_row; ++r)
-            for (int16_t c = 0; c < columns; ++c) editor_show_cell(r, c, attribute_body);
-
-        editor_show_cell(row, column, attribute_field);
-        typed_row = row;
-        typed_column = column;
-        std::strncpy(typed_text, editor_cell(row, column), allocation_field_bytes);
-        typed_text[allocation_field_bytes] = '\0';
-        apply_field_when_ended(apply_typed_cell);
-        int key =
-            edit_field(editor_cell_rows[row], editor_cell_columns[column], allocation_field_bytes, field_whole, typed_text);
-        apply_typed_cell();
-        fill_rect(editor_cell_rows[row], editor_cell_columns[column], editor_cell_rows[row],
-                  static_cast<int16_t>(editor_cell_columns[column] + allocation_field_bytes - 1), attribute_body);
-        editor_show_cell(row, column, attribute_body);
-        check_allocation_sum(editor_form);
-
-        switch (key) {
-            // Past the last cell the first follows, and before the first the last.
-            case key_tab:
-            case key_shift_tab:
-            case key_down:
-            case key_up: {
-                bool forwards = key == key_tab || key == key_down;
-                if (!grid_step(row, column, editor_last_row, last_column, key == key_tab || key == key_shift_tab,
-                               forwards)) {
-                    row = forwards ? 0 : editor_last_row;
-                    column = forwards ? 0 : last_column;
-                }
-                break;
-            }
-            case key_ctrl_home:
-                row = 0;
-                column = 0;
-                break;
-            case key_ctrl_end:
-                row = editor_last_row;
-                column = last_column;
-                break;
-            case key_enter: break;
-            case key_f5:
-                editor_form = other_form(editor_form);
-                editor_draw();
-                row = 0;
-                column = 0;
-                break;
-            case key_escape: leaving = true; break;
-            default: {
-                ScreenEnd next = switch_on_key(key);
-                if (next.ending != Ending::stay) {
-                    result = next;
-                    leaving = true;
-                }
-                break;
-            }
-        }
-    }
+    ScreenEnd result = screen_go_on;
+    while (result.ending == Ending::go_on) result = act_on_key(editor, edit_current_cell(editor));
     save_on_leaving();
     hide_cursor();
     return result;

@@ -1,6 +1,7 @@
 // The pop-up boxes of the food item table editor, each over rows 5 to 7 of the screen.
 #include "tables/item_dialogs.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "fooditems/index_entry.h"
@@ -22,15 +23,16 @@ constexpr int16_t locate_text_column = 37;
 constexpr int16_t locate_longest = 25;
 constexpr int16_t code_column = 40;
 
-uint8_t under_dialog[rect_bytes(dialog.under)];
+// The cells under the box, kept by the dialog that opens it.
+using UnderDialog = uint8_t[rect_bytes(dialog.under)];
 
-void open_dialog(const char* prompt) {
+void open_dialog(const char* prompt, UnderDialog& under_dialog) {
     open_pop_up(dialog, under_dialog);
-    put_text(prompt, dialog_row, dialog_text_column, 0, attribute_box, screen_last_column);
+    put_text(prompt, dialog_row, dialog_text_column, attribute_box);
     underline_cursor();
 }
 
-void close_dialog() {
+void close_dialog(const UnderDialog& under_dialog) {
     close_pop_up(dialog, under_dialog);
     underline_cursor();
 }
@@ -44,12 +46,11 @@ void refuse(int key) {
 
 }  // namespace
 
-int16_t delete_item_dialog() {
-    ItemPageLine& line = item_page[current_line()];
-    char prompt[64] = "Delete item ";
-    std::strncat(prompt, line.text, item_width_name);
-    std::strcat(prompt, "(Y/N/ESC)?");
-    open_dialog(prompt);
+int16_t delete_item_dialog(ItemPageLine& line) {
+    char prompt[64];
+    std::snprintf(prompt, sizeof prompt, "Delete item %.*s(Y/N/ESC)?", static_cast<int>(item_width_name), line.text);
+    UnderDialog under_dialog;
+    open_dialog(prompt, under_dialog);
     place_cursor(dialog_row, static_cast<int16_t>(dialog_text_column + std::strlen(prompt)));
     int16_t result = -1;
     for (;;) {
@@ -67,7 +68,7 @@ int16_t delete_item_dialog() {
         }
         refuse(key);
     }
-    close_dialog();
+    close_dialog(under_dialog);
     return result;
 }
 
@@ -79,16 +80,17 @@ int16_t locate_by_words(const char* words) {
 }
 
 int16_t locate_item_dialog() {
-    open_dialog("Type item name (or beginning):");
-    put_text(" SHIFT F8 searches by words ", dialog.box.bottom, static_cast<int16_t>(dialog_text_column + 2), 0,
+    UnderDialog under_dialog;
+    open_dialog("Type item name (or beginning):", under_dialog);
+    put_text(" SHIFT F8 searches by words ", dialog.box.bottom, screen_place(dialog_text_column + 2), 0,
              attribute_box, screen_last_column);
     char text[locate_longest + 1] = "";
     int16_t length = 0;
     int16_t result = -1;
     for (;;) {
-        put_text("                         ", dialog_row, locate_text_column, 0, attribute_box, screen_last_column);
-        put_text(text, dialog_row, locate_text_column, 0, attribute_box, screen_last_column);
-        place_cursor(dialog_row, static_cast<int16_t>(locate_text_column + length));
+        put_text("                         ", dialog_row, locate_text_column, attribute_box);
+        put_text(text, dialog_row, locate_text_column, attribute_box);
+        place_cursor(dialog_row, screen_place(locate_text_column + length));
         int key = read_key();
         clear_message_line();
         if (key == key_enter) {
@@ -127,17 +129,18 @@ int16_t locate_item_dialog() {
         }
         alarm();
     }
-    close_dialog();
+    close_dialog(under_dialog);
     return result;
 }
 
 int16_t ask_primary_exchange_unit(char* code) {
-    open_dialog("Need PRIM EU (MI,BR,VE,FR,ME,FA):");
+    UnderDialog under_dialog;
+    open_dialog("Need PRIM EU (MI,BR,VE,FR,ME,FA):", under_dialog);
     char typed[3] = "";
     int16_t letters = 0;
     int16_t result = -1;
     for (;;) {
-        place_cursor(dialog_row, static_cast<int16_t>(code_column + letters));
+        place_cursor(dialog_row, screen_place(code_column + letters));
         int key = read_key();
         clear_message_line();
         if (key == key_escape) {
@@ -151,7 +154,7 @@ int16_t ask_primary_exchange_unit(char* code) {
             if (letters == 0) code[1] = ' ';
             typed[letters++] = letter;
             typed[letters] = '\0';
-            put_text(typed, dialog_row, code_column, 0, attribute_box, screen_last_column);
+            put_text(typed, dialog_row, code_column, attribute_box);
             if (letters == 2) {
                 result = 0;
                 break;
@@ -160,6 +163,6 @@ int16_t ask_primary_exchange_unit(char* code) {
         }
         alarm();
     }
-    close_dialog();
+    close_dialog(under_dialog);
     return result;
 }

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
-// Asks whether to delete the food of the current line; on Y its name becomes "~~~~" and sixteen blanks
-// in the page. 0 when deleted, -1 (after "item NOT deleted...") when not.
-int16_t delete_item_dialog();
+#include "tables/item_page.h"
+
+// Asks whether to delete the food of `line`; on Y its name becomes "~~~~" and sixteen blanks in the
+// page. 0 when deleted, -1 (after "item NOT deleted...") when not.
+int16_t delete_item_dialog(ItemPageLine& line);
 
 // Asks for a name or its beginning; the index position of the first entry whose key is not below it
 // (of the first entry from the letter A on when it is below every key), or -1 when the user left with ESC.

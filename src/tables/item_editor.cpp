@@ -24,8 +24,13 @@
 
 namespace {
 
+// Each screen's help box is shown once a run, across the editor's openings: the run is one.
 bool main_help_shown = false;
 bool ex_units_help_shown = false;
+
+// The editor open now, for the hang-up: the terminal can go away while any of its keys is read, and the
+// signal's path knows no screen, so the screen function registers its record here while the table is its.
+ItemEditor* open_editor = nullptr;
 
 // What the next pass of the loop has to do before it edits.
 struct EditorPass {
@@ -35,17 +40,22 @@ struct EditorPass {
     int16_t left_line = 0;  // the page line the cursor left
 };
 
-void draw_editor() {
+void draw_editor(const ItemEditor& editor) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     hide_cursor();
-    draw_item_editor_frame();
-    show_auto_calculate_line();
+    draw_item_editor_frame(editor.main_screen);
+    show_auto_calculate_line(editor.auto_calculate);
 }
 
-void show_row(int16_t row) {
-    int16_t line = static_cast<int16_t>(screen_top + row);
-    show_item_row(static_cast<int16_t>(item_first_row + row), item_page[line], line < page_lines);
+void show_row(const ItemEditor& editor, int16_t row) {
+    int16_t line = static_cast<int16_t>(editor.screen_top + row);
+    show_item_row(editor.main_screen, screen_place(item_first_row + row), editor.page[line],
+                  line < editor.page_lines);
+}
+
+void show_all_rows(const ItemEditor& editor) {
+    for (int16_t row = 0; row < item_screen_rows; ++row) show_row(editor, row);
 }
 
 // Takes up what a move asks for; `line` is the page line the cursor was on before it.
@@ -59,14 +69,15 @@ void follow(const PageMove& move, EditorPass& pass, int16_t line) {
 }
 
 // Exchange units of the current line and the page written back, as on leaving.
-void finish_page() {
-    int16_t line = current_line();
-    if (auto_calculate && line < page_lines && item_page[line].units_source_changed) compute_exchange_units(line);
-    if (page_dirty) write_item_page();
+void finish_page(ItemEditor& editor) {
+    int16_t line = current_line(editor);
+    if (editor.auto_calculate && line < editor.page_lines && editor.page[line].units_source_changed)
+        compute_exchange_units(editor, line);
+    if (editor.page_dirty) write_item_page(editor);
 }
 
-void delete_current_item(EditorPass& pass) {
-    ItemPageLine& line = item_page[current_line()];
+void delete_current_item(ItemEditor& editor, EditorPass& pass) {
+    ItemPageLine& line = editor.page[current_line(editor)];
     if (std::memcmp(line.text, item_free_key, item_key_length) == 0) {
         show_message("Item already deleted...");
         return;
@@ -74,46 +85,98 @@ void delete_current_item(EditorPass& pass) {
     if (line.line_changed) {
         // Writing the page may move the food in the index; it is found again by its record.
         uint16_t record = line.record;
-        write_item_page();
+        write_item_page(editor);
         int16_t position = index_position_of_record(record);
-        place_page(static_cast<int16_t>(position - 1), position < 0 ? 0 : position, 0);
-        read_item_page(page_start);
-        keep_cursor_on_page();
-        for (int16_t row = 0; row < item_screen_rows; ++row) show_row(row);
+        place_page(editor, static_cast<int16_t>(position - 1), position < 0 ? 0 : position, 0);
+        read_item_page(editor, editor.page_start);
+        keep_cursor_on_page(editor);
+        show_all_rows(editor);
     }
-    if (delete_item_dialog() != 0) return;
-    item_page[current_line()].line_changed = true;
-    index_changed = true;
-    page_dirty = true;
+    if (delete_item_dialog(editor.page[current_line(editor)]) != 0) return;
+    editor.page[current_line(editor)].line_changed = true;
+    editor.index_changed = true;
+    editor.page_dirty = true;
     pass.read_page = true;
     pass.all_rows = true;
 }
 
-void switch_screens(EditorPass& pass) {
-    item_main_screen = !item_main_screen;
-    if (!item_main_screen && current_field >= ex_units_fields) current_field = ex_units_fields - 1;
-    draw_item_editor_frame();
-    if (!item_main_screen && show_item_editor_help(ex_units_help_shown)) draw_item_editor_frame();
-    follow(PageMove{false, true, true, nullptr}, pass, current_line());
+void switch_screens(ItemEditor& editor, EditorPass& pass) {
+    editor.main_screen = !editor.main_screen;
+    if (!editor.main_screen && editor.current_field >= ex_units_fields) editor.current_field = ex_units_fields - 1;
+    draw_item_editor_frame(editor.main_screen);
+    if (!editor.main_screen && show_item_editor_help(false, ex_units_help_shown)) draw_item_editor_frame(false);
+    follow(PageMove{false, true, true, nullptr}, pass, current_line(editor));
 }
 
-bool editor_open = false;
-
-// The field being typed: its page line, which field, and its text.
-ItemPageLine* typed_line = nullptr;
-int16_t typed_field = 0;
-char typed_text[item_field_longest];
+// The field being typed: its editor, its page line, which field, and its text.
+struct TypedItemField {
+    ItemEditor& editor;
+    ItemPageLine& line;
+    int16_t field;
+    char text[item_field_longest];
+};
 
 // The typed text stored in its line as leaving the field stores it, for a program that ends in the field.
-void apply_typed_item_field() {
-    if (editor_open && typed_line) store_item_field(*typed_line, typed_field, typed_text);
+void apply_typed_item_field(void* owner) {
+    TypedItemField& typed = *static_cast<TypedItemField*>(owner);
+    store_item_field(typed.editor, typed.line, typed.field, typed.text);
+}
+
+// Edits the current field; returns the key that ended it, the field stored and its row shown again.
+int edit_current_field(ItemEditor& editor, EditorPass& pass) {
+    const ItemField& field = item_field(editor.main_screen, editor.current_field);
+    TypedItemField typed{editor, editor.page[current_line(editor)], editor.current_field, {}};
+    item_field_text(editor.main_screen, typed.line, editor.current_field, typed.text);
+    int key = edit_field({screen_place(item_first_row + editor.cursor_row), field.screen_column, field.width},
+                         typed.text, field.type, {apply_typed_item_field, &typed});
+    if (store_item_field(editor, typed.line, editor.current_field, typed.text) && field.leaves_line)
+        follow(PageMove{false, true, false, nullptr}, pass, current_line(editor));
+    show_row(editor, editor.cursor_row);
+    hide_cursor();
+    clear_message_line();
+    return key;
+}
+
+// Before the next field: the line left worked out and written, the page read again, the rows shown.
+void prepare_pass(ItemEditor& editor, EditorPass& pass) {
+    if (pass.line_left) {
+        pass.line_left = false;
+        if (editor.auto_calculate && pass.left_line < editor.page_lines && editor.page[pass.left_line].units_source_changed) {
+            compute_exchange_units(editor, pass.left_line);
+            // The question for a primary exchange unit may have changed the main screen's row too.
+            int16_t row = static_cast<int16_t>(pass.left_line - editor.screen_top);
+            if (row >= 0 && row < item_screen_rows) show_row(editor, row);
+        }
+        // The food left goes to disk with its index entry at once.
+        if (editor.page_dirty) write_item_page(editor);
+    }
+    if (pass.read_page) {
+        if (editor.page_dirty) write_item_page(editor);
+        read_item_page(editor, editor.page_start);
+        if (editor.page_lines == 0) {
+            // An index that names records past the end of items.asc: back to the first page.
+            show_message("At end of table...");
+            place_page(editor, 0, 0, 0);
+            read_item_page(editor, 0);
+        }
+        keep_cursor_on_page(editor);
+        pass.read_page = false;
+        pass.all_rows = true;
+        editor.page_dirty = false;
+    }
+    if (pass.all_rows) {
+        show_all_rows(editor);
+        pass.all_rows = false;
+    } else {
+        show_row(editor, editor.cursor_row);
+    }
 }
 
 // Leaves the editor as it was entered: the table's lock let go, the file closed. A change that could not be
 // written is reported until a key is pressed.
-ScreenEnd leave_editor(ScreenEnd result) {
-    if (page_dirty) read_key();
-    editor_open = false;
+ScreenEnd leave_editor(const ItemEditor& editor, ScreenEnd result) {
+    if (editor.page_dirty) read_key();
+    open_editor = nullptr;
     table_unlock();
     close_item_file();
     hide_cursor();
@@ -125,154 +188,146 @@ ScreenEnd leave_editor(ScreenEnd result) {
 ScreenEnd leave_unopened(const char* message) {
     if (message) show_message(message);
     read_key();
-    if (editor_open) table_unlock();
-    editor_open = false;
+    if (open_editor) table_unlock();
+    open_editor = nullptr;
     close_item_file();
     hide_cursor();
     return screen_back;
 }
 
-}  // namespace
-
-void item_editor_keep_work() {
-    // As on leaving: the current line's exchange units made from its values, then the page written.
-    if (editor_open) finish_page();
+// A function key that leaves for another function, or a document menu: go_on when the editor stays.
+ScreenEnd switch_from_editor(ItemEditor& editor, EditorPass& pass, int key) {
+    if (function_key_choice(key) < 0) {
+        alarm();
+        return screen_go_on;
+    }
+    finish_page(editor);
+    ScreenEnd switched = switch_on_key(key);
+    if (switched.ending != Ending::stay) return leave_editor(editor, switched);
+    // The document menu may have changed items.asc (a recipe saved as a food) or closed it (a document
+    // loaded): the table is opened again and the page read again before anything is typed over it.
+    draw_editor(editor);
+    if (open_item_file() != 0) {
+        show_message("Can't open item file...");
+        read_key();
+        return leave_editor(editor, screen_back);
+    }
+    pass.read_page = true;
+    pass.all_rows = true;
+    return screen_go_on;
 }
 
-void item_editor_reset() {
-    editor_open = false;
-    main_help_shown = false;
-    ex_units_help_shown = false;
-    item_page_reset();
+// The move a key asks for, or none for a key that is no move.
+PageMove move_on_key(ItemEditor& editor, int key) {
+    switch (key) {
+        case key_up: return move_up(editor);
+        case key_down: return move_down(editor);
+        case key_page_up: return move_page_up(editor);
+        case key_page_down: return move_page_down(editor);
+        case key_ctrl_page_up: return move_first_row(editor);
+        case key_ctrl_page_down: return move_last_row(editor);
+        case key_ctrl_home: return move_table_start(editor);
+        case key_ctrl_end: return move_last_food(editor);
+        case key_f6: return move_to_free_records(editor);
+        case key_f8:
+        case key_shift_f8: {
+            int16_t found = key == key_f8 ? locate_item_dialog() : locate_by_words("");
+            if (found >= 0) return move_to_found(editor, found);
+            return PageMove{false, false, false, nullptr};
+        }
+        default: return PageMove{false, false, false, nullptr};
+    }
 }
 
-ScreenEnd item_table_editor() {
-    item_main_screen = true;
-    auto_calculate = true;
-    index_changed = false;
-    page_dirty = false;
+bool is_move_key(int key) {
+    switch (key) {
+        case key_up: case key_down: case key_page_up: case key_page_down: case key_ctrl_page_up:
+        case key_ctrl_page_down: case key_ctrl_home: case key_ctrl_end: case key_f6: case key_f8:
+        case key_shift_f8: return true;
+        default: return false;
+    }
+}
 
+// Acts on the key that ended a field: go_on, or how the editor was left.
+ScreenEnd act_on_key(ItemEditor& editor, EditorPass& pass, int key) {
+    const int16_t fields = item_field_count(editor.main_screen);
+    const int16_t line_before = current_line(editor);
+    PageMove move{false, false, false, nullptr};
+    if (is_move_key(key)) {
+        move = move_on_key(editor, key);
+    } else {
+        switch (key) {
+            case key_enter: break;
+            case key_tab: editor.current_field = static_cast<int16_t>((editor.current_field + 1) % fields); break;
+            case key_shift_tab:
+                editor.current_field = static_cast<int16_t>(editor.current_field == 0 ? fields - 1 : editor.current_field - 1);
+                break;
+            case key_shift_f5:
+                editor.auto_calculate = !editor.auto_calculate;
+                show_auto_calculate_line(editor.auto_calculate);
+                break;
+            case key_f5: switch_screens(editor, pass); break;
+            case key_f7: delete_current_item(editor, pass); break;
+            case key_escape:
+                finish_page(editor);
+                return leave_editor(editor, screen_back);
+            default: {
+                ScreenEnd switched = switch_from_editor(editor, pass, key);
+                if (switched.ending != Ending::go_on) return switched;
+                break;
+            }
+        }
+    }
+    follow(move, pass, line_before);
+    if (move.message) show_message(move.message);
+    return screen_go_on;
+}
+
+// Takes the table and its index and reads the first page; the reason it could not as screen_back.
+ScreenEnd open_editor_table(ItemEditor& editor) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     // The table is this program's while the editor is open, and its index is read as the disk has it now.
     TableLock lock = table_lock();
     if (lock == table_lock_busy) return leave_unopened(nullptr);
     if (lock == table_lock_no_table) return leave_unopened("Can't open item file...");
-    editor_open = true;
+    open_editor = &editor;
     if (load_index() != 0) return leave_unopened(nullptr);
     if (!index_loaded) return leave_unopened("Can't open item index...");
     if (index_count < 0) return leave_unopened("Item index is empty...");
     if (open_item_file() != 0) return leave_unopened(nullptr);  // its reason stands
 
     hide_cursor();
-    page_start = screen_top = cursor_row = current_field = 0;
-    read_item_page(0);
-    if (page_lines == 0) return leave_unopened("Can't read item file...");
-    draw_editor();
-    if (show_item_editor_help(main_help_shown)) draw_editor();
+    read_item_page(editor, 0);
+    if (editor.page_lines == 0) return leave_unopened("Can't read item file...");
+    return screen_go_on;
+}
+
+}  // namespace
+
+void item_editor_keep_work() {
+    // As on leaving: the current line's exchange units made from its values, then the page written.
+    if (open_editor) finish_page(*open_editor);
+}
+
+void item_editor_reset() {
+    open_editor = nullptr;
+    main_help_shown = false;
+    ex_units_help_shown = false;
+}
+
+ScreenEnd item_table_editor() {
+    ItemEditor editor;
+    ScreenEnd opened = open_editor_table(editor);
+    if (opened.ending != Ending::go_on) return opened;
+    draw_editor(editor);
+    if (show_item_editor_help(true, main_help_shown)) draw_editor(editor);
 
     EditorPass pass;
     for (;;) {
-        if (pass.line_left) {
-            pass.line_left = false;
-            if (auto_calculate && pass.left_line < page_lines && item_page[pass.left_line].units_source_changed) {
-                compute_exchange_units(pass.left_line);
-                // The question for a primary exchange unit may have changed the main screen's row too.
-                int16_t row = static_cast<int16_t>(pass.left_line - screen_top);
-                if (row >= 0 && row < item_screen_rows) show_row(row);
-            }
-            // The food left goes to disk with its index entry at once.
-            if (page_dirty) write_item_page();
-        }
-        if (pass.read_page) {
-            if (page_dirty) write_item_page();
-            read_item_page(page_start);
-            if (page_lines == 0) {
-                // An index that names records past the end of items.asc: back to the first page.
-                show_message("At end of table...");
-                place_page(0, 0, 0);
-                read_item_page(0);
-            }
-            keep_cursor_on_page();
-            pass.read_page = false;
-            pass.all_rows = true;
-            page_dirty = false;
-        }
-        if (pass.all_rows) {
-            for (int16_t row = 0; row < item_screen_rows; ++row) show_row(row);
-            pass.all_rows = false;
-        } else {
-            show_row(cursor_row);
-        }
-
-        const ItemField& field = item_field(current_field);
-        typed_line = &item_page[current_line()];
-        typed_field = current_field;
-        item_field_text(*typed_line, current_field, typed_text);
-        apply_field_when_ended(apply_typed_item_field);
-        int key = edit_field(static_cast<int16_t>(item_first_row + cursor_row), field.screen_column, field.width,
-                                 field.type, typed_text);
-        if (store_item_field(*typed_line, current_field, typed_text) && field.leaves_line)
-            follow(PageMove{false, true, false, nullptr}, pass, current_line());
-        show_row(cursor_row);
-        hide_cursor();
-        clear_message_line();
-
-        PageMove move{false, false, false, nullptr};
-        const int16_t line_before = current_line();
-        switch (key) {
-            case key_enter: break;
-            case key_tab: current_field = static_cast<int16_t>((current_field + 1) % item_field_count()); break;
-            case key_shift_tab:
-                current_field = static_cast<int16_t>(current_field == 0 ? item_field_count() - 1 : current_field - 1);
-                break;
-            case key_up: move = move_up(); break;
-            case key_down: move = move_down(); break;
-            case key_page_up: move = move_page_up(); break;
-            case key_page_down: move = move_page_down(); break;
-            case key_ctrl_page_up: move = move_first_row(); break;
-            case key_ctrl_page_down: move = move_last_row(); break;
-            case key_ctrl_home: move = move_table_start(); break;
-            case key_ctrl_end: move = move_last_food(); break;
-            case key_shift_f5:
-                auto_calculate = !auto_calculate;
-                show_auto_calculate_line();
-                break;
-            case key_f5: switch_screens(pass); break;
-            case key_f6: move = move_to_free_records(); break;
-            case key_f7: delete_current_item(pass); break;
-            case key_f8:
-            case key_shift_f8: {
-                int16_t found = key == key_f8 ? locate_item_dialog() : locate_by_words("");
-                if (found >= 0) move = move_to_found(found);
-                break;
-            }
-            case key_escape:
-                finish_page();
-                return leave_editor(screen_back);
-            default: {
-                if (function_key_choice(key) < 0) {
-                    alarm();
-                    break;
-                }
-                finish_page();
-                ScreenEnd switched = switch_on_key(key);
-                if (switched.ending != Ending::stay) return leave_editor(switched);
-                // The document menu may have changed items.asc (a recipe saved as a food) or closed it (a
-                // document loaded): the table is opened again and the page read again before anything is
-                // typed over it.
-                draw_editor();
-                if (open_item_file() != 0) {
-                    show_message("Can't open item file...");
-                    read_key();
-                    return leave_editor(screen_back);
-                }
-                pass.read_page = true;
-                pass.all_rows = true;
-                break;
-            }
-        }
-        follow(move, pass, line_before);
-        if (move.message) show_message(move.message);
+        prepare_pass(editor, pass);
+        int key = edit_current_field(editor, pass);
+        ScreenEnd result = act_on_key(editor, pass, key);
+        if (result.ending != Ending::go_on) return result;
     }
 }

@@ -2,6 +2,7 @@
 #include "tables/item_editor_screens.h"
 
 #include <cstdint>
+#include <iterator>
 
 #include "screen/bios_call.h"
 #include "screen/cp437_text.h"
@@ -18,11 +19,16 @@ constexpr int16_t help_top = 10;
 constexpr int16_t help_left = 13;
 constexpr int16_t help_right = 71;
 
-const char* const main_frame_heading[2] = {
+// The bytes a line of the tables below takes in UTF-8, its end mark included: held as characters, the
+// tables are read-only data.
+constexpr size_t help_room = 58;
+constexpr size_t frame_room = 168;
+
+constexpr char main_frame_heading[2][frame_room] = {
     "F5-Ex Units     F6-Add Item    ┌─────────────────────────────┬─────┬────┐",
     "F7-Delete Item  F8-Locate Item │----- Per ONE Measure -------│Typcl│Prim│",
 };
-const char* const main_frame_table[4] = {
+constexpr char main_frame_table[4][frame_room] = {
     "┬─────────┼─────┬─────┬─────┬─────┬─────┤Srvng│ EU │",
     "│ Measure │Cals │Grams│Protn│ Fat │Carbo│/Meas│    │",
     "┼─────────┼─────┼─────┼─────┼─────┼─────┼─────┼────┤",
@@ -30,11 +36,11 @@ const char* const main_frame_table[4] = {
 };
 const char* const main_frame_bottom = "┴─────────┴─────┴─────┴─────┴─────┴─────┴─────┴────┘";
 
-const char* const ex_units_frame_heading[2] = {
+constexpr char ex_units_frame_heading[2][frame_room] = {
     "F5-Main Item screen  ┌─────────┬───────────────────────────────────┐     ",
     "F7-Delete F8-Locate  │ Primary │--------- Per ONE Measure ---------│     ",
 };
-const char* const ex_units_frame_table[4] = {
+constexpr char ex_units_frame_table[4][frame_room] = {
     "┤ Exchange├─────┬─────┬─────┬─────┬─────┬─────┤     ",
     "│ Unit    │Milk │Vegtb│Fruit│Bread│Meat │ Fat │     ",
     "┼─────────┼─────┼─────┼─────┼─────┼─────┼─────┤     ",
@@ -42,7 +48,7 @@ const char* const ex_units_frame_table[4] = {
 };
 const char* const ex_units_frame_bottom = "┴─────────┴─────┴─────┴─────┴─────┴─────┴─────┘     ";
 
-const char* const main_help_lines[10] = {
+constexpr char main_help_lines[10][help_room] = {
     "   Use cursor/TAB keys to move around table.  Make       ",
     "   CHANGEs by typing over old entries.  ADD an item      ",
     "   by pressing F6.  DELETE an item by pressing F7.       ",
@@ -55,7 +61,7 @@ const char* const main_help_lines[10] = {
     "             Press any key to continue.                  ",
 };
 
-const char* const ex_units_help_lines[11] = {
+constexpr char ex_units_help_lines[11][help_room] = {
     "   Use cursor/TAB keys to move around table.  Make       ",
     "   CHANGEs by typing over old entries.  F7-Delete and    ",
     "   F8-Locate work like on main screen.  ADDs must be     ",
@@ -70,44 +76,47 @@ const char* const ex_units_help_lines[11] = {
 };
 
 // Double-line boxes from row 10 at column 13, the texts inside the frame.
-const HelpBox main_help = {help_top, help_left, help_top + 11, help_right, help_top + 1, help_left + 1, main_help_lines, 10};
-const HelpBox ex_units_help = {help_top, help_left, help_top + 12, help_right, help_top + 1, help_left + 1, ex_units_help_lines, 11};
+constexpr HelpEdges item_help = {help_top, help_left, help_right};
 
 void put_body(const char* utf8, int16_t row, int16_t column) {
-    put_text(cp437(utf8), row, column, 0, attribute_body, screen_last_column);
+    put_text(cp437(utf8), row, column, attribute_body);
 }
 
 }  // namespace
 
-void draw_item_editor_frame() {
-    const bool main_screen = item_main_screen;
-    const char* const* heading = main_screen ? main_frame_heading : ex_units_frame_heading;
-    const char* const* table = main_screen ? main_frame_table : ex_units_frame_table;
+void draw_item_editor_frame(bool main_screen) {
+    const auto* heading = main_screen ? main_frame_heading : ex_units_frame_heading;
+    const auto* table = main_screen ? main_frame_table : ex_units_frame_table;
     put_body(heading[0], 3, frame_column);
     put_body(heading[1], 4, frame_column);
 
     put_body("┌────────────────────", 5, frame_column);
-    put_text("\xB3Item (\x18\x19 PgUp PgDn)", 6, frame_column, 0, attribute_body, screen_last_column);
+    put_text("\xB3Item (\x18\x19 PgUp PgDn)", 6, frame_column, attribute_body);
     put_body("├────────────────────", 7, frame_column);
     for (int16_t row = item_first_row; row < item_first_row + item_screen_rows; ++row) put_body("│", row, frame_column);
     put_body("└────────────────────", 22, frame_column);
 
-    for (int16_t line = 0; line < 3; ++line) put_body(table[line], static_cast<int16_t>(5 + line), table_column);
+    for (int16_t line = 0; line < 3; ++line) put_body(table[line], screen_place(5 + line), table_column);
     for (int16_t row = item_first_row; row < item_first_row + item_screen_rows; ++row) put_body(table[3], row, table_column);
     put_body(main_screen ? main_frame_bottom : ex_units_frame_bottom, 22, table_column);
 }
 
-bool show_item_editor_help(bool& shown) {
+bool show_item_editor_help(bool main_screen, bool& shown) {
     if (shown) return false;
-    const HelpBox& box = item_main_screen ? main_help : ex_units_help;
-    show_help_once(box, shown);
+    size_t lines = std::size(main_help_lines);
+    if (main_screen) {
+        show_help_once(item_help, main_help_lines, shown);
+    } else {
+        show_help_once(item_help, ex_units_help_lines, shown);
+        lines = std::size(ex_units_help_lines);
+    }
     // The frame does not cover every cell under the box.
-    fill_rect(box.top, box.left, box.bottom, box.right, attribute_body);
+    fill_rect(help_top, help_left, screen_place(help_top + lines + 1), help_right, attribute_body);
     return true;
 }
 
-void show_auto_calculate_line() {
+void show_auto_calculate_line(bool auto_calculate) {
     put_text(auto_calculate ? "Automatically Calculate Ex Unit when PFC changed?: YES (SHIFT F5 to Toggle)"
                             : "Automatically Calculate Ex Unit when PFC changed?: NO  (SHIFT F5 to Toggle)",
-             prompt_row, 3, 0, attribute_field, screen_last_column);
+             prompt_row, 3, attribute_field);
 }

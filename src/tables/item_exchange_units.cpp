@@ -26,9 +26,9 @@ float item_field_value(const char* field, int width) {
     return negative ? -value : value;
 }
 
-void compute_exchange_units(int16_t line) {
-    if (line < 0 || line >= page_lines) return;
-    ItemPageLine& item = item_page[line];
+void compute_exchange_units(ItemEditor& editor, int16_t line) {
+    if (line < 0 || line >= editor.page_lines) return;
+    ItemPageLine& item = editor.page[line];
     if (!item.units_source_changed) return;
     char* code = item.text + item_column_primary_eu;
     for (;;) {

@@ -13,26 +13,26 @@ namespace {
 constexpr int16_t eu_column(int group) { return static_cast<int16_t>(item_column_eu + 5 * group); }
 
 const ItemField main_fields[main_item_fields] = {
-    {4, 19, field_item_name, item_column_name, item_width_name, true, true, false, false},
-    {25, 8, field_words, item_column_measure, item_width_measure, true, false, false, false},
-    {35, 4, field_decimal, item_column_calories, item_width_number, false, false, false, true},
-    {41, 4, field_decimal, item_column_grams, item_width_number, false, false, false, false},
-    {47, 4, field_decimal, item_column_protein, item_width_number, false, false, false, true},
-    {53, 4, field_decimal, item_column_fat, item_width_number, false, false, false, true},
-    {59, 4, field_decimal, item_column_carbohydrate, item_width_number, false, false, false, true},
-    {65, 4, field_decimal, item_column_typical_serving, item_width_typical_serving, true, false, false, false},
-    {71, 3, field_words, item_column_primary_eu, item_width_primary_eu, true, false, false, true},
+    {4, 19, FieldType::item_name, item_column_name, item_width_name, true, true, false, false},
+    {25, 8, FieldType::words, item_column_measure, item_width_measure, true, false, false, false},
+    {35, 4, FieldType::decimal, item_column_calories, item_width_number, false, false, false, true},
+    {41, 4, FieldType::decimal, item_column_grams, item_width_number, false, false, false, false},
+    {47, 4, FieldType::decimal, item_column_protein, item_width_number, false, false, false, true},
+    {53, 4, FieldType::decimal, item_column_fat, item_width_number, false, false, false, true},
+    {59, 4, FieldType::decimal, item_column_carbohydrate, item_width_number, false, false, false, true},
+    {65, 4, FieldType::decimal, item_column_typical_serving, item_width_typical_serving, true, false, false, false},
+    {71, 3, FieldType::words, item_column_primary_eu, item_width_primary_eu, true, false, false, true},
 };
 
 const ItemField ex_units_fields_table[ex_units_fields] = {
-    {4, 19, field_item_name, item_column_name, item_width_name, true, true, false, false},
-    {25, 8, field_words, item_column_primary_eu, item_width_primary_eu, true, false, true, true},
-    {35, 4, field_decimal, eu_column(0), item_width_number, false, false, false, false},
-    {41, 4, field_decimal, eu_column(1), item_width_number, false, false, false, false},
-    {47, 4, field_decimal, eu_column(2), item_width_number, false, false, false, false},
-    {53, 4, field_decimal, eu_column(3), item_width_number, false, false, false, false},
-    {59, 4, field_decimal, eu_column(4), item_width_number, false, false, false, false},
-    {65, 4, field_decimal, eu_column(5), item_width_number, false, false, false, false},
+    {4, 19, FieldType::item_name, item_column_name, item_width_name, true, true, false, false},
+    {25, 8, FieldType::words, item_column_primary_eu, item_width_primary_eu, true, false, true, true},
+    {35, 4, FieldType::decimal, eu_column(0), item_width_number, false, false, false, false},
+    {41, 4, FieldType::decimal, eu_column(1), item_width_number, false, false, false, false},
+    {47, 4, FieldType::decimal, eu_column(2), item_width_number, false, false, false, false},
+    {53, 4, FieldType::decimal, eu_column(3), item_width_number, false, false, false, false},
+    {59, 4, FieldType::decimal, eu_column(4), item_width_number, false, false, false, false},
+    {65, 4, FieldType::decimal, eu_column(5), item_width_number, false, false, false, false},
 };
 
 // The record width of `field` filled from `text`: cut to it, blanks after it.
@@ -45,39 +45,37 @@ void padded_to_record(const ItemField& field, const char* text, char* out) {
 
 }  // namespace
 
-bool item_main_screen = true;
-
-const ItemField& item_field(int16_t field) {
-    return item_main_screen ? main_fields[field] : ex_units_fields_table[field];
+const ItemField& item_field(bool main_screen, int16_t field) {
+    return main_screen ? main_fields[field] : ex_units_fields_table[field];
 }
 
-int16_t item_field_count() { return item_main_screen ? main_item_fields : ex_units_fields; }
+int16_t item_field_count(bool main_screen) { return main_screen ? main_item_fields : ex_units_fields; }
 
-void item_field_text(const ItemPageLine& line, int16_t field, char text[item_field_longest]) {
-    const ItemField& f = item_field(field);
+void item_field_text(bool main_screen, const ItemPageLine& line, int16_t field, char text[item_field_longest]) {
+    const ItemField& f = item_field(main_screen, field);
     int16_t length = f.record_width;
     std::memcpy(text, line.text + f.record_column, static_cast<size_t>(length));
     text[length] = '\0';
     while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\0')) text[--length] = '\0';
 }
 
-bool store_item_field(ItemPageLine& line, int16_t field, const char* text) {
-    const ItemField& f = item_field(field);
+bool store_item_field(ItemEditor& editor, ItemPageLine& line, int16_t field, const char* text) {
+    const ItemField& f = item_field(editor.main_screen, field);
     char stored[item_field_longest];
     padded_to_record(f, text, stored);
     char* place = line.text + f.record_column;
     if (item_text_equal(place, stored, f.record_width)) return false;
     std::memcpy(place, stored, static_cast<size_t>(f.record_width));
     line.line_changed = true;
-    page_dirty = true;
-    if (f.names_food) index_changed = true;
+    editor.page_dirty = true;
+    if (f.names_food) editor.index_changed = true;
     if (f.counts_units) line.units_source_changed = true;
     return true;
 }
 
-void show_item_row(int16_t row, const ItemPageLine& line, bool holds_record) {
-    for (int16_t field = 0; field < item_field_count(); ++field) {
-        const ItemField& f = item_field(field);
+void show_item_row(bool main_screen, int16_t row, const ItemPageLine& line, bool holds_record) {
+    for (int16_t field = 0; field < item_field_count(main_screen); ++field) {
+        const ItemField& f = item_field(main_screen, field);
         char text[item_field_longest] = "";
         if (holds_record) {
             std::memcpy(text, line.text + f.record_column, static_cast<size_t>(f.record_width));
@@ -85,6 +83,6 @@ void show_item_row(int16_t row, const ItemPageLine& line, bool holds_record) {
         }
         char shown[item_field_longest];
         pad_right(f.width, text, shown);
-        put_text(shown, row, f.screen_column, 0, attribute_body, screen_last_column);
+        put_text(shown, row, f.screen_column, attribute_body);
     }
 }

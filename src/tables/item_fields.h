@@ -3,13 +3,14 @@
 
 #include <cstdint>
 
+#include "screen/field_editor.h"
 #include "tables/item_page.h"
 
 // Where a field stands on the screen, how it is edited and which record columns hold it.
 struct ItemField {
     int16_t screen_column;
     int16_t width;  // edit width on the screen
-    char type;      // field editor class
+    FieldType type;
     int16_t record_column;
     int16_t record_width;
     bool upper;        // stored in upper case
@@ -22,21 +23,17 @@ constexpr int16_t main_item_fields = 9;
 constexpr int16_t ex_units_fields = 8;
 constexpr int16_t item_field_longest = 32;  // room for any field's edit text and its NUL
 
-// Which of the item table editor's two screens shows: the main item screen (measure and PFC values), or
-// the Ex Units screen. The editor opens on the main screen; F5 switches.
-extern bool item_main_screen;
-
-// The fields of the shown screen.
-const ItemField& item_field(int16_t field);
-int16_t item_field_count();
+// The fields of the main item screen, or of the Ex Units screen.
+const ItemField& item_field(bool main_screen, int16_t field);
+int16_t item_field_count(bool main_screen);
 
 // The record columns of `field` of `line` as the edit text starts: trailing blanks dropped.
-void item_field_text(const ItemPageLine& line, int16_t field, char text[item_field_longest]);
-// Stores an edited text into `field` of `line` when it differs from what is there (letters a-z taken as
+void item_field_text(bool main_screen, const ItemPageLine& line, int16_t field, char text[item_field_longest]);
+// Stores an edited text into `field` (of the editor's screen) of `line` when it differs from what is there (letters a-z taken as
 // A-Z), blank-padded to the record width and cut to it; marks the line and the page changed and, for
 // the name, the index, and for what the exchange units come from, the units to be worked out again.
 // Returns whether anything was stored.
-bool store_item_field(ItemPageLine& line, int16_t field, const char* text);
+bool store_item_field(ItemEditor& editor, ItemPageLine& line, int16_t field, const char* text);
 
 // Shows page line `line` on screen row `row` (blanks for a line that holds no record).
-void show_item_row(int16_t row, const ItemPageLine& line, bool holds_record);
+void show_item_row(bool main_screen, int16_t row, const ItemPageLine& line, bool holds_record);

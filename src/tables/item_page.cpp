@@ -8,39 +8,20 @@
 #include "fooditems/item_record.h"
 #include "fooditems/table_change.h"
 
-ItemPageLine item_page[item_page_lines];
-int16_t page_lines = 0;
-int16_t page_start = 0;
-int16_t screen_top = 0;
-int16_t cursor_row = 0;
-int16_t current_field = 0;
-bool page_dirty = false;
-bool index_changed = false;
-bool auto_calculate = true;
-
-void item_page_reset() {
-    std::memset(item_page, 0, sizeof item_page);
-    page_lines = 0;
-    page_start = screen_top = cursor_row = current_field = 0;
-    page_dirty = false;
-    index_changed = false;
-    auto_calculate = true;
-}
-
 int16_t page_start_bound() {
     int bound = index_count - (item_page_lines - 1);
     return static_cast<int16_t>(bound > 0 ? bound : 0);
 }
 
-int16_t current_line() { return static_cast<int16_t>(screen_top + cursor_row); }
+int16_t current_line(const ItemEditor& editor) { return static_cast<int16_t>(editor.screen_top + editor.cursor_row); }
 
-void read_item_page(int16_t start) {
+void read_item_page(ItemEditor& editor, int16_t start) {
     int16_t lines = 0;
     if (index_loaded && start >= 0) {
         for (; lines < item_page_lines; ++lines) {
             int position = start + lines;
             if (position > index_count) break;
-            ItemPageLine& line = item_page[lines];
+            ItemPageLine& line = editor.page[lines];
             if (read_item_record(item_file, index_records[position], line.text) != 0) break;
             line.record = index_records[position];
             line.line_changed = false;
@@ -48,20 +29,20 @@ void read_item_page(int16_t start) {
         }
     }
     // Lines past the end hold nothing that could be written back.
-    for (int16_t k = lines; k < item_page_lines; ++k) item_page[k] = ItemPageLine{};
-    page_lines = lines;
+    for (int16_t k = lines; k < item_page_lines; ++k) editor.page[k] = ItemPageLine{};
+    editor.page_lines = lines;
 }
 
-int write_item_page() {
+int write_item_page(ItemEditor& editor) {
     bool any_changed = false;
-    for (int16_t k = 0; k < page_lines; ++k) any_changed = any_changed || item_page[k].line_changed;
-    page_dirty = false;
+    for (int16_t k = 0; k < editor.page_lines; ++k) any_changed = any_changed || editor.page[k].line_changed;
+    editor.page_dirty = false;
     if (!any_changed) return 0;
     // The changed foods and their index entries go to disk together, in one change of the table.
     TableChange change;
     int result = table_change_begin(&change);
-    for (int16_t k = 0; result == 0 && k < page_lines; ++k) {
-        const ItemPageLine& line = item_page[k];
+    for (int16_t k = 0; result == 0 && k < editor.page_lines; ++k) {
+        const ItemPageLine& line = editor.page[k];
         if (!line.line_changed) continue;
         char record[item_record_length];
         std::memcpy(record, line.text, item_record_length);
@@ -73,9 +54,9 @@ int write_item_page() {
     if (result == 0) result = table_change_commit(&change);
     table_change_end(&change);
     // Lines that could not be written stay changed: the next line left tries them again.
-    for (int16_t k = 0; k < page_lines; ++k) {
-        if (result == 0) item_page[k].line_changed = false;
-        if (item_page[k].line_changed) page_dirty = true;
+    for (int16_t k = 0; k < editor.page_lines; ++k) {
+        if (result == 0) editor.page[k].line_changed = false;
+        if (editor.page[k].line_changed) editor.page_dirty = true;
     }
     return result;
 }

@@ -21,36 +21,40 @@ struct ItemPageLine {
     bool units_source_changed;
 };
 
-extern ItemPageLine item_page[item_page_lines];
-// How many lines of the page hold a record: 50, or fewer near a short index or file.
-extern int16_t page_lines;
-// The index position of page line 0, from 0 to page_start_bound().
-extern int16_t page_start;
-// The page line on the first screen row (0 to 36), and the cursor's screen row (0 to 13).
-extern int16_t screen_top;
-extern int16_t cursor_row;
-// The field being edited: 0 to 8 on the main item screen, 0 to 7 on the Ex Units screen.
-extern int16_t current_field;
-// Lines marked changed that are not yet written.
-extern bool page_dirty;
-// A name was changed, a food deleted or F6 used since the editor was entered.
-extern bool index_changed;
-// Exchange units recomputed from the PFC values of a changed food when the cursor leaves it.
-extern bool auto_calculate;
-
-// Puts the page as at program load: no lines, everything at 0, automatic calculation on.
-void item_page_reset();
+// The food item table editor while it is open: its page and where the cursor is. The screen function owns
+// it; what moves through the page or stores a field works on it.
+struct ItemEditor {
+    ItemPageLine page[item_page_lines]{};
+    // How many lines of the page hold a record: 50, or fewer near a short index or file.
+    int16_t page_lines = 0;
+    // The index position of page line 0, from 0 to page_start_bound().
+    int16_t page_start = 0;
+    // The page line on the first screen row (0 to 36), and the cursor's screen row (0 to 13).
+    int16_t screen_top = 0;
+    int16_t cursor_row = 0;
+    // The field being edited: 0 to 8 on the main item screen, 0 to 7 on the Ex Units screen.
+    int16_t current_field = 0;
+    // Lines marked changed that are not yet written.
+    bool page_dirty = false;
+    // A name was changed, a food deleted or F6 used since the editor was entered.
+    bool index_changed = false;
+    // Exchange units recomputed from the PFC values of a changed food when the cursor leaves it.
+    bool auto_calculate = true;
+    // Which of the two screens shows: the main item screen (measure and PFC values), or the Ex Units
+    // screen. The editor opens on the main screen; F5 switches.
+    bool main_screen = true;
+};
 
 // The highest page_start: the page then ends on the last index entry (0 for an index of 50 or fewer).
 int16_t page_start_bound();
 // The page line of the cursor.
-int16_t current_line();
+int16_t current_line(const ItemEditor& editor);
 
 // Reads the records of index positions start to start + 49 from the open items.asc (item_file) into
-// the page; reading stops at the last index entry or at a record the file does not hold whole. Every
+// the editor's page; reading stops at the last index entry or at a record the file does not hold whole. Every
 // line comes in unchanged.
-void read_item_page(int16_t start);
+void read_item_page(ItemEditor& editor, int16_t start);
 // Writes every changed line over its own record, and the index with each record's entry moved to the
 // sorted place of its new first four characters, in one change of the table. 0, or -1 (reported) when
 // nothing was written: the lines then stay changed.
-int write_item_page();
+int write_item_page(ItemEditor& editor);

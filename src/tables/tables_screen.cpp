@@ -18,7 +18,11 @@ namespace {
 constexpr int16_t menu_box_top = 8;
 constexpr int16_t menu_box_left = 13;
 constexpr int16_t menu_box_lines = 10;
-const char* const tables_menu_box[menu_box_lines] = {
+// The bytes a line of the tables below takes in UTF-8, its end mark included: held as characters, the
+// tables are read-only data.
+constexpr size_t frame_room = 160;
+
+constexpr char tables_menu_box[menu_box_lines][frame_room] = {
     "╔═══════════════════════════════════════════════════╗",
     "║   PRESS:                                          ║",
     "║                                                   ║",
@@ -38,8 +42,8 @@ ScreenEnd tables_screen() {
     show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     hide_cursor();
     for (int16_t line = 0; line < menu_box_lines; ++line) {
-        const int16_t row = static_cast<int16_t>(menu_box_top + line);
-        put_text(cp437(tables_menu_box[line]), row, menu_box_left, 0, attribute_box, screen_last_column);
+        const int16_t row = screen_place(menu_box_top + line);
+        put_text(cp437(tables_menu_box[line]), row, menu_box_left, attribute_box);
     }
 
     for (;;) {

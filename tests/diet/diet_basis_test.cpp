@@ -13,6 +13,9 @@
 
 namespace {
 
+// The Diet screen's basis form, as the screen owns it.
+BasisForm basis_form;
+
 DietBasis adult(char sex, int16_t age, int16_t height, char activity, char pregnant = 'N', char lactating = 'N') {
     DietBasis basis{};
     basis.sex = sex;
@@ -90,7 +93,7 @@ protected:
     void SetUp() override { fresh(); }
     static void fresh() {
         diet_fresh();
-        basis_to_text();
+        basis_to_text(basis_form);
     }
     std::string message() { return screen_text(24, 1, 50); }
 };
@@ -147,16 +150,16 @@ TEST_F(BasisCheck, FieldsAndMessages) {
         SCOPED_TRACE(std::string("field ") + std::to_string(test.field) + " typed '" + test.typed + "'");
         fresh();
         diet_basis.sex = test.sex_before;
-        std::strcpy(basis_text[test.field], test.typed);
+        std::strcpy(basis_form.text[test.field], test.typed);
         int beeps = headless_beep_count();
-        check_basis_field(test.field);
+        check_basis_field(basis_form, test.field);
         std::string expected = test.message;
         EXPECT_EQ(message(), expected + std::string(50 - expected.size(), ' '));
         EXPECT_EQ(headless_beep_count() - beeps, expected.empty() ? 0 : 1);
         if (!expected.empty()) {
             EXPECT_EQ(screen_attribute(24, 1), 0x74);
         }
-        EXPECT_STREQ(basis_text[test.field], test.text_after);
+        EXPECT_STREQ(basis_form.text[test.field], test.text_after);
     }
 }
 
@@ -177,12 +180,12 @@ TEST_F(BasisCheck, StoresTheValueAtOnce) {
     };
     for (const auto& test : numbers) {
         SCOPED_TRACE(test.typed);
-        std::strcpy(basis_text[test.field], test.typed);
-        check_basis_field(test.field);
+        std::strcpy(basis_form.text[test.field], test.typed);
+        check_basis_field(basis_form, test.field);
         EXPECT_EQ(diet_basis.*test.number, test.value);
     }
-    std::strcpy(basis_text[basis_sex], "x");
-    check_basis_field(basis_sex);
+    std::strcpy(basis_form.text[basis_sex], "x");
+    check_basis_field(basis_form, basis_sex);
     EXPECT_EQ(diet_basis.sex, ' ');
 }
 
@@ -191,9 +194,9 @@ TEST_F(BasisCheck, SuggestionIsWrittenAndShown) {
     diet_basis.age = 30;
     diet_basis.height = 64;
     diet_basis.activity = 'M';
-    compute_suggested_calories();
+    compute_suggested_calories(basis_form);
     EXPECT_EQ(diet_basis.suggested_calories, 1800);
-    EXPECT_STREQ(basis_text[basis_suggested], "1800");
+    EXPECT_STREQ(basis_form.text[basis_suggested], "1800");
     EXPECT_EQ(screen_text(8, 70, 5), " 1800");
     EXPECT_EQ(screen_attribute(8, 70), 0x1E);
 
@@ -201,28 +204,28 @@ TEST_F(BasisCheck, SuggestionIsWrittenAndShown) {
     diet_basis.height = 30;
     diet_basis.sex = 'M';
     diet_basis.activity = 'L';
-    compute_suggested_calories();
+    compute_suggested_calories(basis_form);
     EXPECT_EQ(screen_text(8, 70, 5), "    0");
     put_text("|", 8, 69, 0, attribute_body, screen_last_column);
     diet_basis.height = 999;
     diet_basis.activity = 'A';
-    compute_suggested_calories();
+    compute_suggested_calories(basis_form);
     EXPECT_EQ(screen_text(8, 69, 6), "|32767");
 }
 
 TEST_F(BasisCheck, ManIsNeitherPregnantNorLactating) {
     diet_basis.sex = 'F';
-    std::strcpy(basis_text[basis_pregnant], "Y");
-    check_basis_field(basis_pregnant);
-    std::strcpy(basis_text[basis_lactating], "Y");
-    check_basis_field(basis_lactating);
+    std::strcpy(basis_form.text[basis_pregnant], "Y");
+    check_basis_field(basis_form, basis_pregnant);
+    std::strcpy(basis_form.text[basis_lactating], "Y");
+    check_basis_field(basis_form, basis_lactating);
     ASSERT_EQ(diet_basis.pregnant, 'Y');
-    std::strcpy(basis_text[basis_sex], "m");
-    check_basis_field(basis_sex);
+    std::strcpy(basis_form.text[basis_sex], "m");
+    check_basis_field(basis_form, basis_sex);
     EXPECT_EQ(diet_basis.pregnant, 'N');
     EXPECT_EQ(diet_basis.lactating, 'N');
-    EXPECT_STREQ(basis_text[basis_pregnant], "N");
-    EXPECT_STREQ(basis_text[basis_lactating], "N");
+    EXPECT_STREQ(basis_form.text[basis_pregnant], "N");
+    EXPECT_STREQ(basis_form.text[basis_lactating], "N");
 }
 
 TEST(BasisText, NewDietAndRoundTrip) {
@@ -232,21 +235,21 @@ TEST(BasisText, NewDietAndRoundTrip) {
     EXPECT_EQ(diet_basis.pregnant, 'N');
     EXPECT_EQ(diet_basis.lactating, 'N');
     EXPECT_EQ(diet_basis.activity, 'L');
-    basis_to_text();
+    basis_to_text(basis_form);
     const char* const fresh[basis_fields] = {"0", "", "N", "N", "0", "0", "L", "0", "0"};
-    for (int field = 0; field < basis_fields; ++field) EXPECT_STREQ(basis_text[field], fresh[field]) << field;
+    for (int field = 0; field < basis_fields; ++field) EXPECT_STREQ(basis_form.text[field], fresh[field]) << field;
 
     diet_basis = DietBasis{42, 'F', 'Y', 'N', 130, 64, 'A', -962, 2100};
-    basis_to_text();
+    basis_to_text(basis_form);
     const char* const texts[basis_fields] = {"42", "F", "Y", "N", "130", "64", "A", "-962", "2100"};
-    for (int field = 0; field < basis_fields; ++field) EXPECT_STREQ(basis_text[field], texts[field]) << field;
+    for (int field = 0; field < basis_fields; ++field) EXPECT_STREQ(basis_form.text[field], texts[field]) << field;
     // Each field's check stores its text back into the diet: the same values come back (the suggestion
     // is worked out, never typed, and stays out of it).
     const DietBasis shown = diet_basis;
     diet_basis = DietBasis{};
     diet_basis.sex = 'F';  // Preg Y is checked against the sex
     for (int16_t field = 0; field < basis_fields; ++field)
-        if (field != basis_suggested) check_basis_field(field);
+        if (field != basis_suggested) check_basis_field(basis_form, field);
     diet_basis.suggested_calories = shown.suggested_calories;
     uint8_t before[diet_file_bytes];
     uint8_t after[diet_file_bytes];
@@ -270,10 +273,10 @@ TEST(BasisText, NumbersReadUpToTheFirstOtherCharacter) {
 TEST(BasisText, TooLongForItsFieldFromAForeignFile) {
     // An age of 150 cannot be typed in the two-character field; the field editor gets no more than it holds.
     diet_basis = DietBasis{150, 'M', 'N', 'N', 1000, 64, 'L', -16272, 0};
-    basis_to_text();
-    EXPECT_STREQ(basis_text[basis_age], "15");
-    EXPECT_STREQ(basis_text[basis_weight], "100");
-    EXPECT_STREQ(basis_text[basis_suggested], "-16272");
+    basis_to_text(basis_form);
+    EXPECT_STREQ(basis_form.text[basis_age], "15");
+    EXPECT_STREQ(basis_form.text[basis_weight], "100");
+    EXPECT_STREQ(basis_form.text[basis_suggested], "-16272");
 }
 
 }  // namespace

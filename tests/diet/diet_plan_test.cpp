@@ -15,6 +15,9 @@
 
 namespace {
 
+// The Diet screen's basis form, as the screen owns it.
+BasisForm basis_form;
+
 constexpr int protein = 0, fat = 1, carbohydrate = 2;
 constexpr int milk = 0, vegetable = 1, fruit = 2, bread = 3, meat = 4, fat_group = 5;
 
@@ -130,18 +133,18 @@ TEST_F(DietPlanTest, AFigureTooWideForItsCellStaysInIt) {
 }
 
 TEST_F(DietPlanTest, ColumnTotalAndYourInput) {
-    basis_to_text();
+    basis_to_text(basis_form);
     compute_diet_plan(1800);
     uint16_t other_total = diet_plan.exchange_units[plan_total_row][bread];
     store_plan_cell(display_form, 0, milk, "2.0");
-    recompute_plan_column(display_form, milk);
+    recompute_plan_column(basis_form, display_form, milk);
     EXPECT_EQ(diet_plan.exchange_units[plan_total_row][milk], 200 + 67 + 67 + 22);
     EXPECT_EQ(diet_plan.exchange_units[plan_total_row][bread], other_total);
     int32_t calories = 0;
     const int32_t weight[6] = {80, 25, 40, 70, 55, 45};
     for (int group = 0; group < 6; ++group) calories += diet_plan.exchange_units[plan_total_row][group] * weight[group];
     EXPECT_EQ(diet_basis.input_calories, calories / 100);
-    EXPECT_EQ(basis_text[basis_calories], std::to_string(calories / 100));
+    EXPECT_EQ(basis_form.text[basis_calories], std::to_string(calories / 100));
     EXPECT_EQ(screen_text(9, 70, 5), std::string(5 - std::to_string(calories / 100).size(), ' ') + std::to_string(calories / 100));
     EXPECT_EQ(screen_text(21, 15, 8), "     3.6");
 
@@ -149,7 +152,7 @@ TEST_F(DietPlanTest, ColumnTotalAndYourInput) {
     int32_t protein_before = diet_plan.pfc_grams[plan_total_row][protein];
     display_form = DisplayForm::pfc_grams;
     store_plan_cell(display_form, 0, protein, "30");
-    recompute_plan_column(display_form, protein);
+    recompute_plan_column(basis_form, display_form, protein);
     EXPECT_EQ(diet_plan.pfc_grams[plan_total_row][protein], protein_before - 2700 + 3000);
     const int32_t* total = diet_plan.pfc_grams[plan_total_row];
     EXPECT_EQ(diet_basis.input_calories, (total[0] * 4 + total[1] * 9 + total[2] * 4) / 100);
@@ -157,19 +160,19 @@ TEST_F(DietPlanTest, ColumnTotalAndYourInput) {
 }
 
 TEST_F(DietPlanTest, YourInputHeldWithin16Bits) {
-    basis_to_text();
+    basis_to_text(basis_form);
     for (int row = 0; row < 6; ++row) store_plan_cell(display_form, static_cast<int16_t>(row), milk, "100");
-    recompute_plan_column(display_form, milk);  // 600 exchanges of 80 kcal
+    recompute_plan_column(basis_form, display_form, milk);  // 600 exchanges of 80 kcal
     EXPECT_EQ(diet_basis.input_calories, 32767);
-    EXPECT_STREQ(basis_text[basis_calories], "32767");
+    EXPECT_STREQ(basis_form.text[basis_calories], "32767");
 }
 
 TEST_F(DietPlanTest, AColumnTotalIsHeldAtWhatItsCellTakes) {
     // 400 + 400 Milk: the Total holds at 655.35 as a typed cell does, and Your Input follows it.
-    basis_to_text();
+    basis_to_text(basis_form);
     store_plan_cell(display_form, 0, milk, "400");
     store_plan_cell(display_form, 1, milk, "400");
-    recompute_plan_column(display_form, milk);
+    recompute_plan_column(basis_form, display_form, milk);
     EXPECT_EQ(diet_plan.exchange_units[plan_total_row][milk], 65535);
     EXPECT_EQ(diet_basis.input_calories, 32767);
     EXPECT_EQ(screen_text(21, 15, 8), "   655.3");

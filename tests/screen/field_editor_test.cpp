@@ -18,11 +18,11 @@ constexpr int16_t field_column = 10;
 // What the program thread edits; set by the test before the scenario starts.
 char field_text[300];
 int16_t field_width = 5;
-char field_type = 'a';
+FieldType field_type = FieldType::words;
 
-int run_field() { return edit_field(field_row, field_column, field_width, field_type, field_text); }
+int run_field() { return edit_field({field_row, field_column, field_width}, field_text, field_type); }
 
-void start_field(const char* text, char type, int16_t width, int16_t direct = 1) {
+void start_field(const char* text, FieldType type, int16_t width, int16_t direct = 1) {
     screen_fresh();
     direct_video = direct;
     std::strcpy(field_text, text);
@@ -48,7 +48,7 @@ using ReadKey = FieldEditor;
 struct EditCase {
     const char* name;
     const char* initial;
-    char type;
+    FieldType type;
     int16_t width;
     std::vector<const char*> keys;
     const char* text;
@@ -71,69 +71,60 @@ void run_cases(const std::vector<EditCase>& cases) {
 
 TEST_F(FieldEditor, RightJustifiedFieldsLoseLeadingZerosAndTypeAtTheEnd) {
     run_cases({
-        {"lone zero then 5", "0", 'n', 5, {"5", "ENTER"}, "5", 13, 0},
-        {"f field 0.5 shows .5", "0.5", 'f', 5, {"ENTER"}, ".5", 13, 0},
-        {"n field 007", "007", 'n', 5, {"TAB"}, "7", 9, 0},
-        {"overtype the last digit, then append", "120", 'n', 5, {"5", "6", "ENTER"}, "1256", 13, 0},
-        {"append beyond the width", "120", 'n', 3, {"5", "6", "ENTER"}, "125", 13, 1},
-        {"fill to the width exactly", "120", 'n', 4, {"5", "6", "7", "ENTER"}, "1256", 13, 1},
-        {"a typed leading zero goes at once", "", 'n', 5, {"0", "0", "4", "ENTER"}, "4", 13, 0},
-        {"zero typed over the first digit", "12", 'n', 5, {"HOME", "0", "ENTER"}, "2", 13, 0},
-        {"zero inserted before the digits", "12", 'n', 5, {"HOME", "INS", "0", "ENTER"}, "12", 13, 0},
-        {"f field takes a point", "", 'f', 5, {"1", ".", "5", "ENTER"}, "1.5", 13, 0},
-        {"n field refuses a point", "", 'n', 5, {"1", ".", "ENTER"}, "1", 13, 1},
-        {"n field refuses letters", "1", 'n', 5, {"A", "ENTER"}, "1", 13, 1},
-        {"backspace from the end", "125", 'n', 5, {"RIGHT", "BS", "BS", "ENTER"}, "1", 13, 0},
-        {"deleting the first digit exposes a zero", "105", 'n', 5, {"HOME", "DEL", "ENTER"}, "5", 13, 0},
+        {"lone zero then 5", "0", FieldType::count, 5, {"5", "ENTER"}, "5", 13, 0},
+        {"f field 0.5 shows .5", "0.5", FieldType::amount, 5, {"ENTER"}, ".5", 13, 0},
+        {"n field 007", "007", FieldType::count, 5, {"TAB"}, "7", 9, 0},
+        {"overtype the last digit, then append", "120", FieldType::count, 5, {"5", "6", "ENTER"}, "1256", 13, 0},
+        {"append beyond the width", "120", FieldType::count, 3, {"5", "6", "ENTER"}, "125", 13, 1},
+        {"fill to the width exactly", "120", FieldType::count, 4, {"5", "6", "7", "ENTER"}, "1256", 13, 1},
+        {"a typed leading zero goes at once", "", FieldType::count, 5, {"0", "0", "4", "ENTER"}, "4", 13, 0},
+        {"zero typed over the first digit", "12", FieldType::count, 5, {"HOME", "0", "ENTER"}, "2", 13, 0},
+        {"zero inserted before the digits", "12", FieldType::count, 5, {"HOME", "INS", "0", "ENTER"}, "12", 13, 0},
+        {"f field takes a point", "", FieldType::amount, 5, {"1", ".", "5", "ENTER"}, "1.5", 13, 0},
+        {"n field refuses a point", "", FieldType::count, 5, {"1", ".", "ENTER"}, "1", 13, 1},
+        {"n field refuses letters", "1", FieldType::count, 5, {"A", "ENTER"}, "1", 13, 1},
+        {"backspace from the end", "125", FieldType::count, 5, {"RIGHT", "BS", "BS", "ENTER"}, "1", 13, 0},
+        {"deleting the first digit exposes a zero", "105", FieldType::count, 5, {"HOME", "DEL", "ENTER"}, "5", 13, 0},
     });
 }
 
 TEST_F(FieldEditor, LeftJustifiedFieldsByType) {
     run_cases({
-        {"a field refuses # and . and takes % / -", "", 'a', 8, {"#", ".", "%", "/", "-", "ENTER"}, "%/-", 13, 2},
-        {"a field takes letters, digits and blanks", "", 'a', 8, {"Ab 9", "ENTER"}, "Ab 9", 13, 0},
-        {"a field keeps leading zeros", "", 'a', 5, {"007", "ENTER"}, "007", 13, 0},
-        {"item name field takes every printable character", "", field_item_name, 19,
+        {"a field refuses # and . and takes % / -", "", FieldType::words, 8, {"#", ".", "%", "/", "-", "ENTER"}, "%/-", 13, 2},
+        {"a field takes letters, digits and blanks", "", FieldType::words, 8, {"Ab 9", "ENTER"}, "Ab 9", 13, 0},
+        {"a field keeps leading zeros", "", FieldType::words, 5, {"007", "ENTER"}, "007", 13, 0},
+        {"item name field takes every printable character", "", FieldType::item_name, 19,
          {"APPLES,RAW", "SPACE", "M&'S.+/#", "ENTER"}, "APPLES,RAW M&'S.+/#", 13, 0},
-        {"item name field refuses control keys", "", field_item_name, 5, {"A", "C-B", "ENTER"}, "A", 13, 1},
-        {"i field refuses a point", "", 'i', 5, {".", "1", " ", "2", "ENTER"}, "1 2", 13, 1},
-        {"i field refuses letters", "", 'i', 5, {"x", "ENTER"}, "", 13, 1},
-        {"d field takes a point", "", 'd', 5, {"0", ".", "5", "ENTER"}, "0.5", 13, 0},
-        {"overtype from the start", "ABC", 'a', 5, {"XY", "ENTER"}, "XYC", 13, 0},
-        {"overtype past the end extends", "AB", 'a', 5, {"RIGHT", "RIGHT", "C", "ENTER"}, "ABC", 13, 0},
-        {"typing at the width sounds", "ABCDE", 'a', 5,
+        {"item name field refuses control keys", "", FieldType::item_name, 5, {"A", "C-B", "ENTER"}, "A", 13, 1},
+        {"i field refuses a point", "", FieldType::whole, 5, {".", "1", " ", "2", "ENTER"}, "1 2", 13, 1},
+        {"i field refuses letters", "", FieldType::whole, 5, {"x", "ENTER"}, "", 13, 1},
+        {"d field takes a point", "", FieldType::decimal, 5, {"0", ".", "5", "ENTER"}, "0.5", 13, 0},
+        {"overtype from the start", "ABC", FieldType::words, 5, {"XY", "ENTER"}, "XYC", 13, 0},
+        {"overtype past the end extends", "AB", FieldType::words, 5, {"RIGHT", "RIGHT", "C", "ENTER"}, "ABC", 13, 0},
+        {"typing at the width sounds", "ABCDE", FieldType::words, 5,
          {"RIGHT", "RIGHT", "RIGHT", "RIGHT", "RIGHT", "X", "ENTER"}, "ABCDE", 13, 1},
-        {"insert into a full field drops the last", "ABCDE", 'a', 5, {"INS", "X", "ENTER"}, "XABCD", 13, 0},
-        {"insert in the middle", "AC", 'a', 5, {"RIGHT", "INS", "B", "ENTER"}, "ABC", 13, 0},
-        {"insert at the end of a full field drops the typed one", "ABCDE", 'a', 5,
+        {"insert into a full field drops the last", "ABCDE", FieldType::words, 5, {"INS", "X", "ENTER"}, "XABCD", 13, 0},
+        {"insert in the middle", "AC", FieldType::words, 5, {"RIGHT", "INS", "B", "ENTER"}, "ABC", 13, 0},
+        {"insert at the end of a full field drops the typed one", "ABCDE", FieldType::words, 5,
          {"RIGHT", "RIGHT", "RIGHT", "RIGHT", "INS", "X", "ENTER"}, "ABCDX", 13, 0},
-        {"insert toggled back to overtype", "AB", 'a', 5, {"INS", "INS", "X", "ENTER"}, "XB", 13, 0},
-    });
-}
-
-TEST_F(FieldEditor, OtherTypeLettersAcceptNoCharacter) {
-    run_cases({
-        {"digit refused", "12", 'x', 5, {"3", "ENTER"}, "12", 13, 1},
-        {"blank type loses leading zeros", "012", ' ', 5, {"TAB"}, "12", 9, 0},
-        {"editing keys still work", "123", 'q', 5, {"BS", "ESC"}, "13", 27, 0},
-        {"extended keys still end it", "1", 'z', 5, {"F7"}, "1", key_f7, 0},
+        {"insert toggled back to overtype", "AB", FieldType::words, 5, {"INS", "INS", "X", "ENTER"}, "XB", 13, 0},
     });
 }
 
 TEST_F(FieldEditor, EditingKeysAtTheirLimitsSound) {
     run_cases({
-        {"backspace at position 0", "AB", 'a', 5, {"BS", "ENTER"}, "AB", 13, 1},
-        {"backspace in the middle", "ABC", 'a', 5, {"RIGHT", "RIGHT", "BS", "ENTER"}, "AC", 13, 0},
-        {"delete under the cursor", "ABC", 'a', 5, {"RIGHT", "DEL", "ENTER"}, "AC", 13, 0},
-        {"delete at the end", "AB", 'a', 5, {"RIGHT", "RIGHT", "DEL", "ENTER"}, "AB", 13, 1},
-        {"delete in an empty field", "", 'a', 5, {"DEL", "ENTER"}, "", 13, 1},
-        {"left at position 0", "AB", 'a', 5, {"LEFT", "ENTER"}, "AB", 13, 1},
-        {"right at the end", "AB", 'a', 5, {"RIGHT", "RIGHT", "RIGHT", "ENTER"}, "AB", 13, 1},
-        {"right at the end of an n field", "12", 'n', 5, {"RIGHT", "RIGHT", "ENTER"}, "12", 13, 1},
-        {"left then overtype", "12", 'n', 5, {"LEFT", "9", "ENTER"}, "92", 13, 0},
-        {"home then overtype", "ABC", 'a', 5, {"RIGHT", "RIGHT", "HOME", "X", "ENTER"}, "XBC", 13, 0},
-        {"ordinary keys that are no character", "AB", 'a', 5, {"C-C", "C-A", "ENTER"}, "AB", 13, 2},
-        {"a code page 437 byte", "AB", 'a', 5, {"\x82", "ENTER"}, "AB", 13, 1},
+        {"backspace at position 0", "AB", FieldType::words, 5, {"BS", "ENTER"}, "AB", 13, 1},
+        {"backspace in the middle", "ABC", FieldType::words, 5, {"RIGHT", "RIGHT", "BS", "ENTER"}, "AC", 13, 0},
+        {"delete under the cursor", "ABC", FieldType::words, 5, {"RIGHT", "DEL", "ENTER"}, "AC", 13, 0},
+        {"delete at the end", "AB", FieldType::words, 5, {"RIGHT", "RIGHT", "DEL", "ENTER"}, "AB", 13, 1},
+        {"delete in an empty field", "", FieldType::words, 5, {"DEL", "ENTER"}, "", 13, 1},
+        {"left at position 0", "AB", FieldType::words, 5, {"LEFT", "ENTER"}, "AB", 13, 1},
+        {"right at the end", "AB", FieldType::words, 5, {"RIGHT", "RIGHT", "RIGHT", "ENTER"}, "AB", 13, 1},
+        {"right at the end of an n field", "12", FieldType::count, 5, {"RIGHT", "RIGHT", "ENTER"}, "12", 13, 1},
+        {"left then overtype", "12", FieldType::count, 5, {"LEFT", "9", "ENTER"}, "92", 13, 0},
+        {"home then overtype", "ABC", FieldType::words, 5, {"RIGHT", "RIGHT", "HOME", "X", "ENTER"}, "XBC", 13, 0},
+        {"ordinary keys that are no character", "AB", FieldType::words, 5, {"C-C", "C-A", "ENTER"}, "AB", 13, 2},
+        {"a code page 437 byte", "AB", FieldType::words, 5, {"\x82", "ENTER"}, "AB", 13, 1},
     });
 }
 
@@ -152,7 +143,7 @@ TEST_F(FieldEditor, EveryEndingKeyReturnsItsCodeAndKeepsTheChange) {
     };
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.key);
-        start_field("ABC", 'a', 5);
+        start_field("ABC", FieldType::words, 5);
         type_keys({"X", ending.key});
         ASSERT_TRUE(scenario_finished());
         EXPECT_EQ(scenario_result(), ending.result);
@@ -165,7 +156,7 @@ TEST_F(FieldEditor, EveryEndingKeyReturnsItsCodeAndKeepsTheChange) {
 struct ShowCase {
     const char* name;
     const char* initial;
-    char type;
+    FieldType type;
     int16_t width;
     std::vector<const char*> keys;
     const char* shown;
@@ -174,17 +165,17 @@ struct ShowCase {
 
 TEST_F(FieldEditor, FieldLayoutAndCursorPlace) {
     const ShowCase cases[] = {
-        {"a field starts at its first cell", "AB", 'a', 5, {}, "AB   ", 10},
-        {"n field cursor on the last digit", "120", 'n', 5, {}, "  120", 14},
-        {"n field zero is blank, cursor right of the field", "0", 'n', 5, {}, "     ", 15},
-        {"after typing the cursor is right of the field", "0", 'n', 5, {"5"}, "    5", 15},
-        {"f field 0.5: the cursor goes to the first character", "0.5", 'f', 5, {}, "   .5", 13},
-        {"leading zeros removed put the cursor on the first", "007", 'n', 5, {}, "    7", 14},
-        {"empty n field", "", 'n', 3, {}, "   ", 13},
-        {"home in an n field", "120", 'n', 5, {"HOME"}, "  120", 12},
-        {"a field after typing", "", 'a', 5, {"AB"}, "AB   ", 12},
-        {"d field left-justified", "1.5", 'd', 6, {"RIGHT"}, "1.5   ", 11},
-        {"full a field at its end", "ABCDE", 'a', 5, {"RIGHT", "RIGHT", "RIGHT", "RIGHT", "RIGHT"}, "ABCDE", 15},
+        {"a field starts at its first cell", "AB", FieldType::words, 5, {}, "AB   ", 10},
+        {"n field cursor on the last digit", "120", FieldType::count, 5, {}, "  120", 14},
+        {"n field zero is blank, cursor right of the field", "0", FieldType::count, 5, {}, "     ", 15},
+        {"after typing the cursor is right of the field", "0", FieldType::count, 5, {"5"}, "    5", 15},
+        {"f field 0.5: the cursor goes to the first character", "0.5", FieldType::amount, 5, {}, "   .5", 13},
+        {"leading zeros removed put the cursor on the first", "007", FieldType::count, 5, {}, "    7", 14},
+        {"empty n field", "", FieldType::count, 3, {}, "   ", 13},
+        {"home in an n field", "120", FieldType::count, 5, {"HOME"}, "  120", 12},
+        {"a field after typing", "", FieldType::words, 5, {"AB"}, "AB   ", 12},
+        {"d field left-justified", "1.5", FieldType::decimal, 6, {"RIGHT"}, "1.5   ", 11},
+        {"full a field at its end", "ABCDE", FieldType::words, 5, {"RIGHT", "RIGHT", "RIGHT", "RIGHT", "RIGHT"}, "ABCDE", 15},
     };
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,7 +193,7 @@ TEST_F(FieldEditor, FieldLayoutAndCursorPlace) {
 }
 
 TEST_F(FieldEditor, ThroughBiosTheFieldAndCursorAreTheSame) {
-    start_field("120", 'n', 5, 0);
+    start_field("120", FieldType::count, 5, 0);
     EXPECT_EQ(screen_text(field_row, field_column, 5), "  120");
     EXPECT_EQ(pc_cursor().column, 14);
     scenario_keys({"5", "6"});
@@ -213,7 +204,7 @@ TEST_F(FieldEditor, ThroughBiosTheFieldAndCursorAreTheSame) {
 }
 
 TEST_F(FieldEditor, InsertKeyChangesTheCursorShape) {
-    start_field("AB", 'a', 5);
+    start_field("AB", FieldType::words, 5);
     EXPECT_EQ(pc_cursor().start_line, 0x06);
     scenario_keys({"INS"});
     EXPECT_EQ(pc_cursor().start_line, 0x04);
@@ -225,7 +216,7 @@ TEST_F(FieldEditor, InsertKeyChangesTheCursorShape) {
 }
 
 TEST_F(FieldEditor, EveryCallStartsInOvertype) {
-    start_field("AB", 'a', 5);
+    start_field("AB", FieldType::words, 5);
     scenario_keys({"INS", "X", "ENTER"});
     EXPECT_STREQ(field_text, "XAB");
     scenario_start(run_field);
@@ -242,7 +233,7 @@ int run_field_after_message() {
 TEST_F(FieldEditor, EveryKeyClearsTheMessageLine) {
     screen_fresh();
     std::strcpy(field_text, "AB");
-    field_type = 'a';
+    field_type = FieldType::words;
     field_width = 5;
     scenario_start(run_field_after_message);
     EXPECT_EQ(screen_text(24, 1, 9), "Not found");
@@ -252,7 +243,7 @@ TEST_F(FieldEditor, EveryKeyClearsTheMessageLine) {
 }
 
 TEST_F(FieldEditor, WideFieldsStopAtTheScreenEdge) {
-    start_field("", 'a', 255);
+    start_field("", FieldType::words, 255);
     scenario_text("HELLO");
     EXPECT_EQ(screen_text(field_row, field_column, 5), "HELLO");
     EXPECT_EQ(pc_cursor().column, field_column + 5);
@@ -276,6 +267,65 @@ TEST_F(ReadKey, OrdinaryAndExtendedKeys) {
         ASSERT_TRUE(scenario_finished()) << k.key;
         EXPECT_EQ(scenario_result(), k.code) << k.key;
     }
+}
+
+// The keys alone, without the screen: what each did, the text and the cursor after them.
+TEST(FieldKey, WhatEachKeyDoes) {
+    using O = FieldOutcome;
+    const struct {
+        const char* name;
+        const char* initial;
+        FieldType type;
+        int16_t width;
+        int16_t capacity;
+        std::vector<int> keys;
+        std::vector<FieldOutcome> outcomes;
+        const char* text;
+        int16_t cursor;
+    } cases[] = {
+        {"typing overtypes from the start", "ABC", FieldType::words, 5, 6, {'X', 'Y'}, {O::edited, O::edited}, "XYC", 2},
+        {"a refused character", "", FieldType::count, 5, 6, {'1', '.'}, {O::edited, O::refused}, "1", 1},
+        {"no room past the width", "AB", FieldType::words, 2, 3, {key_right, key_right, 'C'},
+         {O::moved, O::moved, O::refused}, "AB", 2},
+        {"the capacity holds a wide field", "", FieldType::words, 10, 4, {'A', 'B', 'C', 'D'},
+         {O::edited, O::edited, O::edited, O::refused}, "ABC", 3},
+        {"insert swaps the mode", "AC", FieldType::words, 5, 6, {key_right, key_insert, 'B'},
+         {O::moved, O::mode, O::edited}, "ABC", 2},
+        {"backspace and delete", "ABC", FieldType::words, 5, 6, {key_right, key_backspace, key_delete, key_delete, key_delete},
+         {O::moved, O::edited, O::edited, O::edited, O::refused}, "", 0},
+        {"home and left at the start", "AB", FieldType::words, 5, 6, {key_right, key_home, key_left},
+         {O::moved, O::moved, O::refused}, "AB", 0},
+        {"a right-justified field starts on its last character", "120", FieldType::count, 5, 6, {'5'}, {O::edited},
+         "125", 3},
+        {"ending keys", "A", FieldType::words, 5, 6, {key_tab, key_enter, key_escape, key_f7, key_up},
+         {O::ended, O::ended, O::ended, O::ended, O::ended}, "A", 0},
+        {"a control key or a code page 437 byte", "A", FieldType::item_name, 5, 6, {2, 0x82},
+         {O::refused, O::refused}, "A", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        char text[16];
+        std::strcpy(text, c.initial);
+        FieldState state = field_state({0, 0, c.width}, FieldEdit{text, c.capacity, c.type});
+        std::vector<FieldOutcome> outcomes;
+        for (int key : c.keys) outcomes.push_back(field_key(state, key));
+        EXPECT_EQ(outcomes, c.outcomes);
+        EXPECT_STREQ(text, c.text);
+        EXPECT_EQ(state.cursor, c.cursor);
+    }
+}
+
+TEST(FieldKey, ARightJustifiedFieldSettlesWithoutLeadingZeros) {
+    char text[8] = "007";
+    FieldState state = field_state({0, 0, 5}, FieldEdit{text, sizeof text, FieldType::count});
+    EXPECT_EQ(state.cursor, 2);
+    field_settle(state);
+    EXPECT_STREQ(text, "7");
+    EXPECT_EQ(state.cursor, 0);
+    char words[8] = "007";
+    FieldState left = field_state({0, 0, 5}, FieldEdit{words, sizeof words, FieldType::words});
+    field_settle(left);
+    EXPECT_STREQ(words, "007");
 }
 
 TEST(FieldLayout, PadRightAndPadLeft) {

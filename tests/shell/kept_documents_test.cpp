@@ -212,3 +212,45 @@ TEST_F(KeptDocuments, AMenuLineStillBeingTypedIsKeptOnAHangUp) {
 }
 
 }  // namespace
+
+namespace {
+
+void seed_eggs_and_milk() {
+    std::vector<std::string> records = item_records({"EGG,WHL,RAW", "MILK,WHL"}, 3);
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+}
+
+TEST_F(KeptDocuments, ServingsStillBeingTypedAreKeptOnAHangUp) {
+    seed_eggs_and_milk();
+    scenario_start(korvale_run);
+    scenario_keys({"x", "ESC", "F3", "N"});
+    scenario_text("SOUP");
+    // At the servings prompt of a recipe without a diet: 4 typed in the box, the box not left.
+    scenario_keys({"ENTER", "F6"});
+    EXPECT_SHOWN(6, 6, "Number of Servings this recipe:");
+    scenario_keys({"4"});
+    scenario_hangup();
+    std::vector<unsigned char> kept = read_file("SOUP.rc.save");
+    ASSERT_GE(kept.size(), 3u);
+    EXPECT_EQ(std::string(kept.begin(), kept.begin() + 3), std::string("4\0\0", 3));
+}
+
+TEST_F(KeptDocuments, AnAmountStillBeingTypedInTheConversionBoxIsKeptOnAHangUp) {
+    seed_eggs_and_milk();
+    scenario_start(korvale_run);
+    scenario_keys({"x", "ESC", "F2", "N"});
+    scenario_text("MONDAY");
+    // Breakfast: milk, measured in cups, converted from 2 pints; the amount not left.
+    scenario_keys({"ENTER", "x", "ENTER", "x", "MILK,WHL", "F6", "pint", "ENTER"});
+    EXPECT_SHOWN(17, 52, "Enter quantity to convert:");
+    scenario_keys({"2"});
+    scenario_hangup();
+    std::vector<unsigned char> kept = read_file("MONDAY.mn.save");
+    // Column 0 and its last line 0, then the line's 20-byte name and its quantity in hundredths of a cup.
+    ASSERT_EQ(kept.size(), 26u);
+    EXPECT_EQ(std::string(kept.begin() + 4, kept.begin() + 12), "MILK,WHL");
+    EXPECT_EQ(kept[24] | kept[25] << 8, 400);
+}
+
+}  // namespace

@@ -18,10 +18,13 @@
 
 namespace {
 
+// The editor the cases work on, as the screen function owns it.
+ItemEditor editor;
+
 // Writes items.asc and its index (records already in sorted order) and opens the table as the editor does.
 void open_table(const std::vector<std::string>& records) {
     forget_index();
-    item_page_reset();
+    editor = ItemEditor{};
     ASSERT_FALSE(make_work_dir().empty());
     ASSERT_TRUE(write_file("items.asc", item_table(records)));
     ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
@@ -43,8 +46,8 @@ std::string file_record(const std::vector<unsigned char>& bytes, int record) {
 
 // Types `text` into `field` of page line `line` as the editing loop stores it (main item screen).
 void type_into(int16_t line, int16_t field, const char* text) {
-    item_main_screen = true;
-    store_item_field(item_page[line], field, text);
+    editor.main_screen = true;
+    store_item_field(editor, editor.page[line], field, text);
 }
 
 // Every entry's key is its record's first four characters, and the keys are in order.
@@ -62,41 +65,41 @@ void expect_index_matches_file() {
 TEST(ItemPage, ReadsThePageInIndexOrderAndHoldsEachRecordAsInTheFile) {
     std::vector<std::string> records = item_records({"BANANA", "APPLE", "CARROT"}, 2);
     forget_index();
-    item_page_reset();
+    editor = ItemEditor{};
     ASSERT_FALSE(make_work_dir().empty());
     ASSERT_TRUE(write_file("items.asc", item_table(records)));
     ASSERT_TRUE(write_file("itemsptr.dat", index_bytes({{"APPL", 1}, {"BANA", 0}, {"CARR", 2}, {"~~~~", 3}, {"~~~~", 4}})));
     ASSERT_EQ(open_item_file(), 0);
     index_lookup("A");
-    read_item_page(0);
+    read_item_page(editor, 0);
     // An index of fewer than 51 entries gives a page of the entries there are.
-    ASSERT_EQ(page_lines, 5);
-    EXPECT_EQ(item_page[0].record, 1);
-    EXPECT_EQ(std::string(item_page[0].text, 99), records[1].substr(0, 99));
-    EXPECT_EQ(item_page[0].text[99], '\0');
-    EXPECT_EQ(item_page[1].record, 0);
+    ASSERT_EQ(editor.page_lines, 5);
+    EXPECT_EQ(editor.page[0].record, 1);
+    EXPECT_EQ(std::string(editor.page[0].text, 99), records[1].substr(0, 99));
+    EXPECT_EQ(editor.page[0].text[99], '\0');
+    EXPECT_EQ(editor.page[1].record, 0);
     EXPECT_EQ(page_start_bound(), 0);
-    for (int16_t k = 5; k < item_page_lines; ++k) EXPECT_EQ(item_page[k].text[0], '\0');
+    for (int16_t k = 5; k < item_page_lines; ++k) EXPECT_EQ(editor.page[k].text[0], '\0');
 }
 
 TEST(ItemPage, TheBoundLetsThePageEndOnTheLastEntry) {
     open_table(coded_records(120, 0));
     EXPECT_EQ(page_start_bound(), 70);
-    read_item_page(page_start_bound());
-    EXPECT_EQ(page_lines, 50);
-    EXPECT_EQ(item_page[49].record, 119);
+    read_item_page(editor, page_start_bound());
+    EXPECT_EQ(editor.page_lines, 50);
+    EXPECT_EQ(editor.page[49].record, 119);
 }
 
 // Two foods of one page changed, the upper one renamed to sort after the lower: each record keeps its own
 // values and every food is found by its name afterwards.
 TEST(ItemPage, RenamingPastAnotherFoodKeepsEveryEntryWithItsRecord) {
     open_table(item_records({"APPLE", "BANANA", "CARROT", "DATE", "EGG"}, 3));
-    read_item_page(0);
+    read_item_page(editor, 0);
     type_into(0, 0, "ZUCCHINI");
     type_into(0, 2, "20");
     type_into(1, 2, "90");
-    ASSERT_EQ(write_item_page(), 0);
-    EXPECT_FALSE(page_dirty);
+    ASSERT_EQ(write_item_page(editor), 0);
+    EXPECT_FALSE(editor.page_dirty);
 
     std::vector<unsigned char> bytes = read_file("items.asc");
     EXPECT_EQ(file_record(bytes, 0).substr(0, 20), "ZUCCHINI            ");
@@ -114,9 +117,9 @@ TEST(ItemPage, RenamingPastAnotherFoodKeepsEveryEntryWithItsRecord) {
 // Entries of equal keys keep the order they were shipped in when a food's name changes after its fourth letter.
 TEST(ItemPage, AChangeAfterTheFourthLetterLeavesTheEntryInPlace) {
     open_table(item_records({"BEAN, BLACK", "BEAN, GREEN", "BEAN, RED"}, 1));
-    read_item_page(0);
+    read_item_page(editor, 0);
     type_into(2, 0, "BEANS, KIDNEY");
-    ASSERT_EQ(write_item_page(), 0);
+    ASSERT_EQ(write_item_page(editor), 0);
     EXPECT_EQ(index_records[0], 0);
     EXPECT_EQ(index_records[1], 1);
     EXPECT_EQ(index_records[2], 2);
@@ -127,12 +130,12 @@ TEST(ItemPage, AWrittenRecordHoldsItsFieldsBlankPaddedAndLeavesItsNeighbours) {
     records[1][item_column_kept] = 'K';
     open_table(records);
     std::vector<unsigned char> before = read_file("items.asc");
-    read_item_page(0);
+    read_item_page(editor, 0);
     type_into(1, 0, "FIG");          // shorter than the old name
     type_into(1, 1, "SLICE");        // measure
     type_into(1, 8, "vex");          // three letters typed into a two-column field
     type_into(1, 4, "2");            // protein, shorter than " 8.1"
-    ASSERT_EQ(write_item_page(), 0);
+    ASSERT_EQ(write_item_page(editor), 0);
 
     std::vector<unsigned char> after = read_file("items.asc");
     ASSERT_EQ(after.size(), before.size());
@@ -155,29 +158,29 @@ TEST(ItemPage, AWrittenRecordHoldsItsFieldsBlankPaddedAndLeavesItsNeighbours) {
 
 TEST(ItemPage, AnUnchangedTextIsNotStored) {
     open_table(item_records({"Apple"}, 1));
-    read_item_page(0);
+    read_item_page(editor, 0);
     char text[item_field_longest];
-    item_main_screen = true;
-    item_field_text(item_page[0], 0, text);
+    editor.main_screen = true;
+    item_field_text(true, editor.page[0], 0, text);
     EXPECT_STREQ(text, "Apple");
-    EXPECT_FALSE(store_item_field(item_page[0], 0, "APPLE"));  // only the case differs
-    item_field_text(item_page[0], 3, text);
+    EXPECT_FALSE(store_item_field(editor, editor.page[0], 0, "APPLE"));  // only the case differs
+    item_field_text(true, editor.page[0], 3, text);
     EXPECT_STREQ(text, " 245");
-    EXPECT_FALSE(store_item_field(item_page[0], 3, " 245"));
-    EXPECT_FALSE(item_page[0].line_changed);
-    EXPECT_FALSE(page_dirty);
-    EXPECT_FALSE(index_changed);
+    EXPECT_FALSE(store_item_field(editor, editor.page[0], 3, " 245"));
+    EXPECT_FALSE(editor.page[0].line_changed);
+    EXPECT_FALSE(editor.page_dirty);
+    EXPECT_FALSE(editor.index_changed);
 }
 
 TEST(ItemPage, AFailedWriteIsReportedAndItsEntryStays) {
     open_table(item_records({"APPLE", "BANANA"}, 1));
-    read_item_page(0);
+    read_item_page(editor, 0);
     type_into(0, 0, "ZUCCHINI");
     // The table can be read but no longer written.
     ASSERT_EQ(chmod("items.asc", 0444), 0);
-    EXPECT_EQ(write_item_page(), -1);
+    EXPECT_EQ(write_item_page(editor), -1);
     ASSERT_EQ(chmod("items.asc", 0644), 0);
-    EXPECT_TRUE(item_page[0].line_changed);  // tried again when the next line is left
+    EXPECT_TRUE(editor.page[0].line_changed);  // tried again when the next line is left
     EXPECT_EQ(std::string(index_keys[0], 4), "APPL");
     EXPECT_EQ(index_records[0], 0);
     EXPECT_EQ(file_record(read_file("items.asc"), 0).substr(0, 5), "APPLE");
@@ -189,10 +192,10 @@ TEST(ItemPage, AKillAtAnyStepOfAWriteLosesNoFood) {
     kill_at_every_step(
         [] { open_table(item_records({"APPLE", "BANANA", "CARROT"}, 2)); },
         [] {
-            read_item_page(0);
+            read_item_page(editor, 0);
             type_into(0, 0, "ZZRENAMED");
             type_into(1, 3, "99");
-            write_item_page();
+            write_item_page(editor);
         },
         [](bool whole) {
             EXPECT_TRUE(food_found("CARROT"));
@@ -209,21 +212,21 @@ TEST(ItemPage, AKillAtAnyStepOfAWriteLosesNoFood) {
 // Moves as the editing loop makes them: a move that leaves the page writes it and reads the new one.
 struct Moves {
     std::string message;
-    void press(PageMove (*move)()) {
-        PageMove made = move();
+    void press(PageMove (*move)(ItemEditor&)) {
+        PageMove made = move(editor);
         if (made.read_page) {
-            if (page_dirty) write_item_page();
-            read_item_page(page_start);
-            keep_cursor_on_page();
+            if (editor.page_dirty) write_item_page(editor);
+            read_item_page(editor, editor.page_start);
+            keep_cursor_on_page(editor);
         }
         message = made.message ? made.message : "";
     }
 };
 
-int16_t position() { return static_cast<int16_t>(page_start + current_line()); }
+int16_t position() { return static_cast<int16_t>(editor.page_start + current_line(editor)); }
 
 TEST(ItemPage, MovesThroughTheTable) {
-    using Move = PageMove (*)();
+    using Move = PageMove (*)(ItemEditor&);
     const struct {
         const char* name;
         int foods, free_records;
@@ -257,21 +260,21 @@ TEST(ItemPage, MovesThroughTheTable) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         open_table(coded_records(test.foods, test.free_records));
-        read_item_page(0);
+        read_item_page(editor, 0);
         Moves moves;
         for (int i = 0; i < test.times; ++i)
             for (Move move : test.moves) moves.press(move);
         EXPECT_EQ(position(), test.position);
-        EXPECT_EQ(cursor_row, test.row);
+        EXPECT_EQ(editor.cursor_row, test.row);
         EXPECT_EQ(moves.message, test.message);
-        EXPECT_LT(current_line(), page_lines);
-        EXPECT_EQ(std::string(item_page[current_line()].text, 3), test.position < test.foods ? item_code(test.position) : "~~~");
+        EXPECT_LT(current_line(editor), editor.page_lines);
+        EXPECT_EQ(std::string(editor.page[current_line(editor)].text, 3), test.position < test.foods ? item_code(test.position) : "~~~");
     }
 }
 
 TEST(ItemPage, UpAcrossThePageStartShowsTheLineBefore) {
     open_table(coded_records(120, 0));
-    read_item_page(0);
+    read_item_page(editor, 0);
     Moves moves;
     for (int i = 0; i < 50; ++i) moves.press(move_down);
     for (int i = 0; i < 50; ++i) {
@@ -284,10 +287,10 @@ TEST(ItemPage, UpAcrossThePageStartShowsTheLineBefore) {
 
 TEST(ItemPage, PageDownShowsTheLastEntryOfAFullIndex) {
     open_table(coded_records(3000, 0));
-    read_item_page(0);
+    read_item_page(editor, 0);
     Moves moves;
     for (int i = 0; i < 240; ++i) moves.press(move_page_down);
-    EXPECT_EQ(page_start + screen_top, 2986);
+    EXPECT_EQ(editor.page_start + editor.screen_top, 2986);
     moves.press(move_last_row);
     EXPECT_EQ(position(), 2999);
     moves.press(move_to_free_records);
@@ -296,28 +299,28 @@ TEST(ItemPage, PageDownShowsTheLastEntryOfAFullIndex) {
 
 TEST(ItemPage, AFoundEntryIsTheCurrentLine) {
     open_table(coded_records(120, 0));
-    read_item_page(0);
+    read_item_page(editor, 0);
     for (int found : {0, 1, 60, 110, 119}) {
         SCOPED_TRACE(found);
-        PageMove made = move_to_found(static_cast<int16_t>(found));
+        PageMove made = move_to_found(editor, static_cast<int16_t>(found));
         EXPECT_TRUE(made.read_page);
-        read_item_page(page_start);
+        read_item_page(editor, editor.page_start);
         EXPECT_EQ(position(), found);
-        EXPECT_EQ(std::string(item_page[current_line()].text, 3), item_code(found));
+        EXPECT_EQ(std::string(editor.page[current_line(editor)].text, 3), item_code(found));
     }
 }
 
 TEST(ItemPageExchangeUnits, AChangedLineGetsItsExchangeUnits) {
     open_table(item_records({"MILK", "CHEESE"}, 1));
-    read_item_page(0);
+    read_item_page(editor, 0);
     // "MILK" holds 8.1 g protein, 8.1 g fat, 11.4 g carbohydrate and 150 calories a cup, primary group MI.
-    compute_exchange_units(0);
-    EXPECT_EQ(std::string(item_page[0].text + item_column_eu, 29), " 1.0                         ");  // unchanged: untouched
+    compute_exchange_units(editor, 0);
+    EXPECT_EQ(std::string(editor.page[0].text + item_column_eu, 29), " 1.0                         ");  // unchanged: untouched
     type_into(0, 4, "8");
     type_into(0, 5, "8");
     type_into(0, 6, "12");
-    compute_exchange_units(0);
-    EXPECT_EQ(std::string(item_page[0].text + item_column_eu, 29), "1    0    0    0    0    1.6 ");
+    compute_exchange_units(editor, 0);
+    EXPECT_EQ(std::string(editor.page[0].text + item_column_eu, 29), "1    0    0    0    0    1.6 ");
 }
 
 TEST(ItemPageExchangeUnits, NumberFieldsReadAsTheComputationReadsThem) {
@@ -335,23 +338,23 @@ TEST(ItemPageExchangeUnits, NumberFieldsReadAsTheComputationReadsThem) {
 TEST(ItemPageExchangeUnits, EveryShippedFoodGetsBackItsShippedUnits) {
     std::vector<unsigned char> bytes = read_file(shipped_file("items.asc"));
     const std::string items(bytes.begin(), bytes.end());
-    item_page_reset();
-    page_lines = 1;
+    editor = ItemEditor{};
+    editor.page_lines = 1;
     int foods = 0;
     for (size_t at = 0; at + item_record_length <= items.size(); at += item_line_length) {
         if (items.compare(at, item_key_length, item_free_key) == 0) continue;
         ++foods;
-        ItemPageLine& line = item_page[0];
+        ItemPageLine& line = editor.page[0];
         std::memcpy(line.text, items.data() + at, item_record_length);
         line.text[item_column_filler] = '\0';
         std::memset(line.text + item_column_eu, ' ', 29);
         line.units_source_changed = true;
-        compute_exchange_units(0);
+        compute_exchange_units(editor, 0);
         EXPECT_EQ(std::string(line.text + item_column_eu, 29), items.substr(at + item_column_eu, 29))
             << items.substr(at, 20);
     }
     EXPECT_GE(foods, 2500);
-    item_page_reset();
+    editor = ItemEditor{};
 }
 
 }  // namespace

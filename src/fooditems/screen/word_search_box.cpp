@@ -195,7 +195,7 @@ int16_t word_search_box(char* name) {
         clear_prompt_line();
         put_text(words_prompt, prompt_row, 1, 0, attribute_field, screen_last_column);
         if (words[0] == '\0') show_held_words(held);
-        int16_t key = edit_field(words_row, words_column, words_width, field_item_name, words);
+        int16_t key = edit_field({words_row, words_column, words_width}, words, FieldType::item_name);
         hide_cursor();
         if (key == key_escape) break;
         if (key != key_enter) {
