@@ -200,7 +200,7 @@ bool target_row_parse(const char* line, TargetRow& row, char* reason, size_t rea
     static_assert(field_size == target_line_longest + 1, "a field holds a whole line");
     char fields[field_count][field_size];
     if (!split_fields(line, fields))
-        return refuse(reason, reason_size, "not six fields: nutrient | stage | kind | amount | label | source");
+        return refuse(reason, reason_size, "not six fields between bars");
     char amount[field_size];
     micro_as_u(fields[3], amount);
     char text[field_size];
@@ -262,6 +262,6 @@ void target_row_text(const TargetRow& row, char* out, size_t size) {
     target_stage_text(row, stage, sizeof stage);
     char amount[40];
     amount_text(row, amount, sizeof amount);
-    std::snprintf(out, size, "%-13s | %-14s | %-9s | %-17s | %-10s | %s", nutrient_info(row.nutrient).file_name,
+    std::snprintf(out, size, "%-13s | %-15s | %-9s | %-18s | %-10s | %s", nutrient_info(row.nutrient).file_name,
                   stage, kind_words[row.kind], amount, row.label[0] ? row.label : "-", row.source);
 }

@@ -47,7 +47,7 @@ const char* const targets_file_help[] = {
     "Potassium: the AI does not hold where kidneys or medicines impair potassium",
     "excretion; set such a client's target here.",
     "",
-    "nutrient      | stage          | kind      | amount            | label      | source",
+    "nutrient      | stage           | kind      | amount             | label      | source",
 };
 
 TargetsLoad refused(const char* name, int32_t line, const char* reason) {
