@@ -50,13 +50,23 @@ bool normalize(const char* field, char* out) {
     return true;
 }
 
+// The bytes that follow a UTF-8 character's first byte, or -1 for a byte that cannot start one.
+int utf8_follow(unsigned char lead) {
+    if (lead < 0x80) return 0;
+    if (lead == 0xC0 || lead == 0xC1) return -1;  // an ASCII character written long
+    if ((lead & 0xE0) == 0xC0) return 1;
+    if ((lead & 0xF0) == 0xE0) return 2;
+    if ((lead & 0xF8) == 0xF0) return 3;
+    return -1;
+}
+
 // Whether the text is well-formed UTF-8 with no control characters.
 bool plain_utf8(const char* text) {
     const unsigned char* at = reinterpret_cast<const unsigned char*>(text);
     while (*at) {
         unsigned char lead = *at;
-        int follow = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
-        if (follow < 0 || lead == 0x7F || (lead < 0x20 && lead != '\t') || lead == 0xC0 || lead == 0xC1) return false;
+        int follow = utf8_follow(lead);
+        if (follow < 0 || lead == 0x7F || (lead < 0x20 && lead != '\t')) return false;
         ++at;
         for (int index = 0; index < follow; ++index, ++at)
             if ((*at & 0xC0) != 0x80) return false;
@@ -158,7 +168,8 @@ bool read_amount(const char* text, TargetRow& row, char* reason, size_t size) {
     row.amount = 0;
     if (std::strcmp(text, "-") == 0) return true;
     const char* rest = nullptr;
-    if (!read_tenths(text, row.amount, rest)) return refuse(reason, size, "the amount is not a number like 2300 or 1.5");
+    if (!read_tenths(text, row.amount, rest))
+        return refuse(reason, size, "the amount is not a number like 2300 or 1.5");
     if (row.amount <= 0 || row.amount > amount_largest) return refuse(reason, size, "the amount is not above 0");
     if (rest[0] == '%') {
         rest += rest[1] == ' ' ? 2 : 1;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "support/workdir.h"
 
@@ -97,42 +98,44 @@ TEST(TargetsFile, ADietitiansOwnRowsHold) {
 
 // Each damaged line is refused by its number, whatever came before it, and the built-in table is used.
 TEST(TargetsFile, ADamagedFileIsRefusedNamingItsLine) {
+    const std::string stage_refused = "the stage is not like all, 4-8, female 19-50, pregnant";
     const char nul_line[] = "iron | all | at least | 7 mg | RDA | nul\0byte";
     const std::string good = "# comment\nsodium | all | at most | 2300 mg | CDRR | Reference intakes\n";
     struct Case {
         std::string line;
-        const char* message;
+        std::string reason;  // after "targets.txt line 3: "
     } cases[] = {
-        {"salt | all | at most | 2300 mg | - | x", "targets.txt line 3: no such nutrient"},
-        {"iron | women | at least | 18 mg | RDA | x", "targets.txt line 3: the stage is not like all, 4-8, female 19-50, pregnant"},
-        {"iron | 0-3 | at least | 7 mg | RDA | x", "targets.txt line 3: the stage is not like all, 4-8, female 19-50, pregnant"},
-        {"iron | 50-19 | at least | 7 mg | RDA | x", "targets.txt line 3: the stage is not like all, 4-8, female 19-50, pregnant"},
-        {"iron | 151+ | at least | 7 mg | RDA | x", "targets.txt line 3: the stage is not like all, 4-8, female 19-50, pregnant"},
-        {"iron | all | minimum | 7 mg | RDA | x", "targets.txt line 3: the kind is not at least, at most, reference or shown"},
-        {"iron | all | at least | seven | RDA | x", "targets.txt line 3: the amount is not a number like 2300 or 1.5"},
-        {"iron | all | at least | 7.25 mg | RDA | x", "targets.txt line 3: the amount is not a number like 2300 or 1.5"},
-        {"iron | all | at least | 1234567 mg | RDA | x", "targets.txt line 3: the amount is not a number like 2300 or 1.5"},
-        {"iron | all | at least | 0 mg | RDA | x", "targets.txt line 3: the amount is not above 0"},
-        {"potassium | all | at most | 2 g | renal | x", "targets.txt line 3: the amount is not in mg, as \"2300 mg\""},
-        {"sodium | 1-3 | at most | 5 % of kcal | - | x", "targets.txt line 3: only saturated fat and sugars go by % of kcal"},
-        {"sugars | all | at most | 101 % of kcal | - | x", "targets.txt line 3: a percent of kcal is at most 100"},
-        {"sugars | all | shown | 50 g | - | x", "targets.txt line 3: a shown row's amount is -"},
-        {"calcium | all | at least | - | RDA | x", "targets.txt line 3: no amount"},
-        {"iron | all | at least | 7 mg | Recommended | x", "targets.txt line 3: the label is not up to 10 plain characters"},
-        {"iron | all | at least | 7 mg | RDA | ", "targets.txt line 3: the source is not up to 80 characters of text"},
-        {"iron | all | at least | 7 mg | RDA | bad \xFF byte", "targets.txt line 3: the source is not up to 80 characters of text"},
-        {"iron | all | at least | 7 mg | RDA | " + std::string(81, 's'), "targets.txt line 3: the source is not up to 80 characters of text"},
-        {"iron | all | at least | 7 mg", "targets.txt line 3: not six fields between bars"},
-        {"sodium | 51+ | at most | 1500 mg | - | x", "targets.txt line 3: its ages overlap those of line 2"},
-        {std::string(nul_line, sizeof nul_line - 1), "targets.txt line 3: a NUL byte: not a text file"},
-        {"# " + std::string(300, '#'), "targets.txt line 3: the line is too long"},
+        {"salt | all | at most | 2300 mg | - | x", "no such nutrient"},
+        {"iron | women | at least | 18 mg | RDA | x", stage_refused},
+        {"iron | 0-3 | at least | 7 mg | RDA | x", stage_refused},
+        {"iron | 50-19 | at least | 7 mg | RDA | x", stage_refused},
+        {"iron | 151+ | at least | 7 mg | RDA | x", stage_refused},
+        {"iron | all | minimum | 7 mg | RDA | x", "the kind is not at least, at most, reference or shown"},
+        {"iron | all | at least | seven | RDA | x", "the amount is not a number like 2300 or 1.5"},
+        {"iron | all | at least | 7.25 mg | RDA | x", "the amount is not a number like 2300 or 1.5"},
+        {"iron | all | at least | 1234567 mg | RDA | x", "the amount is not a number like 2300 or 1.5"},
+        {"iron | all | at least | 0 mg | RDA | x", "the amount is not above 0"},
+        {"potassium | all | at most | 2 g | renal | x", "the amount is not in mg, as \"2300 mg\""},
+        {"sodium | 1-3 | at most | 5 % of kcal | - | x", "only saturated fat and sugars go by % of kcal"},
+        {"sugars | all | at most | 101 % of kcal | - | x", "a percent of kcal is at most 100"},
+        {"sugars | all | shown | 50 g | - | x", "a shown row's amount is -"},
+        {"calcium | all | at least | - | RDA | x", "no amount"},
+        {"iron | all | at least | 7 mg | Recommended | x", "the label is not up to 10 plain characters"},
+        {"iron | all | at least | 7 mg | RDA | ", "the source is not up to 80 characters of text"},
+        {"iron | all | at least | 7 mg | RDA | bad \xFF byte", "the source is not up to 80 characters of text"},
+        {"iron | all | at least | 7 mg | RDA | " + std::string(81, 's'),
+         "the source is not up to 80 characters of text"},
+        {"iron | all | at least | 7 mg", "not six fields between bars"},
+        {"sodium | 51+ | at most | 1500 mg | - | x", "its ages overlap those of line 2"},
+        {std::string(nul_line, sizeof nul_line - 1), "a NUL byte: not a text file"},
+        {"# " + std::string(300, '#'), "the line is too long"},
     };
     for (const Case& c : cases) {
         TargetsLoad load = parsed(good + c.line + "\nsodium | 1-3 | at most | x | - | never read\n");
         EXPECT_EQ(load.origin, targets_refused) << c.line;
         EXPECT_EQ(load.line, 3) << c.line;
-        EXPECT_STREQ(load.message, c.message) << c.line;
-        expect_same_rows(load.table, built_in_targets(), c.message);
+        EXPECT_EQ(load.message, "targets.txt line 3: " + c.reason) << c.line;
+        expect_same_rows(load.table, built_in_targets(), c.reason.c_str());
     }
 }
 
@@ -172,6 +175,37 @@ TEST(TargetsFile, AWrittenTableIsReadBackTheSame) {
     TargetsLoad back = load_targets_file(targets_file_name);
     ASSERT_EQ(back.origin, targets_from_file) << back.message;
     expect_same_rows(back.table, own.table, "read back");
+}
+
+// Damaged copies of the shipped file (bytes changed, cut short) load or are refused with the built-in table,
+// the line named being one the file has; never another outcome.
+TEST(TargetsFile, DamagedCopiesOfTheShippedFileLoadOrAreRefused) {
+    std::vector<unsigned char> shipped = read_file(shipped_file("targets.txt"));
+    ASSERT_FALSE(shipped.empty());
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    const TargetTable built_in = built_in_targets();
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes(shipped.begin(), shipped.end());
+        int changes = 1 + static_cast<int>(next(4));
+        for (int change = 0; change < changes; ++change)
+            bytes[next(static_cast<uint32_t>(bytes.size()))] = static_cast<char>(next(256));
+        if (round % 5 == 0) bytes.resize(next(static_cast<uint32_t>(bytes.size())));
+        int32_t lines = 1;
+        for (char byte : bytes) lines += byte == '\n';
+        TargetsLoad load = parsed(bytes);
+        if (load.origin == targets_refused) {
+            EXPECT_GE(load.line, 1);
+            EXPECT_LE(load.line, lines);
+            EXPECT_EQ(load.table.count, built_in.count);
+        } else {
+            EXPECT_EQ(load.origin, targets_from_file);
+            EXPECT_STREQ(load.message, "");
+        }
+    }
 }
 
 }  // namespace
