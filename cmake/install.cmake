@@ -18,6 +18,7 @@ install(FILES
   ${CMAKE_CURRENT_SOURCE_DIR}/data/itemsext.asc
   ${CMAKE_CURRENT_SOURCE_DIR}/data/exchorig.txt
   ${CMAKE_CURRENT_SOURCE_DIR}/data/exch2019.txt
+  ${CMAKE_CURRENT_SOURCE_DIR}/data/targets.txt
   DESTINATION ${CMAKE_INSTALL_DATADIR}/korvale)
 
 install(FILES

@@ -20,7 +20,7 @@ for program in korvale reindex additems; do
     cmp -s "$build_dir/$program" "$prefix/bin/$program" || fail "bin/$program is not the program built"
 done
 
-for file in items.asc itemsptr.dat alloctab.eu alloctab.pfc help.txt words.txt; do
+for file in items.asc itemsptr.dat alloctab.eu alloctab.pfc help.txt words.txt itemsext.asc exchorig.txt exch2019.txt targets.txt; do
     cmp -s "$source_dir/data/$file" "$prefix/share/korvale/$file" || fail "share/korvale/$file is not the shipped file"
 done
 
