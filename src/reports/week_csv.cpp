@@ -17,10 +17,9 @@ const char* const fixed_headers[] = {"Menu", "Meal", "Food", "Quantity", "Measur
                                      "Protein g", "Fat g", "Carbohydrate g", "Milk EU", "Vegetable EU",
                                      "Fruit EU", "Bread EU", "Meat EU", "Fat EU"};
 
-// A field of `size` bytes from a file, without its trailing blanks, in UTF-8; control bytes as blanks.
+// A field of `size` bytes from a file in UTF-8, control bytes as blanks, without its trailing blanks.
 std::string field_utf8(const char* field, size_t size) {
     size_t length = strnlen(field, size);
-    while (length > 0 && field[length - 1] == ' ') --length;
     std::string text;
     for (size_t at = 0; at < length; ++at) {
         unsigned char byte = static_cast<unsigned char>(field[at]);
@@ -33,6 +32,7 @@ std::string field_utf8(const char* field, size_t size) {
             text.append(utf8, utf8_encode(cp437_to_unicode[byte], utf8));
         }
     }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }
 
