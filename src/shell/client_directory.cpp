@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/directory_names.h"
@@ -70,7 +71,10 @@ std::string copy_file(const std::string& from, const std::string& name) {
 std::string installed_data_directory(const std::string& program_path) {
     size_t slash = program_path.rfind('/');
     if (slash == std::string::npos) return "";
-    return program_path.substr(0, slash) + "/../share/korvale";
+    std::string source = program_path.substr(0, slash) + "/../share/korvale";
+    // Named as the user would name it, without the bin/.. it was found through.
+    char resolved[4096];
+    return realpath(source.c_str(), resolved) ? std::string(resolved) : source;
 }
 
 bool client_directory_needs_set_up(const std::string& source, ClientDirectory& offer) {
@@ -106,12 +110,12 @@ int set_up_client_directory() {
     program[length] = '\0';
     ClientDirectory offer;
     if (!client_directory_needs_set_up(installed_data_directory(program), offer)) return 0;
-    std::string question = "Korvale: " + offer.directory + " has no food table (items.asc).\r\n";
-    question += "Copy the data files installed in " + offer.source + " into it:\r\n ";
+    std::string question = "Korvale: this directory has no food table (items.asc):\r\n  " + offer.directory + "\r\n";
+    question += "The data files installed in\r\n  " + offer.source + "\r\ncan be copied into it:\r\n ";
     for (const std::string& name : offer.missing) question += " " + name;
     question += "\r\n";
     if (!offer.present.empty()) {
-        question += "The files it has are kept as they are:";
+        question += "Those it has are kept as they are:\r\n ";
         for (const std::string& name : offer.present) question += " " + name;
         question += "\r\n";
     }
