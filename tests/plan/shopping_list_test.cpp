@@ -10,21 +10,14 @@
 #include <string>
 
 #include "nutrition/exchange_groups.h"
+#include "plan/menu_lines_fixture.h"
 
 namespace {
 
 MealEntry food_line(const char* name, const char* measure, int16_t quantity) {
-    MealEntry entry{};
-    std::snprintf(entry.name, sizeof entry.name, "%s", name);
-    std::snprintf(entry.measure, sizeof entry.measure, "%s", measure);
-    entry.quantity = quantity;
+    MealEntry entry = named_line(name, measure, quantity);
     entry.calories = 100;
     return entry;
-}
-
-void put_line(MenuLines& menu, int meal, int line, const MealEntry& entry) {
-    menu.lines[meal][line] = entry;
-    if (menu.last_line[meal] < line) menu.last_line[meal] = static_cast<int16_t>(line);
 }
 
 int reads = 0;
@@ -66,15 +59,15 @@ TEST(ShoppingList, AFoodOfTwoDaysIsAddedOnceAndARecipeBecomesItsFoods) {
     std::unique_ptr<MenuLines[]> week(new MenuLines[2]);
     menu_lines_clear(week[0], "MONDAY");
     menu_lines_clear(week[1], "TUESDAY");
-    put_line(week[0], 0, 0, food_line("MILK,WHL", "cup", 100));
-    put_line(week[0], 2, 0, food_line("STEW", "Serving", 100));
-    put_line(week[0], 2, 1, food_line("MILK,WHL", "cup", 25));  // the same food twice in a day
-    put_line(week[1], 0, 0, food_line("milk,whl", "cup ", 50));  // as a hand-made file may spell it
-    put_line(week[1], 4, 0, food_line("STEW", "SERVING", 200));
-    put_line(week[1], 4, 2, food_line("CARROTS,RAW", "each", 100));  // line 1 empty
-    put_line(week[1], 5, 0, food_line("SOUP", "Serving", 150));
-    put_line(week[1], 3, 0, food_line("APPLE", "each", 0));  // nothing to buy
-    put_line(week[1], 6, 0, food_line("BREAD", "slice", 100));  // the column of no meal
+    put_menu_entry(week[0], 0, 0, food_line("MILK,WHL", "cup", 100));
+    put_menu_entry(week[0], 2, 0, food_line("STEW", "Serving", 100));
+    put_menu_entry(week[0], 2, 1, food_line("MILK,WHL", "cup", 25));  // the same food twice in a day
+    put_menu_entry(week[1], 0, 0, food_line("milk,whl", "cup ", 50));  // as a hand-made file may spell it
+    put_menu_entry(week[1], 4, 0, food_line("STEW", "SERVING", 200));
+    put_menu_entry(week[1], 4, 2, food_line("CARROTS,RAW", "each", 100));  // line 1 empty
+    put_menu_entry(week[1], 5, 0, food_line("SOUP", "Serving", 150));
+    put_menu_entry(week[1], 3, 0, food_line("APPLE", "each", 0));  // nothing to buy
+    put_menu_entry(week[1], 6, 0, food_line("BREAD", "slice", 100));  // the column of no meal
     ShoppingList list;
     build_shopping_list(week.get(), 2, sources, list);
 
@@ -104,8 +97,8 @@ TEST(ShoppingList, AFoodOfTwoDaysIsAddedOnceAndARecipeBecomesItsFoods) {
 TEST(ShoppingList, ARecipeWithinItselfEndsAndSharesAreRounded) {
     std::unique_ptr<MenuLines> menu(new MenuLines);
     menu_lines_clear(*menu, "DAY");
-    put_line(*menu, 0, 0, food_line("LOOP", "Serving", 100));
-    put_line(*menu, 1, 0, food_line("STEW", "Serving", 1));  // 2 lb x 0.01 / 4 = 0.005: rounded up to 0.01
+    put_menu_entry(*menu, 0, 0, food_line("LOOP", "Serving", 100));
+    put_menu_entry(*menu, 1, 0, food_line("STEW", "Serving", 1));  // 2 lb x 0.01 / 4 = 0.005: rounded up to 0.01
     reads = 0;
     ShoppingList list;
     build_shopping_list(menu.get(), 1, sources, list);
@@ -125,7 +118,7 @@ TEST(ShoppingList, SevenMenusOfFiftyLinesInEveryMealAreListedWhole) {
             for (int line = 0; line < 50; ++line) {
                 char name[20];
                 std::snprintf(name, sizeof name, "FOOD %d %d", meal, line);
-                put_line(week[day], meal, line, food_line(name, "cup", 32767));
+                put_menu_entry(week[day], meal, line, food_line(name, "cup", 32767));
             }
     }
     ShoppingList list;

@@ -10,19 +10,15 @@
 
 #include "nutrition/exchange_groups.h"
 #include "plan/menu_fixture.h"
+#include "plan/menu_lines_fixture.h"
 #include "plan/menu_totals.h"
 
 namespace {
 
 // Line `line` of meal `meal` of `menu`: a food of the given values per measure, and a quantity.
 MealEntry& day_line(MenuLines& menu, int meal, int line, const char* name, int16_t quantity) {
-    MealEntry& entry = menu.lines[meal][line];
-    std::memset(&entry, 0, sizeof entry);
-    std::snprintf(entry.name, sizeof entry.name, "%s", name);
-    std::snprintf(entry.measure, sizeof entry.measure, "cup");
-    entry.quantity = quantity;
-    if (menu.last_line[meal] < line) menu.last_line[meal] = static_cast<int16_t>(line);
-    return entry;
+    put_menu_entry(menu, meal, line, named_line(name, "cup", quantity));
+    return menu.lines[meal][line];
 }
 
 MealEntry& milk(MenuLines& menu, int meal, int line, int16_t quantity) {

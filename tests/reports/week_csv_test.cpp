@@ -11,15 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "plan/menu_lines_fixture.h"
 #include "support/workdir.h"
 
 namespace {
 
 MealEntry food(const char* name, const char* measure, int16_t quantity) {
-    MealEntry entry{};
-    std::snprintf(entry.name, sizeof entry.name, "%s", name);
-    std::snprintf(entry.measure, sizeof entry.measure, "%s", measure);
-    entry.quantity = quantity;
+    MealEntry entry = named_line(name, measure, quantity);
     entry.grams = 244;
     entry.calories = 14900;
     entry.eu[0] = 96;
@@ -28,11 +26,6 @@ MealEntry food(const char* name, const char* measure, int16_t quantity) {
     entry.fat = 790;
     entry.carbohydrate = 1170;
     return entry;
-}
-
-void put_line(MenuLines& menu, int meal, int line, const MealEntry& entry) {
-    menu.lines[meal][line] = entry;
-    if (menu.last_line[meal] < line) menu.last_line[meal] = static_cast<int16_t>(line);
 }
 
 TEST(WeekCsv, FieldsAreQuotedOnlyWhereTheyNeedItAndFormulasAreNotTaken) {
@@ -68,9 +61,9 @@ TEST(WeekCsv, FieldsAreQuotedOnlyWhereTheyNeedItAndFormulasAreNotTaken) {
 TEST(WeekCsv, ARowForEachLineOfTheSixMeals) {
     std::unique_ptr<MenuLines> menu(new MenuLines);
     menu_lines_clear(*menu, "MONDAY");
-    put_line(*menu, 0, 0, food("MILK,WHL", "cup", 50));
-    put_line(*menu, 0, 2, food("CAF\x90 AU LAIT", "cup", 100));  // line 1 empty; code page 437 E acute
-    put_line(*menu, 6, 0, food("BREAD", "slice", 100));           // the column of no meal
+    put_menu_entry(*menu, 0, 0, food("MILK,WHL", "cup", 50));
+    put_menu_entry(*menu, 0, 2, food("CAF\x90 AU LAIT", "cup", 100));  // line 1 empty; code page 437 E acute
+    put_menu_entry(*menu, 6, 0, food("BREAD", "slice", 100));           // the column of no meal
     std::string bytes = week_csv(menu.get(), 1, nullptr);
     const std::string header =
         "Menu,Meal,Food,Quantity,Measure,Grams,Calories,Protein g,Fat g,Carbohydrate g,Milk EU,Vegetable EU,"
@@ -113,7 +106,7 @@ TEST(WeekCsv, PythonsCsvModuleReadsBackEveryField) {
         for (int meal = 0; meal < 6; ++meal)
             for (int line = 0; line < 7; ++line) {
                 if ((meal + line + day) % 3 == 0) continue;  // empty lines between
-                put_line(week[day], meal, line, food(names[line], "cup", static_cast<int16_t>(100 + line)));
+                put_menu_entry(week[day], meal, line, food(names[line], "cup", static_cast<int16_t>(100 + line)));
                 char quantity[16];
                 std::snprintf(quantity, sizeof quantity, "1.0%d", line);
                 std::string q = line == 0 ? "1" : quantity;
