@@ -32,7 +32,18 @@ bool short_name(const std::string& name) {
     size_t base = dot == std::string::npos ? name.size() : dot;
     size_t extension = dot == std::string::npos ? 0 : name.size() - dot - 1;
     if (base == 0 || base > 8 || extension > 3 || name.find('.', base + 1) != std::string::npos) return false;
-    return name.find_first_of("/ \t") == std::string::npos;
+    for (unsigned char c : name)
+        if (c <= ' ' || c == 0x7F || c == '/') return false;
+    return true;
+}
+
+// A path as it is shown on the terminal: a control byte in it, which could move the cursor or change the
+// terminal's modes, shown as '?'.
+std::string shown(const std::string& path) {
+    std::string text = path;
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < ' ' || c == 0x7F) c = '?';
+    return text;
 }
 
 std::string current_directory() {
@@ -110,8 +121,8 @@ int set_up_client_directory() {
     program[length] = '\0';
     ClientDirectory offer;
     if (!client_directory_needs_set_up(installed_data_directory(program), offer)) return 0;
-    std::string question = "Korvale: this directory has no food table (items.asc):\r\n  " + offer.directory + "\r\n";
-    question += "The data files installed in\r\n  " + offer.source + "\r\ncan be copied into it:\r\n ";
+    std::string question = "Korvale: this directory has no food table (items.asc):\r\n  " + shown(offer.directory) + "\r\n";
+    question += "The data files installed in\r\n  " + shown(offer.source) + "\r\ncan be copied into it:\r\n ";
     for (const std::string& name : offer.missing) question += " " + name;
     question += "\r\n";
     if (!offer.present.empty()) {
@@ -125,10 +136,10 @@ int set_up_client_directory() {
     std::string said;
     if (answer == start_answer_yes) {
         int not_copied = client_directory_copy(offer, said);
-        said += not_copied == 0 ? "Copied into " + offer.directory + ".\n"
-                                : std::to_string(not_copied) + " files not copied into " + offer.directory + ".\n";
+        said += not_copied == 0 ? "Copied into " + shown(offer.directory) + ".\n"
+                                : std::to_string(not_copied) + " files not copied into " + shown(offer.directory) + ".\n";
     } else if (answer == start_answer_no) {
-        said = "Nothing copied: " + offer.directory + " is as it was.\n";
+        said = "Nothing copied: " + shown(offer.directory) + " is as it was.\n";
     }
     if (isatty(STDOUT_FILENO) && isatty(STDIN_FILENO)) std::fputs(said.c_str(), stdout);
     std::fflush(stdout);
