@@ -125,12 +125,23 @@ bool menu_diets_parse(const char* bytes, size_t size, MenuDiets& diets) {
     return true;
 }
 
-bool menu_file_present(const char* menu) {
+namespace {
+
+// Whether the document `name` with `extension` is a regular file; a name that is no document's never is.
+bool document_present(const char* name, const char* extension) {
+    char checked[name_most + 1];
+    if (!given_name(name, checked)) return false;
     char pattern[16];
-    std::snprintf(pattern, sizeof pattern, "%s.MN", menu);
+    std::snprintf(pattern, sizeof pattern, "%s.%s", checked, extension);
     char found[1][13];
     return dos_find_files(pattern, found, 1) == 1;
 }
+
+}  // namespace
+
+bool menu_file_present(const char* menu) { return document_present(menu, "MN"); }
+
+bool diet_file_present(const char* diet) { return document_present(diet, "DT"); }
 
 bool menu_diets_read(MenuDiets& diets, MenuExists menu_exists) {
     char reason[80];

@@ -34,9 +34,11 @@ struct MenuDiets {
 // when the bytes were read whole.
 bool menu_diets_parse(const char* bytes, size_t size, MenuDiets& diets);
 
-// Whether a menu of the name is a file of the working directory.
+// Whether a menu (NAME.mn), or a diet (NAME.dt), of the name is a regular file of the working directory:
+// a recorded diet that is not is said once, and the menu loads alone.
 typedef bool (*MenuExists)(const char* menu);
 bool menu_file_present(const char* menu);
+bool diet_file_present(const char* diet);
 
 // Reads menudiet.txt of the working directory. No file is no pairs, usable (the first save makes it).
 // Refused (usable false, the reason said): a file larger than a pairing file can be, a directory, FIFO

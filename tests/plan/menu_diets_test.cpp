@@ -133,6 +133,14 @@ TEST(MenuDiets, SavesDeletesAndRenamesKeepTheFileInStepAcrossReads) {
     EXPECT_EQ(menu_diets_record_rename(again, "NOSUCH", "OTHER"), 0);
     EXPECT_EQ(file_text(), "WEDNESDA JANE\r\n");
 
+    // A recorded diet is there only as a file of its own.
+    write_file("jane.DT", std::string());
+    mkdir("RAMOS.dt", 0755);
+    EXPECT_TRUE(diet_file_present("JANE"));
+    EXPECT_FALSE(diet_file_present("RAMOS"));
+    EXPECT_FALSE(diet_file_present("NOSUCH"));
+    EXPECT_FALSE(diet_file_present("*"));
+
     // A name no document can have is never written.
     EXPECT_EQ(menu_diets_record_save(again, "../X", "JANE"), -1);
     EXPECT_EQ(menu_diets_record_save(again, "MONDAY", "A B"), -1);
