@@ -1,9 +1,10 @@
 // Program entry of korvale: takes the terminal, runs the program, gives the terminal back.
 #include "platform/frontend.h"
+#include "shell/client_directory.h"
 #include "shell/main_menu.h"
 
 int main() {
-    if (frontend_open() != 0) return 1;
+    if (set_up_client_directory() != 0 || frontend_open() != 0) return 1;
     int status = korvale_run();
     frontend_close();
     return status;
