@@ -77,6 +77,19 @@ std::string copy_file(const std::string& from, const std::string& name) {
     return "";
 }
 
+// File names two blanks in, as many to a line as an 80-column terminal shows.
+std::string name_lines(const std::vector<std::string>& names) {
+    std::string lines, line = " ";
+    for (const std::string& name : names) {
+        if (line.size() + 1 + name.size() > 79) {
+            lines += line + "\r\n";
+            line = " ";
+        }
+        line += " " + name;
+    }
+    return lines + line + "\r\n";
+}
+
 }  // namespace
 
 std::string installed_data_directory(const std::string& program_path) {
@@ -122,14 +135,9 @@ int set_up_client_directory() {
     ClientDirectory offer;
     if (!client_directory_needs_set_up(installed_data_directory(program), offer)) return 0;
     std::string question = "Korvale: this directory has no food table (items.asc):\r\n  " + shown(offer.directory) + "\r\n";
-    question += "The data files installed in\r\n  " + shown(offer.source) + "\r\ncan be copied into it:\r\n ";
-    for (const std::string& name : offer.missing) question += " " + name;
-    question += "\r\n";
-    if (!offer.present.empty()) {
-        question += "Those it has are kept as they are:\r\n ";
-        for (const std::string& name : offer.present) question += " " + name;
-        question += "\r\n";
-    }
+    question += "The data files installed in\r\n  " + shown(offer.source) + "\r\ncan be copied into it:\r\n";
+    question += name_lines(offer.missing);
+    if (!offer.present.empty()) question += "Those it has are kept as they are:\r\n" + name_lines(offer.present);
     question += "Copy them (Y/N)? ";
     StartAnswer answer = ask_on_terminal(question);
     if (answer == start_answer_quit) return 1;

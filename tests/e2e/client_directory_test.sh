@@ -20,8 +20,12 @@ e2e_start "$installed"
 e2e_wait_for "Korvale: this directory has no food table (items.asc):" 0
 e2e_wait_for "  $E2E_WORK" 1
 e2e_wait_for "  $shipped" 3
-e2e_wait_for "  alloctab.eu alloctab.pfc help.txt items.asc itemsptr.dat words.txt" 5
-e2e_wait_for "Copy them (Y/N)?" 6
+e2e_wait_for "Copy them (Y/N)?"
+offered=$(e2e_screen | sed -n '/can be copied into it:/,/Copy them/p')
+for name in $shipped_names; do
+    printf '%s\n' "$offered" | grep -q -- " $name\( \|$\)" || e2e_fail "$name is not offered: $offered"
+done
+printf '%s\n' "$offered" | awk 'length > 80 { exit 1 }' || e2e_fail "the offer runs past 80 columns: $offered"
 [ -z "$(work_files)" ] || e2e_fail "files were copied before the answer: $(work_files)"
 e2e_type "x"
 e2e_expect_bells 1
@@ -51,9 +55,12 @@ printf 'MY OWN HELP\r\n' > "$(e2e_file HELP.TXT)"
 cp "$E2E_SOURCE/tests/e2e/lib.sh" "$(e2e_file alloctab.eu)"
 mkdir "$(e2e_file words.txt)"
 e2e_start "$installed"
-e2e_wait_for "  alloctab.pfc items.asc itemsptr.dat" 5
-e2e_wait_for "Those it has are kept as they are:" 6
-e2e_wait_for "  alloctab.eu help.txt words.txt" 7
+e2e_wait_for "Those it has are kept as they are:"
+e2e_wait_for "Copy them (Y/N)?"
+kept=$(e2e_screen | sed -n '/kept as they are:/,/Copy them/p')
+printf '%s\n' "$kept" | grep -q "^  alloctab.eu help.txt words.txt *$" || e2e_fail "the files kept are not named: $kept"
+e2e_screen | sed -n '/can be copied into it:/,/kept as they are/p' | grep -q " alloctab.pfc .*items.asc" ||
+    e2e_fail "the files to copy are not named: $(e2e_screen)"
 e2e_type "Y"
 e2e_wait_for "Press Any Key to Continue"
 [ "$(cat "$(e2e_file HELP.TXT)")" = "$(printf 'MY OWN HELP\r')" ] || e2e_fail "HELP.TXT was written over"
