@@ -16,6 +16,9 @@ ItemTableFault item_table_check(const char* bytes, size_t size) {
     for (size_t record = 0; record < records; ++record) {
         const char* end = bytes + record * item_line_length + item_record_length;
         if (end[0] != '\r' || end[1] != '\n') return {item_table_bad_line_end, static_cast<int32_t>(record)};
+        for (const char* at = end - item_record_length; at < end - 1; ++at)
+            if (static_cast<unsigned char>(*at) < 0x20 || *at == 0x7F)
+                return {item_table_control_byte, static_cast<int32_t>(record)};
     }
     if (size % item_line_length != 0) return {item_table_cut_short, static_cast<int32_t>(records)};
     return {item_table_whole, 0};
@@ -24,6 +27,9 @@ ItemTableFault item_table_check(const char* bytes, size_t size) {
 void item_table_fault_text(const ItemTableFault& fault, const char* name, char* text, size_t size) {
     if (fault.check == item_table_bad_line_end)
         std::snprintf(text, size, "%s: line %ld does not end in CR LF; nothing changed.", name,
+                      static_cast<long>(fault.record) + 1);
+    else if (fault.check == item_table_control_byte)
+        std::snprintf(text, size, "%s: line %ld holds a control character; nothing changed.", name,
                       static_cast<long>(fault.record) + 1);
     else if (fault.record < 0)
         std::snprintf(text, size, "%s could not be read; nothing changed.", name);

@@ -11,6 +11,7 @@ enum ItemTableCheck {
     item_table_whole,          // whole 102-byte records, each ending CR LF (an empty table too)
     item_table_cut_short,      // bytes after the last whole record
     item_table_bad_line_end,   // a record not ending CR LF
+    item_table_control_byte,   // a control byte among columns 0-98 of a record (column 99 may hold a NUL)
 };
 
 struct ItemTableFault {
@@ -18,7 +19,8 @@ struct ItemTableFault {
     int32_t record;  // the record at fault (the cut one for item_table_cut_short)
 };
 
-// Checks that `bytes` are whole records of 100 characters each followed by CR LF; the first fault.
+// Checks that `bytes` are whole records of 100 characters each followed by CR LF, with no control byte
+// in columns 0-98; the first fault.
 ItemTableFault item_table_check(const char* bytes, size_t size);
 // The message, of one line of at most 79 characters for a name of up to 12, that a writer shows when it
 // refuses a table that is not whole (no line ends of its own), e.g.
