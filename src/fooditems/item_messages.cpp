@@ -12,3 +12,13 @@ void item_report(ItemMessage message) {
 void item_report_text(const char* text) {
     if (item_messages && item_messages->report) item_messages->report(text);
 }
+
+void item_report_lasting(ItemMessage message) {
+    if (!item_messages) return;
+    const char* text = item_messages->texts[message];
+    if (!text) return;
+    if (item_messages->report_lasting)
+        item_messages->report_lasting(text);
+    else if (item_messages->report)
+        item_messages->report(text);
+}

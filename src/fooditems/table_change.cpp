@@ -159,11 +159,19 @@ int16_t table_change_commit(TableChange* change) {
     journal.table_records = static_cast<uint32_t>(change->table.records);
     journal.records = change->changed;
     put_records_of(change->bytes, change->changed, journal.texts);
+    for (uint16_t record : change->changed)
+        journal.before.push_back(
+            table_journal_sum(change->table.bytes.data() + item_record_offset(record), item_record_length));
     journal.index = index_file_bytes();
+    journal.index_before = journal_no_file;
     // An index that is as the file has it is not written again.
     if (journal.index == change->index_before) journal.index.clear();
     else item_report(item_message_writing_index);
     if (!journal.index.empty() && !table_change_index_writable()) return failed(change, item_message_index_not_written);
+    if (!journal.index.empty()) {
+        bool same = false;
+        journal.index_before = table_journal_file_sum(index_file_name, journal.index, same);
+    }
 
     if (table_journal_write(journal) != 0) {
         // Nothing of the table or the index was touched; a journal half in place goes again.
@@ -173,11 +181,16 @@ int16_t table_change_commit(TableChange* change) {
     if (int applied = table_journal_apply(journal)) {
         // The index was not put in place: with the records put back the change never happened.
         if (put_back(change) != 0) return failed(change, item_message_unfinished_change);
-        table_journal_remove();
+        // Synced: a journal back after a crash would otherwise roll forward the change reported as failed.
+        if (table_journal_remove() == 0) table_sync_directory();
         return failed(change, applied == table_apply_index_failed ? item_message_index_not_written
                                                                   : item_message_record_not_written);
     }
-    table_journal_remove();
+    if (table_journal_remove() != 0) {
+        // The change is whole on disk; the journal left is checked by the next open, but the run says so.
+        table_change_failed = true;
+        item_report(item_message_journal_left);
+    }
     // A stream korvale holds open on the table must not go on reading what it buffered before.
     if (item_file) std::fflush(item_file);
     index_file_behind = false;

@@ -132,6 +132,7 @@ TEST(Reindex, NothingToIndexLeavesTheOldIndex) {
         auto before = directory_files();
         ToolRun run = run_tool("reindex", "  ");
         EXPECT_EQ(run.output, c.output);
+        EXPECT_EQ(run.status, 1);
         EXPECT_EQ(directory_files(), before);
     }
 }
@@ -142,7 +143,7 @@ TEST(Reindex, MoreThan5000RecordsLeaveTheOldIndex) {
     make_dir_with(item_records(names, 0));
     auto before = directory_files();
     ToolRun run = run_tool("reindex", "  ");
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("\r5000\n\nThe FOOD ITEM TABLE has more than 5000 records; the INDEX was not changed.\n" +
                               not_run + all_done),
               std::string::npos);
@@ -164,6 +165,7 @@ TEST(Reindex, AReadOnlyIndexIsNotReplaced) {
     ToolRun run = run_tool("reindex", "  ");
     EXPECT_EQ(run.output, intro + press_any + reading + counters(0, 2) + "Can't open new index (itemsptr.dat) ..." +
                               all_done);
+    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(directory_files(), before);
 }
 
@@ -183,6 +185,8 @@ TEST(Reindex, RefusesADamagedTableNamingTheLine) {
         {"a lone CR", carrot + "\r\r\n" + beet + "\r\n", "line 1 does not end in CR LF"},
         {"an overlong line", carrot + "xx\r\n" + beet + "\r\n", "line 1 does not end in CR LF"},
         {"a table cut short", carrot + "\r\n" + beet.substr(0, 40), "line 2 is cut short"},
+        {"a NUL inside a record", carrot + "\r\n" + beet.substr(0, 30) + std::string(1, '\0') + beet.substr(31) + "\r\n",
+         "line 2 holds a control character"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,6 +197,7 @@ TEST(Reindex, RefusesADamagedTableNamingTheLine) {
         ToolRun run = run_tool("reindex", "  ");
         EXPECT_EQ(run.output, intro + press_any + reading + "\n\nitems.asc: " + c.fault + "; nothing changed.\n" +
                                   not_run + all_done);
+        EXPECT_EQ(run.status, 1);
         EXPECT_EQ(directory_files(), before);
     }
 }

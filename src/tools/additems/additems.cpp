@@ -29,8 +29,12 @@ ItemMessages additems_messages = {
         "\n\nThe FOOD ITEM TABLE is still in use by another program; nothing changed.\n",
         "\n\nThe INDEX did not match the FOOD ITEM TABLE; it was made again from the table.\n",
         "\n\nA change of the FOOD ITEM TABLE left unfinished could not be finished; nothing changed.\n",
+        "\n\nitems.jnl does not belong to this FOOD ITEM TABLE: set aside as items.jnl.foreign.\n",
+        "\n\nitems.jnl is not a journal file: remove or rename it; nothing changed.\n",
+        "\n\nitems.jnl could not be removed: the change is on disk but not finished.\n",
     },
     dialog_report,
+    nullptr,
 };
 
 // A path as the user names it: "a:items.new" with the drive letter typed. This PC has one disk, the
@@ -165,6 +169,8 @@ int additems_run() {
             dialog_say("No food was added; the FOOD ITEM TABLE and its INDEX are as they were.\n");
             status = 1;
         }
+        // A journal left after the change: the change is not finished.
+        if (table_change_failed) status = 1;
         table_change_end(&change);
     }
     additems_messages.texts[item_message_cant_open_item_file] = nullptr;

@@ -28,8 +28,12 @@ const ItemMessages reindex_messages = {
         "\n\nThe FOOD ITEM TABLE is still in use by another program; nothing changed.\n",
         nullptr,
         "\n\nA change of the FOOD ITEM TABLE left unfinished could not be finished; nothing changed.\n",
+        "\n\nitems.jnl does not belong to this FOOD ITEM TABLE: set aside as items.jnl.foreign.\n",
+        "\n\nitems.jnl is not a journal file: remove or rename it; nothing changed.\n",
+        "\n\nitems.jnl could not be removed: the change is on disk but not finished.\n",
     },
     dialog_report,
+    nullptr,
 };
 
 // The keys of every record, in record order, into the index in memory: the number of records.
@@ -82,9 +86,10 @@ int reindex_run() {
     TableChange change;
     if (table_change_begin(&change, table_change_makes_index) != 0) {
         dialog_not_run();
-        return 0;
+        return 1;
     }
-    int status = 0;
+    // Every refusal, and a change that failed or left its journal, ends with status 1.
+    int status = 1;
     if (change.table.records > index_capacity) {
         for (int record = 0; record <= index_capacity; ++record) dialog_counter(record);
         std::printf("\n\nThe FOOD ITEM TABLE has more than %d records; the INDEX was not changed.\n", index_capacity);
@@ -96,8 +101,8 @@ int reindex_run() {
         int count = read_keys(change);
         if (!table_change_index_writable())
             say("Can't open new index (itemsptr.dat) ...");
-        else
-            status = write_rebuilt_index(change, count) ? 0 : 1;
+        else if (write_rebuilt_index(change, count) && !table_change_failed)
+            status = 0;
         dialog_all_done();
     }
     table_change_end(&change);
