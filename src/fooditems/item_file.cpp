@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fooditems/food_item.h"
+#include "fooditems/food_table.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
 #include "fooditems/item_record.h"
@@ -13,8 +14,8 @@
 #include "fooditems/number_text.h"
 #include "platform/dos_files.h"
 
-FILE* item_file = nullptr;
-MealEntry current_item;
+FILE*& item_file = food_table.file;
+MealEntry& current_item = food_table.current;
 
 namespace {
 

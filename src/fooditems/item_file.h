@@ -8,10 +8,10 @@
 
 #include "fooditems/meal_entry.h"
 
-// The open items.asc, from open_item_file to close_item_file; nullptr while closed.
-extern FILE* item_file;
-// The food that the last successful find_item read.
-extern MealEntry current_item;
+// The open items.asc, from open_item_file to close_item_file; nullptr while closed (food_table.file).
+extern FILE*& item_file;
+// The food that the last successful find_item read (food_table.current).
+extern MealEntry& current_item;
 
 // Opens items.asc for reading and writing, once a change that a killed program left is finished; 0, or -1
 // after "Can't open item file..." (or, for a table that is not whole records, the line at fault).

@@ -46,6 +46,7 @@ bool read_whole(FILE* file, std::vector<char>& bytes) {
     bytes.clear();
     struct stat status;
     if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    if (static_cast<uint64_t>(status.st_size) > item_table_largest) return false;
     if (std::fseek(file, 0, SEEK_END) != 0) return false;
     long size = std::ftell(file);
     if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) return false;
@@ -64,9 +65,10 @@ bool item_table_reported_whole(const std::vector<char>& bytes) {
     return false;
 }
 
-ItemTableOpen item_table_read(const char* name, std::vector<char>& bytes) {
+ItemTableOpen item_table_read(const char* name, std::vector<char>& bytes, DiskStamp* stamp) {
     FILE* file = dos_open_data(name, "rb");
     if (!file) return errno == ENOENT ? item_table_not_found : item_table_not_read;
+    if (stamp) *stamp = file_stamp(fileno(file));
     bool read = read_whole(file, bytes);
     std::fclose(file);
     if (!read) bytes.clear();
@@ -74,9 +76,15 @@ ItemTableOpen item_table_read(const char* name, std::vector<char>& bytes) {
 }
 
 ItemTableOpen item_table_open(const char* name, ItemTableFile* table) {
+    return item_table_open_known(name, table, {}, DiskStamp{});
+}
+
+ItemTableOpen item_table_open_known(const char* name, ItemTableFile* table, const std::vector<char>& known,
+                                    const DiskStamp& known_stamp) {
     table->file = nullptr;
     table->bytes.clear();
     table->records = 0;
+    table->stamp = DiskStamp{};
     FILE* file = dos_open_data(name, "r+b");
     if (!file) return item_table_not_found;
     // Write permission is a matter of the file's bits, not of who runs the program.
@@ -85,7 +93,10 @@ ItemTableOpen item_table_open(const char* name, ItemTableFile* table) {
         std::fclose(file);
         return item_table_read_only;
     }
-    if (!read_whole(file, table->bytes)) {
+    table->stamp = file_stamp(fileno(file));
+    if (file_stamps_equal(table->stamp, known_stamp)) {
+        table->bytes = known;
+    } else if (!read_whole(file, table->bytes)) {
         std::fclose(file);
         table->bytes.clear();
         return item_table_not_read;

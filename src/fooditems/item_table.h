@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "fooditems/file_stamp.h"
+
 // What the check of a table found.
 enum ItemTableCheck {
     item_table_whole,          // whole 102-byte records, each ending CR LF (an empty table too)
@@ -36,7 +38,12 @@ struct ItemTableFile {
     FILE* file;                 // open for reading and writing, nullptr while closed
     std::vector<char> bytes;    // the whole file as it was read
     int32_t records;            // whole records in `bytes`
+    DiskStamp stamp;            // the file when `bytes` were read
 };
+
+// The largest items.asc read: as many records as a record number can name. A larger file is refused by
+// its size, never read.
+constexpr uint64_t item_table_largest = 65536ull * 102;
 
 enum ItemTableOpen {
     item_table_opened,
@@ -48,9 +55,12 @@ enum ItemTableOpen {
 // Opens `name` for reading and writing and reads it whole; for item_table_opened the caller checks it with
 // item_table_check before writing and closes it with item_table_close.
 ItemTableOpen item_table_open(const char* name, ItemTableFile* table);
+// The same, taking `known` as the file's bytes instead of reading it when the file's stamp is `known_stamp`.
+ItemTableOpen item_table_open_known(const char* name, ItemTableFile* table, const std::vector<char>& known,
+                                    const DiskStamp& known_stamp);
 // Reads `name` whole for reading only: item_table_opened, item_table_not_found (no such file), or
 // item_table_not_read (it cannot be read, or is no file: a directory, a device).
-ItemTableOpen item_table_read(const char* name, std::vector<char>& bytes);
+ItemTableOpen item_table_read(const char* name, std::vector<char>& bytes, DiskStamp* stamp = nullptr);
 void item_table_close(ItemTableFile* table);
 // The 100 characters of `record` from the table's bytes `bytes` (a std::vector<char>) into `text` with a
 // NUL over column 99 (so `text` needs 101 bytes), as read_item_record reads them from the file; 0, or -1

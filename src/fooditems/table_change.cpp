@@ -5,8 +5,10 @@
 #include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "fooditems/food_item.h"
+#include "fooditems/food_table.h"
 #include "fooditems/index_entry.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
@@ -52,30 +54,50 @@ int put_back(TableChange* change) {
     return 0;
 }
 
-// A change that did not reach the disk: reported, and the index in memory read again as the disk has it.
+// A change that did not reach the disk: reported, its puts dropped; the program's table keeps its view.
 int16_t failed(TableChange* change, ItemMessage message) {
     table_change_failed = true;
     change->changed.clear();
     change->bytes = change->table.bytes;
-    index_read_file(&change->table.bytes);
+    // The files may have been written and put back: the next change reads them again.
+    food_table_forget(food_table);
     item_report(message);
     return -1;
 }
 
-// The index in memory as itemsptr.dat holds it, padded with six 0 bytes an entry to the length it had.
-std::vector<uint8_t> index_file_bytes() {
-    int entries = index_count + 1;
-    std::vector<uint8_t> bytes(static_cast<size_t>(std::max(entries, index_file_entries)) * index_entry_bytes, 0);
-    for (int i = 0; i < entries; ++i) encode_index_entry(index_keys[i], index_records[i], bytes.data() + i * index_entry_bytes);
-    return bytes;
+// Reads the index into the change: the program's own when itemsptr.dat and the table are as it read them.
+int read_index(TableChange* change) {
+    DiskStamp stamp = file_stamp_of(index_file_name);
+    if (food_table.index.loaded && !food_table.index.file_behind && file_stamps_equal(stamp, food_table.index_stamp) &&
+        file_stamps_equal(change->table.stamp, food_table.table_stamp)) {
+        change->index = food_table.index;
+        change->index_stamp = stamp;
+        return 0;
+    }
+    change->index.file_entries = 0;
+    return index_read_file(change->index, &change->table.bytes, &change->index_stamp);
+}
+
+// The change's records as the disk has them now are as the change read them.
+bool records_as_read(TableChange* change) {
+    char text[item_record_length];
+    for (uint16_t record : change->changed) {
+        long offset = item_record_offset(record);
+        if (pread(fileno(change->table.file), text, item_record_length, offset) != item_record_length ||
+            std::memcmp(text, change->table.bytes.data() + offset, item_record_length) != 0)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
-    change->table = ItemTableFile{nullptr, {}, 0};
+    change->table = ItemTableFile{nullptr, {}, 0, DiskStamp{}};
     change->bytes.clear();
     change->changed.clear();
+    change->index = ItemIndex{};
+    change->index_stamp = DiskStamp{};
     change->index_before.clear();
     change->locked = false;
     TableLock lock = table_lock();
@@ -90,7 +112,7 @@ int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
         return -1;
     }
     table_step();
-    ItemTableOpen opened = item_table_open(item_file_name, &change->table);
+    ItemTableOpen opened = item_table_open_known(item_file_name, &change->table, food_table.bytes, food_table.table_stamp);
     if (opened != item_table_opened) {
         report_unopened(opened);
         table_change_end(change);
@@ -100,13 +122,13 @@ int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
         table_change_end(change);
         return -1;
     }
-    index_file_entries = 0;
-    if (index == table_change_reads_index && index_read_file(&change->table.bytes) != 0) {
+    if (index == table_change_reads_index && read_index(change) != 0) {
         table_change_end(change);
         return -1;
     }
     change->bytes = change->table.bytes;
-    if (index == table_change_reads_index && !index_file_behind) change->index_before = index_file_bytes();
+    if (index == table_change_reads_index && !change->index.file_behind)
+        change->index_before = index_file_bytes(change->index);
     return 0;
 }
 
@@ -117,9 +139,10 @@ bool table_change_record_free(const TableChange* change, uint16_t record) {
 }
 
 int32_t table_change_free_record(const TableChange* change) {
-    for (int16_t position = index_first_free(); position != -1;
-         position = index_next_free(static_cast<int16_t>(position + 1)))
-        if (table_change_record_free(change, index_records[position])) return index_records[position];
+    const ItemIndex& index = change->index;
+    for (int16_t position = index_first_free(index); position != -1;
+         position = index_next_free(index, static_cast<int16_t>(position + 1)))
+        if (table_change_record_free(change, index.records[position])) return index.records[position];
     return -1;
 }
 
@@ -146,11 +169,12 @@ int16_t table_change_put(TableChange* change, uint16_t record, const char* text,
     if (std::find(change->changed.begin(), change->changed.end(), record) == change->changed.end())
         change->changed.push_back(record);
     // The entry is found by its record; it keeps its place among equal keys unless its key really changed.
-    int16_t position = index_position_of_record(record);
-    if (position >= 0 && !item_text_equal(index_keys[position], text, item_key_length))
-        reposition_index_entry(position, text);
+    ItemIndex& index = change->index;
+    int16_t position = index_position_of_record(index, record);
+    if (position >= 0 && !item_text_equal(index.keys[position], text, item_key_length))
+        reposition_index_entry(index, position, text);
     else if (position >= 0 && key_as_written)
-        std::memcpy(index_keys[position], text, item_key_length);
+        std::memcpy(index.keys[position], text, item_key_length);
     return 0;
 }
 
@@ -162,8 +186,10 @@ int16_t table_change_commit(TableChange* change) {
     for (uint16_t record : change->changed)
         journal.before.push_back(
             table_journal_sum(change->table.bytes.data() + item_record_offset(record), item_record_length));
-    journal.index = index_file_bytes();
+    journal.index = index_file_bytes(change->index);
     journal.index_before = journal_no_file;
+    // A table changed on disk since it was read (by hand: its stamp kept) is not written over.
+    if (!records_as_read(change)) return failed(change, item_message_record_not_written);
     // An index that is as the file has it is not written again.
     if (journal.index == change->index_before) journal.index.clear();
     else item_report(item_message_writing_index);
@@ -192,10 +218,15 @@ int16_t table_change_commit(TableChange* change) {
         item_report(item_message_journal_left);
     }
     // A stream korvale holds open on the table must not go on reading what it buffered before.
-    if (item_file) std::fflush(item_file);
-    index_file_behind = false;
+    if (food_table.file) std::fflush(food_table.file);
     change->table.bytes = change->bytes;
     change->changed.clear();
+    change->index.file_behind = false;
+    // The program's table takes the change, with the stamps of both files as written.
+    food_table.index = change->index;
+    food_table.index_stamp = journal.index.empty() ? change->index_stamp : file_stamp_of(index_file_name);
+    food_table.bytes = change->bytes;
+    food_table.table_stamp = file_stamp(fileno(change->table.file));
     return 0;
 }
 

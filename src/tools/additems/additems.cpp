@@ -93,11 +93,11 @@ void merge_records(const std::vector<std::string>& records, TableChange& change)
         std::printf("\rAdding: %s", match);
 
         int32_t target = -1;
-        int16_t start = index_lookup(match);
+        int16_t start = index_lookup(change.index, match);
         if (start != -1) {
-            int16_t found = index_search_with(item_table_record, &change.bytes, match, additems_match_length, start,
-                                              candidate);
-            if (found != -1) target = index_records[found];
+            int16_t found = index_search_with(change.index, item_table_record, &change.bytes, match,
+                                              additems_match_length, start, candidate);
+            if (found != -1) target = change.index.records[found];
         }
         if (target == -1) target = table_change_free_record(&change);
         if (target == -1) {

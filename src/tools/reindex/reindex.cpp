@@ -36,14 +36,14 @@ const ItemMessages reindex_messages = {
     nullptr,
 };
 
-// The keys of every record, in record order, into the index in memory: the number of records.
-int read_keys(const TableChange& change) {
+// The keys of every record, in record order, into the change's index: the number of records.
+int read_keys(TableChange& change) {
     int count = change.table.records;
     for (int record = 0; record < count; ++record) {
         dialog_counter(record);
-        std::memcpy(index_keys[record], change.bytes.data() + item_record_offset(static_cast<uint16_t>(record)),
+        std::memcpy(change.index.keys[record], change.bytes.data() + item_record_offset(static_cast<uint16_t>(record)),
                     item_key_length);
-        index_records[record] = static_cast<uint16_t>(record);
+        change.index.records[record] = static_cast<uint16_t>(record);
     }
     dialog_counter(count);
     return count;
@@ -53,13 +53,14 @@ int read_keys(const TableChange& change) {
 // it is on disk.
 bool write_rebuilt_index(TableChange& change, int count) {
     say("\nAnalyzing...\n");
-    int sorted = index_sorted_count(index_keys, count);
+    ItemIndex& index = change.index;
+    int sorted = index_sorted_count(index.keys, count);
     for (int position = count - 1; position >= 1 && position + 1 >= sorted; --position) dialog_counter(position, "  ");
     say("\nSorting...\n");
     for (int i = 0; i + 1 < sorted; ++i) dialog_counter(i);
-    index_sort(index_keys, index_records, sorted);
-    index_count = static_cast<int16_t>(count - 1);
-    index_loaded = true;
+    index_sort(index.keys, index.records, sorted);
+    index.count = static_cast<int16_t>(count - 1);
+    index.loaded = true;
 
     say("\n\nWriting index record:\n");
     for (int i = 0; i < count; ++i) dialog_counter(i + 1);
