@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fooditems/file_stamp.h"
-#include "fooditems/item_index.h"
+#include "fooditems/item_index_value.h"
 #include "fooditems/meal_entry.h"
 
 struct FoodTable {
