@@ -103,13 +103,17 @@ int index_read_file(ItemIndex& index, const std::vector<char>* table, DiskStamp*
     if (table) {
         // A file of more entries than the table has records carries the rest as six 0 bytes each: no entries.
         static const uint8_t padding[index_entry_bytes] = {};
-        int records = static_cast<int>(table->size() / item_line_length);
+        int records = static_cast<int>(std::min<size_t>(table->size() / item_line_length, index_capacity));
         while (entries > records &&
                std::memcmp(bytes.data() + (entries - 1) * index_entry_bytes, padding, index_entry_bytes) == 0)
             --entries;
     }
-    if (table && !index_in_step(index.keys, index.records, entries, table->data(), table->size())) {
-        entries = index_from_table(table->data(), table->size(), index.keys, index.records, index_capacity);
+    // A table of more records than the index holds is indexed, and found, in its first 5000.
+    size_t indexed = table ? std::min(table->size(), static_cast<size_t>(index_capacity) * item_line_length) : 0;
+    if (table && indexed < table->size())
+        item_report_count(item_message_table_over_index, static_cast<long>(table->size() / item_line_length));
+    if (table && !index_in_step(index.keys, index.records, entries, table->data(), indexed)) {
+        entries = index_from_table(table->data(), indexed, index.keys, index.records, index_capacity);
         // The file is behind until the next change of the table writes the index made here.
         index.file_behind = true;
         item_report(item_message_index_rebuilt);

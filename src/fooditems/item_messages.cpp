@@ -1,6 +1,8 @@
 // Reporting the messages of the item operations through whatever the program installed.
 #include "fooditems/item_messages.h"
 
+#include <cstdio>
+
 const ItemMessages* item_messages = nullptr;
 
 void item_report(ItemMessage message) {
@@ -21,4 +23,15 @@ void item_report_lasting(ItemMessage message) {
         item_messages->report_lasting(text);
     else if (item_messages->report)
         item_messages->report(text);
+}
+
+void item_report_count(ItemMessage message, long count) {
+    if (!item_messages || !item_messages->report || !item_messages->texts[message]) return;
+    char text[160];
+    // The texts are the program's own constants, each with one %ld.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(text, sizeof text, item_messages->texts[message], count);
+#pragma GCC diagnostic pop
+    item_messages->report(text);
 }

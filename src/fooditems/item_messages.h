@@ -15,6 +15,7 @@ enum ItemMessage {
     item_message_foreign_journal,         // a journal made for another table was set aside, nothing written
     item_message_journal_not_a_file,      // something that is no file is in the journal's place
     item_message_journal_left,            // a change is on disk but its journal could not be removed
+    item_message_table_over_index,        // the table holds more records than the index (a %ld: the count)
     item_message_kinds
 };
 
@@ -31,5 +32,7 @@ extern const ItemMessages* item_messages;
 void item_report(ItemMessage message);
 // Reports `message` so that it stays until a key is pressed.
 void item_report_lasting(ItemMessage message);
+// Reports `message`, whose text holds one %ld, with `count` in its place.
+void item_report_count(ItemMessage message, long count);
 // Reports a text of its own (a refused table's line) in the installed way.
 void item_report_text(const char* text);

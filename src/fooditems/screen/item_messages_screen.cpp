@@ -40,6 +40,7 @@ const ItemMessages item_messages_on_screen = {
         "items.jnl does not belong to this food table: set aside as items.jnl.foreign.",
         "items.jnl is not a journal file: remove or rename it; nothing changed.",
         "items.jnl could not be removed: the change is on disk but not finished.",
+        "items.asc: %ld records; the index holds 5000: foods past 5000 are not found.",
     },
     item_message_show,
     item_message_show_lasting,

@@ -32,6 +32,8 @@ ItemMessages additems_messages = {
         "\n\nitems.jnl does not belong to this FOOD ITEM TABLE: set aside as items.jnl.foreign.\n",
         "\n\nitems.jnl is not a journal file: remove or rename it; nothing changed.\n",
         "\n\nitems.jnl could not be removed: the change is on disk but not finished.\n",
+        "\n\nitems.asc holds %ld records; Korvale's index holds 5000 at most: the foods past record 5000 "
+        "cannot be found.\n",
     },
     dialog_report,
     nullptr,
@@ -83,8 +85,9 @@ bool read_new_records(FILE* file, std::vector<std::string>& records) {
     }
 }
 
-// Merges the records one by one into the change; stops when no free record is left.
-void merge_records(const std::vector<std::string>& records, TableChange& change) {
+// Merges the records one by one into the change; stops when no free record is left. False when a food
+// was refused because the free records past the first 5000 cannot be found by the index.
+bool merge_records(const std::vector<std::string>& records, TableChange& change) {
     char candidate[item_record_length + 1];
     for (const std::string& record : records) {
         char match[additems_match_length + 1];
@@ -100,12 +103,17 @@ void merge_records(const std::vector<std::string>& records, TableChange& change)
             if (found != -1) target = change.index.records[found];
         }
         if (target == -1) target = table_change_free_record(&change);
+        if (target == -1 && change.table.records > index_capacity) {
+            item_report_count(item_message_table_over_index, static_cast<long>(change.table.records));
+            return false;
+        }
         if (target == -1) {
             dialog_say("\nNo room for additional items, rest skipped \n");
-            return;
+            return true;
         }
-        if (table_change_put(&change, static_cast<uint16_t>(target), record.data()) != 0) return;
+        if (table_change_put(&change, static_cast<uint16_t>(target), record.data()) != 0) return true;
     }
+    return true;
 }
 
 }  // namespace
@@ -163,8 +171,7 @@ int additems_run() {
     int status = 1;
     TableChange change;
     if (whole && table_change_begin(&change) == 0) {
-        status = 0;
-        merge_records(records, change);
+        status = merge_records(records, change) ? 0 : 1;
         if (table_change_commit(&change) != 0) {
             dialog_say("No food was added; the FOOD ITEM TABLE and its INDEX are as they were.\n");
             status = 1;

@@ -31,6 +31,8 @@ const ItemMessages reindex_messages = {
         "\n\nitems.jnl does not belong to this FOOD ITEM TABLE: set aside as items.jnl.foreign.\n",
         "\n\nitems.jnl is not a journal file: remove or rename it; nothing changed.\n",
         "\n\nitems.jnl could not be removed: the change is on disk but not finished.\n",
+        "\n\nitems.asc holds %ld records; Korvale's index holds 5000 at most: the foods past record 5000 "
+        "cannot be found.\n",
     },
     dialog_report,
     nullptr,
