@@ -16,6 +16,8 @@ enum ItemMessage {
     item_message_journal_not_a_file,      // something that is no file is in the journal's place
     item_message_journal_left,            // a change is on disk but its journal could not be removed
     item_message_table_over_index,        // the table holds more records than the index (a %ld: the count)
+    item_message_table_read_only,         // a change found items.asc without write permission
+    item_message_table_not_read,          // a change could not read items.asc
     item_message_kinds
 };
 

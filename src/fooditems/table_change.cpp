@@ -22,16 +22,12 @@ bool table_change_failed = false;
 namespace {
 
 void report_unopened(ItemTableOpen opened) {
-    char text[100];
     if (opened == item_table_read_only)
-        std::snprintf(text, sizeof text, "%s is read-only; nothing changed.", item_file_name);
+        item_report(item_message_table_read_only);
     else if (opened == item_table_not_read)
-        std::snprintf(text, sizeof text, "%s could not be read; nothing changed.", item_file_name);
-    else {
+        item_report(item_message_table_not_read);
+    else
         item_report(item_message_cant_open_item_file);
-        return;
-    }
-    item_report_text(text);
 }
 
 // The 100 characters of each of `records` in the table's bytes `from`, one after another, into `texts`.

@@ -41,6 +41,8 @@ const ItemMessages item_messages_on_screen = {
         "items.jnl is not a journal file: remove or rename it; nothing changed.",
         "items.jnl could not be removed: the change is on disk but not finished.",
         "items.asc: %ld records; the index holds 5000: foods past 5000 are not found.",
+        "items.asc is read-only; nothing changed.",
+        "items.asc could not be read; nothing changed.",
     },
     item_message_show,
     item_message_show_lasting,

@@ -33,6 +33,8 @@ const ItemMessages reindex_messages = {
         "\n\nitems.jnl could not be removed: the change is on disk but not finished.\n",
         "\n\nitems.asc holds %ld records; Korvale's index holds 5000 at most: the foods past record 5000 "
         "cannot be found.\n",
+        "\n\nitems.asc is read-only; nothing changed.\n",
+        "\n\nitems.asc could not be read; nothing changed.\n",
     },
     dialog_report,
     nullptr,
