@@ -13,6 +13,8 @@
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/side_file.h"
+#include "fooditems/table_change_side.h"
 #include "fooditems/table_journal.h"
 #include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
@@ -95,6 +97,8 @@ int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
     change->index = ItemIndex{};
     change->index_stamp = DiskStamp{};
     change->index_before.clear();
+    change->added.clear();
+    change->added_extensions.clear();
     change->locked = false;
     TableLock lock = table_lock();
     if (lock == table_lock_busy) return -1;  // its message stands
@@ -174,6 +178,19 @@ int16_t table_change_put(TableChange* change, uint16_t record, const char* text,
     return 0;
 }
 
+int16_t table_change_put_added(TableChange* change, uint16_t record, const char* text, const char* extension) {
+    if (table_change_put(change, record, text) != 0) return -1;
+    std::string columns = extension ? std::string(extension, side_extension_length) : std::string();
+    auto at = std::find(change->added.begin(), change->added.end(), record);
+    if (at != change->added.end()) {
+        change->added_extensions[static_cast<size_t>(at - change->added.begin())] = columns;
+    } else {
+        change->added.push_back(record);
+        change->added_extensions.push_back(columns);
+    }
+    return 0;
+}
+
 int16_t table_change_commit(TableChange* change) {
     TableJournal journal;
     journal.table_records = static_cast<uint32_t>(change->table.records);
@@ -186,6 +203,10 @@ int16_t table_change_commit(TableChange* change) {
     journal.index_before = journal_no_file;
     // A table changed on disk since it was read (by hand: its stamp kept) is not written over.
     if (!records_as_read(change)) return failed(change, item_message_record_not_written);
+    std::vector<char> old_side_rows;
+    SideChange side{change->table.records, change->changed, change->table.bytes,
+                    change->bytes,         change->added,   change->added_extensions};
+    if (!side_rows_for_change(side, journal, old_side_rows)) return failed(change, item_message_record_not_written);
     // An index that is as the file has it is not written again.
     if (journal.index == change->index_before) journal.index.clear();
     else item_report(item_message_writing_index);
@@ -202,7 +223,8 @@ int16_t table_change_commit(TableChange* change) {
     }
     if (int applied = table_journal_apply(journal)) {
         // The index was not put in place: with the records put back the change never happened.
-        if (put_back(change) != 0) return failed(change, item_message_unfinished_change);
+        if (put_back(change) != 0 || side_rows_put_back(change->changed, old_side_rows) != 0)
+            return failed(change, item_message_unfinished_change);
         // Synced: a journal back after a crash would otherwise roll forward the change reported as failed.
         if (table_journal_remove() == 0) table_sync_directory();
         return failed(change, applied == table_apply_index_failed ? item_message_index_not_written

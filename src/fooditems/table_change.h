@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "fooditems/item_index.h"
@@ -19,6 +20,8 @@ struct TableChange {
     ItemIndex index;                // the index as the change leaves it
     DiskStamp index_stamp;          // itemsptr.dat when the index was read
     std::vector<uint8_t> index_before;  // itemsptr.dat as read, when `index` is as it holds it
+    std::vector<uint16_t> added;        // the records put as added foods (additems)
+    std::vector<std::string> added_extensions;  // their side file columns 21-140, or empty
     bool locked;
 };
 
@@ -45,6 +48,9 @@ int table_change_record(const TableChange* change, uint16_t record, char* text);
 // first four characters when they changed; when only the case of their letters changed, the entry takes
 // them as written unless `key_as_written` is false. 0, or -1 (reported) when the table has no such record.
 int16_t table_change_put(TableChange* change, uint16_t record, const char* text, bool key_as_written = true);
+// table_change_put for a food added (additems): its line of the side file is made from `extension`
+// (columns 21-140 of the side file, 120 characters) or, for nullptr, blank and unknown.
+int16_t table_change_put_added(TableChange* change, uint16_t record, const char* text, const char* extension);
 // Whether itemsptr.dat can be replaced: there is none, or it has write permission bits.
 bool table_change_index_writable();
 // Writes the records put and the change's index, and hands both to the program's table: 0 when both are on

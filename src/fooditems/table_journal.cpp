@@ -13,6 +13,7 @@
 #include "fooditems/food_item.h"
 #include "fooditems/index_entry.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/side_file.h"
 #include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
 
@@ -36,9 +37,10 @@ int table_sync_directory() {
 namespace {
 
 constexpr uint8_t journal_mark[4] = {'K', 'V', 'J', '2'};
-// mark, table records, records changed, index check sum before, index bytes
-constexpr size_t journal_head_bytes = 4 + 4 + 2 + 4 + 4;
+// mark, table records, records changed, side lines, index check sum before, index bytes
+constexpr size_t journal_head_bytes = 4 + 4 + 2 + 2 + 4 + 4;
 constexpr size_t journal_record_bytes = 2 + 4 + item_record_length;
+constexpr size_t journal_side_bytes = 4 + side_row_length;
 constexpr size_t journal_sum_bytes = 4;
 
 // FNV-1a over the bytes.
@@ -105,7 +107,7 @@ bool journal_fault(int32_t step) {
 int32_t table_journal_fault = 0;
 
 uint64_t table_journal_largest() {
-    return journal_head_bytes + static_cast<uint64_t>(index_capacity) * journal_record_bytes +
+    return journal_head_bytes + static_cast<uint64_t>(index_capacity) * (journal_record_bytes + journal_side_bytes) +
            static_cast<uint64_t>(index_capacity) * index_entry_bytes + journal_sum_bytes;
 }
 
@@ -118,6 +120,7 @@ std::vector<uint8_t> table_journal_encode(const TableJournal& journal) {
     std::vector<uint8_t> out(journal_mark, journal_mark + 4);
     put_u32(out, journal.table_records);
     put_u16(out, static_cast<uint16_t>(journal.records.size()));
+    put_u16(out, static_cast<uint16_t>(journal.side_before.size()));
     put_u32(out, journal.index_before);
     put_u32(out, static_cast<uint32_t>(journal.index.size()));
     for (size_t i = 0; i < journal.records.size(); ++i) {
@@ -125,6 +128,11 @@ std::vector<uint8_t> table_journal_encode(const TableJournal& journal) {
         put_u32(out, journal.before[i]);
         const char* text = journal.texts.data() + i * item_record_length;
         out.insert(out.end(), text, text + item_record_length);
+    }
+    for (size_t i = 0; i < journal.side_before.size(); ++i) {
+        put_u32(out, journal.side_before[i]);
+        const char* text = journal.side_texts.data() + i * side_row_length;
+        out.insert(out.end(), text, text + side_row_length);
     }
     out.insert(out.end(), journal.index.begin(), journal.index.end());
     put_u32(out, check_sum(out.data(), out.size()));
@@ -135,11 +143,14 @@ bool table_journal_decode(const uint8_t* bytes, size_t size, TableJournal* journ
     if (size < journal_head_bytes + journal_sum_bytes || std::memcmp(bytes, journal_mark, 4) != 0) return false;
     uint32_t table_records = get_u32(bytes + 4);
     size_t records = get_u16(bytes + 8);
-    uint32_t index_before = get_u32(bytes + 10);
-    size_t index_bytes = get_u32(bytes + 14);
+    size_t side_lines = get_u16(bytes + 10);
+    uint32_t index_before = get_u32(bytes + 12);
+    size_t index_bytes = get_u32(bytes + 16);
     if (index_bytes % index_entry_bytes != 0 || index_bytes > static_cast<size_t>(index_capacity) * index_entry_bytes)
         return false;
-    size_t expected = journal_head_bytes + records * journal_record_bytes + index_bytes + journal_sum_bytes;
+    if (side_lines != 0 && side_lines != records) return false;
+    size_t expected = journal_head_bytes + records * journal_record_bytes + side_lines * journal_side_bytes +
+                      index_bytes + journal_sum_bytes;
     if (size != expected) return false;
     if (check_sum(bytes, size - journal_sum_bytes) != get_u32(bytes + size - journal_sum_bytes)) return false;
     journal->table_records = table_records;
@@ -147,6 +158,8 @@ bool table_journal_decode(const uint8_t* bytes, size_t size, TableJournal* journ
     journal->records.clear();
     journal->before.clear();
     journal->texts.clear();
+    journal->side_before.clear();
+    journal->side_texts.clear();
     const uint8_t* at = bytes + journal_head_bytes;
     for (size_t i = 0; i < records; ++i, at += journal_record_bytes) {
         uint16_t record = get_u16(at);
@@ -154,6 +167,10 @@ bool table_journal_decode(const uint8_t* bytes, size_t size, TableJournal* journ
         journal->records.push_back(record);
         journal->before.push_back(get_u32(at + 2));
         journal->texts.insert(journal->texts.end(), at + 6, at + 6 + item_record_length);
+    }
+    for (size_t i = 0; i < side_lines; ++i, at += journal_side_bytes) {
+        journal->side_before.push_back(get_u32(at));
+        journal->side_texts.insert(journal->side_texts.end(), at + 4, at + 4 + side_row_length);
     }
     journal->index.assign(at, at + index_bytes);
     return true;
@@ -175,47 +192,60 @@ int table_journal_write(const TableJournal& journal) {
 
 namespace {
 
-// Writes the journal's records over the open table in runs of neighbouring records, one write a run.
-bool write_record_runs(int table, const TableJournal& journal) {
-    std::vector<size_t> order(journal.records.size());
+// Writes `texts` (`length` bytes each, for `records`) over the open file `file` of lines of `line_length`
+// bytes, in runs of neighbouring lines, one write a run, each line's end left as it is on disk.
+bool write_line_runs(int file, const std::vector<uint16_t>& records, const std::vector<char>& texts, size_t length,
+                     size_t line_length) {
+    std::vector<size_t> order(records.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return journal.records[a] < journal.records[b]; });
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return records[a] < records[b]; });
     std::vector<char> run;
     for (size_t i = 0; i < order.size();) {
-        uint16_t first = journal.records[order[i]];
+        uint16_t first = records[order[i]];
         size_t j = i;
         run.clear();
-        while (j < order.size() && journal.records[order[j]] == first + (j - i)) {
-            const char* text = journal.texts.data() + order[j] * item_record_length;
+        while (j < order.size() && records[order[j]] == first + (j - i)) {
+            const char* text = texts.data() + order[j] * length;
             if (j > i) run.insert(run.end(), {'\r', '\n'});
-            run.insert(run.end(), text, text + item_record_length);
+            run.insert(run.end(), text, text + length);
             ++j;
         }
         table_step();
-        if (pwrite(table, run.data(), run.size(), item_record_offset(first)) != static_cast<ssize_t>(run.size()))
-            return false;
+        off_t offset = static_cast<off_t>(first) * static_cast<off_t>(line_length);
+        if (pwrite(file, run.data(), run.size(), offset) != static_cast<ssize_t>(run.size())) return false;
         i = j;
     }
     return true;
 }
 
+// Writes lines of `name`, a file of exactly `records` lines of `line_length` bytes, and syncs it.
+bool write_lines(const char* name, uint32_t records, const std::vector<uint16_t>& changed,
+                 const std::vector<char>& texts, size_t length, size_t line_length) {
+    table_step();
+    FILE* file = dos_open_data(name, "r+b");
+    if (!file) return false;
+    int descriptor = fileno(file);
+    struct stat status;
+    bool ok = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+              static_cast<uint64_t>(status.st_size) == static_cast<uint64_t>(records) * line_length;
+    ok = ok && write_line_runs(descriptor, changed, texts, length, line_length);
+    if (ok && !changed.empty()) {
+        table_step();
+        ok = fdatasync(descriptor) == 0;
+    }
+    std::fclose(file);
+    return ok;
+}
+
 }  // namespace
 
 int table_journal_apply(const TableJournal& journal) {
-    table_step();
-    FILE* file = dos_open_data(item_file_name, "r+b");
-    if (!file) return table_apply_records_failed;
-    int table = fileno(file);
-    struct stat status;
-    bool ok = fstat(table, &status) == 0 && S_ISREG(status.st_mode) &&
-              static_cast<uint64_t>(status.st_size) == static_cast<uint64_t>(journal.table_records) * item_line_length;
-    ok = ok && write_record_runs(table, journal);
-    if (ok && !journal.records.empty()) {
-        table_step();
-        ok = fdatasync(table) == 0;
-    }
-    std::fclose(file);
-    if (!ok) return table_apply_records_failed;
+    if (!write_lines(item_file_name, journal.table_records, journal.records, journal.texts, item_record_length,
+                     item_line_length))
+        return table_apply_records_failed;
+    if (!journal.side_before.empty() && !write_lines(side_file_name, journal.table_records, journal.records,
+                                                     journal.side_texts, side_row_length, side_line_length))
+        return table_apply_records_failed;
 
     if (journal.index.empty()) return 0;  // a change of records only
     DosSafeFile index;
@@ -256,30 +286,43 @@ uint32_t table_journal_file_sum(const char* name, const std::vector<uint8_t>& ex
 
 namespace {
 
-// Where the table's records stand against the journal: each in its before-state or its after-state.
-JournalFit records_fit(const TableJournal& journal, bool& all_after) {
-    all_after = true;
-    FILE* file = dos_open_data(item_file_name, "rb");
+// Where the lines of `name` (of `line_length` bytes, `length` of them journaled) stand against the
+// journal: each in its before-state or its after-state.
+JournalFit lines_fit(const char* name, const TableJournal& journal, const std::vector<uint32_t>& before,
+                     const std::vector<char>& texts, size_t length, size_t line_length) {
+    FILE* file = dos_open_data(name, "rb");
     if (!file) return journal_fits_neither;
     struct stat status;
     bool ok = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) &&
-              static_cast<uint64_t>(status.st_size) == static_cast<uint64_t>(journal.table_records) * item_line_length;
-    char text[item_record_length];
+              static_cast<uint64_t>(status.st_size) == static_cast<uint64_t>(journal.table_records) * line_length;
+    bool all_after = true;
+    std::vector<char> text(length);
     for (size_t i = 0; ok && i < journal.records.size(); ++i) {
-        ok = pread(fileno(file), text, item_record_length, item_record_offset(journal.records[i])) == item_record_length;
-        bool after = ok && std::memcmp(text, journal.texts.data() + i * item_record_length, item_record_length) == 0;
-        ok = ok && (after || table_journal_sum(text, item_record_length) == journal.before[i]);
+        off_t offset = static_cast<off_t>(journal.records[i]) * static_cast<off_t>(line_length);
+        ok = pread(fileno(file), text.data(), length, offset) == static_cast<ssize_t>(length);
+        bool after = ok && std::memcmp(text.data(), texts.data() + i * length, length) == 0;
+        ok = ok && (after || table_journal_sum(text.data(), length) == before[i]);
         all_after = all_after && after;
     }
     std::fclose(file);
     return ok ? (all_after ? journal_fits_after : journal_fits_before) : journal_fits_neither;
 }
 
+// Where the table's records, and their lines of the side file, stand against the journal.
+JournalFit records_fit(const TableJournal& journal) {
+    JournalFit records = lines_fit(item_file_name, journal, journal.before, journal.texts, item_record_length,
+                                   item_line_length);
+    if (records == journal_fits_neither || journal.side_before.empty()) return records;
+    JournalFit side = lines_fit(side_file_name, journal, journal.side_before, journal.side_texts, side_row_length,
+                                side_line_length);
+    if (side == journal_fits_neither) return side;
+    return records == journal_fits_after && side == journal_fits_after ? journal_fits_after : journal_fits_before;
+}
+
 // Whether the table and its index are in the state the journal expects before it, or in its after-state
 // (the index written or not yet), or neither: a journal made for another table.
 JournalFit journal_fit(const TableJournal& journal) {
-    bool all_after = false;
-    JournalFit records = records_fit(journal, all_after);
+    JournalFit records = records_fit(journal);
     if (records == journal_fits_neither || journal.index.empty()) return records;
     bool index_after = false;
     bool index_before = table_journal_file_sum(index_file_name, journal.index, index_after) == journal.index_before;

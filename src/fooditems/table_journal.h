@@ -22,9 +22,14 @@ struct TableJournal {
     std::vector<char> texts;        // their new 100 characters each, in the same order
     uint32_t index_before;          // the check sum of itemsptr.dat before the change (journal_no_file)
     std::vector<uint8_t> index;     // the new itemsptr.dat, whole; empty when the index stays as it is
+    // The lines of itemsext.asc for the same records, when there is a side file (else both empty): the
+    // check sum of each line's 141 characters before, and their new 141 characters.
+    std::vector<uint32_t> side_before;
+    std::vector<char> side_texts;
 };
 
-// The largest journal a change can need: every record of a full table with its before-state, the index.
+// The largest journal a change can need: every record of a full table and its line of the side file with
+// their before-states, and the index.
 uint64_t table_journal_largest();
 // The check sum the journal keeps of a file's or a record's bytes (never journal_no_file).
 uint32_t table_journal_sum(const void* bytes, size_t size);
