@@ -9,6 +9,7 @@
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
 #include "fooditems/item_table.h"
+#include "fooditems/side_file.h"
 #include "fooditems/table_change.h"
 #include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
@@ -57,11 +58,11 @@ void make_path(DrivePath& path, int key, const char* name) {
 // Whether a byte is a control character that no food record holds.
 bool control_byte(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-// Reads every record of items.new, each the first 100 characters of a line (the rest of a longer line
-// is not part of it); false, after naming the line, when a line is not a whole record: shorter than 100
+// Reads every record of items.new, each the first 100 characters of a line, with the side file's columns
+// that a line may carry after a '|' at column 100 (the rest of a longer line is not part of it); false, after naming the line, when a line is not a whole record: shorter than 100
 // characters, or holding a control byte among its first 99 (the last column may hold the 0 byte the table
 // editor writes).
-bool read_new_records(FILE* file, std::vector<std::string>& records) {
+bool read_new_records(FILE* file, std::vector<std::string>& records, std::vector<std::string>& extensions) {
     std::string line;
     long number = 0;
     int c = 0;
@@ -83,15 +84,21 @@ bool read_new_records(FILE* file, std::vector<std::string>& records) {
             return false;
         }
         records.push_back(line.substr(0, item_record_length));
+        // The side file's columns 21-140 after a '|' at column 100, when the line carries them.
+        bool extended = line.size() >= static_cast<size_t>(item_record_length + 1 + side_extension_length) &&
+                        line[item_record_length] == '|';
+        extensions.push_back(extended ? line.substr(item_record_length + 1, side_extension_length) : std::string());
         if (c == EOF) return true;
     }
 }
 
 // Merges the records one by one into the change; stops when no free record is left. False when a food
 // was refused because the free records past the first 5000 cannot be found by the index.
-bool merge_records(const std::vector<std::string>& records, TableChange& change) {
+bool merge_records(const std::vector<std::string>& records, const std::vector<std::string>& extensions,
+                   TableChange& change) {
     char candidate[item_record_length + 1];
-    for (const std::string& record : records) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::string& record = records[i];
         char match[additems_match_length + 1];
         std::memcpy(match, record.data(), additems_match_length);
         match[additems_match_length] = '\0';
@@ -113,7 +120,8 @@ bool merge_records(const std::vector<std::string>& records, TableChange& change)
             dialog_say("\nNo room for additional items, rest skipped \n");
             return true;
         }
-        if (table_change_put(&change, static_cast<uint16_t>(target), record.data()) != 0) return true;
+        const char* extension = extensions[i].empty() ? nullptr : extensions[i].data();
+        if (table_change_put_added(&change, static_cast<uint16_t>(target), record.data(), extension) != 0) return true;
     }
     return true;
 }
@@ -162,7 +170,8 @@ int additems_run() {
     }
     dialog_say("New Items opened...\n");
     std::vector<std::string> records;
-    bool whole = read_new_records(new_items, records);
+    std::vector<std::string> extensions;
+    bool whole = read_new_records(new_items, records, extensions);
     std::fclose(new_items);
 
     // The table and its index are read as they are now and written back in one change, under the lock.
@@ -173,7 +182,7 @@ int additems_run() {
     int status = 1;
     TableChange change;
     if (whole && table_change_begin(&change) == 0) {
-        status = merge_records(records, change) ? 0 : 1;
+        status = merge_records(records, extensions, change) ? 0 : 1;
         if (table_change_commit(&change) != 0) {
             dialog_say("No food was added; the FOOD ITEM TABLE and its INDEX are as they were.\n");
             status = 1;
