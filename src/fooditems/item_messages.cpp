@@ -33,5 +33,9 @@ void item_report_count(ItemMessage message, long count) {
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
     std::snprintf(text, sizeof text, item_messages->texts[message], count);
 #pragma GCC diagnostic pop
-    item_messages->report(text);
+    // A count worth reading: it outlasts the message of the step that found it.
+    if (item_messages->report_lasting)
+        item_messages->report_lasting(text);
+    else
+        item_messages->report(text);
 }

@@ -34,7 +34,7 @@ extern const ItemMessages* item_messages;
 void item_report(ItemMessage message);
 // Reports `message` so that it stays until a key is pressed.
 void item_report_lasting(ItemMessage message);
-// Reports `message`, whose text holds one %ld, with `count` in its place.
+// Reports `message`, whose text holds one %ld, with `count` in its place, so that it stays until a key.
 void item_report_count(ItemMessage message, long count);
 // Reports a text of its own (a refused table's line) in the installed way.
 void item_report_text(const char* text);
