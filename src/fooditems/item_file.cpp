@@ -14,8 +14,6 @@
 #include "fooditems/number_text.h"
 #include "platform/dos_files.h"
 
-FILE*& item_file = food_table.file;
-MealEntry& current_item = food_table.current;
 
 namespace {
 

@@ -13,13 +13,6 @@
 #include "fooditems/table_journal.h"
 #include "platform/dos_files.h"
 
-char (&index_keys)[index_capacity][4] = food_table.index.keys;
-uint16_t (&index_records)[index_capacity] = food_table.index.records;
-int16_t& index_count = food_table.index.count;
-bool& index_loaded = food_table.index.loaded;
-bool& index_in_order = food_table.index.in_order;
-bool& index_file_behind = food_table.index.file_behind;
-int32_t& index_file_entries = food_table.index.file_entries;
 
 namespace {
 

@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "fooditems/file_stamp.h"
+#include "fooditems/food_table.h"
 #include "fooditems/index_entry.h"
 #include "fooditems/item_index_value.h"
 
 
 // The index of the program's food table (food_table.index), under the names the screens use.
-extern char (&index_keys)[index_capacity][4];
-extern uint16_t (&index_records)[index_capacity];
-extern int16_t& index_count;
-extern bool& index_loaded;
-extern bool& index_in_order;
-extern bool& index_file_behind;
-extern int32_t& index_file_entries;
+inline constexpr char (&index_keys)[index_capacity][4] = food_table.index.keys;
+inline constexpr uint16_t (&index_records)[index_capacity] = food_table.index.records;
+inline constexpr int16_t& index_count = food_table.index.count;
+inline constexpr bool& index_loaded = food_table.index.loaded;
+inline constexpr bool& index_in_order = food_table.index.in_order;
+inline constexpr bool& index_file_behind = food_table.index.file_behind;
+inline constexpr int32_t& index_file_entries = food_table.index.file_entries;
 
 // Compares the first `length` characters of two keys as unsigned bytes, letters a-z taken as A-Z:
 // below 0, 0 or above 0.

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+// Process-wide: one program, one table of texts and one way to show them, installed at its start.
 const ItemMessages* item_messages = nullptr;
 
 void item_report(ItemMessage message) {

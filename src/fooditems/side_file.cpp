@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* unknown_field = " unknown";
+constexpr char unknown_field[] = " unknown";
 
 // A field of 8 characters: " unknown", or blanks then digits with one decimal (tenths) or none (whole).
 bool read_field(const char* field, bool tenths, bool& known, int32_t& value) {

@@ -19,6 +19,7 @@
 #include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
 
+// Process-wide: it is the run's exit status, whichever change failed.
 bool table_change_failed = false;
 
 namespace {
