@@ -19,11 +19,7 @@
 namespace {
 
 void make_table(const std::vector<std::string>& records) {
-    forget_index();
-    ASSERT_FALSE(make_work_dir().empty());
-    ASSERT_TRUE(write_file("items.asc", item_table(records)));
-    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
-    ASSERT_EQ(open_item_file(), 0);
+    ASSERT_TRUE(make_open_table(records));
     ASSERT_GE(index_lookup("A"), 0);
 }
 

@@ -30,17 +30,12 @@ ItemMessages additems_messages = {
         "\n\nThe FOOD ITEM TABLE is still in use by another program; nothing changed.\n",
         "\n\nThe INDEX did not match the FOOD ITEM TABLE; it was made again from the table.\n",
         "\n\nA change of the FOOD ITEM TABLE left unfinished could not be finished; nothing changed.\n",
-        "\n\nitems.jnl does not belong to this FOOD ITEM TABLE: set aside as items.jnl.foreign.\n",
-        "\n\nitems.jnl is not a journal file: remove or rename it; nothing changed.\n",
-        "\n\nitems.jnl could not be removed: the change is on disk but not finished.\n",
-        "\n\nitems.asc holds %ld records; Korvale's index holds 5000 at most: the foods past record 5000 "
-        "cannot be found.\n",
-        "\n\nitems.asc is read-only; nothing changed.\n",
-        "\n\nitems.asc could not be read; nothing changed.\n",
     },
     dialog_report,
     nullptr,
 };
+
+static_assert(item_message_table_not_read - item_message_foreign_journal + 1 == dialog_table_text_count);
 
 // A path as the user names it: "a:items.new" with the drive letter typed. This PC has one disk, the
 // current directory, so the file itself is opened by its name alone.
@@ -129,6 +124,8 @@ bool merge_records(const std::vector<std::string>& records, const std::vector<st
 }  // namespace
 
 int additems_run() {
+    for (int i = 0; i < dialog_table_text_count; ++i)
+        additems_messages.texts[item_message_foreign_journal + i] = dialog_table_texts[i];
     item_messages = &additems_messages;
     table_lock_wait_given_up = dialog_escape_pressed;
     dialog_say("\n\n\nThis program add the new food items (located\n");

@@ -16,7 +16,7 @@ namespace {
 
 void say(const char* text) { dialog_say(text); }
 
-const ItemMessages reindex_messages = {
+ItemMessages reindex_messages = {
     {
         nullptr,
         nullptr,
@@ -28,13 +28,6 @@ const ItemMessages reindex_messages = {
         "\n\nThe FOOD ITEM TABLE is still in use by another program; nothing changed.\n",
         nullptr,
         "\n\nA change of the FOOD ITEM TABLE left unfinished could not be finished; nothing changed.\n",
-        "\n\nitems.jnl does not belong to this FOOD ITEM TABLE: set aside as items.jnl.foreign.\n",
-        "\n\nitems.jnl is not a journal file: remove or rename it; nothing changed.\n",
-        "\n\nitems.jnl could not be removed: the change is on disk but not finished.\n",
-        "\n\nitems.asc holds %ld records; Korvale's index holds 5000 at most: the foods past record 5000 "
-        "cannot be found.\n",
-        "\n\nitems.asc is read-only; nothing changed.\n",
-        "\n\nitems.asc could not be read; nothing changed.\n",
     },
     dialog_report,
     nullptr,
@@ -86,6 +79,8 @@ int reindex_run() {
     say("\nReading FIT record:\n");
 
     // The table is read, checked and given its new index under the lock, in one change.
+    for (int i = 0; i < dialog_table_text_count; ++i)
+        reindex_messages.texts[item_message_foreign_journal + i] = dialog_table_texts[i];
     item_messages = &reindex_messages;
     table_lock_wait_given_up = dialog_escape_pressed;
     TableChange change;
