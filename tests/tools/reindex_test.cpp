@@ -1,7 +1,11 @@
 // reindex as a process: its texts, the index it writes, and the files it leaves alone.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -217,6 +221,41 @@ TEST(Reindex, AFileSizeLimitFailsTheWriteAndEndsNothing) {
     setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_NE(run.status, -1) << run.output;
     EXPECT_EQ(directory_files(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The wait for another program's lock given up with ESC: nothing written, and the status says so.
+TEST(Reindex, AWaitGivenUpEndsWithStatus1) {
+    make_dir_with(item_records({"Banana", "Apple"}, 0));
+    auto before = directory_files();
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        int descriptor = open("items.asc", O_RDONLY);
+        flock(descriptor, LOCK_EX);
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(1);
+        // Held until the test has run reindex.
+        if (read(done[0], &byte, 1) < 0) _exit(1);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ToolRun run = run_tool("reindex", "  \x1b");
+    ASSERT_EQ(write(done[1], &byte, 1), 1);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_NE(run.output.find("still in use by another program; nothing changed."), std::string::npos) << run.output;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(directory_files(), before);
+    for (int descriptor : {ready[0], ready[1], done[0], done[1]}) close(descriptor);
 }
 
 }  // namespace
