@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fooditems/food_item.h"
+#include "fooditems/food_table.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
 #include "fooditems/item_record.h"
@@ -13,8 +14,6 @@
 #include "fooditems/number_text.h"
 #include "platform/dos_files.h"
 
-FILE* item_file = nullptr;
-MealEntry current_item;
 
 namespace {
 

@@ -6,12 +6,13 @@
 #include <cstdio>
 #include <optional>
 
+#include "fooditems/food_table.h"
 #include "fooditems/meal_entry.h"
 
-// The open items.asc, from open_item_file to close_item_file; nullptr while closed.
-extern FILE* item_file;
-// The food that the last successful find_item read.
-extern MealEntry current_item;
+// The open items.asc, from open_item_file to close_item_file; nullptr while closed (food_table.file).
+inline constexpr FILE*& item_file = food_table.file;
+// The food that the last successful find_item read (food_table.current).
+inline constexpr MealEntry& current_item = food_table.current;
 
 // Opens items.asc for reading and writing, once a change that a killed program left is finished; 0, or -1
 // after "Can't open item file..." (or, for a table that is not whole records, the line at fault).

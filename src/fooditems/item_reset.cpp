@@ -3,19 +3,15 @@
 
 #include <cstring>
 
+#include "fooditems/food_table.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
 #include "fooditems/table_change.h"
 
 void item_tables_reset() {
     close_item_file();
-    std::memset(index_keys, 0, sizeof index_keys);
-    std::memset(index_records, 0, sizeof index_records);
-    index_count = 0;
-    index_loaded = false;
-    index_in_order = false;
-    index_file_behind = false;
-    index_file_entries = 0;
-    current_item = MealEntry{};
+    food_table.index = ItemIndex{};
+    food_table.current = MealEntry{};
+    food_table_forget(food_table);
     table_change_failed = false;
 }

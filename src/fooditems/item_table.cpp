@@ -16,6 +16,9 @@ ItemTableFault item_table_check(const char* bytes, size_t size) {
     for (size_t record = 0; record < records; ++record) {
         const char* end = bytes + record * item_line_length + item_record_length;
         if (end[0] != '\r' || end[1] != '\n') return {item_table_bad_line_end, static_cast<int32_t>(record)};
+        for (const char* at = end - item_record_length; at < end - 1; ++at)
+            if (static_cast<unsigned char>(*at) < 0x20 || *at == 0x7F)
+                return {item_table_control_byte, static_cast<int32_t>(record)};
     }
     if (size % item_line_length != 0) return {item_table_cut_short, static_cast<int32_t>(records)};
     return {item_table_whole, 0};
@@ -24,6 +27,9 @@ ItemTableFault item_table_check(const char* bytes, size_t size) {
 void item_table_fault_text(const ItemTableFault& fault, const char* name, char* text, size_t size) {
     if (fault.check == item_table_bad_line_end)
         std::snprintf(text, size, "%s: line %ld does not end in CR LF; nothing changed.", name,
+                      static_cast<long>(fault.record) + 1);
+    else if (fault.check == item_table_control_byte)
+        std::snprintf(text, size, "%s: line %ld holds a control character; nothing changed.", name,
                       static_cast<long>(fault.record) + 1);
     else if (fault.record < 0)
         std::snprintf(text, size, "%s could not be read; nothing changed.", name);
@@ -40,6 +46,7 @@ bool read_whole(FILE* file, std::vector<char>& bytes) {
     bytes.clear();
     struct stat status;
     if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    if (static_cast<uint64_t>(status.st_size) > item_table_largest) return false;
     if (std::fseek(file, 0, SEEK_END) != 0) return false;
     long size = std::ftell(file);
     if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) return false;
@@ -58,9 +65,10 @@ bool item_table_reported_whole(const std::vector<char>& bytes) {
     return false;
 }
 
-ItemTableOpen item_table_read(const char* name, std::vector<char>& bytes) {
+ItemTableOpen item_table_read(const char* name, std::vector<char>& bytes, DiskStamp* stamp) {
     FILE* file = dos_open_data(name, "rb");
     if (!file) return errno == ENOENT ? item_table_not_found : item_table_not_read;
+    if (stamp) *stamp = file_stamp(fileno(file));
     bool read = read_whole(file, bytes);
     std::fclose(file);
     if (!read) bytes.clear();
@@ -68,9 +76,15 @@ ItemTableOpen item_table_read(const char* name, std::vector<char>& bytes) {
 }
 
 ItemTableOpen item_table_open(const char* name, ItemTableFile* table) {
+    return item_table_open_known(name, table, {}, DiskStamp{});
+}
+
+ItemTableOpen item_table_open_known(const char* name, ItemTableFile* table, const std::vector<char>& known,
+                                    const DiskStamp& known_stamp) {
     table->file = nullptr;
     table->bytes.clear();
     table->records = 0;
+    table->stamp = DiskStamp{};
     FILE* file = dos_open_data(name, "r+b");
     if (!file) return item_table_not_found;
     // Write permission is a matter of the file's bits, not of who runs the program.
@@ -79,7 +93,10 @@ ItemTableOpen item_table_open(const char* name, ItemTableFile* table) {
         std::fclose(file);
         return item_table_read_only;
     }
-    if (!read_whole(file, table->bytes)) {
+    table->stamp = file_stamp(fileno(file));
+    if (file_stamps_equal(table->stamp, known_stamp)) {
+        table->bytes = known;
+    } else if (!read_whole(file, table->bytes)) {
         std::fclose(file);
         table->bytes.clear();
         return item_table_not_read;

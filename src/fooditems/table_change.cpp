@@ -5,31 +5,32 @@
 #include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "fooditems/food_item.h"
+#include "fooditems/food_table.h"
 #include "fooditems/index_entry.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/side_file.h"
+#include "fooditems/table_change_side.h"
 #include "fooditems/table_journal.h"
 #include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
 
+// Process-wide: it is the run's exit status, whichever change failed.
 bool table_change_failed = false;
 
 namespace {
 
 void report_unopened(ItemTableOpen opened) {
-    char text[100];
     if (opened == item_table_read_only)
-        std::snprintf(text, sizeof text, "%s is read-only; nothing changed.", item_file_name);
+        item_report(item_message_table_read_only);
     else if (opened == item_table_not_read)
-        std::snprintf(text, sizeof text, "%s could not be read; nothing changed.", item_file_name);
-    else {
+        item_report(item_message_table_not_read);
+    else
         item_report(item_message_cant_open_item_file);
-        return;
-    }
-    item_report_text(text);
 }
 
 // The 100 characters of each of `records` in the table's bytes `from`, one after another, into `texts`.
@@ -52,31 +53,53 @@ int put_back(TableChange* change) {
     return 0;
 }
 
-// A change that did not reach the disk: reported, and the index in memory read again as the disk has it.
+// A change that did not reach the disk: reported, its puts dropped; the program's table keeps its view.
 int16_t failed(TableChange* change, ItemMessage message) {
     table_change_failed = true;
     change->changed.clear();
     change->bytes = change->table.bytes;
-    index_read_file(&change->table.bytes);
+    // The files may have been written and put back: the next change reads them again.
+    food_table_forget(food_table);
     item_report(message);
     return -1;
 }
 
-// The index in memory as itemsptr.dat holds it, padded with six 0 bytes an entry to the length it had.
-std::vector<uint8_t> index_file_bytes() {
-    int entries = index_count + 1;
-    std::vector<uint8_t> bytes(static_cast<size_t>(std::max(entries, index_file_entries)) * index_entry_bytes, 0);
-    for (int i = 0; i < entries; ++i) encode_index_entry(index_keys[i], index_records[i], bytes.data() + i * index_entry_bytes);
-    return bytes;
+// Reads the index into the change: the program's own when itemsptr.dat and the table are as it read them.
+int read_index(TableChange* change) {
+    DiskStamp stamp = file_stamp_of(index_file_name);
+    if (food_table.index.loaded && !food_table.index.file_behind && file_stamps_equal(stamp, food_table.index_stamp) &&
+        file_stamps_equal(change->table.stamp, food_table.table_stamp)) {
+        change->index = food_table.index;
+        change->index_stamp = stamp;
+        return 0;
+    }
+    change->index.file_entries = 0;
+    return index_read_file(change->index, &change->table.bytes, &change->index_stamp);
+}
+
+// The change's records as the disk has them now are as the change read them.
+bool records_as_read(TableChange* change) {
+    char text[item_record_length];
+    for (uint16_t record : change->changed) {
+        long offset = item_record_offset(record);
+        if (pread(fileno(change->table.file), text, item_record_length, offset) != item_record_length ||
+            std::memcmp(text, change->table.bytes.data() + offset, item_record_length) != 0)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
-    change->table = ItemTableFile{nullptr, {}, 0};
+    change->table = ItemTableFile{nullptr, {}, 0, DiskStamp{}};
     change->bytes.clear();
     change->changed.clear();
+    change->index = ItemIndex{};
+    change->index_stamp = DiskStamp{};
     change->index_before.clear();
+    change->added.clear();
+    change->added_extensions.clear();
     change->locked = false;
     TableLock lock = table_lock();
     if (lock == table_lock_busy) return -1;  // its message stands
@@ -90,7 +113,7 @@ int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
         return -1;
     }
     table_step();
-    ItemTableOpen opened = item_table_open(item_file_name, &change->table);
+    ItemTableOpen opened = item_table_open_known(item_file_name, &change->table, food_table.bytes, food_table.table_stamp);
     if (opened != item_table_opened) {
         report_unopened(opened);
         table_change_end(change);
@@ -100,13 +123,13 @@ int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
         table_change_end(change);
         return -1;
     }
-    index_file_entries = 0;
-    if (index == table_change_reads_index && index_read_file(&change->table.bytes) != 0) {
+    if (index == table_change_reads_index && read_index(change) != 0) {
         table_change_end(change);
         return -1;
     }
     change->bytes = change->table.bytes;
-    if (index == table_change_reads_index && !index_file_behind) change->index_before = index_file_bytes();
+    if (index == table_change_reads_index && !change->index.file_behind)
+        change->index_before = index_file_bytes(change->index);
     return 0;
 }
 
@@ -117,9 +140,10 @@ bool table_change_record_free(const TableChange* change, uint16_t record) {
 }
 
 int32_t table_change_free_record(const TableChange* change) {
-    for (int16_t position = index_first_free(); position != -1;
-         position = index_next_free(static_cast<int16_t>(position + 1)))
-        if (table_change_record_free(change, index_records[position])) return index_records[position];
+    const ItemIndex& index = change->index;
+    for (int16_t position = index_first_free(index); position != -1;
+         position = index_next_free(index, static_cast<int16_t>(position + 1)))
+        if (table_change_record_free(change, index.records[position])) return index.records[position];
     return -1;
 }
 
@@ -146,11 +170,25 @@ int16_t table_change_put(TableChange* change, uint16_t record, const char* text,
     if (std::find(change->changed.begin(), change->changed.end(), record) == change->changed.end())
         change->changed.push_back(record);
     // The entry is found by its record; it keeps its place among equal keys unless its key really changed.
-    int16_t position = index_position_of_record(record);
-    if (position >= 0 && !item_text_equal(index_keys[position], text, item_key_length))
-        reposition_index_entry(position, text);
+    ItemIndex& index = change->index;
+    int16_t position = index_position_of_record(index, record);
+    if (position >= 0 && !item_text_equal(index.keys[position], text, item_key_length))
+        reposition_index_entry(index, position, text);
     else if (position >= 0 && key_as_written)
-        std::memcpy(index_keys[position], text, item_key_length);
+        std::memcpy(index.keys[position], text, item_key_length);
+    return 0;
+}
+
+int16_t table_change_put_added(TableChange* change, uint16_t record, const char* text, const char* extension) {
+    if (table_change_put(change, record, text) != 0) return -1;
+    std::string columns = extension ? std::string(extension, side_extension_length) : std::string();
+    auto at = std::find(change->added.begin(), change->added.end(), record);
+    if (at != change->added.end()) {
+        change->added_extensions[static_cast<size_t>(at - change->added.begin())] = columns;
+    } else {
+        change->added.push_back(record);
+        change->added_extensions.push_back(columns);
+    }
     return 0;
 }
 
@@ -159,11 +197,25 @@ int16_t table_change_commit(TableChange* change) {
     journal.table_records = static_cast<uint32_t>(change->table.records);
     journal.records = change->changed;
     put_records_of(change->bytes, change->changed, journal.texts);
-    journal.index = index_file_bytes();
+    for (uint16_t record : change->changed)
+        journal.before.push_back(
+            table_journal_sum(change->table.bytes.data() + item_record_offset(record), item_record_length));
+    journal.index = index_file_bytes(change->index);
+    journal.index_before = journal_no_file;
+    // A table changed on disk since it was read (by hand: its stamp kept) is not written over.
+    if (!records_as_read(change)) return failed(change, item_message_record_not_written);
+    std::vector<char> old_side_rows;
+    SideChange side{change->table.records, change->changed, change->table.bytes,
+                    change->bytes,         change->added,   change->added_extensions};
+    if (!side_rows_for_change(side, journal, old_side_rows)) return failed(change, item_message_record_not_written);
     // An index that is as the file has it is not written again.
     if (journal.index == change->index_before) journal.index.clear();
     else item_report(item_message_writing_index);
     if (!journal.index.empty() && !table_change_index_writable()) return failed(change, item_message_index_not_written);
+    if (!journal.index.empty()) {
+        bool same = false;
+        journal.index_before = table_journal_file_sum(index_file_name, journal.index, same);
+    }
 
     if (table_journal_write(journal) != 0) {
         // Nothing of the table or the index was touched; a journal half in place goes again.
@@ -172,17 +224,28 @@ int16_t table_change_commit(TableChange* change) {
     }
     if (int applied = table_journal_apply(journal)) {
         // The index was not put in place: with the records put back the change never happened.
-        if (put_back(change) != 0) return failed(change, item_message_unfinished_change);
-        table_journal_remove();
+        if (put_back(change) != 0 || side_rows_put_back(change->changed, old_side_rows) != 0)
+            return failed(change, item_message_unfinished_change);
+        // Synced: a journal back after a crash would otherwise roll forward the change reported as failed.
+        if (table_journal_remove() == 0) table_sync_directory();
         return failed(change, applied == table_apply_index_failed ? item_message_index_not_written
                                                                   : item_message_record_not_written);
     }
-    table_journal_remove();
+    if (table_journal_remove() != 0) {
+        // The change is whole on disk; the journal left is checked by the next open, but the run says so.
+        table_change_failed = true;
+        item_report(item_message_journal_left);
+    }
     // A stream korvale holds open on the table must not go on reading what it buffered before.
-    if (item_file) std::fflush(item_file);
-    index_file_behind = false;
+    if (food_table.file) std::fflush(food_table.file);
     change->table.bytes = change->bytes;
     change->changed.clear();
+    change->index.file_behind = false;
+    // The program's table takes the change, with the stamps of both files as written.
+    food_table.index = change->index;
+    food_table.index_stamp = journal.index.empty() ? change->index_stamp : file_stamp_of(index_file_name);
+    food_table.bytes = change->bytes;
+    food_table.table_stamp = file_stamp(fileno(change->table.file));
     return 0;
 }
 

@@ -4,15 +4,24 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "fooditems/item_index.h"
 #include "fooditems/item_table.h"
 
+// A change is a value of its own: its copy of the table's bytes and of the index take the puts, and only
+// the commit hands them to the program's table (food_table); a change ended without commit leaves the
+// program's view as it was.
 struct TableChange {
     ItemTableFile table;            // items.asc open, its bytes as read at the start of the change
     std::vector<char> bytes;        // the table as the change leaves it
     std::vector<uint16_t> changed;  // the records put, each once
-    std::vector<uint8_t> index_before;  // itemsptr.dat as read, when the index in memory is as it holds it
+    ItemIndex index;                // the index as the change leaves it
+    DiskStamp index_stamp;          // itemsptr.dat when the index was read
+    std::vector<uint8_t> index_before;  // itemsptr.dat as read, when `index` is as it holds it
+    std::vector<uint16_t> added;        // the records put as added foods (additems)
+    std::vector<std::string> added_extensions;  // their side file columns 21-140, or empty
     bool locked;
 };
 
@@ -24,8 +33,9 @@ enum TableChangeIndex {
 
 // Takes the table's lock (the wait can be given up), finishes a change a killed program left, reads
 // items.asc whole and checks it is whole 102-byte records ending CR LF, and reads itemsptr.dat into the
-// index in memory, made again from the table (with its message) when it is out of step. 0, or -1 after
-// the message, nothing held and nothing changed.
+// change's index, made again from the table (with its message) when it is out of step. A file whose
+// stamp (size, modification time, inode) is as the program last read it is not read again: the program's
+// copy is taken. 0, or -1 after the message, nothing held and nothing changed.
 int16_t table_change_begin(TableChange* change, TableChangeIndex index = table_change_reads_index);
 // Whether `record` of the table, as the change has it, is free ("~~~~" in its first four columns).
 bool table_change_record_free(const TableChange* change, uint16_t record);
@@ -34,14 +44,18 @@ int32_t table_change_free_record(const TableChange* change);
 // The 100 characters of `record` as the change has it into `text` (101 bytes, a NUL over column 99): 0,
 // or -1 when the table has no such record.
 int table_change_record(const TableChange* change, uint16_t record, char* text);
-// Puts the 100 characters `text` over `record` and moves its index entry to the sorted place of its new
+// Puts the 100 characters `text` over `record` and moves its index entry (in the change's index) to the sorted place of its new
 // first four characters when they changed; when only the case of their letters changed, the entry takes
 // them as written unless `key_as_written` is false. 0, or -1 (reported) when the table has no such record.
 int16_t table_change_put(TableChange* change, uint16_t record, const char* text, bool key_as_written = true);
+// table_change_put for a food added (additems): its line of the side file is made from `extension`
+// (columns 21-140 of the side file, 120 characters) or, for nullptr, blank and unknown.
+int16_t table_change_put_added(TableChange* change, uint16_t record, const char* text, const char* extension);
 // Whether itemsptr.dat can be replaced: there is none, or it has write permission bits.
 bool table_change_index_writable();
-// Writes the records put and the index in memory: 0 when both are on disk; -1 after the message, the
-// table and its index then as they were (or, if even that failed, left for the next open to finish).
+// Writes the records put and the change's index, and hands both to the program's table: 0 when both are on
+// disk; -1 after the message, the table and its index then as they were (or, if even that failed, left for
+// the next open to finish), the program's table untouched.
 int16_t table_change_commit(TableChange* change);
 // Closes the table and lets the lock go.
 void table_change_end(TableChange* change);

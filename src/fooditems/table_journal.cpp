@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
 #include "fooditems/food_item.h"
 #include "fooditems/index_entry.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/side_file.h"
 #include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
 
@@ -33,9 +36,11 @@ int table_sync_directory() {
 
 namespace {
 
-constexpr uint8_t journal_mark[4] = {'K', 'V', 'J', '1'};
-constexpr size_t journal_head_bytes = 4 + 4 + 2 + 4;  // mark, table records, records changed, index bytes
-constexpr size_t journal_record_bytes = 2 + item_record_length;
+constexpr uint8_t journal_mark[4] = {'K', 'V', 'J', '2'};
+// mark, table records, records changed, side lines, index check sum before, index bytes
+constexpr size_t journal_head_bytes = 4 + 4 + 2 + 2 + 4 + 4;
+constexpr size_t journal_record_bytes = 2 + 4 + item_record_length;
+constexpr size_t journal_side_bytes = 4 + side_row_length;
 constexpr size_t journal_sum_bytes = 4;
 
 // FNV-1a over the bytes.
@@ -61,35 +66,73 @@ uint32_t get_u32(const uint8_t* at) {
            static_cast<uint32_t>(at[3]) << 24;
 }
 
-// The journal's bytes as they are on disk; false when there is none. `present` says whether a journal of
-// any kind (a file, or something else under its name) is there.
-bool read_journal(std::vector<uint8_t>& bytes, bool& present) {
+enum JournalRead {
+    journal_absent,
+    journal_read,
+    journal_unreadable,   // a file that could not be read
+    journal_too_large,    // larger than any change needs: refused by its size, never read
+    journal_not_a_file,   // a directory, FIFO, device or symbolic link in its place: never followed
+};
+
+// The journal's bytes as they are on disk, looked at by its name alone (a link is not followed).
+JournalRead read_journal(std::vector<uint8_t>& bytes) {
     bytes.clear();
     table_step();
-    FILE* file = dos_open_data(journal_file_name, "rb");
     struct stat status;
-    present = file != nullptr || (lstat(journal_file_name, &status) == 0);
-    if (!file) return false;
-    bool regular = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
-    if (regular) {
+    if (lstat(journal_file_name, &status) != 0) return errno == ENOENT ? journal_absent : journal_unreadable;
+    if (!S_ISREG(status.st_mode)) return journal_not_a_file;
+    if (static_cast<uint64_t>(status.st_size) > table_journal_largest()) return journal_too_large;
+    int file = open(journal_file_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return errno == ELOOP ? journal_not_a_file : journal_unreadable;
+    JournalRead result = journal_unreadable;
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<uint64_t>(status.st_size) <= table_journal_largest()) {
         bytes.resize(static_cast<size_t>(status.st_size));
-        regular = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        if (pread(file, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size())) result = journal_read;
     }
-    std::fclose(file);
-    return regular;
+    close(file);
+    return result;
+}
+
+// Fails the journal's write at `step` once when the test hook says so.
+bool journal_fault(int32_t step) {
+    if (table_journal_fault != step) return false;
+    table_journal_fault = 0;
+    errno = EIO;
+    return true;
 }
 
 }  // namespace
+
+int32_t table_journal_fault = 0;
+
+uint64_t table_journal_largest() {
+    return journal_head_bytes + static_cast<uint64_t>(index_capacity) * (journal_record_bytes + journal_side_bytes) +
+           static_cast<uint64_t>(index_capacity) * index_entry_bytes + journal_sum_bytes;
+}
+
+uint32_t table_journal_sum(const void* bytes, size_t size) {
+    uint32_t sum = check_sum(static_cast<const uint8_t*>(bytes), size);
+    return sum == journal_no_file ? 1u : sum;
+}
 
 std::vector<uint8_t> table_journal_encode(const TableJournal& journal) {
     std::vector<uint8_t> out(journal_mark, journal_mark + 4);
     put_u32(out, journal.table_records);
     put_u16(out, static_cast<uint16_t>(journal.records.size()));
+    put_u16(out, static_cast<uint16_t>(journal.side_before.size()));
+    put_u32(out, journal.index_before);
     put_u32(out, static_cast<uint32_t>(journal.index.size()));
     for (size_t i = 0; i < journal.records.size(); ++i) {
         put_u16(out, journal.records[i]);
+        put_u32(out, journal.before[i]);
         const char* text = journal.texts.data() + i * item_record_length;
         out.insert(out.end(), text, text + item_record_length);
+    }
+    for (size_t i = 0; i < journal.side_before.size(); ++i) {
+        put_u32(out, journal.side_before[i]);
+        const char* text = journal.side_texts.data() + i * side_row_length;
+        out.insert(out.end(), text, text + side_row_length);
     }
     out.insert(out.end(), journal.index.begin(), journal.index.end());
     put_u32(out, check_sum(out.data(), out.size()));
@@ -100,21 +143,34 @@ bool table_journal_decode(const uint8_t* bytes, size_t size, TableJournal* journ
     if (size < journal_head_bytes + journal_sum_bytes || std::memcmp(bytes, journal_mark, 4) != 0) return false;
     uint32_t table_records = get_u32(bytes + 4);
     size_t records = get_u16(bytes + 8);
-    size_t index_bytes = get_u32(bytes + 10);
+    size_t side_lines = get_u16(bytes + 10);
+    uint32_t index_before = get_u32(bytes + 12);
+    size_t index_bytes = get_u32(bytes + 16);
     if (index_bytes % index_entry_bytes != 0 || index_bytes > static_cast<size_t>(index_capacity) * index_entry_bytes)
         return false;
-    size_t expected = journal_head_bytes + records * journal_record_bytes + index_bytes + journal_sum_bytes;
+    if (side_lines != 0 && side_lines != records) return false;
+    size_t expected = journal_head_bytes + records * journal_record_bytes + side_lines * journal_side_bytes +
+                      index_bytes + journal_sum_bytes;
     if (size != expected) return false;
     if (check_sum(bytes, size - journal_sum_bytes) != get_u32(bytes + size - journal_sum_bytes)) return false;
     journal->table_records = table_records;
+    journal->index_before = index_before;
     journal->records.clear();
+    journal->before.clear();
     journal->texts.clear();
+    journal->side_before.clear();
+    journal->side_texts.clear();
     const uint8_t* at = bytes + journal_head_bytes;
     for (size_t i = 0; i < records; ++i, at += journal_record_bytes) {
         uint16_t record = get_u16(at);
         if (record >= table_records) return false;
         journal->records.push_back(record);
-        journal->texts.insert(journal->texts.end(), at + 2, at + 2 + item_record_length);
+        journal->before.push_back(get_u32(at + 2));
+        journal->texts.insert(journal->texts.end(), at + 6, at + 6 + item_record_length);
+    }
+    for (size_t i = 0; i < side_lines; ++i, at += journal_side_bytes) {
+        journal->side_before.push_back(get_u32(at));
+        journal->side_texts.insert(journal->side_texts.end(), at + 4, at + 4 + side_row_length);
     }
     journal->index.assign(at, at + index_bytes);
     return true;
@@ -122,51 +178,74 @@ bool table_journal_decode(const uint8_t* bytes, size_t size, TableJournal* journ
 
 int table_journal_write(const TableJournal& journal) {
     std::vector<uint8_t> bytes = table_journal_encode(journal);
-    DosSafeFile file;
     table_step();
-    if (dos_safe_create(journal_file_name, &file) != 0) return -1;
-    dos_safe_write(&file, bytes.data(), bytes.size());
+    int file = journal_fault(1) ? -1
+                                : open(journal_file_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file < 0) return -1;
+    bool ok = !journal_fault(2) && write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     table_step();
-    if (dos_safe_ready(&file) != 0) return -1;
-    table_step();
-    if (dos_safe_commit(&file) != 0) return -1;
-    return table_sync_directory();
+    // A new file's sync gets its name onto the disk with it.
+    ok = ok && !journal_fault(3) && fsync(file) == 0;
+    ok = close(file) == 0 && ok;
+    return ok ? 0 : -1;
 }
 
 namespace {
 
-// Whether items.asc is a file of exactly `records` records: the table the journal was made on.
-bool table_has_records(uint32_t records) {
-    FILE* file = dos_open_data(item_file_name, "rb");
+// Writes `texts` (`length` bytes each, for `records`) over the open file `file` of lines of `line_length`
+// bytes, in runs of neighbouring lines, one write a run, each line's end left as it is on disk.
+bool write_line_runs(int file, const std::vector<uint16_t>& records, const std::vector<char>& texts, size_t length,
+                     size_t line_length) {
+    std::vector<size_t> order(records.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return records[a] < records[b]; });
+    std::vector<char> run;
+    for (size_t i = 0; i < order.size();) {
+        uint16_t first = records[order[i]];
+        size_t j = i;
+        run.clear();
+        while (j < order.size() && records[order[j]] == first + (j - i)) {
+            const char* text = texts.data() + order[j] * length;
+            if (j > i) run.insert(run.end(), {'\r', '\n'});
+            run.insert(run.end(), text, text + length);
+            ++j;
+        }
+        table_step();
+        off_t offset = static_cast<off_t>(first) * static_cast<off_t>(line_length);
+        if (pwrite(file, run.data(), run.size(), offset) != static_cast<ssize_t>(run.size())) return false;
+        i = j;
+    }
+    return true;
+}
+
+// Writes lines of `name`, a file of exactly `records` lines of `line_length` bytes, and syncs it.
+bool write_lines(const char* name, uint32_t records, const std::vector<uint16_t>& changed,
+                 const std::vector<char>& texts, size_t length, size_t line_length) {
+    table_step();
+    FILE* file = dos_open_data(name, "r+b");
     if (!file) return false;
+    int descriptor = fileno(file);
     struct stat status;
-    bool same = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) &&
-                static_cast<uint64_t>(status.st_size) == static_cast<uint64_t>(records) * item_line_length;
+    bool ok = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+              static_cast<uint64_t>(status.st_size) == static_cast<uint64_t>(records) * line_length;
+    ok = ok && write_line_runs(descriptor, changed, texts, length, line_length);
+    if (ok && !changed.empty()) {
+        table_step();
+        ok = fdatasync(descriptor) == 0;
+    }
     std::fclose(file);
-    return same;
+    return ok;
 }
 
 }  // namespace
 
 int table_journal_apply(const TableJournal& journal) {
-    table_step();
-    FILE* file = dos_open_data(item_file_name, "r+b");
-    if (!file) return table_apply_records_failed;
-    int table = fileno(file);
-    struct stat status;
-    bool ok = fstat(table, &status) == 0 && S_ISREG(status.st_mode) &&
-              static_cast<uint64_t>(status.st_size) == static_cast<uint64_t>(journal.table_records) * item_line_length;
-    for (size_t i = 0; ok && i < journal.records.size(); ++i) {
-        table_step();
-        const char* text = journal.texts.data() + i * item_record_length;
-        ok = pwrite(table, text, item_record_length, item_record_offset(journal.records[i])) == item_record_length;
-    }
-    if (ok) {
-        table_step();
-        ok = fdatasync(table) == 0;
-    }
-    std::fclose(file);
-    if (!ok) return table_apply_records_failed;
+    if (!write_lines(item_file_name, journal.table_records, journal.records, journal.texts, item_record_length,
+                     item_line_length))
+        return table_apply_records_failed;
+    if (!journal.side_before.empty() && !write_lines(side_file_name, journal.table_records, journal.records,
+                                                     journal.side_texts, side_row_length, side_line_length))
+        return table_apply_records_failed;
 
     if (journal.index.empty()) return 0;  // a change of records only
     DosSafeFile index;
@@ -176,37 +255,121 @@ int table_journal_apply(const TableJournal& journal) {
     table_step();
     if (dos_safe_ready(&index) != 0) return table_apply_index_failed;
     table_step();
+    // Its name need not reach the disk now: an index lost by a crash is the old one, made again from the
+    // table by the next open, or put in place again by the journal.
     if (dos_safe_commit(&index) != 0) return table_apply_index_failed;
-    // The new index is in place; getting its name onto the disk is as much as can be done now.
-    table_sync_directory();
     return 0;
 }
 
 int table_journal_remove() {
     table_step();
-    if (dos_remove(journal_file_name) != 0) return -1;
-    return table_sync_directory();
+    return dos_remove(journal_file_name) == 0 ? 0 : -1;
 }
+
+namespace {
+
+enum JournalFit { journal_fits_before, journal_fits_after, journal_fits_neither };
+
+}  // namespace
+
+uint32_t table_journal_file_sum(const char* name, const std::vector<uint8_t>& expected, bool& after) {
+    after = false;
+    FILE* file = dos_open_data(name, "rb");
+    if (!file) return journal_no_file;
+    std::vector<uint8_t> bytes(static_cast<size_t>(index_capacity) * index_entry_bytes + 1);
+    size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    bytes.resize(got);
+    after = bytes == expected;
+    return table_journal_sum(bytes.data(), bytes.size());
+}
+
+namespace {
+
+// Where the lines of `name` (of `line_length` bytes, `length` of them journaled) stand against the
+// journal: each in its before-state or its after-state.
+JournalFit lines_fit(const char* name, const TableJournal& journal, const std::vector<uint32_t>& before,
+                     const std::vector<char>& texts, size_t length, size_t line_length) {
+    FILE* file = dos_open_data(name, "rb");
+    if (!file) return journal_fits_neither;
+    struct stat status;
+    bool ok = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) &&
+              static_cast<uint64_t>(status.st_size) == static_cast<uint64_t>(journal.table_records) * line_length;
+    bool all_after = true;
+    std::vector<char> text(length);
+    for (size_t i = 0; ok && i < journal.records.size(); ++i) {
+        off_t offset = static_cast<off_t>(journal.records[i]) * static_cast<off_t>(line_length);
+        ok = pread(fileno(file), text.data(), length, offset) == static_cast<ssize_t>(length);
+        bool after = ok && std::memcmp(text.data(), texts.data() + i * length, length) == 0;
+        ok = ok && (after || table_journal_sum(text.data(), length) == before[i]);
+        all_after = all_after && after;
+    }
+    std::fclose(file);
+    return ok ? (all_after ? journal_fits_after : journal_fits_before) : journal_fits_neither;
+}
+
+// Where the table's records, and their lines of the side file, stand against the journal.
+JournalFit records_fit(const TableJournal& journal) {
+    JournalFit records = lines_fit(item_file_name, journal, journal.before, journal.texts, item_record_length,
+                                   item_line_length);
+    if (records == journal_fits_neither || journal.side_before.empty()) return records;
+    JournalFit side = lines_fit(side_file_name, journal, journal.side_before, journal.side_texts, side_row_length,
+                                side_line_length);
+    if (side == journal_fits_neither) return side;
+    return records == journal_fits_after && side == journal_fits_after ? journal_fits_after : journal_fits_before;
+}
+
+// Whether the table and its index are in the state the journal expects before it, or in its after-state
+// (the index written or not yet), or neither: a journal made for another table.
+JournalFit journal_fit(const TableJournal& journal) {
+    JournalFit records = records_fit(journal);
+    if (records == journal_fits_neither || journal.index.empty()) return records;
+    bool index_after = false;
+    bool index_before = table_journal_file_sum(index_file_name, journal.index, index_after) == journal.index_before;
+    if (index_after) return records == journal_fits_after ? journal_fits_after : journal_fits_neither;
+    return index_before ? journal_fits_before : journal_fits_neither;
+}
+
+TableRecovery set_aside() {
+    table_step();
+    return std::rename(journal_file_name, journal_foreign_name) == 0 ? table_recovery_foreign : table_recovery_failed;
+}
+
+}  // namespace
 
 TableRecovery table_journal_recover() {
     std::vector<uint8_t> bytes;
-    bool present = false;
-    bool read = read_journal(bytes, present);
-    if (!present) return table_recovery_none;
-    if (!read) return table_recovery_failed;
+    JournalRead read = read_journal(bytes);
+    if (read == journal_absent) return table_recovery_none;
+    if (read == journal_not_a_file) return table_recovery_not_a_file;
+    if (read == journal_too_large) return set_aside();
+    if (read != journal_read) return table_recovery_failed;
     TableJournal journal;
-    // A journal is only ever put in place whole, and for the table as it then was: one that is not whole,
-    // or was made on another table, is no change of this one.
-    if (!table_journal_decode(bytes.data(), bytes.size(), &journal) || !table_has_records(journal.table_records))
+    // A journal is synced whole before the table is touched: one that is not whole was cut off before
+    // the change began.
+    if (!table_journal_decode(bytes.data(), bytes.size(), &journal))
         return table_journal_remove() == 0 ? table_recovery_dropped : table_recovery_failed;
-    if (table_journal_apply(journal) != 0) return table_recovery_failed;
+    JournalFit fit = journal_fit(journal);
+    if (fit == journal_fits_neither) return set_aside();
+    if (fit == journal_fits_before && table_journal_apply(journal) != 0) return table_recovery_failed;
     return table_journal_remove() == 0 ? table_recovery_finished : table_recovery_failed;
 }
 
 bool table_journal_finish() {
-    if (table_journal_recover() != table_recovery_failed) return true;
-    item_report(item_message_unfinished_change);
-    return false;
+    switch (table_journal_recover()) {
+    case table_recovery_failed:
+        item_report(item_message_unfinished_change);
+        return false;
+    case table_recovery_not_a_file:
+        item_report(item_message_journal_not_a_file);
+        return false;
+    case table_recovery_foreign:
+        // Nothing of it was written: the table is as it was, and the change asked for goes on.
+        item_report_lasting(item_message_foreign_journal);
+        return true;
+    default:
+        return true;
+    }
 }
 
 void table_journal_recover_if_idle() {

@@ -12,6 +12,8 @@
 #include "fooditems/item_messages.h"
 #include "platform/dos_files.h"
 
+// Process-wide: the lock belongs to the process (flock), so its waits, the way ESC gives one up and the
+// open file that holds it exist once however many changes are made.
 int32_t table_lock_report_ms = 1000;
 int32_t table_lock_give_up_ms = 60000;
 bool (*table_lock_wait_given_up)() = nullptr;

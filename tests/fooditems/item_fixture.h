@@ -93,6 +93,14 @@ inline std::string item_code(int number) {
 // tests of a program run in one process.
 inline void forget_index() { item_tables_reset(); }
 
+// A fresh working directory with items.asc of `records` and an index in record order, the table opened;
+// false when any of it failed.
+inline bool make_open_table(const std::vector<std::string>& records) {
+    forget_index();
+    return !make_work_dir().empty() && write_file("items.asc", item_table(records)) &&
+           write_file("itemsptr.dat", index_in_record_order(records)) && open_item_file() == 0;
+}
+
 // A MealEntry's fields as one text, for comparing entries field by field.
 inline std::string entry_fields(const MealEntry& entry) {
     std::string text = std::string(entry.name) + "|" + entry.measure + "|" + entry.typical_serving;

@@ -23,13 +23,7 @@
 namespace {
 
 // Writes items.asc and an index in record order, and opens the table.
-void make_table(const std::vector<std::string>& records) {
-    forget_index();
-    ASSERT_FALSE(make_work_dir().empty());
-    ASSERT_TRUE(write_file("items.asc", item_table(records)));
-    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
-    ASSERT_EQ(open_item_file(), 0);
-}
+void make_table(const std::vector<std::string>& records) { ASSERT_TRUE(make_open_table(records)); }
 
 std::string trimmed(const char* text) {
     std::string value = text;

@@ -23,6 +23,12 @@ TEST(ItemTableCheck, WholeRecordsEndingCrLfOnly) {
     for (const std::string& record : item_records({"Apple", "Banana"}, 1)) lone_lf += record + "\n";
     std::string cr_only = records;
     cr_only[2 * item_line_length - 1] = '\r';  // record 1 ends CR CR
+    std::string nul_inside = records;
+    nul_inside[item_line_length + 40] = '\0';  // record 1, column 40
+    std::string tab_first = records;
+    tab_first[0] = '\t';
+    std::string nul_last_column = records;
+    nul_last_column[item_line_length + 99] = '\0';  // as the item editor writes it
     struct Case {
         const char* what;
         std::string bytes;
@@ -34,6 +40,9 @@ TEST(ItemTableCheck, WholeRecordsEndingCrLfOnly) {
         {"an empty table", "", item_table_whole, 0},
         {"lone LF line ends", lone_lf, item_table_bad_line_end, 0},
         {"a record ending CR CR", cr_only, item_table_bad_line_end, 1},
+        {"a NUL inside a record", nul_inside, item_table_control_byte, 1},
+        {"a tab in column 0", tab_first, item_table_control_byte, 0},
+        {"a NUL in column 99", nul_last_column, item_table_whole, 0},
         {"bytes after the last record", records + "Fig", item_table_cut_short, 3},
         {"the last line end missing", records.substr(0, records.size() - 2), item_table_cut_short, 2},
         {"a table shorter than a record", "Apple\r\n", item_table_cut_short, 0},
@@ -51,6 +60,8 @@ TEST(ItemTableCheck, WholeRecordsEndingCrLfOnly) {
     item_table_fault_text(fault, "items.asc", text, sizeof text);
     EXPECT_STREQ(text,
                  "items.asc: line 1 does not end in CR LF; nothing changed.");
+    item_table_fault_text(item_table_check(nul_inside.data(), nul_inside.size()), "items.asc", text, sizeof text);
+    EXPECT_STREQ(text, "items.asc: line 2 holds a control character; nothing changed.");
 }
 
 TEST(ItemTableFile, RecordsReadFromMemoryAndASpanWrittenInOnePiece) {

@@ -38,6 +38,34 @@ inline bool table_files_in_step() {
                          static_cast<int32_t>(records.size()), bytes.data(), bytes.size());
 }
 
+// Changes the table and its index by hand, as another table would differ: column 98 of every record and six
+// more bytes of index. A journal left by a change of the table as it was must then be set aside unapplied.
+inline void change_table_by_hand() {
+    std::vector<unsigned char> table = read_file("items.asc");
+    for (size_t at = 98; at < table.size(); at += item_line_length) table[at] = table[at] == 'Z' ? 'Y' : 'Z';
+    ASSERT_TRUE(write_file("items.asc", table));
+    std::vector<unsigned char> index = read_file("itemsptr.dat");
+    index.insert(index.end(), 6, 0);
+    ASSERT_TRUE(write_file("itemsptr.dat", index));
+}
+
+// A whole journal left by a kill, put over the table changed by hand: set aside, nothing of it written.
+inline void check_journal_set_aside(const std::function<void()>& prepare, const std::vector<unsigned char>& journal) {
+    TableJournal decoded;
+    if (journal.empty() || !table_journal_decode(journal.data(), journal.size(), &decoded)) return;
+    SCOPED_TRACE("the journal over another table");
+    prepare();
+    change_table_by_hand();
+    std::vector<unsigned char> table = read_file("items.asc");
+    ASSERT_TRUE(write_file("items.jnl", journal));
+    forget_index();
+    load_index();
+    EXPECT_FALSE(file_exists("items.jnl"));
+    EXPECT_EQ(read_file("items.jnl.foreign"), journal);
+    EXPECT_EQ(read_file("items.asc"), table);
+    std::remove("items.jnl.foreign");
+}
+
 // For step 1, 2, ...: `prepare` makes the working directory, `change` runs in a child that is killed at
 // that step, then the table is opened as the next program opens it and `check` looks at what it holds
 // (`whole`: the child ended by itself). Ends at the first step the change never reaches.
@@ -63,13 +91,16 @@ inline void kill_at_every_step(const std::function<void()>& prepare, const std::
             ASSERT_TRUE(WIFSIGNALED(status));
             ASSERT_EQ(WTERMSIG(status), SIGKILL);
         }
+        std::vector<unsigned char> journal = read_file("items.jnl");
         forget_index();
         ASSERT_EQ(load_index(), 0);
         EXPECT_FALSE(file_exists("items.jnl"));
+        EXPECT_FALSE(file_exists("items.jnl.foreign"));
         EXPECT_TRUE(table_files_in_step());
         ASSERT_EQ(open_item_file(), 0);
         check(ended_by_itself);
         close_item_file();
+        check_journal_set_aside(prepare, journal);
     }
     EXPECT_TRUE(ended_by_itself);
 }

@@ -338,3 +338,47 @@ TEST(AddItems, NamesMatchOnTheirFirst24Columns) {
 
 
 }  // namespace
+
+namespace {
+
+// itemsext.asc beside the table: each food added gets its line, from the items.new line's extension (after
+// a '|' at column 100) or blank and unknown; without a side file none is made.
+TEST(AddItems, EachAddedFoodGetsItsLineOfTheSideFile) {
+    const std::string unknowns = [] {
+        std::string text;
+        for (int i = 0; i < 10; ++i) text += " unknown";
+        return text;
+    }();
+    auto line = [&](const std::string& record, const std::string& plain, const std::string& values) {
+        return record.substr(0, 20) + "|" + plain + std::string(40 - plain.size(), ' ') + values + "\r\n";
+    };
+    const std::string beet_values = "     2.8" + unknowns.substr(8);
+    for (bool with_side_file : {true, false}) {
+        SCOPED_TRACE(with_side_file ? "with itemsext.asc" : "without");
+        make_table(2);
+        std::vector<std::string> records = item_records({"Apple", "Banana", "Carrot"}, 2);
+        std::string side;
+        for (const std::string& record : records) side += line(record, "", unknowns);
+        if (with_side_file) {
+            ASSERT_TRUE(write_file("itemsext.asc", side));
+        }
+        const std::string beet = new_record("Beet");
+        const std::string fig = new_record("Fig");
+        ASSERT_TRUE(write_file("items.new", beet + "|" + line(beet, "Beets, boiled", beet_values).substr(21) + fig +
+                                                "\r\n"));
+        ToolRun run = run_tool("additems", " aa");
+        EXPECT_EQ(run.status, 0);
+        if (!with_side_file) {
+            EXPECT_FALSE(file_exists("itemsext.asc"));
+            continue;
+        }
+        std::vector<unsigned char> bytes = read_file("itemsext.asc");
+        std::string after(bytes.begin(), bytes.end());
+        ASSERT_EQ(after.size(), 5u * 143);
+        EXPECT_EQ(after.substr(0, 3 * 143), side.substr(0, 3 * 143));
+        EXPECT_EQ(after.substr(3 * 143, 143), line(beet, "Beets, boiled", beet_values));
+        EXPECT_EQ(after.substr(4 * 143, 143), line(fig, "", unknowns));
+    }
+}
+
+}  // namespace

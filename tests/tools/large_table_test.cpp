@@ -53,4 +53,30 @@ TEST(LargeTable, The3500thFoodIsFoundAfterReindexAndAfterAdditems) {
     EXPECT_EQ(found_by_korvale("AAA food 0"), "AAA food 0         ");
 }
 
+// A table of 6000 records, more than the index holds: every program names its size, the first 5000
+// records are found, and additems adds into free records among them but refuses to add past them.
+TEST(LargeTable, ATableOver5000RecordsIsNamedAndItsFirst5000Found) {
+    const std::string over = "items.asc holds 6000 records; Korvale's index holds 5000 at most: the foods past record "
+                             "5000 cannot be found.";
+    // Foods at records 0-5899, free records at 5900-5999 only; record 50 free in the second run.
+    for (bool free_within : {false, true}) {
+        SCOPED_TRACE(free_within ? "a free record within the first 5000" : "free records past 5000 only");
+        ASSERT_FALSE(make_work_dir().empty());
+        std::vector<std::string> names;
+        for (int i = 0; i < 5900; ++i) names.push_back(free_within && i == 50 ? "~~~~" : item_code(i) + " food");
+        ASSERT_TRUE(write_file("items.asc", item_table(item_records(names, 100))));
+        ASSERT_TRUE(write_file("itemsptr.dat", std::string("old")));
+        ASSERT_TRUE(write_file("items.new", item_record("ZZZ new food") + "\r\n"));
+        ToolRun run = run_tool("additems", " aa");
+        EXPECT_NE(run.output.find(over), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("No room"), std::string::npos);
+        EXPECT_EQ(run.status, free_within ? 0 : 1);
+        EXPECT_EQ(read_file("itemsptr.dat").size(), 5000u * 6);
+        EXPECT_EQ(found_by_korvale("ZZZ new").empty(), !free_within);
+        EXPECT_EQ(found_by_korvale(item_code(10) + " food").substr(0, 8), item_code(10) + " food");
+        // reindex refuses the table, and says so in its status.
+        EXPECT_EQ(run_tool("reindex", "  ").status, 1);
+    }
+}
+
 }  // namespace

@@ -1,7 +1,11 @@
 // reindex as a process: its texts, the index it writes, and the files it leaves alone.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -132,6 +136,7 @@ TEST(Reindex, NothingToIndexLeavesTheOldIndex) {
         auto before = directory_files();
         ToolRun run = run_tool("reindex", "  ");
         EXPECT_EQ(run.output, c.output);
+        EXPECT_EQ(run.status, 1);
         EXPECT_EQ(directory_files(), before);
     }
 }
@@ -142,7 +147,7 @@ TEST(Reindex, MoreThan5000RecordsLeaveTheOldIndex) {
     make_dir_with(item_records(names, 0));
     auto before = directory_files();
     ToolRun run = run_tool("reindex", "  ");
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("\r5000\n\nThe FOOD ITEM TABLE has more than 5000 records; the INDEX was not changed.\n" +
                               not_run + all_done),
               std::string::npos);
@@ -164,6 +169,7 @@ TEST(Reindex, AReadOnlyIndexIsNotReplaced) {
     ToolRun run = run_tool("reindex", "  ");
     EXPECT_EQ(run.output, intro + press_any + reading + counters(0, 2) + "Can't open new index (itemsptr.dat) ..." +
                               all_done);
+    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(directory_files(), before);
 }
 
@@ -183,6 +189,8 @@ TEST(Reindex, RefusesADamagedTableNamingTheLine) {
         {"a lone CR", carrot + "\r\r\n" + beet + "\r\n", "line 1 does not end in CR LF"},
         {"an overlong line", carrot + "xx\r\n" + beet + "\r\n", "line 1 does not end in CR LF"},
         {"a table cut short", carrot + "\r\n" + beet.substr(0, 40), "line 2 is cut short"},
+        {"a NUL inside a record", carrot + "\r\n" + beet.substr(0, 30) + std::string(1, '\0') + beet.substr(31) + "\r\n",
+         "line 2 holds a control character"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,6 +201,7 @@ TEST(Reindex, RefusesADamagedTableNamingTheLine) {
         ToolRun run = run_tool("reindex", "  ");
         EXPECT_EQ(run.output, intro + press_any + reading + "\n\nitems.asc: " + c.fault + "; nothing changed.\n" +
                                   not_run + all_done);
+        EXPECT_EQ(run.status, 1);
         EXPECT_EQ(directory_files(), before);
     }
 }
@@ -212,6 +221,41 @@ TEST(Reindex, AFileSizeLimitFailsTheWriteAndEndsNothing) {
     setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_NE(run.status, -1) << run.output;
     EXPECT_EQ(directory_files(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The wait for another program's lock given up with ESC: nothing written, and the status says so.
+TEST(Reindex, AWaitGivenUpEndsWithStatus1) {
+    make_dir_with(item_records({"Banana", "Apple"}, 0));
+    auto before = directory_files();
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        int descriptor = open("items.asc", O_RDONLY);
+        flock(descriptor, LOCK_EX);
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(1);
+        // Held until the test has run reindex.
+        if (read(done[0], &byte, 1) < 0) _exit(1);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ToolRun run = run_tool("reindex", "  \x1b");
+    ASSERT_EQ(write(done[1], &byte, 1), 1);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_NE(run.output.find("still in use by another program; nothing changed."), std::string::npos) << run.output;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(directory_files(), before);
+    for (int descriptor : {ready[0], ready[1], done[0], done[1]}) close(descriptor);
 }
 
 }  // namespace

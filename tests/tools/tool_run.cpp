@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-ToolRun run_tool(const char* tool, const std::string& keys) {
+namespace {
+
+ToolRun run_program(const char* tool, const std::string& keys, const char* inject) {
     ToolRun run{"", -1};
     std::string path = std::string(KORVALE_BUILD_DIR) + "/" + tool;
     int keys_pipe[2];
@@ -25,7 +27,15 @@ ToolRun run_tool(const char* tool, const std::string& keys) {
         close(keys_pipe[1]);
         close(output_pipe[0]);
         close(output_pipe[1]);
-        execl(path.c_str(), tool, static_cast<char*>(nullptr));
+        if (inject) {
+            // The leak checker cannot run under a tracer.
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            std::string injection = std::string("inject=unlink:") + inject;
+            execlp("strace", "strace", "-f", "-o", "/dev/null", "-e", "trace=unlink", "-e", injection.c_str(),
+                   path.c_str(), static_cast<char*>(nullptr));
+        } else {
+            execl(path.c_str(), tool, static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
     close(keys_pipe[0]);
@@ -42,4 +52,13 @@ ToolRun run_tool(const char* tool, const std::string& keys) {
     int status = 0;
     if (waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
     return run;
+}
+
+}  // namespace
+
+ToolRun run_tool(const char* tool, const std::string& keys) { return run_program(tool, keys, nullptr); }
+
+ToolRun run_tool_with_unlink(const char* tool, const std::string& keys, const char* inject) {
+    if (system("command -v strace >/dev/null 2>&1") != 0) return ToolRun{"", -1};
+    return run_program(tool, keys, inject);
 }

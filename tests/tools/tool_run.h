@@ -10,3 +10,7 @@ struct ToolRun {
 
 // Runs KORVALE_BUILD_DIR/<tool> with `keys` as its whole standard input.
 ToolRun run_tool(const char* tool, const std::string& keys);
+
+// The same under strace with every unlink(2) answered as `inject` says: "signal=KILL" kills a change of the
+// table just before its journal is removed, "error=EIO" fails the removal. Status -1 without strace.
+ToolRun run_tool_with_unlink(const char* tool, const std::string& keys, const char* inject);

@@ -59,19 +59,30 @@ void make_merge_dir() {
 
 TEST(AddItemsFaults, AFaultAtAnyStepOfEitherSaveLeavesTableAndIndexAsTheyWere) {
     const std::string tail = "No food was added; the FOOD ITEM TABLE and its INDEX are as they were.\n\n\nAlldone...";
-    for (int save : {0, 1}) {  // the journal, then the index
-        for (DosFaultStep step : {dos_fault_create, dos_fault_write, dos_fault_sync, dos_fault_disk_full,
-                                  dos_fault_close, dos_fault_rename}) {
-            SCOPED_TRACE(std::to_string(save) + " " + std::to_string(step));
-            make_merge_dir();
-            auto before = directory_files();
-            dos_fault_inject(step, save, 10);
-            std::string output = run_here(additems_run, " aa");
-            dos_fault_inject(dos_fault_none);
-            ASSERT_GE(output.size(), tail.size());
-            EXPECT_EQ(output.substr(output.size() - tail.size()), tail);
-            EXPECT_EQ(directory_files(), before);
-        }
+    // The journal: made, written, synced.
+    for (int32_t step : {1, 2, 3}) {
+        SCOPED_TRACE("journal " + std::to_string(step));
+        make_merge_dir();
+        auto before = directory_files();
+        table_journal_fault = step;
+        std::string output = run_here(additems_run, " aa");
+        table_journal_fault = 0;
+        ASSERT_GE(output.size(), tail.size());
+        EXPECT_EQ(output.substr(output.size() - tail.size()), tail);
+        EXPECT_EQ(directory_files(), before);
+    }
+    // The index.
+    for (DosFaultStep step : {dos_fault_create, dos_fault_write, dos_fault_sync, dos_fault_disk_full, dos_fault_close,
+                              dos_fault_rename}) {
+        SCOPED_TRACE("index " + std::to_string(step));
+        make_merge_dir();
+        auto before = directory_files();
+        dos_fault_inject(step, 0, 10);
+        std::string output = run_here(additems_run, " aa");
+        dos_fault_inject(dos_fault_none);
+        ASSERT_GE(output.size(), tail.size());
+        EXPECT_EQ(output.substr(output.size() - tail.size()), tail);
+        EXPECT_EQ(directory_files(), before);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "fooditems/item_index.h"
 #include "fooditems/item_messages.h"
 #include "fooditems/item_table.h"
+#include "fooditems/side_file.h"
 #include "fooditems/table_change.h"
 #include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
@@ -31,7 +32,10 @@ ItemMessages additems_messages = {
         "\n\nA change of the FOOD ITEM TABLE left unfinished could not be finished; nothing changed.\n",
     },
     dialog_report,
+    nullptr,
 };
+
+static_assert(item_message_table_not_read - item_message_foreign_journal + 1 == dialog_table_text_count);
 
 // A path as the user names it: "a:items.new" with the drive letter typed. This PC has one disk, the
 // current directory, so the file itself is opened by its name alone.
@@ -49,11 +53,11 @@ void make_path(DrivePath& path, int key, const char* name) {
 // Whether a byte is a control character that no food record holds.
 bool control_byte(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-// Reads every record of items.new, each the first 100 characters of a line (the rest of a longer line
-// is not part of it); false, after naming the line, when a line is not a whole record: shorter than 100
+// Reads every record of items.new, each the first 100 characters of a line, with the side file's columns
+// that a line may carry after a '|' at column 100 (the rest of a longer line is not part of it); false, after naming the line, when a line is not a whole record: shorter than 100
 // characters, or holding a control byte among its first 99 (the last column may hold the 0 byte the table
 // editor writes).
-bool read_new_records(FILE* file, std::vector<std::string>& records) {
+bool read_new_records(FILE* file, std::vector<std::string>& records, std::vector<std::string>& extensions) {
     std::string line;
     long number = 0;
     int c = 0;
@@ -75,38 +79,53 @@ bool read_new_records(FILE* file, std::vector<std::string>& records) {
             return false;
         }
         records.push_back(line.substr(0, item_record_length));
+        // The side file's columns 21-140 after a '|' at column 100, when the line carries them.
+        bool extended = line.size() >= static_cast<size_t>(item_record_length + 1 + side_extension_length) &&
+                        line[item_record_length] == '|';
+        extensions.push_back(extended ? line.substr(item_record_length + 1, side_extension_length) : std::string());
         if (c == EOF) return true;
     }
 }
 
-// Merges the records one by one into the change; stops when no free record is left.
-void merge_records(const std::vector<std::string>& records, TableChange& change) {
+// Merges the records one by one into the change; stops when no free record is left. False when a food
+// was refused because the free records past the first 5000 cannot be found by the index.
+bool merge_records(const std::vector<std::string>& records, const std::vector<std::string>& extensions,
+                   TableChange& change) {
     char candidate[item_record_length + 1];
-    for (const std::string& record : records) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::string& record = records[i];
         char match[additems_match_length + 1];
         std::memcpy(match, record.data(), additems_match_length);
         match[additems_match_length] = '\0';
         std::printf("\rAdding: %s", match);
 
         int32_t target = -1;
-        int16_t start = index_lookup(match);
+        int16_t start = index_lookup(change.index, match);
         if (start != -1) {
-            int16_t found = index_search_with(item_table_record, &change.bytes, match, additems_match_length, start,
-                                              candidate);
-            if (found != -1) target = index_records[found];
+            int16_t found = index_search_with(change.index, item_table_record, &change.bytes, match,
+                                              additems_match_length, start, candidate);
+            if (found != -1) target = change.index.records[found];
         }
         if (target == -1) target = table_change_free_record(&change);
+        if (target == -1 && change.table.records > index_capacity) {
+            item_report_count(item_message_table_over_index, static_cast<long>(change.table.records));
+            return false;
+        }
         if (target == -1) {
             dialog_say("\nNo room for additional items, rest skipped \n");
-            return;
+            return true;
         }
-        if (table_change_put(&change, static_cast<uint16_t>(target), record.data()) != 0) return;
+        const char* extension = extensions[i].empty() ? nullptr : extensions[i].data();
+        if (table_change_put_added(&change, static_cast<uint16_t>(target), record.data(), extension) != 0) return true;
     }
+    return true;
 }
 
 }  // namespace
 
 int additems_run() {
+    for (int i = 0; i < dialog_table_text_count; ++i)
+        additems_messages.texts[item_message_foreign_journal + i] = dialog_table_texts[i];
     item_messages = &additems_messages;
     table_lock_wait_given_up = dialog_escape_pressed;
     dialog_say("\n\n\nThis program add the new food items (located\n");
@@ -148,7 +167,8 @@ int additems_run() {
     }
     dialog_say("New Items opened...\n");
     std::vector<std::string> records;
-    bool whole = read_new_records(new_items, records);
+    std::vector<std::string> extensions;
+    bool whole = read_new_records(new_items, records, extensions);
     std::fclose(new_items);
 
     // The table and its index are read as they are now and written back in one change, under the lock.
@@ -159,12 +179,13 @@ int additems_run() {
     int status = 1;
     TableChange change;
     if (whole && table_change_begin(&change) == 0) {
-        status = 0;
-        merge_records(records, change);
+        status = merge_records(records, extensions, change) ? 0 : 1;
         if (table_change_commit(&change) != 0) {
             dialog_say("No food was added; the FOOD ITEM TABLE and its INDEX are as they were.\n");
             status = 1;
         }
+        // A journal left after the change: the change is not finished.
+        if (table_change_failed) status = 1;
         table_change_end(&change);
     }
     additems_messages.texts[item_message_cant_open_item_file] = nullptr;

@@ -16,7 +16,7 @@ namespace {
 
 void say(const char* text) { dialog_say(text); }
 
-const ItemMessages reindex_messages = {
+ItemMessages reindex_messages = {
     {
         nullptr,
         nullptr,
@@ -30,16 +30,17 @@ const ItemMessages reindex_messages = {
         "\n\nA change of the FOOD ITEM TABLE left unfinished could not be finished; nothing changed.\n",
     },
     dialog_report,
+    nullptr,
 };
 
-// The keys of every record, in record order, into the index in memory: the number of records.
-int read_keys(const TableChange& change) {
+// The keys of every record, in record order, into the change's index: the number of records.
+int read_keys(TableChange& change) {
     int count = change.table.records;
     for (int record = 0; record < count; ++record) {
         dialog_counter(record);
-        std::memcpy(index_keys[record], change.bytes.data() + item_record_offset(static_cast<uint16_t>(record)),
+        std::memcpy(change.index.keys[record], change.bytes.data() + item_record_offset(static_cast<uint16_t>(record)),
                     item_key_length);
-        index_records[record] = static_cast<uint16_t>(record);
+        change.index.records[record] = static_cast<uint16_t>(record);
     }
     dialog_counter(count);
     return count;
@@ -49,13 +50,14 @@ int read_keys(const TableChange& change) {
 // it is on disk.
 bool write_rebuilt_index(TableChange& change, int count) {
     say("\nAnalyzing...\n");
-    int sorted = index_sorted_count(index_keys, count);
+    ItemIndex& index = change.index;
+    int sorted = index_sorted_count(index.keys, count);
     for (int position = count - 1; position >= 1 && position + 1 >= sorted; --position) dialog_counter(position, "  ");
     say("\nSorting...\n");
     for (int i = 0; i + 1 < sorted; ++i) dialog_counter(i);
-    index_sort(index_keys, index_records, sorted);
-    index_count = static_cast<int16_t>(count - 1);
-    index_loaded = true;
+    index_sort(index.keys, index.records, sorted);
+    index.count = static_cast<int16_t>(count - 1);
+    index.loaded = true;
 
     say("\n\nWriting index record:\n");
     for (int i = 0; i < count; ++i) dialog_counter(i + 1);
@@ -77,14 +79,17 @@ int reindex_run() {
     say("\nReading FIT record:\n");
 
     // The table is read, checked and given its new index under the lock, in one change.
+    for (int i = 0; i < dialog_table_text_count; ++i)
+        reindex_messages.texts[item_message_foreign_journal + i] = dialog_table_texts[i];
     item_messages = &reindex_messages;
     table_lock_wait_given_up = dialog_escape_pressed;
     TableChange change;
     if (table_change_begin(&change, table_change_makes_index) != 0) {
         dialog_not_run();
-        return 0;
+        return 1;
     }
-    int status = 0;
+    // Every refusal, and a change that failed or left its journal, ends with status 1.
+    int status = 1;
     if (change.table.records > index_capacity) {
         for (int record = 0; record <= index_capacity; ++record) dialog_counter(record);
         std::printf("\n\nThe FOOD ITEM TABLE has more than %d records; the INDEX was not changed.\n", index_capacity);
@@ -96,8 +101,8 @@ int reindex_run() {
         int count = read_keys(change);
         if (!table_change_index_writable())
             say("Can't open new index (itemsptr.dat) ...");
-        else
-            status = write_rebuilt_index(change, count) ? 0 : 1;
+        else if (write_rebuilt_index(change, count) && !table_change_failed)
+            status = 0;
         dialog_all_done();
     }
     table_change_end(&change);
