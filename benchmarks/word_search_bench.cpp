@@ -101,16 +101,16 @@ int time_searches(const std::string& data, int foods_wanted) {
     });
     std::printf("%s, %d records: reading the table once %.0f us (median of %d)\n", foods_wanted ? "5000 foods" : "shipped table", index_count + 1, reading, runs);
     static int16_t found[index_capacity];
-    WordIndex index;  // kept from search to search, as the search box keeps it
+    clear_word_index(food_table.words);  // prepared by the first search and kept, as in the program
     auto first_start = std::chrono::steady_clock::now();
-    word_search(index, "chicken breast", found, index_capacity);
+    word_search(food_table, "chicken breast", found, index_capacity);
     std::printf("first search, the names prepared: %.0f us\n",
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - first_start).count());
     const char* const searches[] = {"chicken breast", "skim milk", "half and half", "whole wheat bread", "s",
                                     "cottage cheese low fat 1%"};
     for (const char* words : searches) {
         int16_t count = 0;
-        double searching = median_microseconds([&] { count = word_search(index, words, found, index_capacity); });
+        double searching = median_microseconds([&] { count = word_search(food_table, words, found, index_capacity); });
         std::printf("%-26s %5d found %8.0f us  %5.1fx reading the table\n", words, count, searching,
                     searching / reading);
     }

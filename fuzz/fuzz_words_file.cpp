@@ -17,7 +17,7 @@ namespace {
 // Every food found is a food of the index, found once.
 void check_search(const char* words) {
     static int16_t found[index_capacity];
-    int16_t count = word_search(words, found, index_capacity);
+    int16_t count = word_search(food_table, words, found, index_capacity);
     static bool seen[index_capacity];
     std::memset(seen, 0, sizeof seen);
     for (int16_t i = 0; i < count; ++i) {

@@ -9,6 +9,7 @@
 #include "fooditems/file_stamp.h"
 #include "fooditems/item_index_value.h"
 #include "fooditems/meal_entry.h"
+#include "fooditems/word_search_index.h"
 
 struct FoodTable {
     FILE* file;                // items.asc open for the lookups, from open_item_file; nullptr while closed
@@ -17,6 +18,7 @@ struct FoodTable {
     std::vector<char> bytes;   // items.asc as this program last read or wrote it whole
     DiskStamp table_stamp;     // items.asc when `bytes` were read or written
     DiskStamp index_stamp;     // itemsptr.dat when `index` was read or written
+    WordIndex words;           // the names prepared for the word search, brought up to date by each search
 };
 
 // The program's food table. One for now, reached from here by the screens' lookups; it moves into the

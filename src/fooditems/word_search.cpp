@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fooditems/food_item.h"
+#include "fooditems/food_table.h"
 #include "fooditems/food_words.h"
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
@@ -243,17 +244,18 @@ bool weigh_name(const WordIndex& index, const SearchText& text, const PreparedNa
 
 }  // namespace
 
-int16_t word_search(WordIndex& index, const char* words, int16_t* found, int16_t capacity) {
-    if (!item_file) return 0;
-    if (index_count == 0 && load_index() != 0) return 0;
-    if (!update_word_index(index, item_file)) return 0;
+int16_t word_search(FoodTable& table, const char* words, int16_t* found, int16_t capacity) {
+    if (!table.file) return 0;
+    if (table.index.count == 0 && load_index() != 0) return 0;
+    WordIndex& index = table.words;
+    if (!update_word_index(index, table.file)) return 0;
     SearchText text;
     prepare_search(index, words, text);
     if (text.typed.count == 0) return 0;
     std::vector<Candidate> candidates;
-    candidates.reserve(static_cast<size_t>(index_count) + 1);
-    for (int position = 0; position <= index_count && position < index_capacity; ++position) {
-        const uint16_t record = index_records[position];
+    candidates.reserve(static_cast<size_t>(table.index.count) + 1);
+    for (int position = 0; position <= table.index.count && position < index_capacity; ++position) {
+        const uint16_t record = table.index.records[position];
         if (record >= index.records.size() || index.records[record].free) continue;
         Candidate candidate{};
         candidate.position = static_cast<int16_t>(position);

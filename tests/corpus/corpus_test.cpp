@@ -272,8 +272,7 @@ TEST(Corpus, ADamagedWordsFileIsReadWholeOrNamedAndTheSearchStillFinds) {
         EXPECT_LE(std::strlen(message), 79u);
         ASSERT_EQ(open_item_file(), 0);
         int16_t found[index_capacity];
-        WordIndex index;
-        ASSERT_GT(word_search(index, "brst chick", found, index_capacity), 0);
+        ASSERT_GT(word_search(food_table, "brst chick", found, index_capacity), 0);
         char name[20];
         read_item_name(name, found[0]);
         EXPECT_STREQ(name, "CHICKEN,BRST,RSTD  ");

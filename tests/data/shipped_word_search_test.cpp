@@ -16,9 +16,8 @@
 namespace {
 
 std::vector<std::string> first_found(const char* words, int count) {
-    WordIndex index;
     int16_t found[index_capacity];
-    int16_t given = word_search(index, words, found, index_capacity);
+    int16_t given = word_search(food_table, words, found, index_capacity);
     std::vector<std::string> names;
     for (int16_t i = 0; i < given && i < count; ++i) {
         char name[item_name_length + 1];

@@ -30,11 +30,12 @@ std::string trimmed_name(int16_t position) {
     return text;
 }
 
-// The names of the first `count` foods the search gives, with an index of its own or `index`.
-std::vector<std::string> first_found(const char* words, int count, WordIndex* index = nullptr) {
+// The names of the first `count` foods the search gives, with the names prepared afresh, or from what the
+// searches before it prepared (`kept`).
+std::vector<std::string> first_found(const char* words, int count, bool kept = false) {
     int16_t found[index_capacity];
-    WordIndex own;
-    int16_t given = word_search(index ? *index : own, words, found, index_capacity);
+    if (!kept) clear_word_index(food_table.words);
+    int16_t given = word_search(food_table, words, found, index_capacity);
     std::vector<std::string> names;
     for (int16_t i = 0; i < given && i < count; ++i) names.push_back(trimmed_name(found[i]));
     return names;
@@ -172,9 +173,9 @@ TEST(WordSearchIndex, AKeptIndexFollowsEveryChangeOfTheTable) {
     ASSERT_TRUE(write_file("words.txt", "STRAWBERRY,STRAWB\n"));
     ASSERT_EQ(load_words_file(), words_file_read);
     ASSERT_EQ(open_item_file(), 0);
-    WordIndex index;
-    EXPECT_EQ(first_found("peach", 5, &index), std::vector<std::string>{"PEACHES,RAW"});
-    EXPECT_TRUE(first_found("kiwi", 5, &index).empty());
+    clear_word_index(food_table.words);
+    EXPECT_EQ(first_found("peach", 5, true), std::vector<std::string>{"PEACHES,RAW"});
+    EXPECT_TRUE(first_found("kiwi", 5, true).empty());
 
     struct stat before;
     ASSERT_EQ(stat("items.asc", &before), 0);
@@ -183,8 +184,8 @@ TEST(WordSearchIndex, AKeptIndexFollowsEveryChangeOfTheTable) {
               static_cast<ssize_t>(kiwi.size()));
     const timespec times[2] = {before.st_atim, before.st_mtim};
     ASSERT_EQ(futimens(fileno(item_file), times), 0);
-    EXPECT_EQ(first_found("kiwi", 5, &index), std::vector<std::string>{"KIWIFRUIT,RAW"});
-    EXPECT_TRUE(first_found("peach", 5, &index).empty());
+    EXPECT_EQ(first_found("kiwi", 5, true), std::vector<std::string>{"KIWIFRUIT,RAW"});
+    EXPECT_TRUE(first_found("peach", 5, true).empty());
     close_item_file();
 
     forget_index();
@@ -193,9 +194,9 @@ TEST(WordSearchIndex, AKeptIndexFollowsEveryChangeOfTheTable) {
     ASSERT_EQ(std::rename("items.new", "items.asc"), 0);
     ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(other)));
     ASSERT_EQ(open_item_file(), 0);
-    EXPECT_EQ(first_found("peach", 5, &index), std::vector<std::string>{"PEACHES,CND"});
-    EXPECT_EQ(first_found("strawberry", 5, &index), std::vector<std::string>{"STRAWB ICE CREAM"});
-    EXPECT_TRUE(first_found("kiwi", 5, &index).empty());
+    EXPECT_EQ(first_found("peach", 5, true), std::vector<std::string>{"PEACHES,CND"});
+    EXPECT_EQ(first_found("strawberry", 5, true), std::vector<std::string>{"STRAWB ICE CREAM"});
+    EXPECT_TRUE(first_found("kiwi", 5, true).empty());
     close_item_file();
 }
 

@@ -50,10 +50,6 @@ const char* const nothing_found = "No food name holds those words: try fewer wor
 
 int16_t found[index_capacity];
 
-// The names of the open food table prepared for the search, kept from one search to the next. Held here
-// until it moves into the food table's value, beside the table it is prepared from.
-WordIndex search_index;
-
 struct FoodList {
     int16_t count;
     int16_t top;       // the result shown on the first row
@@ -162,7 +158,7 @@ void show_held_words(const char* held) {
 // Searches `words` and lets the user choose: the chosen index position, -1 for ESC, -2 to type again.
 int16_t search_and_choose(const char* words) {
     FoodList list{};
-    list.count = word_search(search_index, words, found, index_capacity);
+    list.count = word_search(food_table, words, found, index_capacity);
     if (list.count == 0) {
         show_message(nothing_found);
         return -2;
