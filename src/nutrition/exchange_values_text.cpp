@@ -98,10 +98,10 @@ void refuse(ParseState& state, int32_t line, const char* reason) {
     state.result.ok = false;
     state.result.line = line;
     if (line > 0)
-        std::snprintf(state.result.message, sizeof state.result.message, "%s line %d: %s", state.file_name,
+        std::snprintf(state.result.message, sizeof state.result.message, "%.12s line %d: %.48s", state.file_name,
                       static_cast<int>(line), reason);
     else
-        std::snprintf(state.result.message, sizeof state.result.message, "%s: %s", state.file_name, reason);
+        std::snprintf(state.result.message, sizeof state.result.message, "%.12s: %.64s", state.file_name, reason);
 }
 
 // Reads one line into the values; false, with the message made, when it is wrong.
