@@ -2,6 +2,7 @@
 #include "help/help_viewer.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "choices/main_choice.h"
 #include "help/help_text.h"
@@ -28,19 +29,42 @@ void draw_help_window() {
 
 }  // namespace
 
-int16_t help_first_line(int16_t function) {
-    switch (function) {
-    case choice_diet:
-        return 116;
-    case choice_menu:
-        return 193;
-    case choice_recipe:
-        return 320;
-    case choice_tables:
-        return 461;
-    default:
-        return 0;
+namespace {
+
+// Each function's section of help.txt: the word its heading begins with (the heading is underlined by a
+// line of '=' below it), and the line it stood on when the heading is not found.
+struct HelpSection {
+    int16_t function;
+    const char* heading;
+    int16_t line;
+};
+
+constexpr HelpSection help_sections[] = {
+    {choice_diet, "DIET:", 116},
+    {choice_menu, "MENU:", 193},
+    {choice_recipe, "RECIPE:", 320},
+    {choice_tables, "TABLES:", 461},
+};
+
+bool is_heading(const char* const* lines, int16_t line, int16_t count, const char* heading) {
+    if (line + 1 >= count || std::strncmp(lines[line], heading, std::strlen(heading)) != 0) return false;
+    const char* underline = lines[line + 1];
+    if (*underline != '=') return false;
+    while (*underline == '=') ++underline;
+    return *underline == 0;
+}
+
+}  // namespace
+
+int16_t help_first_line(int16_t function, const char* const* lines, int16_t count) {
+    for (const HelpSection& section : help_sections) {
+        if (section.function != function) continue;
+        for (int16_t line = 0; line < count; ++line) {
+            if (is_heading(lines, line, count, section.heading)) return line;
+        }
+        return section.line;
     }
+    return 0;
 }
 
 void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_t rows, const char* const* lines,
@@ -110,6 +134,6 @@ ScreenEnd help_viewer() {
     load_help_text(file, text);
     hide_cursor();
     draw_help_window();
-    show_help_pages(4, 5, window_width, window_rows, text.lines, help_first_line(active_function), text.count);
+    show_help_pages(4, 5, window_width, window_rows, text.lines, help_first_line(active_function, text.lines, text.count), text.count);
     return switch_to_or_back(active_function);
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "choices/main_choice.h"
@@ -76,6 +77,38 @@ TEST_F(HelpViewer, AHangUpInTheViewerFreesItsLines) {
     EXPECT_EQ(help_top_line(), 0);
     scenario_keys({"ESC"});
     EXPECT_TRUE(scenario_finished());
+}
+
+TEST_F(HelpViewer, EachFunctionOpensAtItsSectionsHeadingWhereverItStands) {
+    // Numbered lines with the headings put where a test case says; a heading missing leaves the line the
+    // shipped manual has it on, a heading not underlined is no heading.
+    struct SectionCase {
+        const char* name;
+        int16_t function;
+        std::vector<std::pair<int, std::string>> put;  // line, text
+        int16_t first;
+    };
+    const SectionCase cases[] = {
+        {"Diet heading moved down", choice_diet, {{130, "DIET: THE BASIS"}, {131, "==============="}}, 130},
+        {"Menu heading moved up", choice_menu, {{150, "MENU: MEALS"}, {151, "==========="}}, 150},
+        {"Recipe heading", choice_recipe, {{321, "RECIPE: RECIPES"}, {322, "==="}}, 321},
+        {"Tables heading first line", choice_tables, {{0, "TABLES:"}, {1, "="}}, 0},
+        {"no heading: the shipped line", choice_diet, {}, 116},
+        {"no underline: the shipped line", choice_menu, {{150, "MENU: MEALS"}, {151, "text"}}, 193},
+        {"underline with more: the shipped line", choice_recipe, {{10, "RECIPE:"}, {11, "== x"}}, 320},
+        {"heading on the last line: the shipped line", choice_tables, {{599, "TABLES:"}}, 461},
+        {"the heading of another function", choice_diet, {{10, "MENU:"}, {11, "====="}}, 116},
+        {"no function", -1, {{10, "DIET:"}, {11, "====="}}, 0},
+    };
+    for (const SectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> text;
+        for (int i = 0; i < 600; ++i) text.push_back(numbered_line(i));
+        for (const auto& put : c.put) text[static_cast<size_t>(put.first)] = put.second;
+        std::vector<const char*> lines;
+        for (const std::string& line : text) lines.push_back(line.c_str());
+        EXPECT_EQ(help_first_line(c.function, lines.data(), static_cast<int16_t>(lines.size())), c.first);
+    }
 }
 
 struct PagerCase {
