@@ -5,7 +5,7 @@
 
 #include "fooditems/number_text.h"
 
-Recipe recipe = {{}, 0, 1, "1", {}, {}};
+Recipe recipe = {{}, 0, 1, "1", {}};
 
 void recipe_reset() {
     recipe = Recipe{};

@@ -1,4 +1,4 @@
-// The recipe in memory: its lines, its number of servings, its totals and the food line of one serving.
+// The recipe in memory: its lines, its number of servings and its totals.
 #pragma once
 
 #include <cstdint>
@@ -30,14 +30,11 @@ struct Recipe {
     int16_t servings;
     char servings_text[3];
     RecipeTotals totals;
-    // One serving of the recipe as a line of items.asc (100 characters and a NUL).
-    char serving_item[item_record_length + 1];
 };
 
 extern Recipe recipe;
 
-// A new recipe: every line cleared with an empty name, one line, one serving, every total 0 and no
-// serving item.
+// A new recipe: every line cleared with an empty name, one line, one serving, every total 0.
 void recipe_reset();
 
 // Servings outside 1 to 99 become 1 and "1".

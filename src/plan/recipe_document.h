@@ -3,7 +3,8 @@
 
 #include "documents/document_kinds.h"
 
-// Write, read, rebuild and reset of the recipe file, and the food of one serving added after a save.
+// Write, read, rebuild and reset of the recipe file; the recipe screen adds the food of one serving after
+// a save.
 extern const DocumentKindRow recipe_document_row;
 
 // The Recipe document's name (empty until it is named).

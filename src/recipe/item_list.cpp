@@ -5,7 +5,6 @@
 #include "plan/line_list.h"
 #include "plan/recipe_document.h"
 #include "plan/recipe_totals.h"
-#include "plan/serving_item.h"
 #include "recipe/compare_meal.h"
 #include "recipe/recipe_view.h"
 
@@ -15,14 +14,11 @@ namespace {
 
 void draw_compared_meal(DisplayForm form) { draw_recipe_screen(form, compare_meal); }
 
-// A function key's document menu may save the recipe, and with it the food of one serving.
-void build_serving() { build_serving_item(recipe_name()); }
-
 }  // namespace
 
 ScreenEnd item_list() {
     return line_editor({recipe_line_list(), "Max of 50 items/recipe..", &recipe_item_help_shown, draw_compared_meal,
-                        show_recipe_totals, compute_recipe_totals, recipe_changed, build_serving});
+                        show_recipe_totals, compute_recipe_totals, recipe_changed, nullptr});
 }
 
 void item_list_reset() { recipe_item_help_shown = false; }

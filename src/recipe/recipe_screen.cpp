@@ -4,7 +4,6 @@
 #include "choices/main_choice.h"
 #include "fooditems/item_file.h"
 #include "plan/recipe_document.h"
-#include "plan/serving_item.h"
 #include "recipe/compare_meal.h"
 #include "recipe/item_list.h"
 #include "screen/bios_call.h"
@@ -22,7 +21,6 @@ ScreenEnd recipe_screen() {
         result = item_list();
         if (result.ending == Ending::switch_to) break;
     }
-    build_serving_item(recipe_name());
     close_item_file();
     hide_cursor();
     return result;

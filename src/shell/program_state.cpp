@@ -18,9 +18,9 @@
 #include "plan/diet_document.h"
 #include "plan/menu_document.h"
 #include "plan/plan_reset.h"
-#include "plan/recipe_document.h"
 #include "platform/ending_signals.h"
 #include "platform/frontend.h"
+#include "recipe/recipe_food_save.h"
 #include "recipe/recipe_screen.h"
 #include "reports/reports_state.h"
 #include "screen/field_editor.h"
@@ -73,7 +73,7 @@ void korvale_install() {
     item_messages_use_screen();
     install_document_kind(kind_diet, diet_document_row);
     install_document_kind(kind_menu, menu_document_row);
-    install_document_kind(kind_recipe, recipe_document_row);
+    install_document_kind(kind_recipe, recipe_kind_row());
     frontend_on_hangup(keep_work_at_hangup);
     frontend_on_fault(keep_copies);
     ignore_write_signals();

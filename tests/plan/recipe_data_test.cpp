@@ -71,13 +71,13 @@ TEST_F(RecipeData, TotalsAndTheServingItem) {
         compute_recipe_totals();
         EXPECT_EQ(recipe.totals.calories, c.total_calories);
         EXPECT_EQ(calories_per_serving(), c.per_serving);
-        build_serving_item("SOUP");
-        EXPECT_EQ(serving_field(item_column_grams, 4), c.grams);
-        EXPECT_EQ(serving_field(item_column_calories, 4), c.calories);
-        EXPECT_EQ(serving_field(item_column_protein, 4), c.protein);
-        EXPECT_EQ(serving_field(item_column_eu, 4), c.milk);
-        EXPECT_EQ(serving_field(item_column_eu + 15, 4), c.bread);
-        EXPECT_EQ(serving_field(item_column_primary_eu, 2), c.primary);
+        ServingRecord serving = serving_record_of(recipe, "SOUP");
+        EXPECT_EQ(serving_field(serving, item_column_grams, 4), c.grams);
+        EXPECT_EQ(serving_field(serving, item_column_calories, 4), c.calories);
+        EXPECT_EQ(serving_field(serving, item_column_protein, 4), c.protein);
+        EXPECT_EQ(serving_field(serving, item_column_eu, 4), c.milk);
+        EXPECT_EQ(serving_field(serving, item_column_eu + 15, 4), c.bread);
+        EXPECT_EQ(serving_field(serving, item_column_primary_eu, 2), c.primary);
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(RecipeData, TheServingItemIsAFoodLineOfItsOwn) {
     put_recipe_line(0, {"MILK", 200, 244, 15000, {100, 0, 0, 250, 0, 50}, 1610, 1620, 2280});
     set_servings(2);
     compute_recipe_totals();
-    build_serving_item("PUDDING");
+    ServingRecord serving = serving_record_of(recipe, "PUDDING");
     std::string expected(item_record_length, ' ');
     expected.replace(0, 7, "PUDDING");
     expected.replace(25, 1, "1");
@@ -100,7 +100,8 @@ TEST_F(RecipeData, TheServingItemIsAFoodLineOfItsOwn) {
     expected.replace(80, 3, "2.5");
     expected.replace(90, 3, "0.5");
     expected.replace(95, 2, "BR");
-    EXPECT_EQ(std::string(recipe.serving_item, item_record_length), expected);
+    EXPECT_EQ(std::string(serving.text, item_record_length), expected);
+    EXPECT_TRUE(serving.fits);
 }
 
 // No product or sum wraps: exchange units are held at 655.35, a product too large for 32 bits is
@@ -196,7 +197,6 @@ TEST_F(RecipeData, ANewRecipeHasNothingLeftOfTheOldOne) {
     for (int line = 0; line < 10; ++line) put_recipe_line(line, {"MILK", 100, 244, 15000, {100}, 810, 810, 1140});
     set_servings(6);
     compute_recipe_totals();
-    build_serving_item("OLD");
     recipe_reset();
     EXPECT_EQ(recipe.last_line, 0);
     EXPECT_EQ(recipe.servings, 1);
@@ -205,7 +205,6 @@ TEST_F(RecipeData, ANewRecipeHasNothingLeftOfTheOldOne) {
     EXPECT_EQ(recipe.totals.eu[0], 0);
     EXPECT_EQ(recipe.totals.protein + recipe.totals.fat + recipe.totals.carbohydrate, 0u);
     for (const MealEntry& line : recipe.lines) EXPECT_STREQ(line.name, "");
-    EXPECT_STREQ(recipe.serving_item, "");
 }
 
 }  // namespace

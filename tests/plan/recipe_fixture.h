@@ -14,7 +14,11 @@
 #include "plan/plan_reset.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_document.h"
+#include "plan/recipe_to_fit.h"
+#include "plan/recipe_totals.h"
+#include "plan/serving_item.h"
 #include "platform/headless/headless.h"
+#include "recipe/recipe_food_save.h"
 #include "screen/video.h"
 
 struct LineValues {
@@ -32,7 +36,7 @@ inline void recipe_fresh() {
     headless_reset();
     select_display();
     item_messages_use_screen();
-    install_document_kind(kind_recipe, recipe_document_row);
+    install_document_kind(kind_recipe, recipe_kind_row());
     documents_reset();
     plan_reset();
     forget_index();
@@ -60,7 +64,13 @@ inline void set_servings(int16_t count) {
     std::memcpy(recipe.servings_text, text.c_str(), text.size() + 1);
 }
 
-// The characters of the serving item from `column` on.
-inline std::string serving_field(int column, int width) {
-    return std::string(recipe.serving_item + column, static_cast<size_t>(width));
+// The characters of a serving record from `column` on.
+inline std::string serving_field(const ServingRecord& serving, int column, int width) {
+    return std::string(serving.text + column, static_cast<size_t>(width));
+}
+
+// The recipe's totals and its serving record under `name`, written into items.asc.
+inline RecipeFit fit_serving(const char* name) {
+    compute_recipe_totals();
+    return add_recipe_to_fit(serving_record_of(recipe, name));
 }
