@@ -5,11 +5,10 @@
 #include <cstdint>
 
 #include "fooditems/meal_entry.h"
-
-constexpr int16_t list_line_count = 50;
+#include "plan/line_limit.h"
 
 struct LineList {
-    MealEntry* lines[list_line_count];  // nullptr only where the menu's blocks could not be allocated
+    MealEntry* lines[line_limit];
     int16_t* last_line;                 // the highest line in use, 0 to 49
 };
 

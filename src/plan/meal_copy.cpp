@@ -41,7 +41,7 @@ CopyResult append_copied_lines(int16_t meal, const CopiedLines& lines) {
         const MealEntry* entry = meal_lines.lines[line];
         if (entry && names_something(entry->name)) first = static_cast<int16_t>(line + 1);
     }
-    const int16_t room = static_cast<int16_t>(entry_lines - first);
+    const int16_t room = static_cast<int16_t>(line_limit - first);
     const int16_t copied = lines.count < room ? lines.count : room;
     CopyResult result = {copied, static_cast<int16_t>(lines.count - copied), 0};
     if (copied == 0) return result;
@@ -52,7 +52,6 @@ CopyResult append_copied_lines(int16_t meal, const CopiedLines& lines) {
     for (int16_t i = 0; i < copied; ++i) {
         MealEntry* entry = meal_lines.lines[first + i];
         added.lines[i] = entry;
-        if (!entry) continue;
         std::memcpy(entry->name, lines.names[i], sizeof entry->name);
         entry->quantity = lines.quantities[i];
     }

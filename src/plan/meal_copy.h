@@ -11,8 +11,8 @@
 // The lines a copy takes: the names and quantities of the source meal's lines that name something.
 struct CopiedLines {
     int16_t count;
-    char names[entry_lines][sizeof(MealEntry::name)];
-    int16_t quantities[entry_lines];
+    char names[line_limit][sizeof(MealEntry::name)];
+    int16_t quantities[line_limit];
 };
 
 // The lines of meal `meal` (0 to 6) of the menu in memory, or of a menu file's lines.

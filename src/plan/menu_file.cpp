@@ -11,8 +11,8 @@ static constexpr int name_bytes = sizeof(MealEntry::name);
 
 // Whether a column whose last line is 0 holds a food on that line: a meal of one line is kept like any other.
 static bool first_line_named(int column) {
-    const MealEntry* entry = menu_meals.blocks[0][column];
-    return entry && entry->name[0] != '\0' && entry->name[0] != ' ';
+    const MealEntry& entry = menu_meals.entries[0][column];
+    return entry.name[0] != '\0' && entry.name[0] != ' ';
 }
 
 void menu_file_write(DosSafeFile* file) {
@@ -20,15 +20,14 @@ void menu_file_write(DosSafeFile* file) {
     for (int column = 0; column < entry_columns; ++column) {
         int16_t last = menu_meals.last_line[column];
         if (last < 0 || (last == 0 && !first_line_named(column))) continue;
-        if (last >= entry_lines) last = entry_lines - 1;
+        if (last >= line_limit) last = line_limit - 1;
         put_document_word(bytes, static_cast<int16_t>(column));
         put_document_word(bytes + 2, last);
         dos_safe_write(file, bytes, 4);
         for (int line = 0; line <= last; ++line) {
-            const MealEntry* entry = menu_meals.blocks[line][column];
-            if (!entry) return;
-            std::memcpy(bytes, entry->name, name_bytes);
-            put_document_word(bytes + name_bytes, entry->quantity);
+            const MealEntry& entry = menu_meals.entries[line][column];
+            std::memcpy(bytes, entry.name, name_bytes);
+            put_document_word(bytes + name_bytes, entry.quantity);
             dos_safe_write(file, bytes, sizeof bytes);
         }
     }
@@ -44,7 +43,7 @@ void menu_file_lines(const uint8_t* bytes, int count, MenuFileLines& lines) {
         if (!read_document_word(reader, &column) || column < 0 || column >= entry_columns) return;
         int16_t last = 0;
         bool whole = read_document_word(reader, &last);
-        if (last < 0 || last >= entry_lines) return;
+        if (last < 0 || last >= line_limit) return;
         lines.last_line[column] = last;
         if (!whole) return;
         for (int line = 0; line <= last; ++line) {
@@ -59,16 +58,15 @@ void menu_file_lines(const uint8_t* bytes, int count, MenuFileLines& lines) {
 }
 
 void menu_file_read(const uint8_t* bytes, int count) {
-    static MenuFileLines lines;
+    MenuFileLines lines;
     menu_file_lines(bytes, count, lines);
     for (int column = 0; column < entry_columns; ++column) {
         if (lines.last_line[column] < 0) continue;
         menu_meals.last_line[column] = lines.last_line[column];
-        for (int line = 0; line < entry_lines; ++line) {
-            MealEntry* entry = menu_meals.blocks[line][column];
-            if (!entry) continue;
-            std::memcpy(entry->name, lines.names[column][line], name_bytes);
-            entry->quantity = lines.quantities[column][line];
+        for (int line = 0; line < line_limit; ++line) {
+            MealEntry& entry = menu_meals.entries[line][column];
+            std::memcpy(entry.name, lines.names[column][line], name_bytes);
+            entry.quantity = lines.quantities[column][line];
         }
     }
 }

@@ -11,8 +11,8 @@
 // block for it) and each line's name and quantity.
 struct MenuFileLines {
     int16_t last_line[entry_columns];
-    char names[entry_columns][entry_lines][sizeof(MealEntry::name)];
-    int16_t quantities[entry_columns][entry_lines];
+    char names[entry_columns][line_limit][sizeof(MealEntry::name)];
+    int16_t quantities[entry_columns][line_limit];
 };
 // Reads the first `count` bytes of a menu file. A value the file ends inside keeps the bytes it got, the
 // rest of it 0, as memory cleared before would.

@@ -5,8 +5,8 @@
 
 #include "fooditems/food_item.h"
 #include "fooditems/meal_entry.h"
+#include "plan/line_limit.h"
 
-constexpr int recipe_line_count = 50;
 constexpr int16_t servings_fewest = 1;
 constexpr int16_t servings_most = 99;
 
@@ -23,7 +23,7 @@ struct RecipeTotals {
 // The recipe being worked on.
 struct Recipe {
     // Lines 0 to last_line are the recipe; the lines above it are kept clear.
-    MealEntry lines[recipe_line_count];
+    MealEntry lines[line_limit];
     int16_t last_line;
     // The number of servings the recipe makes, 1 to 99, and the same number as the text that is edited
     // and saved.

@@ -29,7 +29,7 @@ void recipe_file_read(const uint8_t* bytes, int count) {
     read_document_bytes(reader, recipe.servings_text, 3);
     servings_from_text();
     int16_t last = 0;
-    if (!read_document_word(reader, &last) || last < 0 || last >= recipe_line_count) return;
+    if (!read_document_word(reader, &last) || last < 0 || last >= line_limit) return;
     recipe.last_line = last;
     for (int16_t line = 0; line <= last; ++line) {
         MealEntry& entry = recipe.lines[line];

@@ -71,7 +71,7 @@ void gather_menu_handout(MenuHandout& handout) {
         row.planned_calories = handout_meal_plan_calories(meal);
         const LineList list = meal_line_list(meal);
         for (int16_t line = 0; line <= list_last_line(list); ++line)
-            if (list.lines[line] && !entry_is_empty(*list.lines[line])) ++row.foods;
+            if (!entry_is_empty(*list.lines[line])) ++row.foods;
     }
     HandoutMeal& day = handout.rows[total_day_row];
     day.planned_calories = handout_day_plan_calories();

@@ -132,7 +132,7 @@ void write_food_row(DosSafeFile& file, const MealEntry& entry) {
 void write_food_rows(DosSafeFile& file, const LineList& list) {
     for (int16_t line = 0; line <= list_last_line(list); ++line) {
         const MealEntry* entry = list.lines[line];
-        if (entry && !entry_is_empty(*entry)) write_food_row(file, *entry);
+        if (!entry_is_empty(*entry)) write_food_row(file, *entry);
     }
 }
 

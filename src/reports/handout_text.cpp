@@ -96,7 +96,7 @@ int16_t print_food(const MealEntry& entry) {
 int16_t print_foods(const LineList& list) {
     for (int16_t line = 0; line <= list_last_line(list); ++line) {
         const MealEntry* entry = list.lines[line];
-        if (entry && !entry_is_empty(*entry) && print_food(*entry)) return print_given_up;
+        if (!entry_is_empty(*entry) && print_food(*entry)) return print_given_up;
     }
     return 0;
 }

@@ -34,14 +34,14 @@ int16_t print_meal(int16_t meal) {
     line_start(title);
     line_add(title, "MEAL: ");
     line_add(title, meal_labels[meal]);
-    if (last == 0 && (!lines.lines[0] || entry_is_empty(*lines.lines[0]))) {
+    if (last == 0 && entry_is_empty(*lines.lines[0])) {
         line_add(title, " Nothing");
         if (print_text(title.text, 1)) return print_given_up;
         return print_text("\n", 1);
     }
     if (print_text(title.text, 0) || print_item_heading()) return print_given_up;
     for (int16_t line = 0; line <= last; ++line)
-        if (lines.lines[line] && print_item_line(*lines.lines[line])) return print_given_up;
+        if (print_item_line(*lines.lines[line])) return print_given_up;
     compute_meal_totals(meal);
     ReportLine total;
     line_start(total);

@@ -119,12 +119,6 @@ int korvale_run() {
     welcome_screen();
     load_words_for_search();
     show_kept_documents();
-    if (allocate_entry_blocks() != 0) {
-        show_message("Insufficient Memory, Press any key...");
-        read_key();
-        exit_sequence();
-        return 1;
-    }
     main_menu_loop(main_menu_execute(choice_diet));
     // A change of the food table that failed was reported; the run does not count as one that went well.
     return table_change_failed ? 1 : 0;

@@ -160,7 +160,6 @@ TEST(Corpus, DamagedMenusLoadAsFarAsTheyGoAndShowOnTheMenuScreen) {
     for (const DamagedFile& damaged : damaged_files(valid, other, 6)) {
         SCOPED_TRACE(damaged.damage);
         corpus_fresh();
-        ASSERT_EQ(allocate_entry_blocks(), 0);
         ASSERT_TRUE(write_file("DAMAGED.mn", damaged.bytes));
         std::snprintf(documents[kind_menu].name, sizeof documents[kind_menu].name, "DAMAGED");
         ASSERT_EQ(load_document(kind_menu), 0);
@@ -170,9 +169,9 @@ TEST(Corpus, DamagedMenusLoadAsFarAsTheyGoAndShowOnTheMenuScreen) {
             << message_line();
         for (int column = 0; column < entry_columns; ++column) {
             ASSERT_GE(menu_meals.last_line[column], 0);
-            ASSERT_LT(menu_meals.last_line[column], entry_lines);
-            for (int line = 0; line < entry_lines; ++line)
-                ASSERT_TRUE(std::memchr(menu_meals.blocks[line][column]->name, '\0', sizeof(MealEntry::name)));
+            ASSERT_LT(menu_meals.last_line[column], line_limit);
+            for (int line = 0; line < line_limit; ++line)
+                ASSERT_TRUE(std::memchr(menu_meals.entries[line][column].name, '\0', sizeof(MealEntry::name)));
         }
         EXPECT_EQ(menu_file_fault(written_document(kind_menu, "AGAIN.mn")), "");
         expect_shown_on_its_screen(kind_menu, damaged, {"ENTER", "ESC", "F2"});
@@ -195,7 +194,7 @@ TEST(Corpus, DamagedRecipesLoadAsFarAsTheyGoAndShowOnTheRecipeScreen) {
                     message_line().find(" not in the food table: kept with no values.") != std::string::npos)
             << message_line();
         ASSERT_GE(recipe.last_line, 0);
-        ASSERT_LT(recipe.last_line, recipe_line_count);
+        ASSERT_LT(recipe.last_line, line_limit);
         ASSERT_GE(recipe.servings, servings_fewest);
         ASSERT_LE(recipe.servings, servings_most);
         ASSERT_TRUE(std::memchr(recipe.servings_text, '\0', sizeof recipe.servings_text));

@@ -198,13 +198,12 @@ class MenuFile : public DocumentsTest {
 protected:
     void SetUp() override {
         DocumentsTest::SetUp();
-        ASSERT_EQ(allocate_entry_blocks(), 0);
         clear_entry_blocks();
     }
 };
 
 void fill_line(int line, int column, const char* name, int16_t quantity) {
-    MealEntry* entry = menu_meals.blocks[line][column];
+    MealEntry* entry = &menu_meals.entries[line][column];
     size_t length = std::min(std::strlen(name), sizeof entry->name - 1);
     std::memcpy(entry->name, name, length);
     entry->name[length] = '\0';
@@ -216,7 +215,7 @@ void fill_line(int line, int column, const char* name, int16_t quantity) {
     std::snprintf(entry->measure, sizeof entry->measure, "cup");
 }
 
-std::string line_name(int line, int column) { return menu_meals.blocks[line][column]->name; }
+std::string line_name(int line, int column) { return menu_meals.entries[line][column].name; }
 
 TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
     for (int line = 0; line <= 3; ++line) {
@@ -253,15 +252,15 @@ TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
         EXPECT_EQ(menu_meals.last_line[column], expected_last[column]) << column;
     for (int line = 0; line <= 3; ++line) {
         EXPECT_EQ(line_name(line, 0), "BREAKFAST " + std::to_string(line));
-        EXPECT_EQ(menu_meals.blocks[line][0]->quantity, 100 + line);
+        EXPECT_EQ(menu_meals.entries[line][0].quantity, 100 + line);
         EXPECT_EQ(line_name(line, 5), "BEDTIME " + std::to_string(line));
-        EXPECT_EQ(menu_meals.blocks[line][5]->quantity, -1 - line);
+        EXPECT_EQ(menu_meals.entries[line][5].quantity, -1 - line);
         // No food table here: loaded lines keep name and quantity and count as foods not found.
-        EXPECT_EQ(menu_meals.blocks[line][0]->grams, 0);
-        EXPECT_EQ(menu_meals.blocks[line][0]->calories, 0);
-        EXPECT_EQ(menu_meals.blocks[line][0]->eu[0], 0);
-        EXPECT_EQ(menu_meals.blocks[line][0]->protein, 0);
-        EXPECT_STREQ(menu_meals.blocks[line][0]->measure, "");
+        EXPECT_EQ(menu_meals.entries[line][0].grams, 0);
+        EXPECT_EQ(menu_meals.entries[line][0].calories, 0);
+        EXPECT_EQ(menu_meals.entries[line][0].eu[0], 0);
+        EXPECT_EQ(menu_meals.entries[line][0].protein, 0);
+        EXPECT_STREQ(menu_meals.entries[line][0].measure, "");
     }
     EXPECT_EQ(line_name(0, 2), "");
     EXPECT_EQ(line_name(10, 6), "");
@@ -341,7 +340,7 @@ TEST_F(MenuFile, ReadingStopsAtTheFirstValueOutOfRangeOrTheEndOfTheFile) {
         EXPECT_EQ(line_name(0, c.column), c.line0);
         int16_t quantity = c.quantity0;
         if (std::string(c.what).find("inside a quantity") != std::string::npos) quantity = 0x07;
-        EXPECT_EQ(menu_meals.blocks[0][c.column]->quantity, quantity);
+        EXPECT_EQ(menu_meals.entries[0][c.column].quantity, quantity);
         EXPECT_EQ(line_name(1, c.column), c.line1);
         for (int column = 0; column < entry_columns; ++column) {
             if (column != c.column) {
@@ -359,9 +358,9 @@ TEST_F(MenuFile, ResetEmptiesEveryLineAndKeepsTheName) {
     menu_meals.last_line[6] = 49;
     set_document(kind_menu, "KEEPNAME", true);
     reset_document(kind_menu);
-    for (int line = 0; line < entry_lines; ++line) {
+    for (int line = 0; line < line_limit; ++line) {
         for (int column = 0; column < entry_columns; ++column) {
-            const MealEntry& entry = *menu_meals.blocks[line][column];
+            const MealEntry& entry = menu_meals.entries[line][column];
             ASSERT_EQ(entry.name[0], '\0') << line << " " << column;
             ASSERT_EQ(entry.quantity, 0);
             ASSERT_EQ(entry.grams, 0);

@@ -50,7 +50,7 @@ protected:
     }
     // The name, quantity and food values of a line, as one text.
     static std::string line_text(int line, int meal) {
-        const MealEntry& entry = *menu_meals.blocks[line][meal];
+        const MealEntry& entry = menu_meals.entries[line][meal];
         return std::string(entry.name) + "|" + std::to_string(entry.quantity) + "|" + entry.measure + "|" +
                std::to_string(entry.calories) + "|" + std::to_string(entry.eu[2]) + "|" + std::to_string(entry.eu[3]);
     }
@@ -91,7 +91,7 @@ TEST_F(MealCopy, MondaysBreakfastFromTheSavedMenuIntoTuesdaysBreakfast) {
     EXPECT_EQ(line_text(0, 0), monday[0]);
     EXPECT_EQ(line_text(1, 0), monday[1]);
     EXPECT_EQ(menu_meals.last_line[2], 0);
-    EXPECT_EQ(menu_meals.blocks[0][2]->name[0], '\0');
+    EXPECT_EQ(menu_meals.entries[0][2].name[0], '\0');
     compute_meal_totals(0);
     EXPECT_EQ(meal_totals.calories, monday_calories);
     EXPECT_EQ(std::memcmp(meal_totals.exchange_units[0], monday_units, sizeof monday_units), 0);
@@ -153,7 +153,7 @@ TEST_F(MealCopy, EscAnywhereCopiesNothingAndLeavesTheMenuUnchanged) {
         scenario_keys(keys);
         EXPECT_EQ(screen_text(8, 12, 56), before);
         EXPECT_EQ(menu_meals.last_line[2], 0);
-        EXPECT_EQ(menu_meals.blocks[0][2]->name[0], '\0');
+        EXPECT_EQ(menu_meals.entries[0][2].name[0], '\0');
         EXPECT_EQ(documents[kind_menu].changed, 0);
     }
     // The screen is still the meal choice screen, and ENTER plans Lunch.

@@ -65,7 +65,7 @@ protected:
     static std::string grid_name(int row) { return screen_text(15 + row, 4, 19); }
     static std::string grid_quantity(int row) { return screen_text(15 + row, 25, 9); }
     static std::string message() { return screen_text(24, 1, 66); }
-    static const MealEntry& line(int at, int meal = 2) { return *menu_meals.blocks[at][meal]; }
+    static const MealEntry& line(int at, int meal = 2) { return menu_meals.entries[at][meal]; }
 
     // A frame line with blanks after it to the screen's last column.
     static std::string padded(const std::string& text, int length) {
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(MenuScreen, MealChoiceInBothUnits) {
     menu_line(0, 2, "BREAD", 200).eu[3] = 100;
-    menu_meals.blocks[0][2]->calories = 8000;
+    menu_meals.entries[0][2].calories = 8000;
     menu_line(0, 0, "BREAD", 100).calories = 8000;
     start();
     const char* const eu_rows[] = {

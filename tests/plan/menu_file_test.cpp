@@ -37,9 +37,9 @@ TEST_F(MenuFileLines, AMealOfOneLineIsSavedAndLoadsBack) {
 
     reset_document(kind_menu);
     menu_file_read(bytes.data(), static_cast<int>(bytes.size()));
-    EXPECT_STREQ(menu_meals.blocks[0][2]->name, "LUNCH ALONE");
-    EXPECT_EQ(menu_meals.blocks[0][2]->quantity, 250);
-    EXPECT_STREQ(menu_meals.blocks[0][4]->name, "");
+    EXPECT_STREQ(menu_meals.entries[0][2].name, "LUNCH ALONE");
+    EXPECT_EQ(menu_meals.entries[0][2].quantity, 250);
+    EXPECT_STREQ(menu_meals.entries[0][4].name, "");
 }
 
 TEST_F(MenuFileLines, LoadedLinesCarryTheTablesCurrentValues) {
@@ -57,17 +57,17 @@ TEST_F(MenuFileLines, LoadedLinesCarryTheTablesCurrentValues) {
     reset_document(kind_menu);
     menu_file_read(bytes.data(), static_cast<int>(bytes.size()));
     menu_file_rebuild();
-    EXPECT_EQ(menu_meals.blocks[0][0]->calories, 9000u);
-    EXPECT_EQ(menu_meals.blocks[0][0]->quantity, 200);
-    EXPECT_EQ(menu_meals.blocks[1][0]->calories, 15000u);
-    EXPECT_EQ(menu_meals.blocks[1][0]->quantity, 50);
+    EXPECT_EQ(menu_meals.entries[0][0].calories, 9000u);
+    EXPECT_EQ(menu_meals.entries[0][0].quantity, 200);
+    EXPECT_EQ(menu_meals.entries[1][0].calories, 15000u);
+    EXPECT_EQ(menu_meals.entries[1][0].quantity, 50);
     compute_meal_totals(0);
     EXPECT_EQ(meal_totals.calories, 255);
 }
 
 TEST_F(MenuFileLines, ANewMenuClearsTheTotals) {
     menu_line(0, 1, "FOOD", 100).calories = 5000;
-    menu_meals.blocks[0][1]->eu[3] = 100;
+    menu_meals.entries[0][1].eu[3] = 100;
     compute_meal_totals(1);
     ASSERT_EQ(meal_totals.calories, 50);
     reset_document(kind_menu);

@@ -22,7 +22,6 @@ inline void fresh_menu() {
     documents_reset();
     install_document_kind(kind_diet, diet_document_row);
     install_document_kind(kind_menu, menu_document_row);
-    allocate_entry_blocks();
     plan_reset();
     item_tables_reset();
     item_messages_use_screen();
@@ -31,7 +30,7 @@ inline void fresh_menu() {
 
 // Line `line` of `column` as a food of the given values per measure, and a quantity.
 inline MealEntry& menu_line(int line, int column, const char* name, int16_t quantity) {
-    MealEntry& entry = *menu_meals.blocks[line][column];
+    MealEntry& entry = menu_meals.entries[line][column];
     std::memset(&entry, 0, sizeof entry);
     std::snprintf(entry.name, sizeof entry.name, "%s", name);
     entry.quantity = quantity;

@@ -30,17 +30,17 @@ TEST_F(MenuLookup, EveryLineTakesTheTablesValuesAndKeepsItsQuantity) {
     menu_line(2, 0, "MILK,WHOLE", 75);
     menu_line(0, 6, "APPLES,RAW,W/SKIN  ", 200);
     EXPECT_EQ(menu_file_rebuild(), nullptr);
-    const MealEntry& bread = *menu_meals.blocks[0][0];
+    const MealEntry& bread = menu_meals.entries[0][0];
     EXPECT_STREQ(bread.name, "BREAD,WHITE");
     EXPECT_STREQ(bread.measure, "slice  ");  // as the record holds it
     EXPECT_EQ(bread.quantity, 150);
     EXPECT_EQ(bread.calories, 120000u);
-    EXPECT_STREQ(menu_meals.blocks[1][0]->name, "");  // an empty line names no food
-    EXPECT_EQ(menu_meals.blocks[1][0]->calories, 0u);
-    EXPECT_STREQ(menu_meals.blocks[2][0]->name, "MILK,WHOLE");
-    EXPECT_EQ(menu_meals.blocks[2][0]->quantity, 75);
-    EXPECT_EQ(menu_meals.blocks[2][0]->eu[0], 100);
-    EXPECT_STREQ(menu_meals.blocks[0][6]->name, "APPLES,RAW,W/SKIN");  // column 6 too
+    EXPECT_STREQ(menu_meals.entries[1][0].name, "");  // an empty line names no food
+    EXPECT_EQ(menu_meals.entries[1][0].calories, 0u);
+    EXPECT_STREQ(menu_meals.entries[2][0].name, "MILK,WHOLE");
+    EXPECT_EQ(menu_meals.entries[2][0].quantity, 75);
+    EXPECT_EQ(menu_meals.entries[2][0].eu[0], 100);
+    EXPECT_STREQ(menu_meals.entries[0][6].name, "APPLES,RAW,W/SKIN");  // column 6 too
     EXPECT_EQ(item_file, nullptr);
 }
 
@@ -67,12 +67,12 @@ TEST_F(MenuLookup, ALineIsTheFoodOfItsWholeNameOrNone) {
     const char* message = menu_file_rebuild();
     ASSERT_NE(message, nullptr);
     EXPECT_STREQ(message, "3 foods not in the food table: kept with no values.");
-    EXPECT_STREQ(menu_meals.blocks[0][0]->name, "EGG,WHL,RAW");
-    EXPECT_EQ(menu_meals.blocks[0][0]->quantity, 200);
-    EXPECT_EQ(menu_meals.blocks[0][0]->eu[4], 0);
-    EXPECT_STREQ(menu_meals.blocks[1][0]->name, "HONEY");
-    EXPECT_STREQ(menu_meals.blocks[0][2]->name, "MILK,WHOLE");
-    EXPECT_EQ(menu_meals.blocks[0][2]->eu[0], 100);
+    EXPECT_STREQ(menu_meals.entries[0][0].name, "EGG,WHL,RAW");
+    EXPECT_EQ(menu_meals.entries[0][0].quantity, 200);
+    EXPECT_EQ(menu_meals.entries[0][0].eu[4], 0);
+    EXPECT_STREQ(menu_meals.entries[1][0].name, "HONEY");
+    EXPECT_STREQ(menu_meals.entries[0][2].name, "MILK,WHOLE");
+    EXPECT_EQ(menu_meals.entries[0][2].eu[0], 100);
     EXPECT_STREQ(foods_not_found_text(1), "1 food not in the food table: kept with no values.");
 }
 
@@ -80,8 +80,8 @@ TEST_F(MenuLookup, WithoutTheTableEveryLineIsCleared) {
     ASSERT_EQ(std::remove("items.asc"), 0);
     menu_line(0, 0, "BREAD,WHITE", 100).calories = 1200;
     menu_file_rebuild();
-    EXPECT_STREQ(menu_meals.blocks[0][0]->name, "BREAD,WHITE");
-    EXPECT_EQ(menu_meals.blocks[0][0]->calories, 0u);
+    EXPECT_STREQ(menu_meals.entries[0][0].name, "BREAD,WHITE");
+    EXPECT_EQ(menu_meals.entries[0][0].calories, 0u);
     EXPECT_EQ(screen_text(24, 1, 23), "Can't open item file...");
 }
 
@@ -97,7 +97,7 @@ TEST_F(MenuLookup, AnOpenTableStaysOpen) {
     menu_line(0, 0, "MILK,WHOLE", 100);
     menu_file_rebuild();
     EXPECT_NE(item_file, nullptr);
-    EXPECT_STREQ(menu_meals.blocks[0][0]->name, "MILK,WHOLE");
+    EXPECT_STREQ(menu_meals.entries[0][0].name, "MILK,WHOLE");
     close_item_file();
 }
 

@@ -107,7 +107,7 @@ TEST_F(RecipeData, TheServingItemIsAFoodLineOfItsOwn) {
 // No product or sum wraps: exchange units are held at 655.35, a product too large for 32 bits is
 // formed in 64, and the calories of one serving are not cut to 16 bits.
 TEST_F(RecipeData, LargeRecipesAreHeldNotWrapped) {
-    for (int line = 0; line < recipe_line_count; ++line)
+    for (int line = 0; line < line_limit; ++line)
         put_recipe_line(line, {"LARD", 32767, 1000, 65535, {65535, 0, 0, 0, 0, 100}, 999900, 0, 0});
     set_servings(1);
     compute_recipe_totals();

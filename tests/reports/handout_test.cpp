@@ -70,7 +70,7 @@ MealEntry food(const char* name, int16_t quantity, const char* measure, uint32_t
 }
 
 void put_menu_line(int line, int column, const MealEntry& entry) {
-    *menu_meals.blocks[line][column] = entry;
+    menu_meals.entries[line][column] = entry;
     if (menu_meals.last_line[column] < line) menu_meals.last_line[column] = static_cast<int16_t>(line);
 }
 
@@ -79,7 +79,6 @@ protected:
     void SetUp() override {
         ReportsTest::SetUp();
         dos_date_fix({2026, 3, 9});
-        ASSERT_EQ(allocate_entry_blocks(), 0);
         clear_entry_blocks();
         clear_menu_totals();
         recipe_reset();

@@ -31,7 +31,7 @@ MealEntry food(const char* name, int16_t quantity, const char* measure, uint32_t
 }
 
 void put_menu_line(int line, int column, const MealEntry& entry) {
-    *menu_meals.blocks[line][column] = entry;
+    menu_meals.entries[line][column] = entry;
     if (menu_meals.last_line[column] < line) menu_meals.last_line[column] = static_cast<int16_t>(line);
 }
 
@@ -45,7 +45,6 @@ class MenuReport : public ReportsTest {
 protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        ASSERT_EQ(allocate_entry_blocks(), 0);
         clear_entry_blocks();
         clear_menu_totals();
         std::snprintf(documents[kind_menu].name, sizeof documents[kind_menu].name, "%s", "MONDAY");

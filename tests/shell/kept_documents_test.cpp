@@ -35,8 +35,8 @@ TEST_F(KeptDocuments, AHangUpKeepsEveryChangedDocumentBesideItsFile) {
     set_document(kind_diet, "JANE", true);
     diet_basis.age = 41;
     set_document(kind_menu, "LUNCH", true);
-    std::snprintf(menu_meals.blocks[0][2]->name, sizeof menu_meals.blocks[0][2]->name, "%s", "APPLES,RAW,W/SKIN");
-    menu_meals.blocks[0][2]->quantity = 150;
+    std::snprintf(menu_meals.entries[0][2].name, sizeof menu_meals.entries[0][2].name, "%s", "APPLES,RAW,W/SKIN");
+    menu_meals.entries[0][2].quantity = 150;
     menu_meals.last_line[2] = 1;
     set_document(kind_recipe, "SOUP", false);
     scenario_hangup();

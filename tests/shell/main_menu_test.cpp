@@ -186,31 +186,6 @@ TEST_F(MainMenu, ExitSavesUnderANewNameTyped) {
     EXPECT_STREQ(documents[kind_diet].name, "OTHER");
 }
 
-int blocks_given = 0;
-void* allocator_that_runs_out(size_t size) { return ++blocks_given > 100 ? nullptr : std::malloc(size); }
-
-TEST_F(MainMenu, RunningOutOfMemoryForTheMenuLinesEndsTheProgram) {
-    for (auto& line : menu_meals.blocks) {
-        for (MealEntry*& block : line) {
-            std::free(block);
-            block = nullptr;
-        }
-    }
-    blocks_given = 0;
-    entry_block_allocator = allocator_that_runs_out;
-    scenario_start(korvale_run);
-    scenario_keys({"ENTER"});
-    EXPECT_SHOWN(24, 1, "Insufficient Memory, Press any key...");
-    EXPECT_FALSE(scenario_finished());
-    // The blocks allocated so far stay; the one that failed is the 101st, line 14 column 2.
-    EXPECT_NE(menu_meals.blocks[14][1], nullptr);
-    EXPECT_EQ(menu_meals.blocks[14][2], nullptr);
-    scenario_keys({"x"});
-    ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(screen_attribute(10, 10), 0x02);
-    entry_block_allocator = std::malloc;
-}
-
 class Dispatch : public ShellTest {};
 
 TEST_F(Dispatch, SetsTheActiveFunctionAndDocumentOnlyForItsOwnChoices) {

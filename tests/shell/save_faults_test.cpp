@@ -49,12 +49,11 @@ TEST_F(SaveFaults, EveryStepOfEveryDocumentSave) {
         for (DosFaultStep step : fault_steps) {
             SCOPED_TRACE(std::string(kind.file) + " step " + std::to_string(step));
             shell_fresh();
-            ASSERT_EQ(allocate_entry_blocks(), 0);
             const std::string old_content(150, 'o');
             ASSERT_TRUE(write_file(kind.file, old_content));
             set_document(kind.kind, "OLD", true);
             // Every document writes bytes: the menu a food for breakfast.
-            MealEntry& first = *menu_meals.blocks[0][0];
+            MealEntry& first = menu_meals.entries[0][0];
             if (kind.kind == kind_menu) std::snprintf(first.name, sizeof first.name, "%s", "APPLE");
             fault_kind = kind.kind;
             dos_fault_inject(step, 0, 10);
