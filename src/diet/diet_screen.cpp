@@ -55,7 +55,7 @@ void show_diet_name() {
     put_text(name, diet_name_row, diet_name_column, 0, attribute_body, diet_name_column + document_name_max - 1);
 }
 
-void draw_diet_screen() {
+void draw_diet_screen(DisplayForm form) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_diet);
     clear_screen_body();
@@ -64,7 +64,7 @@ void draw_diet_screen() {
     show_diet_name();
     basis_to_text();
     show_basis();
-    show_plan_frame(display_form);
+    show_plan_frame(form);
 }
 
 // The field being typed and the diet as it stood before, for applying the field however it ends.
@@ -83,11 +83,11 @@ void apply_typed_field() {
 
 void diet_screen_reset() { diet_help_shown = false; }
 
-ScreenEnd diet_screen() {
-    draw_diet_screen();
+ScreenEnd diet_screen(DayWork& work) {
+    draw_diet_screen(work.display_form);
     show_help_once(diet_help, diet_help_shown);
-    show_plan_frame(display_form);
-    show_plan(display_form);
+    show_plan_frame(work.display_form);
+    show_plan(work.display_form);
 
     int16_t field = basis_age;
     int last_key = 0;
@@ -125,11 +125,11 @@ ScreenEnd diet_screen() {
             case key_ctrl_home: field = basis_age; break;
             case key_ctrl_end: grid_start = 0; break;
             case key_enter: mark_diet_changed(); break;
-            case key_f7: diet_compute_plan(display_form); break;
-            case key_f5: display_form = diet_toggle_display(display_form, false); break;
+            case key_f7: diet_compute_plan(work.display_form); break;
+            case key_f5: work.display_form = diet_toggle_display(work.display_form, false); break;
             case key_f6:
                 mark_diet_changed();  // the other form is made anew from this one
-                display_form = diet_toggle_display(display_form, true);
+                work.display_form = diet_toggle_display(work.display_form, true);
                 break;
             case key_escape: leaving = true; break;
             default: {
@@ -145,7 +145,7 @@ ScreenEnd diet_screen() {
             }
         }
         if (grid_start >= 0) {
-            PlanGridEnd end = plan_grid_editor(grid_start == 1);
+            PlanGridEnd end = plan_grid_editor(grid_start == 1, work.display_form);
             if (end.basis_field < 0) {
                 result = end.end;
                 leaving = true;

@@ -54,7 +54,7 @@ void apply_typed_cell() {
 
 }  // namespace
 
-PlanGridEnd plan_grid_editor(bool first) {
+PlanGridEnd plan_grid_editor(bool first, DisplayForm& display_form) {
     constexpr int16_t last_row = plan_total_row - 1;
     int16_t last_column = display_form == DisplayForm::pfc_grams ? 2 : 5;
     int16_t row = first ? 0 : last_row;

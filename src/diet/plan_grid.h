@@ -13,8 +13,8 @@ struct PlanGridEnd {
     ScreenEnd end;
 };
 
-// Edits the plan, in the form display_form holds, from its first cell when `first` is set, else from its last.
-PlanGridEnd plan_grid_editor(bool first);
+// Edits the plan, in the form display_form holds (F5 and F6 switch it), from its first cell when `first` is set, else from its last.
+PlanGridEnd plan_grid_editor(bool first, DisplayForm& display_form);
 
 // After a cell of `column` changed: remakes its Total and Your Input from the plan, and shows them.
 void recompute_plan_column(DisplayForm form, int16_t column);

@@ -29,6 +29,4 @@ void documents_reset() {
         document.loaded = 0;
         document.changed = 0;
     }
-    active_function = -1;
-    active_document = -1;
 }

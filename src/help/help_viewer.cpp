@@ -112,7 +112,7 @@ void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_
     }
 }
 
-ScreenEnd help_viewer() {
+ScreenEnd help_viewer(int16_t function) {
     // Read only: a manual the user may not write still opens. A FIFO or a device in its place is refused,
     // never waited on.
     FILE* file = dos_open_data("help.txt", "rb");
@@ -120,7 +120,7 @@ ScreenEnd help_viewer() {
         // The screen is drawn again on the way back: the message stays until a key is pressed.
         show_message("Can't open help file...");
         read_key();
-        return switch_to_or_back(active_function);
+        return switch_to_or_back(function);
     }
     static HelpText text;
     // The file is closed and the lines freed on every way out, a hang-up's as well.
@@ -134,6 +134,6 @@ ScreenEnd help_viewer() {
     load_help_text(file, text);
     hide_cursor();
     draw_help_window();
-    show_help_pages(4, 5, window_width, window_rows, text.lines, help_first_line(active_function, text.lines, text.count), text.count);
-    return switch_to_or_back(active_function);
+    show_help_pages(4, 5, window_width, window_rows, text.lines, help_first_line(function, text.lines, text.count), text.count);
+    return switch_to_or_back(function);
 }

@@ -52,12 +52,12 @@ void show_line_detail(const LineEditor& editor) {
     pad_right(grid_name_width, entry.name, name);
     put_text(name, meal_detail_row, grid_name_column, 0, attribute_body,
              static_cast<int16_t>(grid_name_column + grid_name_width - 1));
-    show_entry_values(display_form, meal_detail_row, meal_value_column, entry);
+    show_entry_values(*editor.settings.display_form, meal_detail_row, meal_value_column, entry);
 }
 
 // Everything that changes with the lines; the loop draws it all every turn.
 void show_lines_state(const LineEditor& editor) {
-    editor.settings.show_totals(display_form);
+    editor.settings.show_totals(*editor.settings.display_form);
     show_line_detail(editor);
     for (int16_t row = 0; row < grid_rows; ++row)
         show_grid_line(row, *editor.settings.lines.lines[editor.place.top + row]);
@@ -150,8 +150,8 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
         case key_enter: return screen_go_on;
         case key_escape: return screen_back;
         case key_f5:
-            display_form = other_form(display_form);
-            settings.draw_frame(display_form);
+            *settings.display_form = other_form(*settings.display_form);
+            settings.draw_frame(*settings.display_form);
             return screen_go_on;
         case key_f6: {
             if (!line_has_food(current_entry(editor))) {
@@ -186,7 +186,7 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
     ScreenEnd switched = switch_on_key(key);
     if (switched.ending == Ending::stay) {
         // The document menu may have saved the document under another name.
-        settings.draw_frame(display_form);
+        settings.draw_frame(*settings.display_form);
         show_grid_frame();
         return screen_go_on;
     }
@@ -199,7 +199,7 @@ ScreenEnd line_editor(const LineEditorSettings& settings) {
     LineEditor editor{};
     editor.settings = settings;
     hide_cursor();
-    settings.draw_frame(display_form);
+    settings.draw_frame(*settings.display_form);
     show_grid_frame();
     if (!*settings.help_shown) {
         show_help_once(item_list_help, *settings.help_shown);

@@ -11,6 +11,7 @@
 // What differs between the screens that edit lines. The functions act on the screen's own list.
 struct LineEditorSettings {
     LineList lines;
+    DisplayForm* display_form;  // the form the lines are shown in; F5 switches it
     const char* limit_message;  // for Down past the 50th line
     bool* help_shown;           // the grid's help box is shown once a run
     void (*draw_frame)(DisplayForm form);   // rows 2-11: at the start, after F5 and after a document menu
@@ -20,7 +21,7 @@ struct LineEditorSettings {
     void (*before_switch)();    // before a function key opens the document menus; may be nullptr
 };
 
-// Edits the lines from the first, the grid drawn under the frame in the form display_form holds (F5
+// Edits the lines from the first, the grid drawn under the frame in the form settings.display_form holds (F5
 // switches it), until ESC (back) or a function key that leaves (switch_to its MainChoice).
 ScreenEnd line_editor(const LineEditorSettings& settings);
 

@@ -103,7 +103,7 @@ void show_choice_numbers(DisplayForm form) {
     }
 }
 
-void show_whole_choice_screen() {
+void show_whole_choice_screen(DisplayForm display_form) {
     clear_body();
     show_choice_frame(display_form);
     if (!meal_choice_help_shown) {
@@ -119,9 +119,9 @@ void show_meal_label(int16_t meal, uint16_t attribute) {
 
 }  // namespace
 
-ScreenEnd meal_choice(int16_t& meal) {
+ScreenEnd meal_choice(int16_t& meal, DisplayForm& display_form) {
     if (meal < 0 || meal >= 6) meal = 0;
-    show_whole_choice_screen();
+    show_whole_choice_screen(display_form);
     for (;;) {
         show_meal_label(meal, attribute_field);
         int key = read_key();
@@ -154,7 +154,7 @@ ScreenEnd meal_choice(int16_t& meal) {
                         clear_body();
                         return switched;
                     }
-                    show_whole_choice_screen();
+                    show_whole_choice_screen(display_form);
                 } else {
                     alarm();
                 }

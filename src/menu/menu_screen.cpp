@@ -40,9 +40,9 @@ void compute_shown_meal() { compute_meal_totals(shown_meal); }
 void mark_menu_changed() { documents[kind_menu].changed = 1; }
 
 // The meal screen until ESC (back) or a function key that leaves (switch_to its MainChoice).
-ScreenEnd plan_meal(int16_t meal) {
+ScreenEnd plan_meal(int16_t meal, DisplayForm& display_form) {
     shown_meal = meal;
-    return line_editor({meal_line_list(meal), "Max of 50 items/meal...", &meal_screen_help_shown, show_meal_header,
+    return line_editor({meal_line_list(meal), &display_form, "Max of 50 items/meal...", &meal_screen_help_shown, show_meal_header,
                         show_actual_values, compute_shown_meal, mark_menu_changed, nullptr});
 }
 
@@ -53,7 +53,7 @@ void menu_screen_reset() {
     meal_screen_help_shown = false;
 }
 
-ScreenEnd menu_screen() {
+ScreenEnd menu_screen(DayWork& work) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_menu);
     open_item_file();
@@ -61,9 +61,9 @@ ScreenEnd menu_screen() {
     int16_t meal = 0;
     ScreenEnd result = screen_back;
     for (;;) {
-        result = meal_choice(meal);
+        result = meal_choice(meal, work.display_form);
         if (result.ending != Ending::go_on) break;
-        result = plan_meal(meal);
+        result = plan_meal(meal, work.display_form);
         if (result.ending == Ending::switch_to) break;
     }
     close_item_file();

@@ -12,7 +12,7 @@ struct LineList {
     int16_t* last_line;                 // the highest line in use, 0 to 49
 };
 
-// Column `meal` (0 to 6) of the menu's blocks; the recipe's lines.
+// Column `meal` (0 to 6) of the menu's lines; the recipe's lines.
 LineList meal_line_list(int16_t meal);
 LineList recipe_line_list();
 

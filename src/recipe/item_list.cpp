@@ -16,8 +16,8 @@ void draw_compared_meal(DisplayForm form) { draw_recipe_screen(form, compare_mea
 
 }  // namespace
 
-ScreenEnd item_list() {
-    return line_editor({recipe_line_list(), "Max of 50 items/recipe..", &recipe_item_help_shown, draw_compared_meal,
+ScreenEnd item_list(DisplayForm& display_form) {
+    return line_editor({recipe_line_list(), &display_form, "Max of 50 items/recipe..", &recipe_item_help_shown, draw_compared_meal,
                         show_recipe_totals, compute_recipe_totals, recipe_changed, nullptr});
 }
 

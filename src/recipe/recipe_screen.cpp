@@ -9,7 +9,7 @@
 #include "screen/bios_call.h"
 #include "screen/frame.h"
 
-ScreenEnd recipe_screen() {
+ScreenEnd recipe_screen(DayWork& work) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_recipe);
     open_item_file();
@@ -18,7 +18,7 @@ ScreenEnd recipe_screen() {
     for (;;) {
         result = choose_compare_meal();
         if (result.ending != Ending::go_on) break;
-        result = item_list();
+        result = item_list(work.display_form);
         if (result.ending == Ending::switch_to) break;
     }
     close_item_file();

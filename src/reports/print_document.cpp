@@ -79,18 +79,18 @@ void print_box_loop(int16_t kind) {
 
 }  // namespace
 
-ScreenEnd print_document() {
+ScreenEnd print_document(DayWork& work) {
     uint8_t saved[rect_bytes(print_area)];
     save_rect(print_area, saved);
     hide_cursor();
-    if (active_document < kind_diet || active_document >= document_kinds) {
+    if (work.active_document < kind_diet || work.active_document >= document_kinds) {
         draw_no_document_box();
         read_key();
     } else {
-        print_box_loop(active_document);
+        print_box_loop(work.active_document);
     }
     // A port opened only to read its status is closed again.
     for (uint16_t port = 0; port < printer_ports; ++port) printer_drop_report(port);
     restore_rect(print_area, saved);
-    return switch_to_or_back(active_document);
+    return switch_to_or_back(work.active_document);
 }

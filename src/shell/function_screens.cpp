@@ -8,6 +8,13 @@
 #include "reports/print_document.h"
 #include "tables/tables_screen.h"
 
+namespace {
+
+// The manual opens at the section of the function last entered.
+ScreenEnd help_screen(DayWork& work) { return help_viewer(work.active_function); }
+
+}  // namespace
+
 const FunctionScreen function_screens[main_choices] = {
     diet_screen,    // Diet
     menu_screen,    // Menu
@@ -15,5 +22,5 @@ const FunctionScreen function_screens[main_choices] = {
     tables_screen,  // Tables
     nullptr, nullptr, nullptr, nullptr,
     print_document, // Print
-    help_viewer,    // Help
+    help_screen,    // Help
 };

@@ -24,11 +24,11 @@
 
 // Runs the document menu (Diet, Menu, Recipe) and the function screens from `choice` on; returns the
 // choice the main menu highlights next: the last one dispatched, or the one whose document menu was left with ESC.
-static int16_t main_menu_execute(int16_t choice) {
+static int16_t main_menu_execute(DayWork& work, int16_t choice) {
     ScreenEnd settled = settle_document_menus(choice, true);
     choice = settled.choice;
     if (settled.ending == Ending::back) return choice;
-    for (ScreenEnd next = dispatch(choice); next.ending == Ending::switch_to; next = dispatch(choice)) {
+    for (ScreenEnd next = dispatch(work, choice); next.ending == Ending::switch_to; next = dispatch(work, choice)) {
         choice = next.choice;
     }
     show_title_bar();
@@ -46,7 +46,7 @@ static int16_t main_menu_previous(int16_t choice) {
 
 static bool exit_sequence();
 
-static void main_menu_loop(int16_t choice) {
+static void main_menu_loop(DayWork& work, int16_t choice) {
     for (;;) {
         show_key_bar(key_bar_labels, key_bar_last, choice);
         int key;
@@ -67,14 +67,14 @@ static void main_menu_loop(int16_t choice) {
         } else if (key == key_backspace || key == key_left || key == key_shift_tab) {
             choice = main_menu_previous(choice);
         } else if (key == key_enter) {
-            choice = main_menu_execute(choice);
+            choice = main_menu_execute(work, choice);
         } else {
             int16_t chosen = function_key_choice(key);
             if (chosen == -1) {
                 alarm();
                 continue;
             }
-            choice = main_menu_execute(chosen);
+            choice = main_menu_execute(work, chosen);
         }
     }
 }
@@ -119,7 +119,8 @@ int korvale_run() {
     welcome_screen();
     load_words_for_search();
     show_kept_documents();
-    main_menu_loop(main_menu_execute(choice_diet));
+    DayWork& work = run_day_work();
+    main_menu_loop(work, main_menu_execute(work, choice_diet));
     // A change of the food table that failed was reported; the run does not count as one that went well.
     return table_change_failed ? 1 : 0;
 }

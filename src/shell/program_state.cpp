@@ -29,6 +29,10 @@
 
 namespace {
 
+// The day's work of the run. Process-wide because the hang-up and fault handlers, which the front end
+// calls with nothing in hand, keep it; everything else receives it from the main menu.
+DayWork day_work;
+
 // Every changed document and unsaved allocation tables kept beside their files, which are not touched.
 void keep_copies() {
     keep_changed_documents();
@@ -81,11 +85,13 @@ void korvale_install() {
     std::set_new_handler(out_of_memory);
 }
 
+DayWork& run_day_work() { return day_work; }
+
 void korvale_reset() {
     korvale_install();
+    day_work = DayWork{};
     documents_reset();
     plan_reset();
-    display_form_reset();
     item_tables_reset();
     diet_screen_reset();
     menu_screen_reset();

@@ -12,6 +12,7 @@
 #include "plan/allocation_files.h"
 #include "plan/allocation_tables.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
     }
     std::string cell(int row, int column) {
         char text[9];
-        plan_cell_text(display_form, static_cast<int16_t>(row), static_cast<int16_t>(column), text);
+        plan_cell_text(test_work().display_form, static_cast<int16_t>(row), static_cast<int16_t>(column), text);
         return text;
     }
 };
@@ -68,7 +69,7 @@ TEST_F(DietPlanTest, ReadsTheTablesAsSavedEachTime) {
     save_allocation_tables();
     allocation_tables_built_in();
     diet_basis.suggested_calories = 1800;
-    diet_compute_plan(display_form);  // F7
+    diet_compute_plan(test_work().display_form);  // F7
     EXPECT_EQ(diet_plan.pfc_grams[0][protein], 1800 * 12 / 4);
 }
 
@@ -114,15 +115,15 @@ TEST_F(DietPlanTest, CellTextsAndStoring) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.typed);
-        display_form = test.display ? DisplayForm::pfc_grams : DisplayForm::exchange_units;
-        EXPECT_EQ(store_plan_cell(display_form, 3, 1, test.typed), std::string(test.typed) == "700");
+        test_work().display_form = test.display ? DisplayForm::pfc_grams : DisplayForm::exchange_units;
+        EXPECT_EQ(store_plan_cell(test_work().display_form, 3, 1, test.typed), std::string(test.typed) == "700");
         EXPECT_EQ(test.display ? diet_plan.pfc_grams[3][1] : diet_plan.exchange_units[3][1], test.held);
         EXPECT_EQ(cell(3, 1), test.shown);
     }
 }
 
 TEST_F(DietPlanTest, AFigureTooWideForItsCellStaysInIt) {
-    display_form = DisplayForm::pfc_grams;
+    test_work().display_form = DisplayForm::pfc_grams;
     diet_plan.pfc_grams[0][0] = 2000000000;  // only a foreign file holds such a figure
     EXPECT_EQ(cell(0, 0), "20000000");
     diet_plan.pfc_grams[0][0] = -1;
@@ -133,8 +134,8 @@ TEST_F(DietPlanTest, ColumnTotalAndYourInput) {
     basis_to_text();
     compute_diet_plan(1800);
     uint16_t other_total = diet_plan.exchange_units[plan_total_row][bread];
-    store_plan_cell(display_form, 0, milk, "2.0");
-    recompute_plan_column(display_form, milk);
+    store_plan_cell(test_work().display_form, 0, milk, "2.0");
+    recompute_plan_column(test_work().display_form, milk);
     EXPECT_EQ(diet_plan.exchange_units[plan_total_row][milk], 200 + 67 + 67 + 22);
     EXPECT_EQ(diet_plan.exchange_units[plan_total_row][bread], other_total);
     int32_t calories = 0;
@@ -147,9 +148,9 @@ TEST_F(DietPlanTest, ColumnTotalAndYourInput) {
 
     // The other table is not touched by a cell edit.
     int32_t protein_before = diet_plan.pfc_grams[plan_total_row][protein];
-    display_form = DisplayForm::pfc_grams;
-    store_plan_cell(display_form, 0, protein, "30");
-    recompute_plan_column(display_form, protein);
+    test_work().display_form = DisplayForm::pfc_grams;
+    store_plan_cell(test_work().display_form, 0, protein, "30");
+    recompute_plan_column(test_work().display_form, protein);
     EXPECT_EQ(diet_plan.pfc_grams[plan_total_row][protein], protein_before - 2700 + 3000);
     const int32_t* total = diet_plan.pfc_grams[plan_total_row];
     EXPECT_EQ(diet_basis.input_calories, (total[0] * 4 + total[1] * 9 + total[2] * 4) / 100);
@@ -158,8 +159,8 @@ TEST_F(DietPlanTest, ColumnTotalAndYourInput) {
 
 TEST_F(DietPlanTest, YourInputHeldWithin16Bits) {
     basis_to_text();
-    for (int row = 0; row < 6; ++row) store_plan_cell(display_form, static_cast<int16_t>(row), milk, "100");
-    recompute_plan_column(display_form, milk);  // 600 exchanges of 80 kcal
+    for (int row = 0; row < 6; ++row) store_plan_cell(test_work().display_form, static_cast<int16_t>(row), milk, "100");
+    recompute_plan_column(test_work().display_form, milk);  // 600 exchanges of 80 kcal
     EXPECT_EQ(diet_basis.input_calories, 32767);
     EXPECT_STREQ(basis_text[basis_calories], "32767");
 }
@@ -167,9 +168,9 @@ TEST_F(DietPlanTest, YourInputHeldWithin16Bits) {
 TEST_F(DietPlanTest, AColumnTotalIsHeldAtWhatItsCellTakes) {
     // 400 + 400 Milk: the Total holds at 655.35 as a typed cell does, and Your Input follows it.
     basis_to_text();
-    store_plan_cell(display_form, 0, milk, "400");
-    store_plan_cell(display_form, 1, milk, "400");
-    recompute_plan_column(display_form, milk);
+    store_plan_cell(test_work().display_form, 0, milk, "400");
+    store_plan_cell(test_work().display_form, 1, milk, "400");
+    recompute_plan_column(test_work().display_form, milk);
     EXPECT_EQ(diet_plan.exchange_units[plan_total_row][milk], 65535);
     EXPECT_EQ(diet_basis.input_calories, 32767);
     EXPECT_EQ(screen_text(21, 15, 8), "   655.3");

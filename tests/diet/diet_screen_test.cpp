@@ -14,13 +14,14 @@
 #include "platform/pc.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
-int run_diet_screen() { return ending_code(diet_screen()); }
+int run_diet_screen() { return ending_code(diet_screen(test_work())); }
 int run_diet_screen_twice() {
-    diet_screen();
-    return ending_code(diet_screen());
+    diet_screen(test_work());
+    return ending_code(diet_screen(test_work()));
 }
 
 class DietScreen : public ::testing::Test {
@@ -62,7 +63,7 @@ protected:
         }
         for (int row = 0; row < 6; ++row) {
             for (int column = 0; column < 6; ++column) {
-                const bool pfc = display_form == DisplayForm::pfc_grams;
+                const bool pfc = test_work().display_form == DisplayForm::pfc_grams;
                 int start = pfc ? (column < 3 ? plan_pfc_columns[column] : -100) : plan_eu_columns[column];
                 if (cursor.row == plan_first_row + row && cursor.column >= start && cursor.column <= start + 8)
                     return "cell " + std::to_string(row) + " " + std::to_string(column);
@@ -132,7 +133,7 @@ TEST_F(DietScreen, TheOtherFormDrawnOverTheFirstLeavesNothingOfIt) {
         "└───────────────────┴────────┴────────┴────────┘                             ",
     };
     for (int line = 0; line < 12; ++line) EXPECT_EQ(screen_text(11 + line, 3, 77), padded(rows[line])) << "row " << 11 + line;
-    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
+    EXPECT_EQ(test_work().display_form, DisplayForm::pfc_grams);
     EXPECT_EQ(place(), "Age");  // F5 in the basis stays on the field
 }
 
@@ -218,7 +219,7 @@ TEST_F(DietScreen, WaysBetweenTheBasisAndTheGrid) {
 }
 
 TEST_F(DietScreen, TheGridInPfcHasThreeColumns) {
-    display_form = DisplayForm::pfc_grams;
+    test_work().display_form = DisplayForm::pfc_grams;
     enter();
     scenario_keys({"DOWN", "TAB", "TAB"});
     EXPECT_EQ(place(), "cell 0 2");
@@ -227,7 +228,7 @@ TEST_F(DietScreen, TheGridInPfcHasThreeColumns) {
     scenario_keys({"C-END"});
     EXPECT_EQ(place(), "cell 5 2");
     scenario_keys({"F5"});
-    EXPECT_EQ(display_form, DisplayForm::exchange_units);
+    EXPECT_EQ(test_work().display_form, DisplayForm::exchange_units);
     EXPECT_EQ(place(), "cell 0 0");
     scenario_keys({"C-END"});
     EXPECT_EQ(place(), "cell 5 5");
@@ -309,12 +310,12 @@ TEST_F(DietScreen, F6ConvertsTheShownFormAndShowsTheOther) {
     scenario_keys({"DOWN"});
     scenario_text("1");
     scenario_keys({"F6"});
-    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
+    EXPECT_EQ(test_work().display_form, DisplayForm::pfc_grams);
     EXPECT_EQ(screen_text(14, 24, 8), "     8.0");
     EXPECT_EQ(screen_text(14, 42, 8), "    12.0");
     EXPECT_EQ(place(), "cell 0 0");
     scenario_keys({"F6"});
-    EXPECT_EQ(display_form, DisplayForm::exchange_units);
+    EXPECT_EQ(test_work().display_form, DisplayForm::exchange_units);
     EXPECT_EQ(diet_plan.exchange_units[0][0], 10);
     // The cell being edited shows its text as the field editor does, without the leading zero.
     EXPECT_EQ(screen_text(14, 15, 8), "      .1");

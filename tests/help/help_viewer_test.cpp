@@ -23,13 +23,16 @@
 
 namespace {
 
+// The function last entered, as the shell hands it to the viewer.
+int16_t entered_function = -1;
+
 // A fresh headless machine, no function entered, help lines from the heap, in a new empty working directory.
 class HelpViewer : public ::testing::Test {
 protected:
     void SetUp() override {
         headless_reset();
         select_display();
-        active_function = -1;
+        entered_function = -1;
         help_reset();
         make_work_dir();
     }
@@ -55,9 +58,9 @@ TEST_F(HelpViewer, WithoutHelpTxtItSaysSoUntilAKey) {
         make_work_dir();
         ASSERT_EQ(test.make(), 0);
         // As after the Tables screen was entered.
-        active_function = choice_tables;
+        entered_function = choice_tables;
         // The screen is drawn again after the key.
-        scenario_start([] { return ending_code(help_viewer()); });
+        scenario_start([] { return ending_code(help_viewer(entered_function)); });
         EXPECT_FALSE(scenario_finished());
         EXPECT_SHOWN(24, 1, "Can't open help file...");
         scenario_keys({"SPACE"});
@@ -70,10 +73,10 @@ TEST_F(HelpViewer, AHangUpInTheViewerFreesItsLines) {
     // The lines of a viewer left by a hang-up are not kept past it (the leak check of the sanitized
     // build sees any that are lost when the viewer opens again).
     ASSERT_TRUE(write_file("help.txt", numbered_help(40)));
-    scenario_start([] { return ending_code(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer(entered_function)); });
     EXPECT_EQ(help_top_line(), 0);
     scenario_hangup();
-    scenario_start([] { return ending_code(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer(entered_function)); });
     EXPECT_EQ(help_top_line(), 0);
     scenario_keys({"ESC"});
     EXPECT_TRUE(scenario_finished());
@@ -223,7 +226,7 @@ TEST_F(HelpViewer, LongLinesAreShownCutToTheWindow) {
     std::string s78;
     for (int i = 0; i < 78; ++i) s78 += static_cast<char>('A' + i % 26);
     ASSERT_TRUE(write_file("help.txt", s78 + "\n" + std::string(79, 'x') + "\nshort\n"));
-    scenario_start([] { return ending_code(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer(entered_function)); });
     EXPECT_SHOWN(4, 5, s78.substr(0, 65));
     EXPECT_SHOWN(4, 70, "║");
     EXPECT_SHOWN(5, 5, std::string(65, 'x'));
@@ -241,7 +244,7 @@ TEST_F(HelpViewer, RunningOutOfMemoryShowsTheLinesLoadedSoFar) {
     ASSERT_TRUE(write_file("help.txt", numbered_help(40)));
     lines_allowed = 3;
     help_line_allocator = running_out;
-    scenario_start([] { return ending_code(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer(entered_function)); });
     EXPECT_SHOWN(24, 1, "Insufficient Memory, Press any key...");
     EXPECT_SHOWN(3, 3, " ");
     scenario_keys({"SPACE"});

@@ -18,10 +18,11 @@
 #include "platform/headless/headless.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
-int run_menu_screen() { return ending_code(menu_screen()); }
+int run_menu_screen() { return ending_code(menu_screen(test_work())); }
 
 class MealCopy : public ::testing::Test {
 protected:

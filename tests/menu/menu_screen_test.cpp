@@ -18,10 +18,11 @@
 #include "platform/pc.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
-int run_menu_screen() { return ending_code(menu_screen()); }
+int run_menu_screen() { return ending_code(menu_screen(test_work())); }
 
 class MenuScreen : public ::testing::Test {
 protected:
@@ -109,7 +110,7 @@ TEST_F(MenuScreen, MealChoiceInBothUnits) {
     EXPECT_EQ(screen_text(7, 3, 75), padded("│            Actual         │        │        │        │", 75));
     EXPECT_EQ(screen_text(18, 3, 75), padded("│Total       Plan           │        │        │        │", 75));
     EXPECT_EQ(screen_text(20, 3, 75), padded("└───────────────────────────┴────────┴────────┴────────┘", 75));
-    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
+    EXPECT_EQ(test_work().display_form, DisplayForm::pfc_grams);
 }
 
 TEST_F(MenuScreen, MealChoiceHelpOnceAndTheHighlightMoves) {

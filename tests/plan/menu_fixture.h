@@ -14,6 +14,7 @@
 #include "plan/menu_document.h"
 #include "plan/plan_reset.h"
 #include "platform/headless/headless.h"
+#include "support/day_work_fixture.h"
 
 // A fresh machine; the documents, the whole model (the lines and totals, the diet), the food table and
 // the display form as at program load.
@@ -25,7 +26,7 @@ inline void fresh_menu() {
     plan_reset();
     item_tables_reset();
     item_messages_use_screen();
-    display_form_reset();
+    test_work() = DayWork{};
 }
 
 // Line `line` of `column` as a food of the given values per measure, and a quantity.

@@ -24,17 +24,18 @@
 #include "screen/video.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
-int run_recipe_screen() { return ending_code(recipe_screen()); }
+int run_recipe_screen() { return ending_code(recipe_screen(test_work())); }
 
 class RecipeScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         recipe_fresh();
         recipe_screen_reset();
-        display_form_reset();
+        test_work() = DayWork{};
         clear_diet_plan();
         ASSERT_FALSE(make_work_dir().empty());
         std::vector<std::string> records = item_records({"BREAD,WHITE", "MILK,WHOLE"}, 2);

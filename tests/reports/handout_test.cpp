@@ -25,6 +25,7 @@
 #include "screen/video.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -259,13 +260,13 @@ TEST_F(Handout, RecipeHandoutAsPrinted) {
 // The screen a function leaves under the box, then Print over it.
 int print_over_a_screen() {
     put_text("UNDER THE BOX", 5, 10, 0, attribute_body, screen_last_column);
-    return ending_code(print_document());
+    return ending_code(print_document(test_work()));
 }
 
 TEST_F(Handout, F7InThePrintBoxPrintsTheHandoutAndWritesItsPage) {
     load_diet();
     load_menu();
-    active_document = kind_menu;
+    test_work().active_document = kind_menu;
     scenario_start(print_over_a_screen);
     EXPECT_SHOWN(7, 3, "║   Printing:    Report       F7 - to toggle                  ║");
     scenario_keys({"F7"});
@@ -297,7 +298,7 @@ TEST_F(Handout, APageThatCannotBeWrittenIsSaidAndTheHandoutStillPrints) {
     load_menu();
     ASSERT_TRUE(write_file("MONDAY.html", "old page"));
     ASSERT_EQ(chmod("MONDAY.html", 0444), 0);
-    active_document = kind_menu;
+    test_work().active_document = kind_menu;
     scenario_start(print_over_a_screen);
     scenario_keys({"F7", "ENTER"});
     ASSERT_TRUE(scenario_finished());

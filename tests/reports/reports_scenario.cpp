@@ -17,6 +17,7 @@
 #include "reports/reports_state.h"
 #include "screen/video.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 void reports_fresh() {
     headless_reset();
@@ -28,7 +29,7 @@ void reports_fresh() {
     install_document_kind(kind_recipe, recipe_document_row);
     documents_reset();
     for (int16_t kind = 0; kind < document_kinds; ++kind) reset_document(kind);
-    display_form_reset();
+    test_work() = DayWork{};
     reports_reset();
     unsetenv("KORVALE_LPT1");
     unsetenv("KORVALE_LPT2");

@@ -21,6 +21,7 @@
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
         start_at_main_menu();
         set_document(kind_diet, "JANE", true);
         diet_basis.age = 41;
-        active_document = kind_diet;
+        run_day_work().active_document = kind_diet;
         scenario_keys({"F9"});
         ASSERT_EQ(shown_as(4, 3, "║ Printing Diet JANE"), "║ Printing Diet JANE");
     }

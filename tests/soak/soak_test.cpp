@@ -281,7 +281,7 @@ void soak(unsigned own_seed, int escape_weight) {
         scenario_keys({});
         tally.keys += keys_per_batch;
         ++watch.progress;
-        if (active_function >= 0) tally.entered[active_function] = true;
+        if (run_day_work().active_function >= 0) tally.entered[run_day_work().active_function] = true;
         // The help viewer is known by its key legend on the screen.
         if (!tally.entered[choice_help] && screen_row(prompt_row).find("PgUp PgDn Home End to view") != std::string::npos)
             tally.entered[choice_help] = true;

@@ -17,6 +17,7 @@
 #include "tables/allocation_editor.h"
 #include "tables/tables_fresh.h"
 #include "tables/tables_screen.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ int run_editor_twice() {
     allocation_table_editor();
     return ending_code(allocation_table_editor());
 }
-int run_tables_screen() { return ending_code(tables_screen()); }
+int run_tables_screen() { return ending_code(tables_screen(test_work())); }
 
 const int cell_rows[6] = {7, 9, 11, 13, 15, 17};
 const int cell_columns[6] = {17, 26, 35, 44, 53, 62};
@@ -170,12 +171,12 @@ TEST_F(AllocationEditor, F5TwiceShowsTheExchangeUnitTableAgain) {
 }
 
 TEST_F(AllocationEditor, LeavingWritesTheFilesAndGivesBackTheDisplaySwitch) {
-    display_form = DisplayForm::pfc_grams;
+    test_work().display_form = DisplayForm::pfc_grams;
     enter();
     EXPECT_EQ(screen_text(5, 17, 8), "  Milk  ");  // the EU table first, whatever the switch
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
+    EXPECT_EQ(test_work().display_form, DisplayForm::pfc_grams);
     EXPECT_EQ(read_file("alloctab.pfc").size(), 146u);
     EXPECT_EQ(read_file("alloctab.eu").size(), 290u);
     EXPECT_FALSE(pc_cursor_visible());

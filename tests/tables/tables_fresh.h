@@ -6,6 +6,7 @@
 #include "plan/plan_reset.h"
 #include "platform/headless/headless.h"
 #include "tables/tables_screen.h"
+#include "support/day_work_fixture.h"
 
 // A fresh machine; the documents, the whole model (the allocation tables among it), the editors' help
 // boxes and the display form as at program load.
@@ -14,5 +15,5 @@ inline void tables_fresh() {
     documents_reset();
     plan_reset();
     tables_reset();
-    display_form_reset();
+    test_work() = DayWork{};
 }
