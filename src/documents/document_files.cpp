@@ -35,17 +35,18 @@ int16_t save_document(int16_t kind) {
         show_message("Not saved...");
         return save_declined;
     }
-    const DocumentKindRow& layout = document_kind_rows[kind];
+    const InstalledKind& installed = document_kind_rows[kind];
+    const DocumentKindRow& layout = installed.row;
     char file_name[32];
     document_file_name(document.name, kind, file_name, sizeof file_name);
     // The new content goes beside the old file and replaces it only once all of it is on disk, so a
     // failed save leaves the old file whole; the changed flag is cleared only by a save that succeeded.
     DosSafeFile file;
     if (!layout.write || dos_safe_create(file_name, &file) != 0) return save_not_done(document, name_before);
-    layout.write(&file);
+    layout.write(&file, installed.document);
     if (dos_safe_commit(&file) != 0) return save_not_done(document, name_before);
     document.changed = 0;
-    if (layout.after_save && layout.after_save() == -1) return 0;
+    if (layout.after_save && layout.after_save(installed.document) == -1) return 0;
     show_message("Saved...");
     return 0;
 }
@@ -74,7 +75,8 @@ const char* load_notice = nullptr;
 int16_t load_document(int16_t kind) {
     load_notice = nullptr;
     Document& document = documents[kind];
-    const DocumentKindRow& layout = document_kind_rows[kind];
+    const InstalledKind& installed = document_kind_rows[kind];
+    const DocumentKindRow& layout = installed.row;
     // The whole file is read before the document is touched: a file that cannot be read leaves the
     // document as it was, while a short one loads as far as it goes.
     static uint8_t bytes[document_file_max_bytes];
@@ -83,8 +85,8 @@ int16_t load_document(int16_t kind) {
     reset_document(kind);
     document.loaded = 1;
     document.changed = 0;
-    if (layout.read) layout.read(bytes, count);
-    if (layout.rebuild) load_notice = layout.rebuild();
+    if (layout.read) layout.read(bytes, count, installed.document);
+    if (layout.rebuild) load_notice = layout.rebuild(installed.document);
     if (load_notice) show_message(load_notice);
     return 0;
 }

@@ -42,7 +42,7 @@ MealEntry& current_entry(const LineEditor& editor) { return *editor.settings.lin
 
 void lines_changed(const LineEditor& editor) {
     editor.settings.mark_changed();
-    editor.settings.compute_totals();
+    editor.settings.compute_totals(editor.settings.context);
 }
 
 // Row 8: the current line's name and its values of one measure.
@@ -57,7 +57,7 @@ void show_line_detail(const LineEditor& editor) {
 
 // Everything that changes with the lines; the loop draws it all every turn.
 void show_lines_state(const LineEditor& editor) {
-    editor.settings.show_totals(*editor.settings.display_form);
+    editor.settings.show_totals(editor.settings.context, *editor.settings.display_form);
     show_line_detail(editor);
     for (int16_t row = 0; row < grid_rows; ++row)
         show_grid_line(row, *editor.settings.lines.lines[editor.place.top + row]);
@@ -151,7 +151,7 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
         case key_escape: return screen_back;
         case key_f5:
             *settings.display_form = other_form(*settings.display_form);
-            settings.draw_frame(*settings.display_form);
+            settings.draw_frame(settings.context, *settings.display_form);
             return screen_go_on;
         case key_f6: {
             if (!line_has_food(current_entry(editor))) {
@@ -186,7 +186,7 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
     ScreenEnd switched = switch_on_key(key);
     if (switched.ending == Ending::stay) {
         // The document menu may have saved the document under another name.
-        settings.draw_frame(*settings.display_form);
+        settings.draw_frame(settings.context, *settings.display_form);
         show_grid_frame();
         return screen_go_on;
     }
@@ -199,13 +199,13 @@ ScreenEnd line_editor(const LineEditorSettings& settings) {
     LineEditor editor{};
     editor.settings = settings;
     hide_cursor();
-    settings.draw_frame(*settings.display_form);
+    settings.draw_frame(settings.context, *settings.display_form);
     show_grid_frame();
     if (!*settings.help_shown) {
         show_help_once(item_list_help, *settings.help_shown);
         show_grid_frame();
     }
-    settings.compute_totals();
+    settings.compute_totals(settings.context);
     for (;;) {
         show_lines_state(editor);
         const MealEntry& entry = current_entry(editor);

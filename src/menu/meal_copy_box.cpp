@@ -81,7 +81,7 @@ void report_copy(const CopyResult& result) {
 
 }  // namespace
 
-bool copy_into_meal(int16_t meal) {
+bool copy_into_meal(Menu& menu, int16_t meal) {
     static uint8_t under_box[rect_bytes(copy_box.under)];
     static uint8_t file_bytes[document_file_max_bytes];
     static MenuFileLines file;
@@ -119,7 +119,7 @@ bool copy_into_meal(int16_t meal) {
                 if (box.from_file) {
                     copied_lines_of_file(file, box.source_meal, lines);
                 } else {
-                    copied_lines_of_meal(box.source_meal, lines);
+                    copied_lines_of_meal(menu.meals, box.source_meal, lines);
                 }
                 if (lines.count == 0) {
                     show_message("Nothing to copy in that meal...");
@@ -127,13 +127,13 @@ bool copy_into_meal(int16_t meal) {
                     break;
                 }
                 {
-                    const CopyResult result = append_copied_lines(meal, lines);
+                    const CopyResult result = append_copied_lines(menu.meals, meal, lines);
                     report_copy(result);
                     copied = result.copied > 0;
                 }
                 if (copied) {
                     documents[kind_menu].changed = 1;
-                    compute_meal_totals(meal);
+                    compute_meal_totals(menu, meal);
                 }
                 open = false;
                 break;

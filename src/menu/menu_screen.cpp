@@ -18,32 +18,41 @@ namespace {
 
 // Set once the meal screen's help box has been shown; it stays set for the run.
 bool meal_screen_help_shown = false;
-// The meal the meal screen shows.
-int16_t shown_meal = 0;
+// What the meal screen shows: a meal of the menu.
+struct MealScreen {
+    Menu* menu;
+    int16_t meal;
+};
 
 // Rows 2-11 for the meal, with its planned calories.
-void show_meal_header(DisplayForm form) {
-    show_meal_frame(form, shown_meal);
-    show_calories(meal_plan_calories(form, shown_meal), meal_calories_row, 22, 30);
+void show_meal_header(void* context, DisplayForm form) {
+    MealScreen& screen = *static_cast<MealScreen*>(context);
+    show_meal_frame(form, screen.meal);
+    show_calories(meal_plan_calories(screen.menu->totals, form, screen.meal), meal_calories_row, 22, 30);
 }
 
-void show_actual_values(DisplayForm form) {
+void show_actual_values(void* context, DisplayForm form) {
+    const MealScreen& screen = *static_cast<MealScreen*>(context);
+    const MealTotals& meal_totals = screen.menu->totals;
     show_calories(meal_totals.calories, meal_calories_row, 39, 43);
     if (form == DisplayForm::pfc_grams)
-        show_pfc_cells(meal_actual_row, meal_value_column, meal_totals.pfc_grams[shown_meal]);
+        show_pfc_cells(meal_actual_row, meal_value_column, meal_totals.pfc_grams[screen.meal]);
     else
-        show_exchange_cells(meal_actual_row, meal_value_column, meal_totals.exchange_units[shown_meal]);
+        show_exchange_cells(meal_actual_row, meal_value_column, meal_totals.exchange_units[screen.meal]);
 }
 
-void compute_shown_meal() { compute_meal_totals(shown_meal); }
+void compute_shown_meal(void* context) {
+    MealScreen& screen = *static_cast<MealScreen*>(context);
+    compute_meal_totals(*screen.menu, screen.meal);
+}
 
 void mark_menu_changed() { documents[kind_menu].changed = 1; }
 
 // The meal screen until ESC (back) or a function key that leaves (switch_to its MainChoice).
-ScreenEnd plan_meal(int16_t meal, DisplayForm& display_form) {
-    shown_meal = meal;
-    return line_editor({meal_line_list(meal), &display_form, "Max of 50 items/meal...", &meal_screen_help_shown, show_meal_header,
-                        show_actual_values, compute_shown_meal, mark_menu_changed, nullptr});
+ScreenEnd plan_meal(Menu& menu, int16_t meal, DisplayForm& display_form) {
+    MealScreen screen{&menu, meal};
+    return line_editor({meal_line_list(menu.meals, meal), &display_form, "Max of 50 items/meal...", &meal_screen_help_shown,
+                        &screen, show_meal_header, show_actual_values, compute_shown_meal, mark_menu_changed, nullptr});
 }
 
 }  // namespace
@@ -61,9 +70,9 @@ ScreenEnd menu_screen(DayWork& work) {
     int16_t meal = 0;
     ScreenEnd result = screen_back;
     for (;;) {
-        result = meal_choice(meal, work.display_form);
+        result = meal_choice(meal, work.menu, work.display_form);
         if (result.ending != Ending::go_on) break;
-        result = plan_meal(meal, work.display_form);
+        result = plan_meal(work.menu, meal, work.display_form);
         if (result.ending == Ending::switch_to) break;
     }
     close_item_file();

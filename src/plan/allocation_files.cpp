@@ -77,13 +77,13 @@ void allocation_write_cells(DosSafeFile* file, int pfc) {
     dos_safe_write(file, "\r\n", 2);
 }
 
-void allocation_write_pfc(DosSafeFile* file) { allocation_write_cells(file, 1); }
-void allocation_write_eu(DosSafeFile* file) { allocation_write_cells(file, 0); }
+void allocation_write_pfc(DosSafeFile* file, const void*) { allocation_write_cells(file, 1); }
+void allocation_write_eu(DosSafeFile* file, const void*) { allocation_write_cells(file, 0); }
 
-int allocation_write_file(const char* file_name, void (*write)(DosSafeFile* file)) {
+int allocation_write_file(const char* file_name, void (*write)(DosSafeFile* file, const void* tables)) {
     DosSafeFile file;
     if (dos_safe_create(file_name, &file) != 0) return -1;
-    write(&file);
+    write(&file, nullptr);
     return dos_safe_commit(&file);
 }
 
@@ -111,6 +111,6 @@ int save_allocation_tables() {
 
 void keep_allocation_tables() {
     if (!allocation_edits_unsaved) return;
-    keep_file(allocation_pfc_file, allocation_write_pfc);
-    keep_file(allocation_eu_file, allocation_write_eu);
+    keep_file(allocation_pfc_file, allocation_write_pfc, nullptr);
+    keep_file(allocation_eu_file, allocation_write_eu, nullptr);
 }

@@ -7,17 +7,18 @@
 
 namespace {
 
-void diet_document_write(DosSafeFile* file) {
+// The diet is not handed over yet: it is the diet in memory.
+void diet_document_write(DosSafeFile* file, const void*) {
     uint8_t bytes[diet_file_bytes];
     diet_to_bytes(bytes);
     dos_safe_write(file, bytes, sizeof bytes);
 }
 
-void diet_document_read(const uint8_t* bytes, int count) {
+void diet_document_read(const uint8_t* bytes, int count, void*) {
     diet_from_bytes(bytes, count < diet_file_bytes ? count : diet_file_bytes);
 }
 
-void diet_document_reset() {
+void diet_document_reset(void*) {
     reset_diet_basis();
     clear_diet_plan();
 }

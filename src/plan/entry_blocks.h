@@ -16,7 +16,3 @@ struct MenuMeals {
     int16_t last_line[entry_columns];
 };
 
-extern MenuMeals menu_meals;
-
-// Empties every line of every column and sets every last line to 0.
-void clear_entry_blocks();

@@ -11,7 +11,7 @@
 #include "plan/meal_lines.h"
 #include "plan/recipe_data.h"
 
-LineList meal_line_list(int16_t meal) {
+LineList meal_line_list(MenuMeals& menu_meals, int16_t meal) {
     LineList list{};
     if (meal < 0 || meal >= entry_columns) meal = 0;
     for (int16_t line = 0; line < line_limit; ++line) list.lines[line] = &menu_meals.entries[line][meal];
@@ -19,7 +19,7 @@ LineList meal_line_list(int16_t meal) {
     return list;
 }
 
-LineList recipe_line_list() {
+LineList recipe_line_list(Recipe& recipe) {
     LineList list{};
     for (int16_t line = 0; line < line_limit; ++line) list.lines[line] = &recipe.lines[line];
     list.last_line = &recipe.last_line;

@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "fooditems/meal_entry.h"
+#include "plan/entry_blocks.h"
 #include "plan/line_limit.h"
+#include "plan/recipe_data.h"
 
 struct LineList {
     MealEntry* lines[line_limit];
@@ -13,8 +15,8 @@ struct LineList {
 };
 
 // Column `meal` (0 to 6) of the menu's lines; the recipe's lines.
-LineList meal_line_list(int16_t meal);
-LineList recipe_line_list();
+LineList meal_line_list(MenuMeals& menu_meals, int16_t meal);
+LineList recipe_line_list(Recipe& recipe);
 
 // The list's last line held to the lines there are: at least line 0, at most the last.
 int16_t list_last_line(const LineList& list);

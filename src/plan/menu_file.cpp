@@ -6,20 +6,22 @@
 #include "documents/document_bytes.h"
 #include "plan/entry_blocks.h"
 #include "plan/line_list.h"
+#include "plan/menu.h"
 
 static constexpr int name_bytes = sizeof(MealEntry::name);
 
 // Whether a column whose last line is 0 holds a food on that line: a meal of one line is kept like any other.
-static bool first_line_named(int column) {
+static bool first_line_named(const MenuMeals& menu_meals, int column) {
     const MealEntry& entry = menu_meals.entries[0][column];
     return entry.name[0] != '\0' && entry.name[0] != ' ';
 }
 
-void menu_file_write(DosSafeFile* file) {
+void menu_file_write(DosSafeFile* file, const void* document) {
+    const MenuMeals& menu_meals = static_cast<const Menu*>(document)->meals;
     uint8_t bytes[name_bytes + 2];
     for (int column = 0; column < entry_columns; ++column) {
         int16_t last = menu_meals.last_line[column];
-        if (last < 0 || (last == 0 && !first_line_named(column))) continue;
+        if (last < 0 || (last == 0 && !first_line_named(menu_meals, column))) continue;
         if (last >= line_limit) last = line_limit - 1;
         put_document_word(bytes, static_cast<int16_t>(column));
         put_document_word(bytes + 2, last);
@@ -57,7 +59,8 @@ void menu_file_lines(const uint8_t* bytes, int count, MenuFileLines& lines) {
     }
 }
 
-void menu_file_read(const uint8_t* bytes, int count) {
+void menu_file_read(const uint8_t* bytes, int count, void* document) {
+    MenuMeals& menu_meals = static_cast<Menu*>(document)->meals;
     MenuFileLines lines;
     menu_file_lines(bytes, count, lines);
     for (int column = 0; column < entry_columns; ++column) {
@@ -71,8 +74,9 @@ void menu_file_read(const uint8_t* bytes, int count) {
     }
 }
 
-const char* menu_file_rebuild() {
+const char* menu_file_rebuild(void* document) {
+    MenuMeals& menu_meals = static_cast<Menu*>(document)->meals;
     LineList meals[entry_columns];
-    for (int16_t column = 0; column < entry_columns; ++column) meals[column] = meal_line_list(column);
+    for (int16_t column = 0; column < entry_columns; ++column) meals[column] = meal_line_list(menu_meals, column);
     return foods_not_found_text(look_up_list_lines(meals, entry_columns));
 }

@@ -5,16 +5,10 @@
 #include "plan/allocation_tables.h"
 #include "plan/diet_basis.h"
 #include "plan/diet_plan.h"
-#include "plan/entry_blocks.h"
-#include "plan/menu_totals.h"
-#include "plan/recipe_data.h"
 
 void plan_reset() {
     reset_diet_basis();
     clear_diet_plan();
     allocation_tables_built_in();
     allocation_edits_unsaved = false;
-    clear_entry_blocks();
-    clear_menu_totals();
-    recipe_reset();
 }

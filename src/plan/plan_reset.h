@@ -2,6 +2,6 @@
 // program load.
 #pragma once
 
-// A new diet, the built-in allocation tables with no edits waiting, every menu line empty (of the
-// blocks allocated) with every total 0, and a new recipe.
+// A new diet and the built-in allocation tables with no edits waiting (the menu and the recipe are the
+// day's work's).
 void plan_reset();

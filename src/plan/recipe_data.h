@@ -27,18 +27,15 @@ struct Recipe {
     int16_t last_line;
     // The number of servings the recipe makes, 1 to 99, and the same number as the text that is edited
     // and saved.
-    int16_t servings;
-    char servings_text[3];
+    int16_t servings = 1;
+    char servings_text[3] = "1";
     RecipeTotals totals;
 };
 
-extern Recipe recipe;
-
-// A new recipe: every line cleared with an empty name, one line, one serving, every total 0.
-void recipe_reset();
+// A new recipe, Recipe{}: every line cleared with an empty name, one line, one serving, every total 0.
 
 // Servings outside 1 to 99 become 1 and "1".
-void servings_check();
+void servings_check(Recipe& recipe);
 // Servings from the decimal value of servings_text (no digits give 0), then checked; the text is
 // written again from the number, so the two always agree.
-void servings_from_text();
+void servings_from_text(Recipe& recipe);

@@ -5,7 +5,9 @@
 #include "plan/recipe_data.h"
 #include "plan/recipe_file.h"
 
-const DocumentKindRow recipe_document_row = {recipe_file_write, recipe_file_read, recipe_file_rebuild, recipe_reset,
+static void recipe_reset_document(void* document) { *static_cast<Recipe*>(document) = Recipe{}; }
+
+const DocumentKindRow recipe_document_row = {recipe_file_write, recipe_file_read, recipe_file_rebuild, recipe_reset_document,
                                              nullptr};
 
 const char* recipe_name() { return documents[kind_recipe].name; }

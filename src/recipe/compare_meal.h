@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "choices/screen_end.h"
+#include "plan/recipe_data.h"
 
 constexpr int16_t compare_none = 6;  // no meal: the plan's whole-day row
 
@@ -17,7 +18,7 @@ extern bool recipe_meal_help_shown;
 
 // The meal choice (with a loaded diet) or the servings prompt (without one); F6 sets the servings. Ends
 // go_on with the meal chosen in compare_meal, back for ESC, or switch_to a MainChoice.
-ScreenEnd choose_compare_meal();
+ScreenEnd choose_compare_meal(Recipe& recipe);
 
 // The meal-choice help not shown yet, and compare_meal NONE, as at program load.
 void compare_meal_reset();

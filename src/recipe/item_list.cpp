@@ -12,13 +12,17 @@ bool recipe_item_help_shown = false;
 
 namespace {
 
-void draw_compared_meal(DisplayForm form) { draw_recipe_screen(form, compare_meal); }
+void draw_compared_meal(void*, DisplayForm form) { draw_recipe_screen(form, compare_meal); }
+
+void show_totals(void* recipe, DisplayForm form) { show_recipe_totals(*static_cast<Recipe*>(recipe), form); }
+
+void compute_totals(void* recipe) { compute_recipe_totals(*static_cast<Recipe*>(recipe)); }
 
 }  // namespace
 
-ScreenEnd item_list(DisplayForm& display_form) {
-    return line_editor({recipe_line_list(), &display_form, "Max of 50 items/recipe..", &recipe_item_help_shown, draw_compared_meal,
-                        show_recipe_totals, compute_recipe_totals, recipe_changed, nullptr});
+ScreenEnd item_list(Recipe& recipe, DisplayForm& display_form) {
+    return line_editor({recipe_line_list(recipe), &display_form, "Max of 50 items/recipe..", &recipe_item_help_shown,
+                        &recipe, draw_compared_meal, show_totals, compute_totals, recipe_changed, nullptr});
 }
 
 void item_list_reset() { recipe_item_help_shown = false; }

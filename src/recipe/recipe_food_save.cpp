@@ -44,14 +44,14 @@ bool replace_answered(const char* name) {
 
 DocumentKindRow recipe_kind_row() {
     DocumentKindRow row = recipe_document_row;
-    row.after_save = save_recipe_food;
+    row.after_save = [](void* recipe) { return save_recipe_food(*static_cast<Recipe*>(recipe)); };
     return row;
 }
 
-int16_t save_recipe_food() {
+int16_t save_recipe_food(Recipe& recipe) {
     const char* name = recipe_name();
     if (!recipe_has_lines(recipe)) return 0;
-    compute_recipe_totals();
+    compute_recipe_totals(recipe);
     ServingRecord serving = serving_record_of(recipe, name);
     if (!serving.fits) {
         show_message("Saved; one serving is too large for the food table, no food added.");

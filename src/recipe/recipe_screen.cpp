@@ -16,9 +16,9 @@ ScreenEnd recipe_screen(DayWork& work) {
     compare_meal = compare_none;
     ScreenEnd result;
     for (;;) {
-        result = choose_compare_meal();
+        result = choose_compare_meal(work.recipe);
         if (result.ending != Ending::go_on) break;
-        result = item_list(work.display_form);
+        result = item_list(work.recipe, work.display_form);
         if (result.ending == Ending::switch_to) break;
     }
     close_item_file();

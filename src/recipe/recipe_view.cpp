@@ -46,9 +46,9 @@ void draw_recipe_screen(DisplayForm form, int16_t meal) {
     put_text("Cals  Total:        /Serv:       #Srv:   ", meal_calories_row, 4, 0, attribute_body, calories_last_column);
 }
 
-void show_recipe_totals(DisplayForm form) {
+void show_recipe_totals(Recipe& recipe, DisplayForm form) {
     show_calories(recipe.totals.calories, calories_total_column);
-    show_calories(calories_per_serving(), calories_serving_column);
+    show_calories(calories_per_serving(recipe), calories_serving_column);
     put_text("  ", meal_calories_row, calories_servings_column, 0, attribute_body, calories_last_column);
     put_text(recipe.servings_text, meal_calories_row, calories_servings_column, 0, attribute_body,
              calories_last_column);

@@ -62,14 +62,14 @@ void handout_line_amount(const MealEntry& entry, char* text, size_t size) {
     std::snprintf(text, size, measure[0] ? "%s %s" : "%s", amount, measure);
 }
 
-void gather_menu_handout(MenuHandout& handout) {
+void gather_menu_handout(Menu& menu, MenuHandout& handout) {
     handout = MenuHandout{};
     for (int16_t meal = 0; meal < meals; ++meal) {
         HandoutMeal& row = handout.rows[meal];
-        compute_meal_totals(meal);
-        row.actual_calories = meal_totals.calories;
+        compute_meal_totals(menu, meal);
+        row.actual_calories = menu.totals.calories;
         row.planned_calories = handout_meal_plan_calories(meal);
-        const LineList list = meal_line_list(meal);
+        const LineList list = meal_line_list(menu.meals, meal);
         for (int16_t line = 0; line <= list_last_line(list); ++line)
             if (!entry_is_empty(*list.lines[line])) ++row.foods;
     }
@@ -83,10 +83,10 @@ void gather_menu_handout(MenuHandout& handout) {
         HandoutMeal& meal = handout.rows[row];
         for (int group = 0; group < exchange_groups; ++group) {
             meal.planned_units[group] = diet_plan.exchange_units[row][group];
-            meal.actual_units[group] = meal_totals.exchange_units[row][group];
+            meal.actual_units[group] = menu.totals.exchange_units[row][group];
         }
         meal.planned_carbohydrate = diet_plan.pfc_grams[row][2];
-        meal.actual_carbohydrate = meal_totals.pfc_grams[row][2];
+        meal.actual_carbohydrate = menu.totals.pfc_grams[row][2];
     }
 }
 
@@ -109,11 +109,11 @@ void handout_heading(int16_t kind, HandoutHeading& heading) {
         std::snprintf(heading.second, sizeof heading.second, "Diet: %s", documents[kind_diet].name);
 }
 
-void gather_serving(ServingFigures& serving) {
-    compute_recipe_totals();
-    servings_check();
+void gather_serving(Recipe& recipe, ServingFigures& serving) {
+    compute_recipe_totals(recipe);
+    servings_check(recipe);
     const uint32_t count = static_cast<uint32_t>(recipe.servings);
-    serving.calories = calories_per_serving();
+    serving.calories = calories_per_serving(recipe);
     serving.grams[0] = recipe.totals.protein / count;
     serving.grams[1] = recipe.totals.fat / count;
     serving.grams[2] = recipe.totals.carbohydrate / count;

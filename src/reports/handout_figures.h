@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "fooditems/meal_entry.h"
+#include "plan/menu.h"
+#include "plan/recipe_data.h"
 
 // One meal of the menu (or, for row 6, the whole day) against the diet's plan.
 struct HandoutMeal {
@@ -23,7 +25,7 @@ struct HandoutMeal {
 struct MenuHandout {
     HandoutMeal rows[7];
 };
-void gather_menu_handout(MenuHandout& handout);
+void gather_menu_handout(Menu& menu, MenuHandout& handout);
 
 // A meal is left out of a handout when it has no foods and nothing planned.
 bool handout_meal_shown(const HandoutMeal& meal);
@@ -54,7 +56,7 @@ struct ServingFigures {
     uint16_t units[6];  // hundredths of an exchange unit
 };
 // The recipe's totals computed from its lines, and one serving of them.
-void gather_serving(ServingFigures& serving);
+void gather_serving(Recipe& recipe, ServingFigures& serving);
 
 // Exchange units as the screens show them, one decimal, and "-" for none.
 void exchange_text(uint16_t hundredths, char* text, size_t size);

@@ -170,9 +170,9 @@ void write_calories_and_carbohydrate(DosSafeFile& file, const HandoutMeal& meal)
                 meal.planned_calories, actual, planned);
 }
 
-void write_menu_page(DosSafeFile& file) {
+void write_menu_page(Menu& menu, DosSafeFile& file) {
     MenuHandout handout;
-    gather_menu_handout(handout);
+    gather_menu_handout(menu, handout);
     write_head(file, kind_menu);
     for (int16_t meal = 0; meal < meals; ++meal) {
         const HandoutMeal& figures = handout.rows[meal];
@@ -182,7 +182,7 @@ void write_menu_page(DosSafeFile& file) {
             page_markup(file, "<p>No foods in this meal.</p>");
         } else {
             page_markup(file, food_table_head);
-            write_food_rows(file, meal_line_list(meal));
+            write_food_rows(file, meal_line_list(menu.meals, meal));
             page_markup(file, "</table>");
         }
         write_calories_and_carbohydrate(file, figures);
@@ -230,14 +230,14 @@ void write_diet_page(DosSafeFile& file) {
     write_foot(file);
 }
 
-void write_recipe_page(DosSafeFile& file) {
+void write_recipe_page(Recipe& recipe, DosSafeFile& file) {
     ServingFigures serving;
-    gather_serving(serving);
+    gather_serving(recipe, serving);
     write_head(file, kind_recipe);
     page_format(file, recipe.servings == 1 ? "<p>Makes %d serving.</p>\n" : "<p>Makes %d servings.</p>\n", recipe.servings);
     page_markup(file, "<section><div>");
     page_markup(file, food_table_head);
-    write_food_rows(file, recipe_line_list());
+    write_food_rows(file, recipe_line_list(recipe));
     page_format(file, "</table><p>Calories in all: %u</p></div></section>\n", recipe.totals.calories);
     char grams[3][16];
     for (int part = 0; part < 3; ++part) grams_text(serving.grams[part], grams[part], sizeof grams[part]);
@@ -254,14 +254,14 @@ void write_recipe_page(DosSafeFile& file) {
 
 }  // namespace
 
-int16_t write_handout_page(int16_t kind, char* file_name, size_t size) {
+int16_t write_handout_page(DayWork& work, int16_t kind, char* file_name, size_t size) {
     std::snprintf(file_name, size, "%s.html", documents[kind].name[0] ? documents[kind].name : "KORVALE");
     DosSafeFile file;
     if (dos_safe_create(file_name, &file) != 0) return -1;
     switch (kind) {
     case kind_diet: write_diet_page(file); break;
-    case kind_menu: write_menu_page(file); break;
-    default: write_recipe_page(file); break;
+    case kind_menu: write_menu_page(work.menu, file); break;
+    default: write_recipe_page(work.recipe, file); break;
     }
     return dos_safe_commit(&file) == 0 ? 0 : -1;
 }

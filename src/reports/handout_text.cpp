@@ -120,13 +120,13 @@ int16_t print_exchanges(const HandoutMeal& meal) {
     return handout_line("");
 }
 
-int16_t print_handout_meal(int16_t meal, const HandoutMeal& figures) {
+int16_t print_handout_meal(Menu& menu, int16_t meal, const HandoutMeal& figures) {
     if (page_break_before(figures.foods + 8)) return print_given_up;
     if (handout_line(handout_meal_names[meal])) return print_given_up;
     if (figures.foods == 0) {
         if (handout_line("  No foods in this meal.")) return print_given_up;
     } else {
-        if (print_food_heading() || print_foods(meal_line_list(meal))) return print_given_up;
+        if (print_food_heading() || print_foods(meal_line_list(menu.meals, meal))) return print_given_up;
     }
     if (print_calories_and_carbohydrate(figures)) return print_given_up;
     return print_exchanges(figures);
@@ -134,12 +134,12 @@ int16_t print_handout_meal(int16_t meal, const HandoutMeal& figures) {
 
 }  // namespace
 
-int16_t print_menu_handout() {
+int16_t print_menu_handout(Menu& menu) {
     MenuHandout handout;
-    gather_menu_handout(handout);
+    gather_menu_handout(menu, handout);
     if (print_heading(kind_menu)) return print_given_up;
     for (int16_t meal = 0; meal < meals; ++meal)
-        if (handout_meal_shown(handout.rows[meal]) && print_handout_meal(meal, handout.rows[meal])) return print_given_up;
+        if (handout_meal_shown(handout.rows[meal]) && print_handout_meal(menu, meal, handout.rows[meal])) return print_given_up;
     if (page_break_before(7)) return print_given_up;
     if (handout_line(handout_meal_names[total_day_row])) return print_given_up;
     if (print_calories_and_carbohydrate(handout.rows[total_day_row])) return print_given_up;
@@ -182,13 +182,13 @@ int16_t print_diet_handout() {
     return handout_line("");
 }
 
-int16_t print_recipe_handout() {
+int16_t print_recipe_handout(Recipe& recipe) {
     ServingFigures serving;
-    gather_serving(serving);
+    gather_serving(recipe, serving);
     if (print_heading(kind_recipe)) return print_given_up;
     char text[128];
     std::snprintf(text, sizeof text, recipe.servings == 1 ? "Makes %d serving." : "Makes %d servings.", recipe.servings);
-    if (handout_line(text) || handout_line("") || print_food_heading() || print_foods(recipe_line_list()))
+    if (handout_line(text) || handout_line("") || print_food_heading() || print_foods(recipe_line_list(recipe)))
         return print_given_up;
     std::snprintf(text, sizeof text, "  Calories in all: %u", recipe.totals.calories);
     if (handout_line(text) || handout_line("") || handout_line("One serving")) return print_given_up;

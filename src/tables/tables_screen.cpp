@@ -33,7 +33,7 @@ const char* const tables_menu_box[menu_box_lines] = {
 
 }  // namespace
 
-ScreenEnd tables_screen(DayWork& work) {
+ScreenEnd tables_screen(DayWork&) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     hide_cursor();

@@ -55,7 +55,7 @@ const std::string blank_line(80, ' ');
 FileBytes written_document(int16_t kind, const char* name) {
     DosSafeFile file;
     if (dos_safe_create(name, &file) != 0) return {};
-    document_kind_rows[kind].write(&file);
+    document_kind_rows[kind].row.write(&file, document_kind_rows[kind].document);
     if (dos_safe_commit(&file) != 0) return {};
     return read_file(name);
 }
@@ -168,10 +168,10 @@ TEST(Corpus, DamagedMenusLoadAsFarAsTheyGoAndShowOnTheMenuScreen) {
                     message_line().find(" not in the food table: kept with no values.") != std::string::npos)
             << message_line();
         for (int column = 0; column < entry_columns; ++column) {
-            ASSERT_GE(menu_meals.last_line[column], 0);
-            ASSERT_LT(menu_meals.last_line[column], line_limit);
+            ASSERT_GE(run_day_work().menu.meals.last_line[column], 0);
+            ASSERT_LT(run_day_work().menu.meals.last_line[column], line_limit);
             for (int line = 0; line < line_limit; ++line)
-                ASSERT_TRUE(std::memchr(menu_meals.entries[line][column].name, '\0', sizeof(MealEntry::name)));
+                ASSERT_TRUE(std::memchr(run_day_work().menu.meals.entries[line][column].name, '\0', sizeof(MealEntry::name)));
         }
         EXPECT_EQ(menu_file_fault(written_document(kind_menu, "AGAIN.mn")), "");
         expect_shown_on_its_screen(kind_menu, damaged, {"ENTER", "ESC", "F2"});
@@ -193,12 +193,12 @@ TEST(Corpus, DamagedRecipesLoadAsFarAsTheyGoAndShowOnTheRecipeScreen) {
         EXPECT_TRUE(message_line() == blank_line ||
                     message_line().find(" not in the food table: kept with no values.") != std::string::npos)
             << message_line();
-        ASSERT_GE(recipe.last_line, 0);
-        ASSERT_LT(recipe.last_line, line_limit);
-        ASSERT_GE(recipe.servings, servings_fewest);
-        ASSERT_LE(recipe.servings, servings_most);
-        ASSERT_TRUE(std::memchr(recipe.servings_text, '\0', sizeof recipe.servings_text));
-        for (const MealEntry& line : recipe.lines) ASSERT_TRUE(std::memchr(line.name, '\0', sizeof line.name));
+        ASSERT_GE(run_day_work().recipe.last_line, 0);
+        ASSERT_LT(run_day_work().recipe.last_line, line_limit);
+        ASSERT_GE(run_day_work().recipe.servings, servings_fewest);
+        ASSERT_LE(run_day_work().recipe.servings, servings_most);
+        ASSERT_TRUE(std::memchr(run_day_work().recipe.servings_text, '\0', sizeof run_day_work().recipe.servings_text));
+        for (const MealEntry& line : run_day_work().recipe.lines) ASSERT_TRUE(std::memchr(line.name, '\0', sizeof line.name));
         EXPECT_EQ(recipe_file_fault(written_document(kind_recipe, "AGAIN.rc")), "");
         expect_shown_on_its_screen(kind_recipe, damaged, {"ENTER", "ESC", "F3"});
     }

@@ -15,7 +15,7 @@
 inline void diet_fresh() {
     headless_reset();
     documents_reset();
-    install_document_kind(kind_diet, diet_document_row);
+    install_document_kind(kind_diet, diet_document_row, nullptr);
     plan_reset();
     test_work() = DayWork{};
     diet_screen_reset();

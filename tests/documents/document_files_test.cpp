@@ -23,6 +23,7 @@
 #include "platform/pc.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -198,12 +199,12 @@ class MenuFile : public DocumentsTest {
 protected:
     void SetUp() override {
         DocumentsTest::SetUp();
-        clear_entry_blocks();
+        run_day_work().menu.meals = MenuMeals{};
     }
 };
 
 void fill_line(int line, int column, const char* name, int16_t quantity) {
-    MealEntry* entry = &menu_meals.entries[line][column];
+    MealEntry* entry = &run_day_work().menu.meals.entries[line][column];
     size_t length = std::min(std::strlen(name), sizeof entry->name - 1);
     std::memcpy(entry->name, name, length);
     entry->name[length] = '\0';
@@ -215,15 +216,15 @@ void fill_line(int line, int column, const char* name, int16_t quantity) {
     std::snprintf(entry->measure, sizeof entry->measure, "cup");
 }
 
-std::string line_name(int line, int column) { return menu_meals.entries[line][column].name; }
+std::string line_name(int line, int column) { return run_day_work().menu.meals.entries[line][column].name; }
 
 TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
     for (int line = 0; line <= 3; ++line) {
         fill_line(line, 0, ("BREAKFAST " + std::to_string(line)).c_str(), static_cast<int16_t>(100 + line));
         fill_line(line, 5, ("BEDTIME " + std::to_string(line)).c_str(), static_cast<int16_t>(-1 - line));
     }
-    menu_meals.last_line[0] = 3;
-    menu_meals.last_line[5] = 3;
+    run_day_work().menu.meals.last_line[0] = 3;
+    run_day_work().menu.meals.last_line[5] = 3;
     set_document(kind_menu, "TWOMEALS", true);
     scenario_start(save_menu);
     scenario_keys({"ENTER"});
@@ -240,27 +241,27 @@ TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
     EXPECT_TRUE(std::equal(second_head.begin(), second_head.end(), bytes.begin() + 92));
     EXPECT_EQ(bytes[183], 0xFF);  // the high byte of quantity -4
 
-    clear_entry_blocks();
+    run_day_work().menu.meals = MenuMeals{};
     fill_line(10, 6, "LEFT OVER", 5);
-    menu_meals.last_line[6] = 10;
+    run_day_work().menu.meals.last_line[6] = 10;
     headless_reset();
     scenario_start(load_menu);
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), 0);
     const int16_t expected_last[entry_columns] = {3, 0, 0, 0, 0, 3, 0};
     for (int column = 0; column < entry_columns; ++column)
-        EXPECT_EQ(menu_meals.last_line[column], expected_last[column]) << column;
+        EXPECT_EQ(run_day_work().menu.meals.last_line[column], expected_last[column]) << column;
     for (int line = 0; line <= 3; ++line) {
         EXPECT_EQ(line_name(line, 0), "BREAKFAST " + std::to_string(line));
-        EXPECT_EQ(menu_meals.entries[line][0].quantity, 100 + line);
+        EXPECT_EQ(run_day_work().menu.meals.entries[line][0].quantity, 100 + line);
         EXPECT_EQ(line_name(line, 5), "BEDTIME " + std::to_string(line));
-        EXPECT_EQ(menu_meals.entries[line][5].quantity, -1 - line);
+        EXPECT_EQ(run_day_work().menu.meals.entries[line][5].quantity, -1 - line);
         // No food table here: loaded lines keep name and quantity and count as foods not found.
-        EXPECT_EQ(menu_meals.entries[line][0].grams, 0);
-        EXPECT_EQ(menu_meals.entries[line][0].calories, 0);
-        EXPECT_EQ(menu_meals.entries[line][0].eu[0], 0);
-        EXPECT_EQ(menu_meals.entries[line][0].protein, 0);
-        EXPECT_STREQ(menu_meals.entries[line][0].measure, "");
+        EXPECT_EQ(run_day_work().menu.meals.entries[line][0].grams, 0);
+        EXPECT_EQ(run_day_work().menu.meals.entries[line][0].calories, 0);
+        EXPECT_EQ(run_day_work().menu.meals.entries[line][0].eu[0], 0);
+        EXPECT_EQ(run_day_work().menu.meals.entries[line][0].protein, 0);
+        EXPECT_STREQ(run_day_work().menu.meals.entries[line][0].measure, "");
     }
     EXPECT_EQ(line_name(0, 2), "");
     EXPECT_EQ(line_name(10, 6), "");
@@ -276,13 +277,13 @@ TEST_F(MenuFile, AnEmptyMenuGivesAnEmptyFileThatLoadsAsAnEmptyMenu) {
     ASSERT_TRUE(file_exists("EMPTY.mn"));
     EXPECT_TRUE(read_file("EMPTY.mn").empty());
 
-    menu_meals.last_line[3] = 2;
+    run_day_work().menu.meals.last_line[3] = 2;
     headless_reset();
     scenario_start(load_menu);
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), 0);
     EXPECT_EQ(screen_row(24), std::string(80, ' '));
-    EXPECT_EQ(menu_meals.last_line[3], 0);
+    EXPECT_EQ(run_day_work().menu.meals.last_line[3], 0);
     EXPECT_EQ(line_name(0, 1), "");
     EXPECT_EQ(documents[kind_menu].loaded, 1);
 }
@@ -326,7 +327,7 @@ TEST_F(MenuFile, ReadingStopsAtTheFirstValueOutOfRangeOrTheEndOfTheFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         documents_fresh();
-        clear_entry_blocks();
+        run_day_work().menu.meals = MenuMeals{};
         set_document(kind_menu, "ODD", false);
         Bytes file = c.file;
         if (std::string(c.what).find("inside a quantity") != std::string::npos) file.pop_back();
@@ -335,12 +336,12 @@ TEST_F(MenuFile, ReadingStopsAtTheFirstValueOutOfRangeOrTheEndOfTheFile) {
         ASSERT_TRUE(scenario_finished());
         EXPECT_EQ(scenario_result(), 0);
         for (int column = 0; column < entry_columns; ++column) {
-            EXPECT_EQ(menu_meals.last_line[column], column == c.column ? c.last : 0) << column;
+            EXPECT_EQ(run_day_work().menu.meals.last_line[column], column == c.column ? c.last : 0) << column;
         }
         EXPECT_EQ(line_name(0, c.column), c.line0);
         int16_t quantity = c.quantity0;
         if (std::string(c.what).find("inside a quantity") != std::string::npos) quantity = 0x07;
-        EXPECT_EQ(menu_meals.entries[0][c.column].quantity, quantity);
+        EXPECT_EQ(run_day_work().menu.meals.entries[0][c.column].quantity, quantity);
         EXPECT_EQ(line_name(1, c.column), c.line1);
         for (int column = 0; column < entry_columns; ++column) {
             if (column != c.column) {
@@ -354,13 +355,13 @@ TEST_F(MenuFile, ResetEmptiesEveryLineAndKeepsTheName) {
     fill_line(0, 0, "TOAST", 100);
     fill_line(49, 6, "LAST", 200);
     fill_line(20, 3, "BEYOND THE LAST LINE", 300);
-    menu_meals.last_line[0] = 4;
-    menu_meals.last_line[6] = 49;
+    run_day_work().menu.meals.last_line[0] = 4;
+    run_day_work().menu.meals.last_line[6] = 49;
     set_document(kind_menu, "KEEPNAME", true);
     reset_document(kind_menu);
     for (int line = 0; line < line_limit; ++line) {
         for (int column = 0; column < entry_columns; ++column) {
-            const MealEntry& entry = menu_meals.entries[line][column];
+            const MealEntry& entry = run_day_work().menu.meals.entries[line][column];
             ASSERT_EQ(entry.name[0], '\0') << line << " " << column;
             ASSERT_EQ(entry.quantity, 0);
             ASSERT_EQ(entry.grams, 0);
@@ -370,7 +371,7 @@ TEST_F(MenuFile, ResetEmptiesEveryLineAndKeepsTheName) {
             ASSERT_EQ(entry.measure[0], '\0');
         }
     }
-    for (int column = 0; column < entry_columns; ++column) EXPECT_EQ(menu_meals.last_line[column], 0);
+    for (int column = 0; column < entry_columns; ++column) EXPECT_EQ(run_day_work().menu.meals.last_line[column], 0);
     EXPECT_STREQ(documents[kind_menu].name, "KEEPNAME");
     EXPECT_EQ(documents[kind_menu].loaded, 0);
     EXPECT_EQ(documents[kind_menu].changed, 0);

@@ -66,7 +66,7 @@ protected:
     static std::string grid_name(int row) { return screen_text(15 + row, 4, 19); }
     static std::string grid_quantity(int row) { return screen_text(15 + row, 25, 9); }
     static std::string message() { return screen_text(24, 1, 66); }
-    static const MealEntry& line(int at, int meal = 2) { return menu_meals.entries[at][meal]; }
+    static const MealEntry& line(int at, int meal = 2) { return test_work().menu.meals.entries[at][meal]; }
 
     // A frame line with blanks after it to the screen's last column.
     static std::string padded(const std::string& text, int length) {
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(MenuScreen, MealChoiceInBothUnits) {
     menu_line(0, 2, "BREAD", 200).eu[3] = 100;
-    menu_meals.entries[0][2].calories = 8000;
+    test_work().menu.meals.entries[0][2].calories = 8000;
     menu_line(0, 0, "BREAD", 100).calories = 8000;
     start();
     const char* const eu_rows[] = {
@@ -200,7 +200,7 @@ TEST_F(MenuScreen, ANameIsAppliedBeforeTheCursorMoves) {
     EXPECT_EQ(screen_text(15, 47, 11), "1   medium ");
     EXPECT_EQ(screen_text(15, 65, 10), "      95.0");
     EXPECT_EQ(line(0).quantity, 0);  // a food just entered counts nothing yet
-    EXPECT_EQ(menu_meals.last_line[2], 1);
+    EXPECT_EQ(test_work().menu.meals.last_line[2], 1);
     EXPECT_EQ(place(), "row 1 name");
     EXPECT_EQ(documents[kind_menu].changed, 1);
 
@@ -277,11 +277,11 @@ TEST_F(MenuScreen, BlankingANameDeletesTheLineButNotTheLast) {
     EXPECT_EQ(grid_name(0), "B                  ");
     EXPECT_EQ(grid_name(1), "C                  ");
     EXPECT_EQ(grid_name(2), std::string(19, ' '));
-    EXPECT_EQ(menu_meals.last_line[2], 1);
+    EXPECT_EQ(test_work().menu.meals.last_line[2], 1);
     EXPECT_EQ(message(), std::string(66, ' '));
 
     scenario_keys({"DOWN", "SPACE", "ENTER"});
-    EXPECT_EQ(menu_meals.last_line[2], 1);
+    EXPECT_EQ(test_work().menu.meals.last_line[2], 1);
     EXPECT_STREQ(line(1).name, " ");
     EXPECT_EQ(line(1).quantity, 0);
     EXPECT_EQ(screen_text(24, 1, 79), "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)");
@@ -292,11 +292,11 @@ TEST_F(MenuScreen, F7DeletesAnyLineButTheLast) {
     menu_line(1, 2, "B", 200);
     enter_meal(2);
     scenario_keys({"DOWN", "F7"});
-    EXPECT_EQ(menu_meals.last_line[2], 1);
+    EXPECT_EQ(test_work().menu.meals.last_line[2], 1);
     EXPECT_EQ(grid_name(1), "B                  ");
     EXPECT_EQ(documents[kind_menu].changed, 0);
     scenario_keys({"UP", "TAB", "F7"});
-    EXPECT_EQ(menu_meals.last_line[2], 0);
+    EXPECT_EQ(test_work().menu.meals.last_line[2], 0);
     EXPECT_EQ(grid_name(0), "B                  ");
     EXPECT_EQ(place(), "row 0 quantity");
     EXPECT_EQ(documents[kind_menu].changed, 1);
@@ -307,12 +307,12 @@ TEST_F(MenuScreen, DownAddsLinesUpToFifty) {
     scenario_keys({"UP"});
     EXPECT_EQ(message(), "At top of item list...                                            ");
     for (int i = 0; i < 49; ++i) scenario_keys({"DOWN"});
-    EXPECT_EQ(menu_meals.last_line[3], 49);
+    EXPECT_EQ(test_work().menu.meals.last_line[3], 49);
     EXPECT_EQ(place(), "row 6 name");
     EXPECT_EQ(message(), std::string(66, ' '));
     scenario_keys({"DOWN"});
     EXPECT_EQ(message(), "Max of 50 items/meal...                                           ");
-    EXPECT_EQ(menu_meals.last_line[3], 49);
+    EXPECT_EQ(test_work().menu.meals.last_line[3], 49);
     EXPECT_EQ(place(), "row 6 name");
 }
 

@@ -21,8 +21,8 @@
 inline void fresh_menu() {
     headless_reset();
     documents_reset();
-    install_document_kind(kind_diet, diet_document_row);
-    install_document_kind(kind_menu, menu_document_row);
+    install_document_kind(kind_diet, diet_document_row, nullptr);
+    install_document_kind(kind_menu, menu_document_row, &test_work().menu);
     plan_reset();
     item_tables_reset();
     item_messages_use_screen();
@@ -31,10 +31,10 @@ inline void fresh_menu() {
 
 // Line `line` of `column` as a food of the given values per measure, and a quantity.
 inline MealEntry& menu_line(int line, int column, const char* name, int16_t quantity) {
-    MealEntry& entry = menu_meals.entries[line][column];
+    MealEntry& entry = test_work().menu.meals.entries[line][column];
     std::memset(&entry, 0, sizeof entry);
     std::snprintf(entry.name, sizeof entry.name, "%s", name);
     entry.quantity = quantity;
-    if (menu_meals.last_line[column] < line) menu_meals.last_line[column] = static_cast<int16_t>(line);
+    if (test_work().menu.meals.last_line[column] < line) test_work().menu.meals.last_line[column] = static_cast<int16_t>(line);
     return entry;
 }

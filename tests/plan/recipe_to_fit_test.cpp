@@ -18,6 +18,7 @@
 #include "platform/headless/headless.h"
 #include "screen/box.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
         headless_reset();
         item_messages_use_screen();
         forget_index();
-        recipe_reset();
+        test_work().recipe = Recipe{};
         ASSERT_FALSE(make_work_dir().empty());
         // Two cups of milk in two servings: one cup a serving.
         put_recipe_line(0, {"MILK", 200, 244, 15000, {100, 0, 0, 0, 0, 0}, 810, 810, 1140});

@@ -71,8 +71,8 @@ MealEntry food(const char* name, int16_t quantity, const char* measure, uint32_t
 }
 
 void put_menu_line(int line, int column, const MealEntry& entry) {
-    menu_meals.entries[line][column] = entry;
-    if (menu_meals.last_line[column] < line) menu_meals.last_line[column] = static_cast<int16_t>(line);
+    test_work().menu.meals.entries[line][column] = entry;
+    if (test_work().menu.meals.last_line[column] < line) test_work().menu.meals.last_line[column] = static_cast<int16_t>(line);
 }
 
 class Handout : public ReportsTest {
@@ -80,9 +80,9 @@ protected:
     void SetUp() override {
         ReportsTest::SetUp();
         dos_date_fix({2026, 3, 9});
-        clear_entry_blocks();
-        clear_menu_totals();
-        recipe_reset();
+        test_work().menu.meals = MenuMeals{};
+        test_work().menu.totals = MealTotals{};
+        test_work().recipe = Recipe{};
     }
 
     // The diet JANE: 1800 calories; Breakfast a milk, a fruit and a bread, Lunch two breads, Supper three meats.
@@ -181,7 +181,7 @@ TEST_F(Handout, MenuHandoutAsPrinted) {
         "    In this menu         1.0         -       1.0       3.3         -         -",
         "",
     });
-    EXPECT_EQ(printed(print_menu_handout), expected);
+    EXPECT_EQ(printed([] { return print_menu_handout(test_work().menu); }), expected);
 }
 
 TEST_F(Handout, ALongMenuHasAFormFeedBeforeTheMealThatWouldRunPastThePage) {
@@ -189,7 +189,7 @@ TEST_F(Handout, ALongMenuHasAFormFeedBeforeTheMealThatWouldRunPastThePage) {
     // Breakfast of 30 foods takes the page to 42 lines, Lunch of 20 would pass 60.
     for (int line = 0; line < 30; ++line) put_menu_line(line, 0, food("EGG", 100, "large", 7200, 4, 100, 0));
     for (int line = 0; line < 20; ++line) put_menu_line(line, 2, food("RICE", 100, "cup", 20000, 3, 300, 4500));
-    std::string handout = printed(print_menu_handout);
+    std::string handout = printed([] { return print_menu_handout(test_work().menu); });
     size_t feed = handout.find('\f');
     ASSERT_NE(feed, std::string::npos);
     EXPECT_EQ(handout.substr(feed, 8), "\f" + end + "Lunch");
@@ -232,10 +232,10 @@ TEST_F(Handout, RecipeHandoutAsPrinted) {
     MealEntry beef = food("STEW BEEF", 150, "cup", 60100, 4, 300, 0);
     beef.protein = 2100;
     beef.fat = 900;
-    recipe.lines[0] = beef;
-    recipe.lines[2] = food("POTATO", 75, "cup", 15000, 3, 100, 1500);
-    recipe.last_line = 2;
-    recipe.servings = 3;
+    test_work().recipe.lines[0] = beef;
+    test_work().recipe.lines[2] = food("POTATO", 75, "cup", 15000, 3, 100, 1500);
+    test_work().recipe.last_line = 2;
+    test_work().recipe.servings = 3;
     // 901.5 + 112.5 calories in 3 servings; one serving has a third of every total, truncated.
     std::string expected = title_line("Recipe: STEW");
     expected += rule + end + end;
@@ -254,7 +254,7 @@ TEST_F(Handout, RecipeHandoutAsPrinted) {
         "    One serving            -         -         -       0.2       1.5         -",
         "",
     });
-    EXPECT_EQ(printed(print_recipe_handout), expected);
+    EXPECT_EQ(printed([] { return print_recipe_handout(test_work().recipe); }), expected);
 }
 
 // The screen a function leaves under the box, then Print over it.
@@ -309,9 +309,9 @@ TEST_F(Handout, APageThatCannotBeWrittenIsSaidAndTheHandoutStillPrints) {
 
 TEST_F(Handout, NamesFromFilesAreEscapedOnThePage) {
     std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "%s", "SOUP");
-    recipe.lines[0] = food("A<b>&\"'\x82\x01", 100, "<cup>", 100, 0, 0, 0);
+    test_work().recipe.lines[0] = food("A<b>&\"'\x82\x01", 100, "<cup>", 100, 0, 0, 0);
     char page_name[32];
-    ASSERT_EQ(write_handout_page(kind_recipe, page_name, sizeof page_name), 0);
+    ASSERT_EQ(write_handout_page(test_work(), kind_recipe, page_name, sizeof page_name), 0);
     EXPECT_STREQ(page_name, "SOUP.html");
     std::string page = file_text("SOUP.html");
     EXPECT_NE(page.find("<td>A&lt;b&gt;&amp;&quot;&#39;\xC3\xA9 </td><td>1 &lt;cup&gt;</td>"), std::string::npos);
@@ -325,11 +325,11 @@ TEST_F(Handout, PagesForTheChecker) {
     load_diet();
     load_menu();
     std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "%s", "STEW");
-    recipe.lines[0] = food("STEW BEEF", 150, "cup", 60100, 4, 300, 0);
+    test_work().recipe.lines[0] = food("STEW BEEF", 150, "cup", 60100, 4, 300, 0);
     const char* out = std::getenv("KORVALE_HANDOUT_PAGES");
     auto write_page = [out](int16_t kind) {
         char page_name[32];
-        ASSERT_EQ(write_handout_page(kind, page_name, sizeof page_name), 0);
+        ASSERT_EQ(write_handout_page(test_work(), kind, page_name, sizeof page_name), 0);
         if (out) {
             ASSERT_TRUE(write_file(std::string(out) + "/" + page_name, file_text(page_name)));
         }

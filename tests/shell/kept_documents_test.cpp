@@ -17,6 +17,7 @@
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ TEST_F(KeptDocuments, AHangUpKeepsEveryChangedDocumentBesideItsFile) {
     set_document(kind_diet, "JANE", true);
     diet_basis.age = 41;
     set_document(kind_menu, "LUNCH", true);
-    std::snprintf(menu_meals.entries[0][2].name, sizeof menu_meals.entries[0][2].name, "%s", "APPLES,RAW,W/SKIN");
-    menu_meals.entries[0][2].quantity = 150;
-    menu_meals.last_line[2] = 1;
+    std::snprintf(run_day_work().menu.meals.entries[0][2].name, sizeof run_day_work().menu.meals.entries[0][2].name, "%s", "APPLES,RAW,W/SKIN");
+    run_day_work().menu.meals.entries[0][2].quantity = 150;
+    run_day_work().menu.meals.last_line[2] = 1;
     set_document(kind_recipe, "SOUP", false);
     scenario_hangup();
 

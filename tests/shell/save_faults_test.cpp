@@ -17,6 +17,7 @@
 #include "platform/headless/headless.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(SaveFaults, EveryStepOfEveryDocumentSave) {
             ASSERT_TRUE(write_file(kind.file, old_content));
             set_document(kind.kind, "OLD", true);
             // Every document writes bytes: the menu a food for breakfast.
-            MealEntry& first = menu_meals.entries[0][0];
+            MealEntry& first = run_day_work().menu.meals.entries[0][0];
             if (kind.kind == kind_menu) std::snprintf(first.name, sizeof first.name, "%s", "APPLE");
             fault_kind = kind.kind;
             dos_fault_inject(step, 0, 10);
