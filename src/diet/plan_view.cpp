@@ -98,7 +98,7 @@ void diet_compute_plan(DisplayForm form) {
         show_message("Calories seem out of range...");
         return;
     }
-    load_allocation_tables();
+    if (const char* missing = load_allocation_tables()) show_message("Can't find ", missing);
     compute_diet_plan(kcal);
     show_plan(form);
     mark_diet_changed();

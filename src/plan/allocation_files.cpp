@@ -7,7 +7,6 @@
 #include "documents/kept_documents.h"
 #include "plan/allocation_tables.h"
 #include "platform/dos_files.h"
-#include "screen/box.h"
 
 const char* const allocation_pfc_file = "alloctab.pfc";
 const char* const allocation_eu_file = "alloctab.eu";
@@ -26,13 +25,10 @@ int allocation_cells(int pfc, char* cells[36]) {
     return count;
 }
 
-// 0, or -1 when the file is not there (and the message says so).
+// 0, or -1 when the file is not there.
 int allocation_read_file(const char* file_name, int pfc) {
     FILE* file = dos_open_data(file_name, "r+b");
-    if (!file) {
-        show_message("Can't find ", file_name);
-        return -1;
-    }
+    if (!file) return -1;
     char* cells[36];
     int count = allocation_cells(pfc, cells);
     for (int index = 0; index < count; ++index) {
@@ -100,13 +96,12 @@ const char* load_allocation_tables() {
     return missing;
 }
 
-int save_allocation_tables() {
+const char* save_allocation_tables() {
     bool pfc_saved = allocation_write_file(allocation_pfc_file, allocation_write_pfc) == 0;
     bool eu_saved = allocation_write_file(allocation_eu_file, allocation_write_eu) == 0;
     allocation_edits_unsaved = !pfc_saved || !eu_saved;
-    if (!allocation_edits_unsaved) return 0;
-    show_message("Can't save ", pfc_saved ? allocation_eu_file : allocation_pfc_file);
-    return -1;
+    if (!allocation_edits_unsaved) return nullptr;
+    return pfc_saved ? allocation_eu_file : allocation_pfc_file;
 }
 
 void keep_allocation_tables() {

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "nutrition/pfc_display.h"
-#include "screen/box.h"
 
 AllocationTables allocation_tables;
 
@@ -65,11 +64,9 @@ int32_t allocation_table_sum(int pfc) {
     return static_cast<int32_t>(sum);
 }
 
-void check_allocation_sum(DisplayForm form) {
-    clear_message_line();
+bool allocation_sum_text(DisplayForm form, char* text, size_t size) {
     int32_t sum = allocation_table_sum(form == DisplayForm::pfc_grams);
-    if (sum == 100) return;
-    char message[60];
-    std::snprintf(message, sizeof message, "Does NOT sum to 100%%. (Sum is %ld ...)", static_cast<long>(sum));
-    show_message(message);
+    if (sum == 100) return false;
+    std::snprintf(text, size, "Does NOT sum to 100%%. (Sum is %ld ...)", static_cast<long>(sum));
+    return true;
 }

@@ -2,6 +2,7 @@
 // protein, fat and carbohydrate; their built-in values and the check of their sum.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "nutrition/pfc_display.h"
@@ -27,5 +28,5 @@ int32_t allocation_pfc_percent(int meal, int nutrient);
 // The sum of all cells of the EU table, or of the PFC table when `pfc` is not 0.
 int32_t allocation_table_sum(int pfc);
 
-// Reports on the message line when the table of `form` does not sum to 100.
-void check_allocation_sum(DisplayForm form);
+// When the table of `form` does not sum to 100: true, with the message that says so in `text`.
+bool allocation_sum_text(DisplayForm form, char* text, size_t size);

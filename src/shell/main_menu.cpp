@@ -89,7 +89,11 @@ static bool offer_allocation_tables() {
             clear_message_line();
             return true;
         }
-        if (key == key_enter) return save_allocation_tables() == 0;
+        if (key == key_enter) {
+            const char* unsaved = save_allocation_tables();
+            if (unsaved) show_message("Can't save ", unsaved);
+            return !unsaved;
+        }
         alarm();
     }
 }

@@ -120,7 +120,8 @@ void editor_draw() {
 // hang-up keeps them, and leaving the program offers them again.
 void save_on_leaving() {
     bool failed = false;
-    while (save_allocation_tables() != 0) {
+    while (const char* unsaved = save_allocation_tables()) {
+        show_message("Can't save ", unsaved);
         failed = true;
         hide_cursor();
         put_text("Press ENTER to try again, or ESC to leave the tables unsaved.", prompt_row, 1, 0, attribute_field,
@@ -173,7 +174,9 @@ ScreenEnd allocation_table_editor() {
         fill_rect(editor_cell_rows[row], editor_cell_columns[column], editor_cell_rows[row],
                   static_cast<int16_t>(editor_cell_columns[column] + allocation_field_bytes - 1), attribute_body);
         editor_show_cell(row, column, attribute_body);
-        check_allocation_sum(editor_form);
+        clear_message_line();
+        char sum_text[60];
+        if (allocation_sum_text(editor_form, sum_text, sizeof sum_text)) show_message(sum_text);
 
         switch (key) {
             // Past the last cell the first follows, and before the first the last.

@@ -301,7 +301,7 @@ TEST(Corpus, DamagedAllocationTablesLoadIntoWholeCellsAndAreSavedWhole) {
                 for (const auto& cell : meal) ASSERT_TRUE(std::memchr(cell, '\0', allocation_cell_size));
             for (const auto& meal : allocation_tables.pfc)
                 for (const auto& cell : meal) ASSERT_TRUE(std::memchr(cell, '\0', allocation_cell_size));
-            ASSERT_EQ(save_allocation_tables(), 0);
+            ASSERT_EQ(save_allocation_tables(), nullptr);
             EXPECT_EQ(work_dir_faults(), std::vector<std::string>{});
 
             // The editor over the same file: shown, edited and left, which saves the tables.

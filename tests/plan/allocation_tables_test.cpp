@@ -71,16 +71,15 @@ TEST_F(AllocationFiles, ReadBackWithSevenOfEightCharacters) {
     EXPECT_EQ(message(), padded("", 40));
 }
 
-TEST_F(AllocationFiles, MissingFilesAreReportedAndTheTablesKept) {
+TEST_F(AllocationFiles, MissingFilesAreNamedAndTheTablesKept) {
     std::snprintf(allocation_tables.pfc[0][0], allocation_cell_size, "%s", "50");
-    load_allocation_tables();
-    // The second message is written over the first; the longer name leaves nothing behind.
-    EXPECT_EQ(message(), padded("Can't find alloctab.eu", 40));
+    // The file last found missing is named; the screen says so, the model writes nothing.
+    EXPECT_STREQ(load_allocation_tables(), "alloctab.eu");
+    EXPECT_EQ(message(), padded("", 40));
     EXPECT_STREQ(allocation_tables.pfc[0][0], "50");
 
     ASSERT_TRUE(write_file("alloctab.eu", std::string(290, ' ')));
-    load_allocation_tables();
-    EXPECT_EQ(message(), padded("Can't find alloctab.pfc", 40));
+    EXPECT_STREQ(load_allocation_tables(), "alloctab.pfc");
     EXPECT_EQ(allocation_table_sum(0), 0);
 }
 
@@ -127,8 +126,8 @@ TEST_F(AllocationFiles, AFileThatCannotBeWrittenIsReportedAndTheOtherStillIs) {
     ASSERT_EQ(mkdir("alloctab.pfc", 0755), 0);
     std::snprintf(allocation_tables.pfc[0][0], allocation_cell_size, "%s", "7");
     std::snprintf(allocation_tables.eu[0][0], allocation_cell_size, "%s", "99");
-    EXPECT_EQ(save_allocation_tables(), -1);
-    EXPECT_EQ(message(), padded("Can't save alloctab.pfc", 40));
+    EXPECT_STREQ(save_allocation_tables(), "alloctab.pfc");
+    EXPECT_EQ(message(), padded("", 40));
     std::vector<unsigned char> eu = read_file("alloctab.eu");
     ASSERT_EQ(eu.size(), 290u);
     EXPECT_EQ(std::string(eu.begin(), eu.begin() + 8), "99      ");
@@ -141,7 +140,7 @@ TEST_F(AllocationFiles, AFileThatCannotBeWrittenIsReportedAndTheOtherStillIs) {
     load_allocation_tables();
     EXPECT_STREQ(allocation_tables.pfc[0][0], "8");
     ASSERT_EQ(rmdir("alloctab.pfc"), 0);
-    EXPECT_EQ(save_allocation_tables(), 0);
+    EXPECT_EQ(save_allocation_tables(), nullptr);
     EXPECT_FALSE(allocation_edits_unsaved);
 }
 
@@ -162,10 +161,13 @@ TEST_F(AllocationFiles, SumMessage) {
         allocation_tables_built_in();
         char* cell = test.display ? allocation_tables.pfc[test.meal][test.column] : allocation_tables.eu[test.meal][test.column];
         std::snprintf(cell, allocation_cell_size, "%s", test.text);
-        show_message("an older message on the line");
-        check_allocation_sum(test.display ? DisplayForm::pfc_grams : DisplayForm::exchange_units);
-        EXPECT_EQ(message(), padded(test.message, 40));
-        EXPECT_EQ(screen_attribute(24, 1), 0x74);
+        char text[60] = "";
+        bool off = allocation_sum_text(test.display ? DisplayForm::pfc_grams : DisplayForm::exchange_units, text,
+                                       sizeof text);
+        EXPECT_EQ(off, test.message[0] != '\0');
+        if (off) {
+            EXPECT_STREQ(text, test.message);
+        }
     }
 }
 

@@ -80,9 +80,8 @@ TEST_F(SaveFaults, EveryStepOfTheAllocationTablesSave) {
         std::snprintf(allocation_tables.eu[0][0], allocation_cell_size, "%s", "42");
         // The second save of the two, alloctab.eu, fails.
         dos_fault_inject(step, 1, 10);
-        EXPECT_EQ(save_allocation_tables(), -1);
+        EXPECT_STREQ(save_allocation_tables(), "alloctab.eu");
         dos_fault_inject(dos_fault_none);
-        EXPECT_SHOWN(24, 1, "Can't save alloctab.eu");
         EXPECT_EQ(read_file("alloctab.eu"), old_eu);
         EXPECT_EQ(files_here(), (std::vector<std::string>{"alloctab.eu", "alloctab.pfc"}));
         EXPECT_TRUE(allocation_edits_unsaved);
