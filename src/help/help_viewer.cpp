@@ -122,15 +122,17 @@ ScreenEnd help_viewer(int16_t function) {
         read_key();
         return switch_to_or_back(function);
     }
-    static HelpText text;
+    HelpText text;
+    text.count = 0;
     // The file is closed and the lines freed on every way out, a hang-up's as well.
     struct LoadedHelp {
         FILE* file;
+        HelpText& text;
         ~LoadedHelp() {
             std::fclose(file);
             free_help_text(text);
         }
-    } loaded{file};
+    } loaded{file, text};
     load_help_text(file, text);
     hide_cursor();
     draw_help_window();

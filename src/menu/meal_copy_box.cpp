@@ -33,6 +33,7 @@ struct CopyBox {
     int16_t meal;
     int16_t source_meal;
     bool from_file;  // a meal of the saved menu copy_name, read into `file`
+    char copy_name[document_name_room];
 };
 
 void show_copy_box(const CopyBox& box) {
@@ -46,7 +47,7 @@ void show_copy_box(const CopyBox& box) {
     std::snprintf(text, sizeof text, "Copy into %.*s the foods of:", length, label);
     put_text(text, 9, 15, 0, attribute_box, 66);
     put_text("Menu:", source_row, 18, 0, attribute_box, 66);
-    put_text(box.from_file ? copy_name : documents[kind_menu].name, source_row, source_menu_column, 0, attribute_box, 66);
+    put_text(box.from_file ? box.copy_name : documents[kind_menu].name, source_row, source_menu_column, 0, attribute_box, 66);
     put_text("Meal:", source_row, 39, 0, attribute_box, 66);
     put_text(meal_labels[box.source_meal], source_row, source_meal_column, 0, attribute_field, 66);
     put_text(cp437("←→ - choose the meal    O - a meal of an Old Menu"), 13, 15, 0, attribute_box, 66);
@@ -82,13 +83,13 @@ void report_copy(const CopyResult& result) {
 }  // namespace
 
 bool copy_into_meal(Menu& menu, int16_t meal) {
-    static uint8_t under_box[rect_bytes(copy_box.under)];
-    static uint8_t file_bytes[document_file_max_bytes];
-    static MenuFileLines file;
-    static CopiedLines lines;
+    uint8_t under_box[rect_bytes(copy_box.under)];
+    uint8_t file_bytes[document_file_max_bytes];
+    MenuFileLines file;
+    CopiedLines lines;
     hide_cursor();
     open_pop_up(copy_box, under_box);
-    CopyBox box = {meal, meal, false};
+    CopyBox box = {meal, meal, false, ""};
     box.source_meal = next_source(box, 1);
     bool copied = false;
     for (bool open = true; open;) {
@@ -105,8 +106,8 @@ bool copy_into_meal(Menu& menu, int16_t meal) {
             case key_shift_tab: box.source_meal = next_source(box, -1); break;
             case 'O':
             case 'o':
-                if (name_entry(name_mode_copy, kind_menu) == 0) {
-                    int count = read_document_file(kind_menu, copy_name, file_bytes);
+                if (name_entry(name_mode_copy, kind_menu, box.copy_name) == 0) {
+                    int count = read_document_file(kind_menu, box.copy_name, file_bytes);
                     if (count >= 0) {
                         menu_file_lines(file_bytes, count, file);
                         // The same meal of another day is what is copied most.

@@ -20,7 +20,7 @@ constexpr int16_t prompt_row_in_box = 6, prompt_column = 6, servings_column = 38
 void servings_dialog(Recipe& recipe) {
     servings_check(recipe);
     int16_t before = recipe.servings;
-    static uint8_t under_box[rect_bytes(servings_box.under)];
+    uint8_t under_box[rect_bytes(servings_box.under)];
     open_pop_up(servings_box, under_box);
     put_text("Number of Servings this recipe:", prompt_row_in_box, prompt_column, 0, attribute_box, screen_last_column);
     edit_field(prompt_row_in_box, servings_column, servings_width, field_whole, recipe.servings_text);
