@@ -33,11 +33,11 @@ constexpr int basis_text_size = 8;
 extern char basis_text[basis_fields][basis_text_size];
 
 // Fills basis_text from diet_basis; a number too long for its field keeps its leading characters.
-void basis_to_text();
+void basis_to_text(DietBasis& diet_basis);
 // After an edit of `field`: takes its text into diet_basis, normalises a letter, reports a doubtful value.
-void check_basis_field(int16_t field);
+void check_basis_field(DietBasis& diet_basis, int16_t field);
 
 // Computes diet_basis.suggested_calories, writes its text and shows it.
-void compute_suggested_calories();
+void compute_suggested_calories(DietBasis& diet_basis);
 // Shows the text of one basis field right-justified at its place.
 void show_basis_field(int16_t field);

@@ -55,14 +55,14 @@ void show_diet_name() {
     put_text(name, diet_name_row, diet_name_column, 0, attribute_body, diet_name_column + document_name_max - 1);
 }
 
-void draw_diet_screen(DisplayForm form) {
+void draw_diet_screen(Diet& diet, DisplayForm form) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_diet);
     clear_screen_body();
     for (int16_t line = 0; line < 8; ++line)
         show_diet_frame_line(basis_frame[line], static_cast<int16_t>(basis_top_row + line));
     show_diet_name();
-    basis_to_text();
+    basis_to_text(diet.basis);
     show_basis();
     show_plan_frame(form);
 }
@@ -70,13 +70,14 @@ void draw_diet_screen(DisplayForm form) {
 // The field being typed and the diet as it stood before, for applying the field however it ends.
 int16_t typed_field = basis_age;
 DietBasis basis_before_typing{};
+DietBasis* typed_basis = nullptr;  // the basis the field belongs to
 
 // The check stores the field in the diet at once, so the diet never waits for the texts of the screen; a
 // value changed is a change of the diet, however the cursor leaves the field (or the program ends in it).
 void apply_typed_field() {
-    check_basis_field(typed_field);
-    compute_suggested_calories();
-    if (basis_entries_differ(basis_before_typing, diet_basis)) mark_diet_changed();
+    check_basis_field(*typed_basis, typed_field);
+    compute_suggested_calories(*typed_basis);
+    if (basis_entries_differ(basis_before_typing, *typed_basis)) mark_diet_changed();
 }
 
 }  // namespace
@@ -84,10 +85,10 @@ void apply_typed_field() {
 void diet_screen_reset() { diet_help_shown = false; }
 
 ScreenEnd diet_screen(DayWork& work) {
-    draw_diet_screen(work.display_form);
+    draw_diet_screen(work.diet, work.display_form);
     show_help_once(diet_help, diet_help_shown);
     show_plan_frame(work.display_form);
-    show_plan(work.display_form);
+    show_plan(work.diet.plan, work.display_form);
 
     int16_t field = basis_age;
     int last_key = 0;
@@ -100,7 +101,8 @@ ScreenEnd diet_screen(DayWork& work) {
         }
         const BasisFieldPlace& place = basis_field_places[field];
         typed_field = field;
-        basis_before_typing = diet_basis;
+        typed_basis = &work.diet.basis;
+        basis_before_typing = work.diet.basis;
         apply_field_when_ended(apply_typed_field);
         int key = edit_field(place.row, place.column, place.width, place.type, basis_text[field]);
         last_key = key;
@@ -125,11 +127,11 @@ ScreenEnd diet_screen(DayWork& work) {
             case key_ctrl_home: field = basis_age; break;
             case key_ctrl_end: grid_start = 0; break;
             case key_enter: mark_diet_changed(); break;
-            case key_f7: diet_compute_plan(work.display_form); break;
-            case key_f5: work.display_form = diet_toggle_display(work.display_form, false); break;
+            case key_f7: diet_compute_plan(work.diet, work.allocation, work.display_form); break;
+            case key_f5: work.display_form = diet_toggle_display(work.diet.plan, work.allocation.tables, work.display_form, false); break;
             case key_f6:
                 mark_diet_changed();  // the other form is made anew from this one
-                work.display_form = diet_toggle_display(work.display_form, true);
+                work.display_form = diet_toggle_display(work.diet.plan, work.allocation.tables, work.display_form, true);
                 break;
             case key_escape: leaving = true; break;
             default: {
@@ -145,7 +147,7 @@ ScreenEnd diet_screen(DayWork& work) {
             }
         }
         if (grid_start >= 0) {
-            PlanGridEnd end = plan_grid_editor(grid_start == 1, work.display_form);
+            PlanGridEnd end = plan_grid_editor(grid_start == 1, work);
             if (end.basis_field < 0) {
                 result = end.end;
                 leaving = true;

@@ -8,18 +8,19 @@
 #include "diet/plan_view.h"
 #include "documents/switching.h"
 #include "nutrition/pfc_display.h"
-#include "plan/diet_plan.h"
+#include "plan/diet.h"
 #include "screen/field_editor.h"
 #include "screen/grid_step.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 
-void recompute_plan_column(DisplayForm form, int16_t column) {
-    total_plan_column(form, column);
-    show_plan_cell(form, plan_total_row, column);
+void recompute_plan_column(Diet& diet, DisplayForm form, int16_t column) {
+    DietBasis& diet_basis = diet.basis;
+    total_plan_column(diet.plan, form, column);
+    show_plan_cell(diet.plan, form, plan_total_row, column);
 
     // Your Input is a 16-bit figure: a plan beyond it is held at its end instead of turning negative.
-    int32_t calories = plan_total_calories(form);
+    int32_t calories = plan_total_calories(diet.plan, form);
     if (calories > 32767) calories = 32767;
     if (calories < -32768) calories = -32768;
     diet_basis.input_calories = static_cast<int16_t>(calories);
@@ -31,6 +32,7 @@ namespace {
 
 // The cell being typed: where it is, its text, and what it showed and held before.
 struct TypedCell {
+    Diet* diet;  // the diet the cell belongs to
     DisplayForm form;
     int16_t row;
     int16_t column;
@@ -45,16 +47,17 @@ TypedCell typed_cell{};
 void apply_typed_cell() {
     TypedCell& cell = typed_cell;
     if (std::strcmp(cell.text, cell.shown) == 0) return;
-    if (store_plan_cell(cell.form, cell.row, cell.column, cell.text)) alarm();
-    if (plan_cell_value(cell.form, cell.row, cell.column) != cell.before) {
-        recompute_plan_column(cell.form, cell.column);
+    if (store_plan_cell(cell.diet->plan, cell.form, cell.row, cell.column, cell.text)) alarm();
+    if (plan_cell_value(cell.diet->plan, cell.form, cell.row, cell.column) != cell.before) {
+        recompute_plan_column(*cell.diet, cell.form, cell.column);
         mark_diet_changed();
     }
 }
 
 }  // namespace
 
-PlanGridEnd plan_grid_editor(bool first, DisplayForm& display_form) {
+PlanGridEnd plan_grid_editor(bool first, DayWork& work) {
+    DisplayForm& display_form = work.display_form;
     constexpr int16_t last_row = plan_total_row - 1;
     int16_t last_column = display_form == DisplayForm::pfc_grams ? 2 : 5;
     int16_t row = first ? 0 : last_row;
@@ -63,17 +66,18 @@ PlanGridEnd plan_grid_editor(bool first, DisplayForm& display_form) {
     for (;;) {
         const DisplayForm form = display_form;
         TypedCell& cell = typed_cell;
+        cell.diet = &work.diet;
         cell.form = form;
         cell.row = row;
         cell.column = column;
-        plan_cell_edit_text(form, row, column, cell.text);
+        plan_cell_edit_text(work.diet.plan, form, row, column, cell.text);
         drop_leading_zeros(cell.text);
         std::memcpy(cell.shown, cell.text, sizeof cell.shown);
-        cell.before = plan_cell_value(form, row, column);
+        cell.before = plan_cell_value(work.diet.plan, form, row, column);
         apply_field_when_ended(apply_typed_cell);
         int key = edit_field(plan_cell_row(row), plan_cell_column(form, column), plan_cell_width, field_amount, cell.text);
         apply_typed_cell();
-        show_plan_cell(form, row, column);
+        show_plan_cell(work.diet.plan, form, row, column);
 
         switch (key) {
             // Past the last cell the basis goes on at Age, before the first at Calories.
@@ -95,11 +99,11 @@ PlanGridEnd plan_grid_editor(bool first, DisplayForm& display_form) {
                 column = last_column;
                 break;
             case key_enter: mark_diet_changed(); break;
-            case key_f7: diet_compute_plan(form); break;
+            case key_f7: diet_compute_plan(work.diet, work.allocation, form); break;
             case key_f5:
             case key_f6:
                 if (key == key_f6) mark_diet_changed();  // the other form is made anew from this one
-                display_form = diet_toggle_display(form, key == key_f6);
+                display_form = diet_toggle_display(work.diet.plan, work.allocation.tables, form, key == key_f6);
                 last_column = display_form == DisplayForm::pfc_grams ? 2 : 5;
                 row = 0;
                 column = 0;

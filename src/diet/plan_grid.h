@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "choices/screen_end.h"
+#include "plan/day_work.h"
 #include "nutrition/pfc_display.h"
 
 // How the grid ended: on to a basis field (Age or Calories), or, when `basis_field` is -1, leaving the
@@ -13,8 +14,8 @@ struct PlanGridEnd {
     ScreenEnd end;
 };
 
-// Edits the plan, in the form display_form holds (F5 and F6 switch it), from its first cell when `first` is set, else from its last.
-PlanGridEnd plan_grid_editor(bool first, DisplayForm& display_form);
+// Edits the work's plan, in the form work.display_form holds (F5 and F6 switch it), from its first cell when `first` is set, else from its last.
+PlanGridEnd plan_grid_editor(bool first, DayWork& work);
 
 // After a cell of `column` changed: remakes its Total and Your Input from the plan, and shows them.
-void recompute_plan_column(DisplayForm form, int16_t column);
+void recompute_plan_column(Diet& diet, DisplayForm form, int16_t column);

@@ -20,20 +20,21 @@ namespace {
 bool meal_screen_help_shown = false;
 // What the meal screen shows: a meal of the menu.
 struct MealScreen {
-    Menu* menu;
+    DayWork* work;
     int16_t meal;
 };
 
 // Rows 2-11 for the meal, with its planned calories.
 void show_meal_header(void* context, DisplayForm form) {
     MealScreen& screen = *static_cast<MealScreen*>(context);
-    show_meal_frame(form, screen.meal);
-    show_calories(meal_plan_calories(screen.menu->totals, form, screen.meal), meal_calories_row, 22, 30);
+    show_meal_frame(screen.work->diet.plan, form, screen.meal);
+    show_calories(meal_plan_calories(screen.work->menu.totals, screen.work->diet.plan, form, screen.meal),
+                  meal_calories_row, 22, 30);
 }
 
 void show_actual_values(void* context, DisplayForm form) {
     const MealScreen& screen = *static_cast<MealScreen*>(context);
-    const MealTotals& meal_totals = screen.menu->totals;
+    const MealTotals& meal_totals = screen.work->menu.totals;
     show_calories(meal_totals.calories, meal_calories_row, 39, 43);
     if (form == DisplayForm::pfc_grams)
         show_pfc_cells(meal_actual_row, meal_value_column, meal_totals.pfc_grams[screen.meal]);
@@ -43,15 +44,15 @@ void show_actual_values(void* context, DisplayForm form) {
 
 void compute_shown_meal(void* context) {
     MealScreen& screen = *static_cast<MealScreen*>(context);
-    compute_meal_totals(*screen.menu, screen.meal);
+    compute_meal_totals(screen.work->menu, screen.meal);
 }
 
 void mark_menu_changed() { documents[kind_menu].changed = 1; }
 
 // The meal screen until ESC (back) or a function key that leaves (switch_to its MainChoice).
-ScreenEnd plan_meal(Menu& menu, int16_t meal, DisplayForm& display_form) {
-    MealScreen screen{&menu, meal};
-    return line_editor({meal_line_list(menu.meals, meal), &display_form, "Max of 50 items/meal...", &meal_screen_help_shown,
+ScreenEnd plan_meal(DayWork& work, int16_t meal) {
+    MealScreen screen{&work, meal};
+    return line_editor({meal_line_list(work.menu.meals, meal), &work.display_form, "Max of 50 items/meal...", &meal_screen_help_shown,
                         &screen, show_meal_header, show_actual_values, compute_shown_meal, mark_menu_changed, nullptr});
 }
 
@@ -70,9 +71,9 @@ ScreenEnd menu_screen(DayWork& work) {
     int16_t meal = 0;
     ScreenEnd result = screen_back;
     for (;;) {
-        result = meal_choice(meal, work.menu, work.display_form);
+        result = meal_choice(meal, work, work.display_form);
         if (result.ending != Ending::go_on) break;
-        result = plan_meal(work.menu, meal, work.display_form);
+        result = plan_meal(work, meal);
         if (result.ending == Ending::switch_to) break;
     }
     close_item_file();

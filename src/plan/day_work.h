@@ -5,13 +5,18 @@
 #include <cstdint>
 
 #include "nutrition/pfc_display.h"
+#include "plan/allocation_files.h"
+#include "plan/diet.h"
 #include "plan/menu.h"
 #include "plan/recipe_data.h"
 
 struct DayWork {
-    // The Menu and Recipe documents.
+    // The three documents.
+    Diet diet;
     Menu menu;
     Recipe recipe;
+    // The allocation tables the plans are computed with.
+    Allocation allocation;
     // The form the user last chose with F5 on the Diet, Menu and Recipe screens, which pass it on to what
     // they draw and compute with. The table editors keep forms of their own.
     DisplayForm display_form = DisplayForm::exchange_units;

@@ -40,7 +40,7 @@ int32_t day_actual_calories(MenuMeals& menu_meals, MealTotals& meal_totals) {
     return held_i32(day);
 }
 
-int32_t meal_plan_calories(MealTotals& meal_totals, DisplayForm form, int16_t meal) {
+int32_t meal_plan_calories(MealTotals& meal_totals, const DietPlan& diet_plan, DisplayForm form, int16_t meal) {
     if (meal < 0 || meal >= plan_rows) return meal_totals.plan_calories = 0;
     int64_t hundredths = 0;
     if (form == DisplayForm::pfc_grams) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "nutrition/pfc_display.h"
+#include "plan/diet_plan.h"
 #include "plan/entry_blocks.h"
 
 constexpr int total_rows = 7;  // the six meals and the day
@@ -27,4 +28,4 @@ void compute_meal_totals(MenuMeals& menu_meals, MealTotals& meal_totals, int16_t
 int32_t day_actual_calories(MenuMeals& menu_meals, MealTotals& meal_totals);
 // The planned calories of row `meal` (6: the day) of the diet plan's table of `form`, into
 // meal_totals.plan_calories.
-int32_t meal_plan_calories(MealTotals& meal_totals, DisplayForm form, int16_t meal);
+int32_t meal_plan_calories(MealTotals& meal_totals, const DietPlan& diet_plan, DisplayForm form, int16_t meal);

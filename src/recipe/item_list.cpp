@@ -12,17 +12,21 @@ bool recipe_item_help_shown = false;
 
 namespace {
 
-void draw_compared_meal(void*, DisplayForm form) { draw_recipe_screen(form, compare_meal); }
+DayWork& work_of(void* context) { return *static_cast<DayWork*>(context); }
 
-void show_totals(void* recipe, DisplayForm form) { show_recipe_totals(*static_cast<Recipe*>(recipe), form); }
+void draw_compared_meal(void* work, DisplayForm form) {
+    draw_recipe_screen(work_of(work).diet.plan, form, compare_meal);
+}
 
-void compute_totals(void* recipe) { compute_recipe_totals(*static_cast<Recipe*>(recipe)); }
+void show_totals(void* work, DisplayForm form) { show_recipe_totals(work_of(work).recipe, form); }
+
+void compute_totals(void* work) { compute_recipe_totals(work_of(work).recipe); }
 
 }  // namespace
 
-ScreenEnd item_list(Recipe& recipe, DisplayForm& display_form) {
-    return line_editor({recipe_line_list(recipe), &display_form, "Max of 50 items/recipe..", &recipe_item_help_shown,
-                        &recipe, draw_compared_meal, show_totals, compute_totals, recipe_changed, nullptr});
+ScreenEnd item_list(DayWork& work) {
+    return line_editor({recipe_line_list(work.recipe), &work.display_form, "Max of 50 items/recipe..",
+                        &recipe_item_help_shown, &work, draw_compared_meal, show_totals, compute_totals, recipe_changed, nullptr});
 }
 
 void item_list_reset() { recipe_item_help_shown = false; }

@@ -18,7 +18,7 @@ ScreenEnd recipe_screen(DayWork& work) {
     for (;;) {
         result = choose_compare_meal(work.recipe);
         if (result.ending != Ending::go_on) break;
-        result = item_list(work.recipe, work.display_form);
+        result = item_list(work);
         if (result.ending == Ending::switch_to) break;
     }
     close_item_file();

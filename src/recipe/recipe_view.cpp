@@ -36,8 +36,8 @@ int32_t shown_grams(uint32_t grams) { return grams > INT32_MAX ? INT32_MAX : sta
 
 }  // namespace
 
-void draw_recipe_screen(DisplayForm form, int16_t meal) {
-    show_meal_frame(form, meal);
+void draw_recipe_screen(const DietPlan& plan, DisplayForm form, int16_t meal) {
+    show_meal_frame(plan, form, meal);
     fill_rect(recipe_name_row, 3, recipe_name_row, 23, attribute_body);
     put_text("Recipe:", recipe_name_row, 3, 0, attribute_body, 23);
     put_text(recipe_name(), recipe_name_row, 11, 0, attribute_body, 23);

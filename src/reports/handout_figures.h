@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "fooditems/meal_entry.h"
+#include "plan/diet.h"
 #include "plan/menu.h"
 #include "plan/recipe_data.h"
 
@@ -25,7 +26,7 @@ struct HandoutMeal {
 struct MenuHandout {
     HandoutMeal rows[7];
 };
-void gather_menu_handout(Menu& menu, MenuHandout& handout);
+void gather_menu_handout(Menu& menu, const Diet& diet, MenuHandout& handout);
 
 // A meal is left out of a handout when it has no foods and nothing planned.
 bool handout_meal_shown(const HandoutMeal& meal);
@@ -38,9 +39,9 @@ void handout_line_name(const MealEntry& entry, char* name, size_t size);
 void handout_line_amount(const MealEntry& entry, char* text, size_t size);
 
 // The calories a meal's planned exchange units give (row 0 to 6 of the diet plan).
-int32_t handout_meal_plan_calories(int row);
+int32_t handout_meal_plan_calories(const DietPlan& diet_plan, int row);
 // The calories planned for a day: the diet's own figure when one was typed, else the suggested one.
-int32_t handout_day_plan_calories();
+int32_t handout_day_plan_calories(const DietBasis& diet_basis);
 // The heading of a document's handout: its title ("Menu for MONDAY") and, for a menu while a diet is
 // loaded, a second line naming the diet ("Diet: JANE"; empty otherwise).
 struct HandoutHeading {

@@ -4,7 +4,7 @@
 
 #include "documents/documents.h"
 #include "nutrition/exchange_groups.h"
-#include "plan/diet_plan.h"
+#include "plan/diet.h"
 #include "plan/line_list.h"
 #include "plan/menu_totals.h"
 #include "plan/recipe_data.h"
@@ -170,9 +170,9 @@ void write_calories_and_carbohydrate(DosSafeFile& file, const HandoutMeal& meal)
                 meal.planned_calories, actual, planned);
 }
 
-void write_menu_page(Menu& menu, DosSafeFile& file) {
+void write_menu_page(Menu& menu, const Diet& diet, DosSafeFile& file) {
     MenuHandout handout;
-    gather_menu_handout(menu, handout);
+    gather_menu_handout(menu, diet, handout);
     write_head(file, kind_menu);
     for (int16_t meal = 0; meal < meals; ++meal) {
         const HandoutMeal& figures = handout.rows[meal];
@@ -201,15 +201,15 @@ void write_menu_page(Menu& menu, DosSafeFile& file) {
     write_foot(file);
 }
 
-void write_diet_page(DosSafeFile& file) {
+void write_diet_page(const Diet& diet, DosSafeFile& file) {
     write_head(file, kind_diet);
     page_format(file, "<p>Calories for the day: %d</p>\n<section><div><h2>Exchanges per meal</h2><table>",
-                handout_day_plan_calories());
+                handout_day_plan_calories(diet.basis));
     write_group_head(file, "Meal");
     page_markup(file, "</tr>");
     for (int row = 0; row < plan_rows; ++row) {
         page_format(file, "<tr><td>%s</td>", handout_meal_names[row]);
-        write_group_cells(file, diet_plan.exchange_units[row]);
+        write_group_cells(file, diet.plan.exchange_units[row]);
         page_markup(file, "</tr>");
     }
     page_markup(file, "</table></div></section>\n<section><div><h2>Grams per meal</h2><table><tr><th>Meal</th>"
@@ -219,12 +219,12 @@ void write_diet_page(DosSafeFile& file) {
         page_format(file, "<tr><td>%s</td>", handout_meal_names[row]);
         for (int part = 0; part < 3; ++part) {
             char grams[16];
-            int32_t value = diet_plan.pfc_grams[row][part];
+            int32_t value = diet.plan.pfc_grams[row][part];
             grams_text(static_cast<uint32_t>(value > 0 ? value : 0), grams, sizeof grams);
             page_format(file, "<td class=\"n\">%s</td>", grams);
         }
         page_format(file, "<td class=\"n\">%d</td></tr>",
-                    row == plan_total_row ? handout_day_plan_calories() : handout_meal_plan_calories(row));
+                    row == plan_total_row ? handout_day_plan_calories(diet.basis) : handout_meal_plan_calories(diet.plan, row));
     }
     page_markup(file, "</table></div></section>\n");
     write_foot(file);
@@ -259,8 +259,8 @@ int16_t write_handout_page(DayWork& work, int16_t kind, char* file_name, size_t 
     DosSafeFile file;
     if (dos_safe_create(file_name, &file) != 0) return -1;
     switch (kind) {
-    case kind_diet: write_diet_page(file); break;
-    case kind_menu: write_menu_page(work.menu, file); break;
+    case kind_diet: write_diet_page(work.diet, file); break;
+    case kind_menu: write_menu_page(work.menu, work.diet, file); break;
     default: write_recipe_page(work.recipe, file); break;
     }
     return dos_safe_commit(&file) == 0 ? 0 : -1;

@@ -8,8 +8,8 @@
 
 // Each prints the handout of its document on the port in use: 0 when it was all sent, print_given_up
 // when the user gave up at a prompt. A page break is a form feed.
-int16_t print_menu_handout(Menu& menu);
-int16_t print_diet_handout();
+int16_t print_menu_handout(Menu& menu, const Diet& diet);
+int16_t print_diet_handout(const Diet& diet);
 int16_t print_recipe_handout(Recipe& recipe);
 
 // Writes the handout of the document of `kind` as NAME.html in the working directory, whole or not at

@@ -19,7 +19,7 @@ namespace {
 int16_t print_report_of(DayWork& work, int16_t kind) {
     switch (kind) {
     case kind_diet:
-        return print_diet_report();
+        return print_diet_report(work.diet);
     case kind_menu:
         return print_menu_report(work.menu);
     default:
@@ -37,9 +37,9 @@ int16_t print_handout_of(DayWork& work, int16_t kind) {
     }
     switch (kind) {
     case kind_diet:
-        return print_diet_handout();
+        return print_diet_handout(work.diet);
     case kind_menu:
-        return print_menu_handout(work.menu);
+        return print_menu_handout(work.menu, work.diet);
     default:
         return print_recipe_handout(work.recipe);
     }

@@ -44,7 +44,7 @@ static int16_t main_menu_previous(int16_t choice) {
     return choice <= 0 || choice > key_bar_last ? key_bar_last : static_cast<int16_t>(choice - 1);
 }
 
-static bool exit_sequence();
+static bool exit_sequence(DayWork& work);
 
 static void main_menu_loop(DayWork& work, int16_t choice) {
     for (;;) {
@@ -59,7 +59,7 @@ static void main_menu_loop(DayWork& work, int16_t choice) {
         }
         if (key == key_escape) {
             // The program ends only once every changed document is saved or declined.
-            if (exit_sequence()) return;
+            if (exit_sequence(work)) return;
             continue;
         }
         if (key == key_tab || key == key_right) {
@@ -81,7 +81,7 @@ static void main_menu_loop(DayWork& work, int16_t choice) {
 
 // Offers the allocation tables whose edits are not in their files for saving; false when the save failed
 // ("Can't save" and the file's name on the message line). ESC leaves them as the files have them.
-static bool offer_allocation_tables() {
+static bool offer_allocation_tables(Allocation& allocation) {
     show_message("Allocation tables changed.  Press ENTER to save them, or press ESC.");
     for (;;) {
         int key = read_key();
@@ -90,7 +90,7 @@ static bool offer_allocation_tables() {
             return true;
         }
         if (key == key_enter) {
-            const char* unsaved = save_allocation_tables();
+            const char* unsaved = save_allocation_tables(allocation);
             if (unsaved) show_message("Can't save ", unsaved);
             return !unsaved;
         }
@@ -100,7 +100,7 @@ static bool offer_allocation_tables() {
 
 // Offers every changed document, then the allocation tables, for saving; false, back to the main menu
 // with "Can't save NAME" on the message line, when a save failed.
-static bool exit_sequence() {
+static bool exit_sequence(DayWork& work) {
     for (int16_t kind = kind_diet; kind < document_kinds; ++kind) {
         const Document& document = documents[kind];
         if (!document.loaded || !document.changed) continue;
@@ -110,7 +110,7 @@ static bool exit_sequence() {
         show_message(offer);
         if (save_document(kind) == save_failed) return false;
     }
-    if (allocation_edits_unsaved && !offer_allocation_tables()) return false;
+    if (work.allocation.edits_unsaved && !offer_allocation_tables(work.allocation)) return false;
     fill_rect(0, 0, 24, screen_last_column, attribute_box);
     underline_cursor();
     return true;

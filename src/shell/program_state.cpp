@@ -17,7 +17,6 @@
 #include "plan/allocation_files.h"
 #include "plan/diet_document.h"
 #include "plan/menu_document.h"
-#include "plan/plan_reset.h"
 #include "platform/ending_signals.h"
 #include "platform/frontend.h"
 #include "recipe/recipe_food_save.h"
@@ -36,7 +35,7 @@ DayWork day_work;
 // Every changed document and unsaved allocation tables kept beside their files, which are not touched.
 void keep_copies() {
     keep_changed_documents();
-    keep_allocation_tables();
+    keep_allocation_tables(day_work.allocation);
 }
 
 // When the terminal goes away: the copies kept, and a change of the food table in progress finished, so
@@ -75,7 +74,7 @@ void out_of_memory() {
 
 void korvale_install() {
     item_messages_use_screen();
-    install_document_kind(kind_diet, diet_document_row, nullptr);
+    install_document_kind(kind_diet, diet_document_row, &day_work.diet);
     install_document_kind(kind_menu, menu_document_row, &day_work.menu);
     install_document_kind(kind_recipe, recipe_kind_row(), &day_work.recipe);
     frontend_on_hangup(keep_work_at_hangup);
@@ -91,7 +90,6 @@ void korvale_reset() {
     korvale_install();
     day_work = DayWork{};
     documents_reset();
-    plan_reset();
     item_tables_reset();
     diet_screen_reset();
     menu_screen_reset();

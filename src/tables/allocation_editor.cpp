@@ -80,9 +80,12 @@ bool allocation_help_shown = false;
 // The table the editor shows: the exchange unit table first, F5 the PFC table.
 DisplayForm editor_form = DisplayForm::exchange_units;
 
+// The tables the editor works on, for applying a cell however it ends.
+Allocation* edited = nullptr;
+
 char* editor_cell(int16_t row, int16_t column) {
-    if (editor_form == DisplayForm::pfc_grams) return allocation_tables.pfc[row][column];
-    return allocation_tables.eu[row][column];
+    if (editor_form == DisplayForm::pfc_grams) return edited->tables.pfc[row][column];
+    return edited->tables.eu[row][column];
 }
 
 // The cell being typed and its text, stored in the table however the cell ends (or the program ends in it).
@@ -92,7 +95,7 @@ char typed_text[allocation_field_bytes + 1];
 
 void apply_typed_cell() {
     char* cell = editor_cell(typed_row, typed_column);
-    if (std::strcmp(cell, typed_text) != 0) allocation_edits_unsaved = true;
+    if (std::strcmp(cell, typed_text) != 0) edited->edits_unsaved = true;
     std::strcpy(cell, typed_text);
 }
 
@@ -120,7 +123,7 @@ void editor_draw() {
 // hang-up keeps them, and leaving the program offers them again.
 void save_on_leaving() {
     bool failed = false;
-    while (const char* unsaved = save_allocation_tables()) {
+    while (const char* unsaved = save_allocation_tables(*edited)) {
         show_message("Can't save ", unsaved);
         failed = true;
         hide_cursor();
@@ -138,9 +141,10 @@ void save_on_leaving() {
 
 void allocation_editor_reset() { allocation_help_shown = false; }
 
-ScreenEnd allocation_table_editor() {
+ScreenEnd allocation_table_editor(Allocation& allocation) {
+    edited = &allocation;
     editor_form = DisplayForm::exchange_units;
-    const char* missing = load_allocation_tables();
+    const char* missing = load_allocation_tables(allocation);
     editor_draw();
     if (!allocation_help_shown) {
         show_help_once(allocation_help, allocation_help_shown);
@@ -176,7 +180,7 @@ ScreenEnd allocation_table_editor() {
         editor_show_cell(row, column, attribute_body);
         clear_message_line();
         char sum_text[60];
-        if (allocation_sum_text(editor_form, sum_text, sizeof sum_text)) show_message(sum_text);
+        if (allocation_sum_text(allocation.tables, editor_form, sum_text, sizeof sum_text)) show_message(sum_text);
 
         switch (key) {
             // Past the last cell the first follows, and before the first the last.

@@ -33,7 +33,7 @@ const char* const tables_menu_box[menu_box_lines] = {
 
 }  // namespace
 
-ScreenEnd tables_screen(DayWork&) {
+ScreenEnd tables_screen(DayWork& work) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     hide_cursor();
@@ -45,7 +45,7 @@ ScreenEnd tables_screen(DayWork&) {
     for (;;) {
         int key = read_key();
         if (key == key_escape) return screen_back;
-        if (key == key_f5) return allocation_table_editor();
+        if (key == key_f5) return allocation_table_editor(work.allocation);
         if (key == key_f6) return item_table_editor();
         int16_t choice = function_key_choice(key);
         if (choice < choice_diet || choice > choice_recipe) {

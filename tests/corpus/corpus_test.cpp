@@ -62,16 +62,16 @@ FileBytes written_document(int16_t kind, const char* name) {
 
 FileBytes diet_bytes(int16_t age, char sex, int16_t weight, int16_t height, int16_t calories) {
     reset_document(kind_diet);
-    diet_basis.age = age;
-    diet_basis.sex = sex;
-    diet_basis.weight = weight;
-    diet_basis.height = height;
-    diet_basis.activity = 'M';
-    diet_basis.input_calories = calories;
+    run_day_work().diet.basis.age = age;
+    run_day_work().diet.basis.sex = sex;
+    run_day_work().diet.basis.weight = weight;
+    run_day_work().diet.basis.height = height;
+    run_day_work().diet.basis.activity = 'M';
+    run_day_work().diet.basis.input_calories = calories;
     for (int row = 0; row < plan_rows; ++row)
-        for (int group = 0; group < 6; ++group) diet_plan.exchange_units[row][group] = static_cast<uint16_t>(100 * row + group);
+        for (int group = 0; group < 6; ++group) run_day_work().diet.plan.exchange_units[row][group] = static_cast<uint16_t>(100 * row + group);
     FileBytes bytes(diet_file_bytes);
-    diet_to_bytes(bytes.data());
+    diet_to_bytes(run_day_work().diet, bytes.data());
     return bytes;
 }
 
@@ -295,13 +295,13 @@ TEST(Corpus, DamagedAllocationTablesLoadIntoWholeCellsAndAreSavedWhole) {
             SCOPED_TRACE(std::string(damaged_name) + ", " + damaged.damage);
             corpus_fresh();
             ASSERT_TRUE(write_file(damaged_name, damaged.bytes));
-            load_allocation_tables();
+            load_allocation_tables(run_day_work().allocation);
             EXPECT_EQ(message_line(), blank_line);
-            for (const auto& meal : allocation_tables.eu)
+            for (const auto& meal : run_day_work().allocation.tables.eu)
                 for (const auto& cell : meal) ASSERT_TRUE(std::memchr(cell, '\0', allocation_cell_size));
-            for (const auto& meal : allocation_tables.pfc)
+            for (const auto& meal : run_day_work().allocation.tables.pfc)
                 for (const auto& cell : meal) ASSERT_TRUE(std::memchr(cell, '\0', allocation_cell_size));
-            ASSERT_EQ(save_allocation_tables(), nullptr);
+            ASSERT_EQ(save_allocation_tables(run_day_work().allocation), nullptr);
             EXPECT_EQ(work_dir_faults(), std::vector<std::string>{});
 
             // The editor over the same file: shown, edited and left, which saves the tables.

@@ -6,7 +6,6 @@
 #include "documents/documents.h"
 #include "nutrition/pfc_display.h"
 #include "plan/diet_document.h"
-#include "plan/plan_reset.h"
 #include "platform/headless/headless.h"
 #include "support/day_work_fixture.h"
 
@@ -15,8 +14,8 @@
 inline void diet_fresh() {
     headless_reset();
     documents_reset();
-    install_document_kind(kind_diet, diet_document_row, nullptr);
-    plan_reset();
+    install_document_kind(kind_diet, diet_document_row, &test_work().diet);
+    test_work() = DayWork{};
     test_work() = DayWork{};
     diet_screen_reset();
 }

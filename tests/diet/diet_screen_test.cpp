@@ -34,12 +34,12 @@ protected:
     static void fresh() {
         diet_fresh();
         // A woman of 30, 130 pounds, 64 inches, moderately active: every check passes.
-        diet_basis.age = 30;
-        diet_basis.sex = 'F';
-        diet_basis.weight = 130;
-        diet_basis.height = 64;
-        diet_basis.activity = 'M';
-        diet_basis.suggested_calories = 1800;
+        test_work().diet.basis.age = 30;
+        test_work().diet.basis.sex = 'F';
+        test_work().diet.basis.weight = 130;
+        test_work().diet.basis.height = 64;
+        test_work().diet.basis.activity = 'M';
+        test_work().diet.basis.suggested_calories = 1800;
         std::snprintf(documents[kind_diet].name, sizeof documents[kind_diet].name, "%s", "JANE");
         documents[kind_diet].loaded = 1;
     }
@@ -153,7 +153,7 @@ TEST_F(DietScreen, HelpBoxOnTheFirstEntryOnly) {
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), ended_back);
-    EXPECT_EQ(diet_basis.age, 30);
+    EXPECT_EQ(test_work().diet.basis.age, 30);
 }
 
 TEST_F(DietScreen, SuggestedIsNeverEntered) {
@@ -239,8 +239,8 @@ TEST_F(DietScreen, ACellTypedChangesYourInputAndTheDocument) {
     scenario_keys({"DOWN"});
     scenario_text("2");
     scenario_keys({"TAB"});
-    EXPECT_EQ(diet_plan.exchange_units[0][0], 200);
-    EXPECT_EQ(diet_plan.exchange_units[plan_total_row][0], 200);
+    EXPECT_EQ(test_work().diet.plan.exchange_units[0][0], 200);
+    EXPECT_EQ(test_work().diet.plan.exchange_units[plan_total_row][0], 200);
     EXPECT_EQ(screen_text(14, 15, 8), "     2.0");
     EXPECT_EQ(screen_text(21, 15, 8), "     2.0");
     EXPECT_EQ(screen_text(9, 70, 5), "  160");
@@ -249,7 +249,7 @@ TEST_F(DietScreen, ACellTypedChangesYourInputAndTheDocument) {
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), ended_back);
-    EXPECT_EQ(diet_basis.input_calories, 160);
+    EXPECT_EQ(test_work().diet.basis.input_calories, 160);
 }
 
 TEST_F(DietScreen, WhatMarksTheDietChanged) {
@@ -291,7 +291,7 @@ TEST_F(DietScreen, F7ComputesFromTheSuggestionOrYourInput) {
     EXPECT_EQ(screen_text(14, 15, 8), "     0.7");
     EXPECT_EQ(screen_text(14, 42, 8), "     2.3");
     EXPECT_EQ(screen_text(15, 15, 8), "        ");
-    EXPECT_EQ(diet_plan.pfc_grams[0][0], 2700);
+    EXPECT_EQ(test_work().diet.plan.pfc_grams[0][0], 2700);
     // Both allocation files are missing: the second message is the one left.
     EXPECT_EQ(screen_text(24, 1, 23), "Can't find alloctab.eu ");
 
@@ -302,7 +302,7 @@ TEST_F(DietScreen, F7ComputesFromTheSuggestionOrYourInput) {
     EXPECT_EQ(screen_text(21, 24, 8), "   100.0");
     EXPECT_EQ(screen_text(21, 33, 8), "    66.7");
     EXPECT_EQ(screen_text(21, 42, 8), "   250.0");
-    EXPECT_EQ(diet_plan.pfc_grams[plan_total_row][1], 6666);
+    EXPECT_EQ(test_work().diet.plan.pfc_grams[plan_total_row][1], 6666);
 }
 
 TEST_F(DietScreen, F6ConvertsTheShownFormAndShowsTheOther) {
@@ -316,7 +316,7 @@ TEST_F(DietScreen, F6ConvertsTheShownFormAndShowsTheOther) {
     EXPECT_EQ(place(), "cell 0 0");
     scenario_keys({"F6"});
     EXPECT_EQ(test_work().display_form, DisplayForm::exchange_units);
-    EXPECT_EQ(diet_plan.exchange_units[0][0], 10);
+    EXPECT_EQ(test_work().diet.plan.exchange_units[0][0], 10);
     // The cell being edited shows its text as the field editor does, without the leading zero.
     EXPECT_EQ(screen_text(14, 15, 8), "      .1");
     EXPECT_EQ(screen_text(14, 24, 8), "     0.2");
@@ -343,8 +343,8 @@ TEST_F(DietScreen, BasisEditsAreCheckedAndTheSuggestionFollows) {
     EXPECT_EQ(screen_text(9, 11, 1), "F");
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(diet_basis.pregnant, 'Y');
-    EXPECT_EQ(diet_basis.suggested_calories, 2100);
+    EXPECT_EQ(test_work().diet.basis.pregnant, 'Y');
+    EXPECT_EQ(test_work().diet.basis.suggested_calories, 2100);
 }
 
 TEST_F(DietScreen, FunctionKeysThroughTheDocumentMenu) {
@@ -396,7 +396,7 @@ TEST_F(DietScreen, EveryWayOutTakesTheTextsBack) {
         scenario_text("5");  // over the last digit
         for (const char* key : way) scenario_keys({key});
         ASSERT_TRUE(scenario_finished());
-        EXPECT_EQ(diet_basis.age, 35);
+        EXPECT_EQ(test_work().diet.basis.age, 35);
     }
 }
 
@@ -409,7 +409,7 @@ TEST_F(DietScreen, ADecimalTypedIntoAnEmptyCellIsKeptWhole) {
     scenario_keys({"DOWN"});
     scenario_text("2.5");
     scenario_keys({"TAB"});
-    EXPECT_EQ(diet_plan.exchange_units[0][0], 250);
+    EXPECT_EQ(test_work().diet.plan.exchange_units[0][0], 250);
     EXPECT_EQ(screen_text(14, 15, 8), "     2.5");
     EXPECT_EQ(headless_beep_count(), 0);
 }
@@ -420,20 +420,20 @@ TEST_F(DietScreen, YourInputStaysAcrossAnUnchangedCellAndF7UsesIt) {
     ASSERT_EQ(place(), "Calories");
     scenario_text("2000");
     scenario_keys({"DOWN", "TAB", "F7"});
-    EXPECT_EQ(diet_basis.input_calories, 2000);
-    DietPlan computed = diet_plan;
-    compute_diet_plan(2000);
-    EXPECT_EQ(std::memcmp(&computed, &diet_plan, sizeof computed), 0);
+    EXPECT_EQ(test_work().diet.basis.input_calories, 2000);
+    DietPlan computed = test_work().diet.plan;
+    compute_diet_plan(test_work().diet.plan, test_work().allocation.tables, 2000);
+    EXPECT_EQ(std::memcmp(&computed, &test_work().diet.plan, sizeof computed), 0);
     EXPECT_EQ(screen_text(9, 70, 5), " 2000");
 }
 
 TEST_F(DietScreen, MovingThroughAComputedPlanChangesNothing) {
     enter();
     scenario_keys({"F7"});
-    DietPlan computed = diet_plan;
+    DietPlan computed = test_work().diet.plan;
     scenario_keys({"DOWN", "TAB", "TAB", "S-TAB", "DOWN"});
-    EXPECT_EQ(std::memcmp(&computed, &diet_plan, sizeof computed), 0);
-    EXPECT_EQ(diet_basis.input_calories, 0);
+    EXPECT_EQ(std::memcmp(&computed, &test_work().diet.plan, sizeof computed), 0);
+    EXPECT_EQ(test_work().diet.basis.input_calories, 0);
     EXPECT_EQ(screen_text(9, 70, 5), "    0");
 }
 
@@ -442,20 +442,20 @@ TEST_F(DietScreen, AFigureBeyondWhatACellTakesIsHeldWithTheAlarm) {
     scenario_keys({"DOWN"});
     scenario_text("40000");
     scenario_keys({"TAB"});
-    EXPECT_EQ(diet_plan.exchange_units[0][0], 65535);
+    EXPECT_EQ(test_work().diet.plan.exchange_units[0][0], 65535);
     EXPECT_EQ(screen_text(14, 15, 8), "   655.3");
     EXPECT_EQ(headless_beep_count(), 1);
 }
 
 TEST_F(DietScreen, F7RefusesABasisThatGivesNoCalories) {
-    diet_basis.height = 30;
+    test_work().diet.basis.height = 30;
     enter();
     scenario_keys({"F7"});
-    EXPECT_EQ(diet_basis.suggested_calories, 0);
+    EXPECT_EQ(test_work().diet.basis.suggested_calories, 0);
     EXPECT_EQ(screen_text(24, 1, 29), "Calories seem out of range...");
     EXPECT_EQ(headless_beep_count(), 1);
     const DietPlan empty{};
-    EXPECT_EQ(std::memcmp(&diet_plan, &empty, sizeof empty), 0);
+    EXPECT_EQ(std::memcmp(&test_work().diet.plan, &empty, sizeof empty), 0);
     EXPECT_EQ(documents[kind_diet].changed, 0);
 }
 

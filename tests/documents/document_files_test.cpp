@@ -31,19 +31,19 @@ using Bytes = std::vector<unsigned char>;
 
 Bytes current_diet_bytes() {
     Bytes bytes(diet_file_bytes);
-    diet_to_bytes(bytes.data());
+    diet_to_bytes(run_day_work().diet, bytes.data());
     return bytes;
 }
 
 // A diet whose every byte differs from a new one, with values that use the sign bits.
 void set_stand_in_diet() {
-    diet_basis = DietBasis{-2, 'F', 'Y', 'Y', 1234, -300, 'H', 2150, 0x7FFF};
+    run_day_work().diet.basis = DietBasis{-2, 'F', 'Y', 'Y', 1234, -300, 'H', 2150, 0x7FFF};
     for (int row = 0; row < plan_rows; ++row) {
         for (int group = 0; group < 6; ++group) {
-            diet_plan.exchange_units[row][group] = static_cast<uint16_t>(0xF000 + row * 16 + group);
+            run_day_work().diet.plan.exchange_units[row][group] = static_cast<uint16_t>(0xF000 + row * 16 + group);
         }
         for (int part = 0; part < 3; ++part) {
-            diet_plan.pfc_grams[row][part] = -123456 - row * 1000 - part;
+            run_day_work().diet.plan.pfc_grams[row][part] = -123456 - row * 1000 - part;
         }
     }
 }
@@ -69,8 +69,8 @@ TEST_F(DietFile, SavedAndLoadedGivesBackAllItsBytes) {
     EXPECT_EQ(read_file("ROUND.dt"), original);
     EXPECT_EQ(directory_names(), std::vector<std::string>{"ROUND.dt"});
 
-    reset_diet_basis();
-    clear_diet_plan();
+    run_day_work().diet.basis = DietBasis{};
+    run_day_work().diet.plan = DietPlan{};
     documents[kind_diet].loaded = 0;
     documents[kind_diet].changed = 1;
     headless_reset();
@@ -86,8 +86,8 @@ TEST_F(DietFile, SavedAndLoadedGivesBackAllItsBytes) {
 TEST_F(DietFile, AShortFileLoadsAsFarAsItGoes) {
     set_stand_in_diet();
     Bytes full = current_diet_bytes();
-    reset_diet_basis();
-    clear_diet_plan();
+    run_day_work().diet.basis = DietBasis{};
+    run_day_work().diet.plan = DietPlan{};
     Bytes fresh = current_diet_bytes();
     const size_t sizes[] = {0, 1, 3, 14, 15, 100, 181};
     for (size_t size : sizes) {
@@ -382,11 +382,11 @@ TEST_F(DietFile, ResetGivesANewDietAndKeepsTheName) {
     set_document(kind_diet, "KEEPNAME", true);
     reset_document(kind_diet);
     Bytes bytes = current_diet_bytes();
-    reset_diet_basis();
-    clear_diet_plan();
+    run_day_work().diet.basis = DietBasis{};
+    run_day_work().diet.plan = DietPlan{};
     EXPECT_EQ(bytes, current_diet_bytes());
-    EXPECT_EQ(diet_basis.pregnant, 'N');
-    EXPECT_EQ(diet_plan.pfc_grams[6][2], 0);
+    EXPECT_EQ(run_day_work().diet.basis.pregnant, 'N');
+    EXPECT_EQ(run_day_work().diet.plan.pfc_grams[6][2], 0);
     EXPECT_STREQ(documents[kind_diet].name, "KEEPNAME");
     EXPECT_EQ(documents[kind_diet].loaded, 0);
     EXPECT_EQ(documents[kind_diet].changed, 0);

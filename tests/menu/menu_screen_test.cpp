@@ -32,10 +32,10 @@ protected:
         ASSERT_FALSE(make_work_dir().empty());
         ASSERT_TRUE(write_menu_foods());
 
-        diet_basis.suggested_calories = 1800;
-        diet_plan.exchange_units[2][2] = 130;  // Lunch: 1.3 Fruit, 2.3 Bread
-        diet_plan.exchange_units[2][3] = 230;
-        diet_plan.exchange_units[6][2] = 450;
+        test_work().diet.basis.suggested_calories = 1800;
+        test_work().diet.plan.exchange_units[2][2] = 130;  // Lunch: 1.3 Fruit, 2.3 Bread
+        test_work().diet.plan.exchange_units[2][3] = 230;
+        test_work().diet.plan.exchange_units[6][2] = 450;
         std::snprintf(documents[kind_menu].name, sizeof documents[kind_menu].name, "%s", "LUNCH");
         documents[kind_menu].loaded = 1;
         documents[kind_menu].changed = 0;

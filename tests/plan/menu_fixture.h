@@ -12,7 +12,6 @@
 #include "plan/diet_document.h"
 #include "plan/entry_blocks.h"
 #include "plan/menu_document.h"
-#include "plan/plan_reset.h"
 #include "platform/headless/headless.h"
 #include "support/day_work_fixture.h"
 
@@ -21,9 +20,9 @@
 inline void fresh_menu() {
     headless_reset();
     documents_reset();
-    install_document_kind(kind_diet, diet_document_row, nullptr);
+    install_document_kind(kind_diet, diet_document_row, &test_work().diet);
     install_document_kind(kind_menu, menu_document_row, &test_work().menu);
-    plan_reset();
+    test_work() = DayWork{};
     item_tables_reset();
     item_messages_use_screen();
     test_work() = DayWork{};

@@ -83,15 +83,15 @@ TEST_F(MenuTotals, TotalsPastTheirFieldsAreHeldAtTheLargestValue) {
 }
 
 TEST_F(MenuTotals, MealPlanCaloriesInTheShownUnits) {
-    diet_plan.exchange_units[2][0] = 100;  // 1 Milk: 80
-    diet_plan.exchange_units[2][3] = 250;  // 2.5 Bread: 175
-    diet_plan.exchange_units[2][5] = 1;    // 0.01 Fat: 0.45
-    diet_plan.pfc_grams[2][0] = 1000;      // 10 g protein: 40
-    diet_plan.pfc_grams[2][1] = 1050;      // 10.5 g fat: 94.5
-    diet_plan.pfc_grams[2][2] = 0;
-    EXPECT_EQ(meal_plan_calories(test_work().menu.totals, DisplayForm::exchange_units, 2), 255);
+    test_work().diet.plan.exchange_units[2][0] = 100;  // 1 Milk: 80
+    test_work().diet.plan.exchange_units[2][3] = 250;  // 2.5 Bread: 175
+    test_work().diet.plan.exchange_units[2][5] = 1;    // 0.01 Fat: 0.45
+    test_work().diet.plan.pfc_grams[2][0] = 1000;      // 10 g protein: 40
+    test_work().diet.plan.pfc_grams[2][1] = 1050;      // 10.5 g fat: 94.5
+    test_work().diet.plan.pfc_grams[2][2] = 0;
+    EXPECT_EQ(meal_plan_calories(test_work().menu.totals, test_work().diet.plan, DisplayForm::exchange_units, 2), 255);
     EXPECT_EQ(test_work().menu.totals.plan_calories, 255);
-    EXPECT_EQ(meal_plan_calories(test_work().menu.totals, DisplayForm::pfc_grams, 2), 134);
+    EXPECT_EQ(meal_plan_calories(test_work().menu.totals, test_work().diet.plan, DisplayForm::pfc_grams, 2), 134);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include "documents/documents.h"
 #include "nutrition/pfc_display.h"
-#include "plan/plan_reset.h"
 #include "platform/headless/headless.h"
 #include "support/day_work_fixture.h"
 
@@ -11,6 +10,6 @@
 inline void plan_fresh() {
     headless_reset();
     documents_reset();
-    plan_reset();
+    test_work() = DayWork{};
     test_work() = DayWork{};
 }

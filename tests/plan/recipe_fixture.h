@@ -11,7 +11,6 @@
 #include "fooditems/item_fixture.h"
 #include "fooditems/meal_entry.h"
 #include "fooditems/screen/item_messages_screen.h"
-#include "plan/plan_reset.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_document.h"
 #include "plan/recipe_to_fit.h"
@@ -39,7 +38,7 @@ inline void recipe_fresh() {
     item_messages_use_screen();
     install_document_kind(kind_recipe, recipe_kind_row(), &test_work().recipe);
     documents_reset();
-    plan_reset();
+    test_work() = DayWork{};
     test_work() = DayWork{};
     forget_index();
 }

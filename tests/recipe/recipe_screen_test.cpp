@@ -36,7 +36,7 @@ protected:
         recipe_fresh();
         recipe_screen_reset();
         test_work() = DayWork{};
-        clear_diet_plan();
+        test_work().diet.plan = DietPlan{};
         ASSERT_FALSE(make_work_dir().empty());
         std::vector<std::string> records = item_records({"BREAD,WHITE", "MILK,WHOLE"}, 2);
         item_place(records[0], item_column_measure, "slice");
@@ -52,9 +52,9 @@ protected:
 
     static void load_diet() {
         documents[kind_diet].loaded = 1;
-        diet_plan.exchange_units[2][3] = 230;  // Lunch: 2.3 Bread
-        diet_plan.exchange_units[6][3] = 910;  // the day: 9.1 Bread
-        diet_plan.pfc_grams[6][0] = 4550;      // the day: 45.5 g protein
+        test_work().diet.plan.exchange_units[2][3] = 230;  // Lunch: 2.3 Bread
+        test_work().diet.plan.exchange_units[6][3] = 910;  // the day: 9.1 Bread
+        test_work().diet.plan.pfc_grams[6][0] = 4550;      // the day: 45.5 g protein
     }
     // Without a diet, past both help boxes, into the item list.
     static void enter_item_list() {

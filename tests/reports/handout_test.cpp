@@ -90,21 +90,21 @@ protected:
         reset_document(kind_diet);
         std::snprintf(documents[kind_diet].name, sizeof documents[kind_diet].name, "%s", "JANE");
         documents[kind_diet].loaded = 1;
-        diet_basis.input_calories = 1800;
-        diet_basis.suggested_calories = 2100;
-        uint16_t(&units)[7][6] = diet_plan.exchange_units;
+        test_work().diet.basis.input_calories = 1800;
+        test_work().diet.basis.suggested_calories = 2100;
+        uint16_t(&units)[7][6] = test_work().diet.plan.exchange_units;
         units[0][0] = units[0][2] = units[0][3] = 100;
         units[2][3] = 200;
         units[4][4] = 300;
         units[6][0] = units[6][2] = 100;
         units[6][3] = units[6][4] = 300;
-        diet_plan.pfc_grams[0][2] = 4200;
-        diet_plan.pfc_grams[2][2] = 3000;
-        diet_plan.pfc_grams[4][0] = 2100;
-        diet_plan.pfc_grams[4][1] = 900;
-        diet_plan.pfc_grams[6][0] = 2100;
-        diet_plan.pfc_grams[6][1] = 900;
-        diet_plan.pfc_grams[6][2] = 7200;
+        test_work().diet.plan.pfc_grams[0][2] = 4200;
+        test_work().diet.plan.pfc_grams[2][2] = 3000;
+        test_work().diet.plan.pfc_grams[4][0] = 2100;
+        test_work().diet.plan.pfc_grams[4][1] = 900;
+        test_work().diet.plan.pfc_grams[6][0] = 2100;
+        test_work().diet.plan.pfc_grams[6][1] = 900;
+        test_work().diet.plan.pfc_grams[6][2] = 7200;
     }
 
     // The menu MONDAY: half a banana (105 calories a measure), a cup of milk and 1 1/3 cups of oat bran for
@@ -181,7 +181,7 @@ TEST_F(Handout, MenuHandoutAsPrinted) {
         "    In this menu         1.0         -       1.0       3.3         -         -",
         "",
     });
-    EXPECT_EQ(printed([] { return print_menu_handout(test_work().menu); }), expected);
+    EXPECT_EQ(printed([] { return print_menu_handout(test_work().menu, test_work().diet); }), expected);
 }
 
 TEST_F(Handout, ALongMenuHasAFormFeedBeforeTheMealThatWouldRunPastThePage) {
@@ -189,7 +189,7 @@ TEST_F(Handout, ALongMenuHasAFormFeedBeforeTheMealThatWouldRunPastThePage) {
     // Breakfast of 30 foods takes the page to 42 lines, Lunch of 20 would pass 60.
     for (int line = 0; line < 30; ++line) put_menu_line(line, 0, food("EGG", 100, "large", 7200, 4, 100, 0));
     for (int line = 0; line < 20; ++line) put_menu_line(line, 2, food("RICE", 100, "cup", 20000, 3, 300, 4500));
-    std::string handout = printed([] { return print_menu_handout(test_work().menu); });
+    std::string handout = printed([] { return print_menu_handout(test_work().menu, test_work().diet); });
     size_t feed = handout.find('\f');
     ASSERT_NE(feed, std::string::npos);
     EXPECT_EQ(handout.substr(feed, 8), "\f" + end + "Lunch");
@@ -224,7 +224,7 @@ TEST_F(Handout, DietHandoutAsPrinted) {
         "  The day                 21         9            72      1800",
         "",
     });
-    EXPECT_EQ(printed(print_diet_handout), expected);
+    EXPECT_EQ(printed([] { return print_diet_handout(test_work().diet); }), expected);
 }
 
 TEST_F(Handout, RecipeHandoutAsPrinted) {

@@ -75,16 +75,16 @@ TEST_F(SaveFaults, EveryStepOfTheAllocationTablesSave) {
     for (DosFaultStep step : fault_steps) {
         SCOPED_TRACE("step " + std::to_string(step));
         shell_fresh();
-        save_allocation_tables();
+        save_allocation_tables(run_day_work().allocation);
         std::vector<unsigned char> old_eu = read_file("alloctab.eu");
-        std::snprintf(allocation_tables.eu[0][0], allocation_cell_size, "%s", "42");
+        std::snprintf(run_day_work().allocation.tables.eu[0][0], allocation_cell_size, "%s", "42");
         // The second save of the two, alloctab.eu, fails.
         dos_fault_inject(step, 1, 10);
-        EXPECT_STREQ(save_allocation_tables(), "alloctab.eu");
+        EXPECT_STREQ(save_allocation_tables(run_day_work().allocation), "alloctab.eu");
         dos_fault_inject(dos_fault_none);
         EXPECT_EQ(read_file("alloctab.eu"), old_eu);
         EXPECT_EQ(files_here(), (std::vector<std::string>{"alloctab.eu", "alloctab.pfc"}));
-        EXPECT_TRUE(allocation_edits_unsaved);
+        EXPECT_TRUE(run_day_work().allocation.edits_unsaved);
     }
 }
 

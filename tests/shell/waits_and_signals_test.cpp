@@ -49,7 +49,7 @@ protected:
     static void print_box_over_a_changed_diet() {
         start_at_main_menu();
         set_document(kind_diet, "JANE", true);
-        diet_basis.age = 41;
+        run_day_work().diet.basis.age = 41;
         run_day_work().active_document = kind_diet;
         scenario_keys({"F9"});
         ASSERT_EQ(shown_as(4, 3, "║ Printing Diet JANE"), "║ Printing Diet JANE");

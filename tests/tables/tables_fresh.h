@@ -3,7 +3,6 @@
 
 #include "documents/documents.h"
 #include "nutrition/pfc_display.h"
-#include "plan/plan_reset.h"
 #include "platform/headless/headless.h"
 #include "tables/tables_screen.h"
 #include "support/day_work_fixture.h"
@@ -13,7 +12,7 @@
 inline void tables_fresh() {
     headless_reset();
     documents_reset();
-    plan_reset();
+    test_work() = DayWork{};
     tables_reset();
     test_work() = DayWork{};
 }
