@@ -35,7 +35,7 @@ namespace {
 // line of '=' below it), and the line it stood on when the heading is not found.
 struct HelpSection {
     int16_t function;
-    const char* heading;
+    char heading[8];
     int16_t line;
 };
 

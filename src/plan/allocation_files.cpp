@@ -8,9 +8,6 @@
 #include "plan/allocation_tables.h"
 #include "platform/dos_files.h"
 
-const char* const allocation_pfc_file = "alloctab.pfc";
-const char* const allocation_eu_file = "alloctab.eu";
-
 namespace {
 
 // The cells of one table in file order.

@@ -10,8 +10,8 @@ struct Allocation {
     bool edits_unsaved = false;
 };
 
-extern const char* const allocation_pfc_file;  // "alloctab.pfc"
-extern const char* const allocation_eu_file;   // "alloctab.eu"
+constexpr char allocation_pfc_file[] = "alloctab.pfc";
+constexpr char allocation_eu_file[] = "alloctab.eu";
 
 // Reads alloctab.pfc, then alloctab.eu, into the tables; a missing file leaves its table as it was.
 // While edits could not be saved, the tables in memory are kept instead. The name of the file last found

@@ -20,5 +20,6 @@ void diet_document_reset(void* document) { *static_cast<Diet*>(document) = Diet{
 
 }  // namespace
 
-const DocumentKindRow diet_document_row = {diet_document_write, diet_document_read, nullptr, diet_document_reset,
-                                           nullptr};
+DocumentKindRow diet_document_row() {
+    return {diet_document_write, diet_document_read, nullptr, diet_document_reset, nullptr};
+}

@@ -6,5 +6,6 @@
 
 static void menu_document_reset(void* document) { *static_cast<Menu*>(document) = Menu{}; }
 
-const DocumentKindRow menu_document_row = {menu_file_write, menu_file_read, menu_file_rebuild, menu_document_reset,
-                                           nullptr};
+DocumentKindRow menu_document_row() {
+    return {menu_file_write, menu_file_read, menu_file_rebuild, menu_document_reset, nullptr};
+}

@@ -7,8 +7,9 @@
 
 static void recipe_reset_document(void* document) { *static_cast<Recipe*>(document) = Recipe{}; }
 
-const DocumentKindRow recipe_document_row = {recipe_file_write, recipe_file_read, recipe_file_rebuild, recipe_reset_document,
-                                             nullptr};
+DocumentKindRow recipe_document_row() {
+    return {recipe_file_write, recipe_file_read, recipe_file_rebuild, recipe_reset_document, nullptr};
+}
 
 const char* recipe_name() { return documents[kind_recipe].name; }
 

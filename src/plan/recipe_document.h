@@ -5,7 +5,7 @@
 
 // Write, read, rebuild and reset of the recipe file; the recipe screen adds the food of one serving after
 // a save.
-extern const DocumentKindRow recipe_document_row;
+DocumentKindRow recipe_document_row();
 
 // The Recipe document's name (empty until it is named).
 const char* recipe_name();

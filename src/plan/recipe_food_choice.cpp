@@ -10,9 +10,9 @@
 #include "fooditems/item_index.h"
 #include "platform/dos_files.h"
 
-bool recipe_has_lines(const Recipe& dish) {
-    for (int16_t line = 0; line <= dish.last_line && line < line_limit; ++line) {
-        const char* name = dish.lines[line].name;
+bool recipe_has_lines(const Recipe& recipe) {
+    for (int16_t line = 0; line <= recipe.last_line && line < line_limit; ++line) {
+        const char* name = recipe.lines[line].name;
         while (*name == ' ') ++name;
         if (*name != '\0') return true;
     }

@@ -5,7 +5,7 @@
 #include "plan/serving_item.h"
 
 // Whether any line 0 to the last names something (blanks aside): a recipe without one makes no food.
-bool recipe_has_lines(const Recipe& dish);
+bool recipe_has_lines(const Recipe& recipe);
 
 // Whether the record the serving would be written over is a food of its own rather than a recipe's
 // serving: a recipe's serving has "1" and "Serving" in the columns from the typical serving to the grams,

@@ -46,8 +46,8 @@ void place_hundredths(ServingRecord& serving, int column, uint32_t value) {
 
 // The group with the largest total: Meat, or Milk when it is above Meat; then each group in turn that
 // is above the choice so far.
-int primary_group(const Recipe& dish) {
-    const uint16_t* eu = dish.totals.eu;
+int primary_group(const Recipe& recipe) {
+    const uint16_t* eu = recipe.totals.eu;
     int choice = eu[group_milk] > eu[group_meat] ? group_milk : group_meat;
     for (int group = group_vegetable; group < exchange_groups; ++group)
         if (eu[group] > eu[choice]) choice = group;
@@ -55,11 +55,11 @@ int primary_group(const Recipe& dish) {
 }
 
 // The weight of one serving in whole grams.
-uint64_t serving_grams(const Recipe& dish, uint64_t servings) {
+uint64_t serving_grams(const Recipe& recipe, uint64_t servings) {
     int64_t grams = 0;
-    int16_t last = dish.last_line < line_limit ? dish.last_line : line_limit - 1;
+    int16_t last = recipe.last_line < line_limit ? recipe.last_line : line_limit - 1;
     for (int16_t line = 0; line <= last; ++line) {
-        const MealEntry& entry = dish.lines[line];
+        const MealEntry& entry = recipe.lines[line];
         grams += static_cast<int64_t>(static_cast<uint16_t>(entry.grams)) * entry.quantity / 100;
     }
     if (grams < 0) return 0;
@@ -68,9 +68,9 @@ uint64_t serving_grams(const Recipe& dish, uint64_t servings) {
 
 }  // namespace
 
-ServingRecord serving_record_of(const Recipe& dish, const char* name) {
-    bool counted = dish.servings >= servings_fewest && dish.servings <= servings_most;
-    uint32_t per = counted ? static_cast<uint32_t>(dish.servings) : 1;
+ServingRecord serving_record_of(const Recipe& recipe, const char* name) {
+    bool counted = recipe.servings >= servings_fewest && recipe.servings <= servings_most;
+    uint32_t per = counted ? static_cast<uint32_t>(recipe.servings) : 1;
     ServingRecord serving;
     std::memset(serving.text, ' ', item_record_length);
     serving.text[item_record_length] = '\0';
@@ -80,14 +80,14 @@ ServingRecord serving_record_of(const Recipe& dish, const char* name) {
     std::memcpy(serving.text + item_column_name, name, name_length);
     serving.text[item_column_typical_serving] = '1';
     std::memcpy(serving.text + item_column_measure, "Serving", 7);
-    place_whole(serving, item_column_calories, dish.totals.calories / per);
-    place_hundredths(serving, item_column_protein, dish.totals.protein / per);
-    place_hundredths(serving, item_column_fat, dish.totals.fat / per);
-    place_hundredths(serving, item_column_carbohydrate, dish.totals.carbohydrate / per);
+    place_whole(serving, item_column_calories, recipe.totals.calories / per);
+    place_hundredths(serving, item_column_protein, recipe.totals.protein / per);
+    place_hundredths(serving, item_column_fat, recipe.totals.fat / per);
+    place_hundredths(serving, item_column_carbohydrate, recipe.totals.carbohydrate / per);
     for (int group = 0; group < exchange_groups; ++group)
-        place_hundredths(serving, item_column_eu + 5 * group, dish.totals.eu[group] / per);
-    place_whole(serving, item_column_grams, serving_grams(dish, per));
-    std::memcpy(serving.text + item_column_primary_eu, exchange_group_codes[primary_group(dish)],
+        place_hundredths(serving, item_column_eu + 5 * group, recipe.totals.eu[group] / per);
+    place_whole(serving, item_column_grams, serving_grams(recipe, per));
+    std::memcpy(serving.text + item_column_primary_eu, exchange_group_codes[primary_group(recipe)],
                 item_width_primary_eu);
     return serving;
 }

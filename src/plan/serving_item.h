@@ -19,4 +19,4 @@ struct ServingRecord {
 // each value of the whole recipe divided by the servings (servings outside 1 to 99 count as 1). A value
 // too long for its 4-character field is written as its whole number, or as 9999 when even that is too
 // long, and the record does not fit.
-ServingRecord serving_record_of(const Recipe& dish, const char* name);
+ServingRecord serving_record_of(const Recipe& recipe, const char* name);

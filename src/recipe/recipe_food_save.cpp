@@ -43,7 +43,7 @@ bool replace_answered(const char* name) {
 }  // namespace
 
 DocumentKindRow recipe_kind_row() {
-    DocumentKindRow row = recipe_document_row;
+    DocumentKindRow row = recipe_document_row();
     row.after_save = [](void* recipe) { return save_recipe_food(*static_cast<Recipe*>(recipe)); };
     return row;
 }

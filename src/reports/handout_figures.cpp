@@ -16,8 +16,8 @@
 #include "reports/fractions.h"
 #include "reports/item_lines.h"
 
-const char* const handout_group_names[6] = {"Milk", "Vegetable", "Fruit", "Bread", "Meat", "Fat"};
-const char* const handout_meal_names[7] = {"Breakfast", "Morning snack", "Lunch", "Afternoon snack",
+const char handout_group_names[6][10] = {"Milk", "Vegetable", "Fruit", "Bread", "Meat", "Fat"};
+const char handout_meal_names[7][16] = {"Breakfast", "Morning snack", "Lunch", "Afternoon snack",
                                            "Supper", "Bedtime", "The day"};
 
 namespace {
@@ -138,7 +138,7 @@ void grams_text(uint32_t hundredths, char* text, size_t size) {
 }
 
 void handout_date_text(char* text, size_t size) {
-    static const char* const month_names[12] = {"January", "February", "March",     "April",   "May",      "June",
+    static const char month_names[12][10] = {"January", "February", "March",     "April",   "May",      "June",
                                                 "July",    "August",   "September", "October", "November", "December"};
     DosDate today = dos_get_date();
     const char* month = today.month >= 1 && today.month <= 12 ? month_names[today.month - 1] : "";

@@ -66,5 +66,5 @@ void grams_text(uint32_t hundredths, char* text, size_t size);
 // The date as a client reads it: "20 December 2026".
 void handout_date_text(char* text, size_t size);
 // The names of the groups and meals as a handout writes them.
-extern const char* const handout_group_names[6];
-extern const char* const handout_meal_names[7];
+extern const char handout_group_names[6][10];
+extern const char handout_meal_names[7][16];

@@ -33,7 +33,7 @@ const char* const page_style =
 constexpr int chart_bar_area = 100;
 constexpr int chart_base = 112;
 
-const char* const chart_group_labels[6] = {"Milk", "Veg", "Fruit", "Bread", "Meat", "Fat"};
+const char chart_group_labels[6][6] = {"Milk", "Veg", "Fruit", "Bread", "Meat", "Fat"};
 
 void write_bar(DosSafeFile& file, const char* kind, int x, uint32_t value, uint32_t scale, const char* group,
                const char* whose) {

@@ -13,7 +13,7 @@ ScreenEnd dispatch(DayWork& work, int16_t choice) {
     }
     if (choice <= choice_recipe) work.active_document = choice;
     if (choice <= choice_tables) work.active_function = choice;
-    FunctionScreen screen = function_screens[choice];
+    FunctionScreen screen = function_screen(choice);
     // A choice whose screen is not built yet comes back to the main menu as a screen ending back does.
     return screen ? screen(work) : screen_back;
 }

@@ -1,4 +1,4 @@
-// The table of function screens by MainChoice; a choice whose screen is not built yet stays null.
+// The function screen of each MainChoice; a choice whose screen is not built yet has none.
 #include "shell/function_screens.h"
 
 #include "diet/diet_screen.h"
@@ -15,12 +15,14 @@ ScreenEnd help_screen(DayWork& work) { return help_viewer(work.active_function);
 
 }  // namespace
 
-const FunctionScreen function_screens[main_choices] = {
-    diet_screen,    // Diet
-    menu_screen,    // Menu
-    recipe_screen,  // Recipe
-    tables_screen,  // Tables
-    nullptr, nullptr, nullptr, nullptr,
-    print_document, // Print
-    help_screen,    // Help
-};
+FunctionScreen function_screen(int16_t choice) {
+    switch (choice) {
+    case choice_diet: return diet_screen;
+    case choice_menu: return menu_screen;
+    case choice_recipe: return recipe_screen;
+    case choice_tables: return tables_screen;
+    case choice_print: return print_document;
+    case choice_help: return help_screen;
+    default: return nullptr;
+    }
+}

@@ -11,5 +11,5 @@
 // MainChoice.
 using FunctionScreen = ScreenEnd (*)(DayWork& work);
 
-// Null where a choice has no function (4 to 7) or where its screen is not built yet.
-extern const FunctionScreen function_screens[main_choices];
+// The screen of a MainChoice; null where a choice has no function (4 to 7) or its screen is not built yet.
+FunctionScreen function_screen(int16_t choice);

@@ -74,8 +74,8 @@ void out_of_memory() {
 
 void korvale_install() {
     item_messages_use_screen();
-    install_document_kind(kind_diet, diet_document_row, &day_work.diet);
-    install_document_kind(kind_menu, menu_document_row, &day_work.menu);
+    install_document_kind(kind_diet, diet_document_row(), &day_work.diet);
+    install_document_kind(kind_menu, menu_document_row(), &day_work.menu);
     install_document_kind(kind_recipe, recipe_kind_row(), &day_work.recipe);
     frontend_on_hangup(keep_work_at_hangup);
     frontend_on_fault(keep_copies);

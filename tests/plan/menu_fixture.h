@@ -20,8 +20,8 @@
 inline void fresh_menu() {
     headless_reset();
     documents_reset();
-    install_document_kind(kind_diet, diet_document_row, &test_work().diet);
-    install_document_kind(kind_menu, menu_document_row, &test_work().menu);
+    install_document_kind(kind_diet, diet_document_row(), &test_work().diet);
+    install_document_kind(kind_menu, menu_document_row(), &test_work().menu);
     test_work() = DayWork{};
     item_tables_reset();
     item_messages_use_screen();

@@ -24,9 +24,9 @@ void reports_fresh() {
     // As the program does: a printer whose reader went away is an error of the write.
     ignore_write_signals();
     select_display();
-    install_document_kind(kind_diet, diet_document_row, &test_work().diet);
-    install_document_kind(kind_menu, menu_document_row, &test_work().menu);
-    install_document_kind(kind_recipe, recipe_document_row, &test_work().recipe);
+    install_document_kind(kind_diet, diet_document_row(), &test_work().diet);
+    install_document_kind(kind_menu, menu_document_row(), &test_work().menu);
+    install_document_kind(kind_recipe, recipe_document_row(), &test_work().recipe);
     documents_reset();
     for (int16_t kind = 0; kind < document_kinds; ++kind) reset_document(kind);
     test_work() = DayWork{};

@@ -317,7 +317,7 @@ void soak(unsigned own_seed, int escape_weight) {
     // it printed to the printer files of the directory.
     tally.entered[choice_print] = file_exists("lpt1.prn") || file_exists("lpt2.prn");
     for (int16_t choice = 0; choice < main_choices; ++choice) {
-        if (function_screens[choice]) {
+        if (function_screen(choice)) {
             EXPECT_TRUE(tally.entered[choice]) << "function " << choice << " never entered";
         }
     }
