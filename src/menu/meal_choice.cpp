@@ -21,7 +21,6 @@
 #include "screen/sound.h"
 #include "screen/video.h"
 
-bool meal_choice_help_shown = false;
 
 namespace {
 
@@ -106,8 +105,8 @@ void show_choice_numbers(DayWork& work, DisplayForm form) {
 void show_whole_choice_screen(DayWork& work, DisplayForm display_form) {
     clear_body();
     show_choice_frame(work, display_form);
-    if (!meal_choice_help_shown) {
-        show_help_once(meal_choice_help, meal_choice_help_shown);
+    if (!work.help_shown.meal_choice) {
+        show_help_once(meal_choice_help, work.help_shown.meal_choice);
         show_choice_frame(work, display_form);
     }
     show_choice_numbers(work, display_form);

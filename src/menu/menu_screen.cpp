@@ -16,8 +16,6 @@
 
 namespace {
 
-// Set once the meal screen's help box has been shown; it stays set for the run.
-bool meal_screen_help_shown = false;
 // What the meal screen shows: a meal of the menu.
 struct MealScreen {
     DayWork* work;
@@ -52,16 +50,11 @@ void mark_menu_changed() { documents[kind_menu].changed = 1; }
 // The meal screen until ESC (back) or a function key that leaves (switch_to its MainChoice).
 ScreenEnd plan_meal(DayWork& work, int16_t meal) {
     MealScreen screen{&work, meal};
-    return line_editor({meal_line_list(work.menu.meals, meal), &work.display_form, "Max of 50 items/meal...", &meal_screen_help_shown,
+    return line_editor({meal_line_list(work.menu.meals, meal), &work.display_form, "Max of 50 items/meal...", &work.help_shown.meal_screen,
                         &screen, show_meal_header, show_actual_values, compute_shown_meal, mark_menu_changed, nullptr});
 }
 
 }  // namespace
-
-void menu_screen_reset() {
-    meal_choice_help_shown = false;
-    meal_screen_help_shown = false;
-}
 
 ScreenEnd menu_screen(DayWork& work) {
     show_title_bar();

@@ -9,5 +9,3 @@
 // back when left with ESC, otherwise switch_to the MainChoice the main menu is to start next.
 ScreenEnd menu_screen(DayWork& work);
 
-// The help boxes not shown yet, as at program load.
-void menu_screen_reset();

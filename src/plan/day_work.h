@@ -10,6 +10,14 @@
 #include "plan/menu.h"
 #include "plan/recipe_data.h"
 
+// The help boxes of the Menu and Recipe screens shown in this run: each is shown once a run.
+struct HelpShown {
+    bool meal_choice = false;
+    bool meal_screen = false;
+    bool recipe_meal = false;
+    bool recipe_items = false;
+};
+
 struct DayWork {
     // The three documents.
     Diet diet;
@@ -23,4 +31,5 @@ struct DayWork {
     // The MainChoice last entered for choices 0 to 3, and the DocumentKind last entered; -1 until the first.
     int16_t active_function = -1;
     int16_t active_document = -1;
+    HelpShown help_shown;
 };

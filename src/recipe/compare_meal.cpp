@@ -20,7 +20,6 @@ int16_t compare_meal = compare_none;
 
 const char* compare_meal_label(int16_t meal) { return meal == compare_none ? "NONE     " : meal_labels[meal]; }
 
-bool recipe_meal_help_shown = false;
 
 namespace {
 
@@ -132,7 +131,7 @@ ScreenEnd pick_meal(Recipe& recipe) {
 
 }  // namespace
 
-ScreenEnd choose_compare_meal(Recipe& recipe) {
+ScreenEnd choose_compare_meal(Recipe& recipe, bool& help_shown) {
     for (;;) {
         clear_body();
         show_servings_line(recipe);
@@ -141,8 +140,8 @@ ScreenEnd choose_compare_meal(Recipe& recipe) {
             result = confirm_servings(recipe);
         } else {
             show_meal_list(recipe);
-            if (!recipe_meal_help_shown) {
-                show_help_once(meal_help, recipe_meal_help_shown);
+            if (!help_shown) {
+                show_help_once(meal_help, help_shown);
                 clear_body();
                 show_meal_list(recipe);
             }
@@ -156,5 +155,4 @@ ScreenEnd choose_compare_meal(Recipe& recipe) {
 
 void compare_meal_reset() {
     compare_meal = compare_none;
-    recipe_meal_help_shown = false;
 }

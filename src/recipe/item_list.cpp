@@ -8,8 +8,6 @@
 #include "recipe/compare_meal.h"
 #include "recipe/recipe_view.h"
 
-bool recipe_item_help_shown = false;
-
 namespace {
 
 DayWork& work_of(void* context) { return *static_cast<DayWork*>(context); }
@@ -26,7 +24,6 @@ void compute_totals(void* work) { compute_recipe_totals(work_of(work).recipe); }
 
 ScreenEnd item_list(DayWork& work) {
     return line_editor({recipe_line_list(work.recipe), &work.display_form, "Max of 50 items/recipe..",
-                        &recipe_item_help_shown, &work, draw_compared_meal, show_totals, compute_totals, recipe_changed, nullptr});
+                        &work.help_shown.recipe_items, &work, draw_compared_meal, show_totals, compute_totals, recipe_changed, nullptr});
 }
 
-void item_list_reset() { recipe_item_help_shown = false; }

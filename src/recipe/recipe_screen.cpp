@@ -16,7 +16,7 @@ ScreenEnd recipe_screen(DayWork& work) {
     compare_meal = compare_none;
     ScreenEnd result;
     for (;;) {
-        result = choose_compare_meal(work.recipe);
+        result = choose_compare_meal(work.recipe, work.help_shown.recipe_meal);
         if (result.ending != Ending::go_on) break;
         result = item_list(work);
         if (result.ending == Ending::switch_to) break;
@@ -26,7 +26,4 @@ ScreenEnd recipe_screen(DayWork& work) {
     return result;
 }
 
-void recipe_screen_reset() {
-    compare_meal_reset();
-    item_list_reset();
-}
+void recipe_screen_reset() { compare_meal_reset(); }

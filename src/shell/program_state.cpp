@@ -92,7 +92,6 @@ void korvale_reset() {
     documents_reset();
     item_tables_reset();
     diet_screen_reset();
-    menu_screen_reset();
     tables_reset();
     recipe_screen_reset();
     reports_reset();

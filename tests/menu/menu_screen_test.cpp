@@ -28,7 +28,6 @@ class MenuScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         fresh_menu();
-        menu_screen_reset();
         ASSERT_FALSE(make_work_dir().empty());
         ASSERT_TRUE(write_menu_foods());
 

@@ -58,8 +58,8 @@ protected:
     }
     // Without a diet, past both help boxes, into the item list.
     static void enter_item_list() {
-        recipe_meal_help_shown = true;
-        recipe_item_help_shown = true;
+        test_work().help_shown.recipe_meal = true;
+        test_work().help_shown.recipe_items = true;
         scenario_start(run_recipe_screen);
         scenario_keys({"ENTER"});
     }
@@ -137,8 +137,8 @@ TEST_F(RecipeScreen, WithADietTheMealIsChosenAndNoneComparesWithTheWholeDay) {
 }
 
 TEST_F(RecipeScreen, FoodsAndQuantitiesGiveTheTotalsAndTheServing) {
-    recipe_meal_help_shown = true;
-    recipe_item_help_shown = true;
+    test_work().help_shown.recipe_meal = true;
+    test_work().help_shown.recipe_items = true;
     scenario_start(run_recipe_screen);
     scenario_keys({"F6"});
     EXPECT_EQ(screen_text(6, 6, 31), "Number of Servings this recipe:");
@@ -266,7 +266,7 @@ TEST_F(RecipeScreen, CtrlPgDnStaysWithinTheRecipeAfterADeletion) {
 
 TEST_F(RecipeScreen, ServingsOutsideOneToNinetyNineBecomeOne) {
     set_servings(6);
-    recipe_meal_help_shown = true;
+    test_work().help_shown.recipe_meal = true;
     scenario_start(run_recipe_screen);
     EXPECT_EQ(screen_text(15, 55, 2), "6 ");
     scenario_keys({"F6", "0", "ENTER"});
