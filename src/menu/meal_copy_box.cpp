@@ -82,11 +82,36 @@ void report_copy(const CopyResult& result) {
 
 }  // namespace
 
+namespace {
+
+// O: the name of a saved menu; its meals become the source, the same meal of that day first.
+void choose_saved_menu(CopyBox& box, MenuFileLines& file) {
+    if (name_entry(name_mode_copy, kind_menu, box.copy_name) != 0) return;
+    uint8_t file_bytes[document_file_max_bytes];
+    int count = read_document_file(kind_menu, box.copy_name, file_bytes);
+    if (count < 0) return;
+    menu_file_lines(file_bytes, count, file);
+    // The same meal of another day is what is copied most.
+    box.from_file = true;
+    box.source_meal = box.meal;
+}
+
+// The lines added after the meal's own, said on the message line; true when any was added, the menu
+// then changed and the meal's totals computed.
+bool copy_lines(Menu& menu, int16_t meal, const CopiedLines& lines) {
+    const CopyResult result = append_copied_lines(menu.meals, meal, lines);
+    report_copy(result);
+    if (result.copied == 0) return false;
+    documents[kind_menu].changed = 1;
+    compute_meal_totals(menu, meal);
+    return true;
+}
+
+}  // namespace
+
 bool copy_into_meal(Menu& menu, int16_t meal) {
     uint8_t under_box[rect_bytes(copy_box.under)];
-    uint8_t file_bytes[document_file_max_bytes];
     MenuFileLines file;
-    CopiedLines lines;
     hide_cursor();
     open_pop_up(copy_box, under_box);
     CopyBox box = {meal, meal, false, ""};
@@ -105,18 +130,9 @@ bool copy_into_meal(Menu& menu, int16_t meal) {
             case key_up:
             case key_shift_tab: box.source_meal = next_source(box, -1); break;
             case 'O':
-            case 'o':
-                if (name_entry(name_mode_copy, kind_menu, box.copy_name) == 0) {
-                    int count = read_document_file(kind_menu, box.copy_name, file_bytes);
-                    if (count >= 0) {
-                        menu_file_lines(file_bytes, count, file);
-                        // The same meal of another day is what is copied most.
-                        box.from_file = true;
-                        box.source_meal = meal;
-                    }
-                }
-                break;
-            case key_enter:
+            case 'o': choose_saved_menu(box, file); break;
+            case key_enter: {
+                CopiedLines lines;
                 if (box.from_file) {
                     copied_lines_of_file(file, box.source_meal, lines);
                 } else {
@@ -127,17 +143,10 @@ bool copy_into_meal(Menu& menu, int16_t meal) {
                     alarm();
                     break;
                 }
-                {
-                    const CopyResult result = append_copied_lines(menu.meals, meal, lines);
-                    report_copy(result);
-                    copied = result.copied > 0;
-                }
-                if (copied) {
-                    documents[kind_menu].changed = 1;
-                    compute_meal_totals(menu, meal);
-                }
+                copied = copy_lines(menu, meal, lines);
                 open = false;
                 break;
+            }
             case key_escape: open = false; break;
             default: alarm(); break;
         }
