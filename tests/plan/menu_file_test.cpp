@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "fooditems/item_fixture.h"
+#include "plan/menu.h"
+#include "plan/menu_document.h"
 #include "plan/menu_fixture.h"
 #include "plan/menu_totals.h"
 #include "support/workdir.h"
@@ -76,6 +78,35 @@ TEST_F(MenuFileLines, ANewMenuClearsTheTotals) {
     EXPECT_EQ(test_work().menu.totals.exchange_units[1][3], 0);
     EXPECT_EQ(test_work().menu.totals.exchange_units[6][3], 0);
     EXPECT_EQ(test_work().menu.meals.last_line[1], 0);
+}
+
+TEST_F(MenuFileLines, EachKindReadsIntoTheValueItIsGivenAndLeavesTheWorkAlone) {
+    // Two saved menus read side by side, as a screen comparing days would: the row of the Menu kind
+    // writes from and reads into whichever value it is handed.
+    menu_line(0, 2, "MONDAY LUNCH", 250);
+    std::vector<unsigned char> monday = written();
+    test_work().menu = Menu{};
+    menu_line(3, 5, "TUESDAY BEDTIME", 75);
+    std::vector<unsigned char> tuesday = written();
+
+    const DocumentKindRow row = menu_document_row();
+    Menu first{}, second{};
+    row.read(monday.data(), static_cast<int>(monday.size()), &first);
+    row.read(tuesday.data(), static_cast<int>(tuesday.size()), &second);
+    EXPECT_STREQ(first.meals.entries[0][2].name, "MONDAY LUNCH");
+    EXPECT_EQ(first.meals.entries[0][2].quantity, 250);
+    EXPECT_EQ(first.meals.last_line[5], 0);
+    EXPECT_STREQ(second.meals.entries[3][5].name, "TUESDAY BEDTIME");
+    EXPECT_EQ(second.meals.last_line[5], 3);
+    EXPECT_STREQ(second.meals.entries[0][2].name, "");
+    // The work's own menu is the one last written, untouched by either read.
+    EXPECT_STREQ(test_work().menu.meals.entries[3][5].name, "TUESDAY BEDTIME");
+    EXPECT_STREQ(test_work().menu.meals.entries[0][2].name, "");
+
+    // Reset empties only the value handed to it.
+    row.reset(&first);
+    EXPECT_STREQ(first.meals.entries[0][2].name, "");
+    EXPECT_STREQ(second.meals.entries[3][5].name, "TUESDAY BEDTIME");
 }
 
 }  // namespace
