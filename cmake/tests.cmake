@@ -32,7 +32,7 @@ korvale_tests(choices choices)
 korvale_tests(fooditems fooditems fooditems_screen)
 # The document menu and the document files as the program installs its kinds of document.
 korvale_tests(documents shell)
-korvale_tests(plan plan)
+korvale_tests(plan plan recipe)
 korvale_tests(lines lines)
 korvale_tests(tables tables)
 korvale_tests(diet diet)

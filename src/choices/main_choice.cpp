@@ -3,8 +3,6 @@
 
 #include "screen/keys.h"
 
-int16_t active_function = -1;
-int16_t active_document = -1;
 
 int16_t function_key_choice(int key) {
     switch (key) {

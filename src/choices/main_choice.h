@@ -12,9 +12,5 @@ constexpr int16_t choice_print = 8;
 constexpr int16_t choice_help = 9;
 constexpr int16_t main_choices = 10;
 
-// The MainChoice last entered for choices 0 to 3, and the DocumentKind last entered; -1 until the first.
-extern int16_t active_function;
-extern int16_t active_document;
-
 // The MainChoice of a function key: F1-F4 give 0-3, F9 8, F10 9; any other key gives -1.
 int16_t function_key_choice(int key);

@@ -19,7 +19,7 @@ const BasisFieldPlace basis_field_places[basis_fields] = {
 
 namespace {
 
-int16_t* basis_number_field(int16_t field) {
+int16_t* basis_number_field(DietBasis& diet_basis, int16_t field) {
     switch (field) {
         case basis_age: return &diet_basis.age;
         case basis_weight: return &diet_basis.weight;
@@ -30,7 +30,7 @@ int16_t* basis_number_field(int16_t field) {
     }
 }
 
-char* basis_letter_field(int16_t field) {
+char* basis_letter_field(DietBasis& diet_basis, int16_t field) {
     switch (field) {
         case basis_sex: return &diet_basis.sex;
         case basis_pregnant: return &diet_basis.pregnant;
@@ -46,7 +46,7 @@ void basis_report(const char* message) {
 }
 
 // Yes only for a woman; anything but y, Y, n, N, or yes for anyone else, is reported and taken as no.
-void check_yes_no(BasisForm& form, int16_t field, char* value, const char* message) {
+void check_yes_no(BasisForm& form, DietBasis& diet_basis, int16_t field, char* value, const char* message) {
     char typed = form.text[field][0];
     if ((typed == 'y' || typed == 'Y') && diet_basis.sex == 'F') {
         *value = 'Y';
@@ -67,22 +67,22 @@ void check_number(BasisForm& form, int16_t field, int16_t* value, int16_t low, i
 
 }  // namespace
 
-void basis_to_text(BasisForm& form) {
+void basis_to_text(BasisForm& form, DietBasis& diet_basis) {
     for (int16_t field = 0; field < basis_fields; ++field) {
         char* text = form.text[field];
-        if (int16_t* number = basis_number_field(field)) {
+        if (int16_t* number = basis_number_field(diet_basis, field)) {
             std::snprintf(text, basis_text_size, "%d", *number);
             // The field editor takes no more than the field's width; only a foreign file holds such values.
             if (field != basis_suggested && static_cast<int>(std::strlen(text)) > basis_field_places[field].width)
                 text[basis_field_places[field].width] = '\0';
         } else {
-            text[0] = *basis_letter_field(field);
+            text[0] = *basis_letter_field(diet_basis, field);
             text[1] = '\0';
         }
     }
 }
 
-void check_basis_field(BasisForm& form, int16_t field) {
+void check_basis_field(BasisForm& form, DietBasis& diet_basis, int16_t field) {
     char typed = form.text[field][0];
     switch (field) {
         case basis_age:
@@ -93,7 +93,7 @@ void check_basis_field(BasisForm& form, int16_t field) {
                 diet_basis.sex = 'M';
                 // A man is neither pregnant nor lactating: the record and the fields say so at once.
                 for (int16_t yes_no : {basis_pregnant, basis_lactating}) {
-                    *basis_letter_field(yes_no) = 'N';
+                    *basis_letter_field(diet_basis, yes_no) = 'N';
                     form.text[yes_no][0] = 'N';
                     form.text[yes_no][1] = '\0';
                 }
@@ -107,10 +107,10 @@ void check_basis_field(BasisForm& form, int16_t field) {
             form.text[field][1] = '\0';
             break;
         case basis_pregnant:
-            check_yes_no(form, field, &diet_basis.pregnant, "Pregnant Y only for sex F, else must be N...");
+            check_yes_no(form, diet_basis, field, &diet_basis.pregnant, "Pregnant Y only for sex F, else must be N...");
             break;
         case basis_lactating:
-            check_yes_no(form, field, &diet_basis.lactating, "Lactating Y only for sex F, else must be N...");
+            check_yes_no(form, diet_basis, field, &diet_basis.lactating, "Lactating Y only for sex F, else must be N...");
             break;
         case basis_weight:
             check_number(form, field, &diet_basis.weight, 75, 500, "Weight seems out of range...");
@@ -159,7 +159,7 @@ void show_basis_field(const BasisForm& form, int16_t field) {
     }
 }
 
-void compute_suggested_calories(BasisForm& form) {
+void compute_suggested_calories(BasisForm& form, DietBasis& diet_basis) {
     diet_basis.suggested_calories = suggested_calories_of(diet_basis);
     std::snprintf(form.text[basis_suggested], basis_text_size, "%d", diet_basis.suggested_calories);
     show_basis_field(form, basis_suggested);

@@ -35,12 +35,12 @@ struct BasisForm {
     char text[basis_fields][basis_text_size]{};
 };
 
-// Fills the form's texts from diet_basis; a number too long for its field keeps its leading characters.
-void basis_to_text(BasisForm& form);
+// Fills the form's texts from `diet_basis`; a number too long for its field keeps its leading characters.
+void basis_to_text(BasisForm& form, DietBasis& diet_basis);
 // After an edit of `field`: takes its text into diet_basis, normalises a letter, reports a doubtful value.
-void check_basis_field(BasisForm& form, int16_t field);
+void check_basis_field(BasisForm& form, DietBasis& diet_basis, int16_t field);
 
 // Computes diet_basis.suggested_calories, writes its text and shows it.
-void compute_suggested_calories(BasisForm& form);
+void compute_suggested_calories(BasisForm& form, DietBasis& diet_basis);
 // Shows the text of one basis field right-justified at its place.
 void show_basis_field(const BasisForm& form, int16_t field);

@@ -63,14 +63,14 @@ void show_diet_name() {
     put_text(name, diet_name_row, diet_name_column, 0, attribute_body, diet_name_column + document_name_max - 1);
 }
 
-void draw_diet_screen(BasisForm& form) {
+void draw_diet_screen(BasisForm& form, Diet& diet, DisplayForm display_form) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_diet);
     clear_screen_body();
     for (int16_t line = 0; line < static_cast<int16_t>(std::size(basis_frame)); ++line)
         show_diet_frame_line(basis_frame[line], screen_place(basis_top_row + line));
     show_diet_name();
-    basis_to_text(form);
+    basis_to_text(form, diet.basis);
     show_basis(form);
     show_plan_frame(display_form);
 }
@@ -78,6 +78,7 @@ void draw_diet_screen(BasisForm& form) {
 // The basis field being typed and the diet as it stood before, for applying the field however it ends.
 struct TypedBasisField {
     BasisForm& form;
+    DietBasis& basis;
     int16_t field;
     DietBasis before;
 };
@@ -86,15 +87,15 @@ struct TypedBasisField {
 // value changed is a change of the diet, however the cursor leaves the field (or the program ends in it).
 void apply_typed_field(void* owner) {
     const TypedBasisField& typed = *static_cast<const TypedBasisField*>(owner);
-    check_basis_field(typed.form, typed.field);
-    compute_suggested_calories(typed.form);
-    if (basis_entries_differ(typed.before, diet_basis)) mark_diet_changed();
+    check_basis_field(typed.form, typed.basis, typed.field);
+    compute_suggested_calories(typed.form, typed.basis);
+    if (basis_entries_differ(typed.before, typed.basis)) mark_diet_changed();
 }
 
 // Edits one basis field; returns the key that ended it, the field applied.
-int edit_basis_field(BasisForm& form, int16_t field) {
+int edit_basis_field(BasisForm& form, DietBasis& basis, int16_t field) {
     const BasisFieldPlace& place = basis_field_places[field];
-    TypedBasisField typed{form, field, diet_basis};
+    TypedBasisField typed{form, basis, field, basis};
     int key = edit_field({place.row, place.column, place.width}, form.text[field], place.type,
                          {apply_typed_field, &typed});
     apply_typed_field(&typed);
@@ -103,7 +104,7 @@ int edit_basis_field(BasisForm& form, int16_t field) {
 
 // Acts on the key that ended basis field `field`: moves `field`, sets `result` when the key leaves the
 // screen, and returns where the plan grid is entered (1: at its first cell, 0: at its last), else -1.
-int16_t act_on_basis_key(int key, int16_t& field, ScreenEnd& result) {
+int16_t act_on_basis_key(DayWork& work, int key, int16_t& field, ScreenEnd& result) {
     int16_t grid_start = -1;
     switch (key) {
         case key_tab:
@@ -123,11 +124,13 @@ int16_t act_on_basis_key(int key, int16_t& field, ScreenEnd& result) {
         case key_ctrl_home: field = basis_age; break;
         case key_ctrl_end: grid_start = 0; break;
         case key_enter: mark_diet_changed(); break;
-        case key_f7: diet_compute_plan(display_form); break;
-        case key_f5: display_form = diet_toggle_display(display_form, false); break;
+        case key_f7: diet_compute_plan(work.diet, work.allocation, work.display_form); break;
+        case key_f5:
+            work.display_form = diet_toggle_display(work.diet.plan, work.allocation.tables, work.display_form, false);
+            break;
         case key_f6:
             mark_diet_changed();  // the other form is made anew from this one
-            display_form = diet_toggle_display(display_form, true);
+            work.display_form = diet_toggle_display(work.diet.plan, work.allocation.tables, work.display_form, true);
             break;
         case key_escape: result = screen_back; break;
         default: {
@@ -146,12 +149,12 @@ int16_t act_on_basis_key(int key, int16_t& field, ScreenEnd& result) {
 
 void diet_screen_reset() { diet_help_shown = false; }
 
-ScreenEnd diet_screen() {
+ScreenEnd diet_screen(DayWork& work) {
     BasisForm form;
-    draw_diet_screen(form);
+    draw_diet_screen(form, work.diet, work.display_form);
     show_help_once(diet_help, diet_help_lines, diet_help_shown);
-    show_plan_frame(display_form);
-    show_plan(display_form);
+    show_plan_frame(work.display_form);
+    show_plan(work.diet.plan, work.display_form);
 
     int16_t field = basis_age;
     int last_key = 0;
@@ -161,10 +164,10 @@ ScreenEnd diet_screen() {
         if (field == basis_suggested) {
             field = (last_key == key_up || last_key == key_shift_tab) ? basis_activity : basis_calories;
         }
-        last_key = edit_basis_field(form, field);
-        const int16_t grid_start = act_on_basis_key(last_key, field, result);
+        last_key = edit_basis_field(form, work.diet.basis, field);
+        const int16_t grid_start = act_on_basis_key(work, last_key, field, result);
         if (grid_start >= 0) {
-            PlanGridEnd end = plan_grid_editor(form, grid_start == 1);
+            PlanGridEnd end = plan_grid_editor(form, grid_start == 1, work);
             if (end.basis_field < 0)
                 result = end.end;
             else

@@ -8,18 +8,19 @@
 #include "diet/plan_view.h"
 #include "documents/switching.h"
 #include "nutrition/pfc_display.h"
-#include "plan/diet_plan.h"
+#include "plan/diet.h"
 #include "screen/field_editor.h"
 #include "screen/grid_step.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 
-void recompute_plan_column(BasisForm& basis, DisplayForm form, int16_t column) {
-    total_plan_column(form, column);
-    show_plan_cell(form, plan_total_row, column);
+void recompute_plan_column(BasisForm& basis, Diet& diet, DisplayForm form, int16_t column) {
+    DietBasis& diet_basis = diet.basis;
+    total_plan_column(diet.plan, form, column);
+    show_plan_cell(diet.plan, form, plan_total_row, column);
 
     // Your Input is a 16-bit figure: a plan beyond it is held at its end instead of turning negative.
-    int32_t calories = plan_total_calories(form);
+    int32_t calories = plan_total_calories(diet.plan, form);
     if (calories > 32767) calories = 32767;
     if (calories < -32768) calories = -32768;
     diet_basis.input_calories = static_cast<int16_t>(calories);
@@ -32,6 +33,7 @@ namespace {
 // The cell being typed: where it is, its text, and what it showed and held before.
 struct TypedCell {
     BasisForm& basis;
+    Diet& diet;  // the diet the cell belongs to
     DisplayForm form;
     int16_t row;
     int16_t column;
@@ -45,29 +47,30 @@ struct TypedCell {
 void apply_typed_cell(void* owner) {
     const TypedCell& cell = *static_cast<const TypedCell*>(owner);
     if (std::strcmp(cell.text, cell.shown) == 0) return;
-    if (store_plan_cell(cell.form, cell.row, cell.column, cell.text)) alarm();
-    if (plan_cell_value(cell.form, cell.row, cell.column) != cell.before) {
-        recompute_plan_column(cell.basis, cell.form, cell.column);
+    if (store_plan_cell(cell.diet.plan, cell.form, cell.row, cell.column, cell.text)) alarm();
+    if (plan_cell_value(cell.diet.plan, cell.form, cell.row, cell.column) != cell.before) {
+        recompute_plan_column(cell.basis, cell.diet, cell.form, cell.column);
         mark_diet_changed();
     }
 }
 
 // Edits one cell; returns the key that ended it, the cell applied and shown.
-int edit_plan_cell(BasisForm& basis, DisplayForm form, int16_t row, int16_t column) {
-    TypedCell cell{basis, form, row, column, {}, {}, plan_cell_value(form, row, column)};
-    plan_cell_edit_text(form, row, column, cell.text);
+int edit_plan_cell(BasisForm& basis, Diet& diet, DisplayForm form, int16_t row, int16_t column) {
+    TypedCell cell{basis, diet, form, row, column, {}, {}, plan_cell_value(diet.plan, form, row, column)};
+    plan_cell_edit_text(diet.plan, form, row, column, cell.text);
     drop_leading_zeros(cell.text);
     std::memcpy(cell.shown, cell.text, sizeof cell.shown);
     int key = edit_field({plan_cell_row(row), plan_cell_column(form, column), plan_cell_width}, cell.text,
                          FieldType::amount, {apply_typed_cell, &cell});
     apply_typed_cell(&cell);
-    show_plan_cell(form, row, column);
+    show_plan_cell(diet.plan, form, row, column);
     return key;
 }
 
 }  // namespace
 
-PlanGridEnd plan_grid_editor(BasisForm& basis, bool first) {
+PlanGridEnd plan_grid_editor(BasisForm& basis, bool first, DayWork& work) {
+    DisplayForm& display_form = work.display_form;
     constexpr int16_t last_row = plan_total_row - 1;
     int16_t last_column = display_form == DisplayForm::pfc_grams ? 2 : 5;
     int16_t row = first ? 0 : last_row;
@@ -75,7 +78,7 @@ PlanGridEnd plan_grid_editor(BasisForm& basis, bool first) {
 
     for (;;) {
         const DisplayForm form = display_form;
-        int key = edit_plan_cell(basis, form, row, column);
+        int key = edit_plan_cell(basis, work.diet, form, row, column);
 
         switch (key) {
             // Past the last cell the basis goes on at Age, before the first at Calories.
@@ -97,11 +100,11 @@ PlanGridEnd plan_grid_editor(BasisForm& basis, bool first) {
                 column = last_column;
                 break;
             case key_enter: mark_diet_changed(); break;
-            case key_f7: diet_compute_plan(form); break;
+            case key_f7: diet_compute_plan(work.diet, work.allocation, form); break;
             case key_f5:
             case key_f6:
                 if (key == key_f6) mark_diet_changed();  // the other form is made anew from this one
-                display_form = diet_toggle_display(form, key == key_f6);
+                display_form = diet_toggle_display(work.diet.plan, work.allocation.tables, form, key == key_f6);
                 last_column = display_form == DisplayForm::pfc_grams ? 2 : 5;
                 row = 0;
                 column = 0;

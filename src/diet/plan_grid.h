@@ -5,6 +5,7 @@
 
 #include "choices/screen_end.h"
 #include "diet/basis_form.h"
+#include "plan/day_work.h"
 #include "nutrition/pfc_display.h"
 
 // How the grid ended: on to a basis field (Age or Calories), or, when `basis_field` is -1, leaving the
@@ -14,8 +15,9 @@ struct PlanGridEnd {
     ScreenEnd end;
 };
 
-// Edits the plan, in the form display_form holds (Your Input shown in `basis` as it changes), from its first cell when `first` is set, else from its last.
-PlanGridEnd plan_grid_editor(BasisForm& basis, bool first);
+// Edits the work's plan, in the form work.display_form holds (F5 and F6 switch it; Your Input shown in
+// `basis` as it changes), from its first cell when `first` is set, else from its last.
+PlanGridEnd plan_grid_editor(BasisForm& basis, bool first, DayWork& work);
 
 // After a cell of `column` changed: remakes its Total and Your Input from the plan, and shows them.
-void recompute_plan_column(BasisForm& basis, DisplayForm form, int16_t column);
+void recompute_plan_column(BasisForm& basis, Diet& diet, DisplayForm form, int16_t column);

@@ -7,8 +7,7 @@
 #include "nutrition/pfc_display.h"
 #include "plan/allocation_files.h"
 #include "plan/allocation_tables.h"
-#include "plan/diet_basis.h"
-#include "plan/diet_plan.h"
+#include "plan/diet.h"
 #include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/cp437_text.h"
@@ -80,21 +79,22 @@ void show_plan_frame(DisplayForm form) {
     for (int16_t line = 0; line < 12; ++line) show_diet_frame_line(frame[line], screen_place(plan_top_row + line));
 }
 
-void show_plan_cell(DisplayForm form, int16_t row, int16_t column) {
+void show_plan_cell(const DietPlan& diet_plan, DisplayForm form, int16_t row, int16_t column) {
     char text[plan_cell_width + 1];
-    plan_cell_text(form, row, column, text);
+    plan_cell_text(diet_plan, form, row, column, text);
     put_text(text, plan_cell_row(row), plan_cell_column(form, column), attribute_body);
 }
 
-void show_plan(DisplayForm form) {
+void show_plan(const DietPlan& diet_plan, DisplayForm form) {
     int16_t columns = form == DisplayForm::pfc_grams ? 3 : 6;
     for (int16_t row = 0; row < plan_rows; ++row)
-        for (int16_t column = 0; column < columns; ++column) show_plan_cell(form, row, column);
+        for (int16_t column = 0; column < columns; ++column) show_plan_cell(diet_plan, form, row, column);
 }
 
 void mark_diet_changed() { documents[kind_diet].changed = 1; }
 
-void diet_compute_plan(DisplayForm form) {
+void diet_compute_plan(Diet& diet, Allocation& allocation, DisplayForm form) {
+    const DietBasis& diet_basis = diet.basis;
     int16_t kcal = diet_basis.input_calories > 0 ? diet_basis.input_calories : diet_basis.suggested_calories;
     // A basis that gives no calories (an absurd height) would fill the plan with wrapped figures.
     if (kcal <= 0) {
@@ -102,21 +102,22 @@ void diet_compute_plan(DisplayForm form) {
         show_message("Calories seem out of range...");
         return;
     }
-    load_allocation_tables();
-    compute_diet_plan(kcal);
-    show_plan(form);
+    if (const char* missing = load_allocation_tables(allocation)) show_message("Can't find ", missing);
+    compute_diet_plan(diet.plan, allocation.tables, kcal);
+    show_plan(diet.plan, form);
     mark_diet_changed();
 }
 
-DisplayForm diet_toggle_display(DisplayForm form, bool convert) {
+DisplayForm diet_toggle_display(DietPlan& diet_plan, const AllocationTables& allocation_tables, DisplayForm form,
+                                bool convert) {
     if (convert) {
         if (form == DisplayForm::pfc_grams)
-            convert_pfc_to_eu();
+            convert_pfc_to_eu(diet_plan, allocation_tables);
         else
-            convert_eu_to_pfc();
+            convert_eu_to_pfc(diet_plan);
     }
     DisplayForm shown = other_form(form);
     show_plan_frame(shown);
-    show_plan(shown);
+    show_plan(diet_plan, shown);
     return shown;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "nutrition/pfc_display.h"
+#include "plan/allocation_files.h"
+#include "plan/diet.h"
 
 // Screen places of the plan grid: meal rows, the Total row, cell columns of each form.
 constexpr int16_t plan_first_row = 14;
@@ -22,12 +24,13 @@ void show_diet_frame_line(const char* utf8, int16_t row);
 
 // The plan's frame and cells in `form`.
 void show_plan_frame(DisplayForm form);
-void show_plan(DisplayForm form);
-void show_plan_cell(DisplayForm form, int16_t row, int16_t column);
+void show_plan(const DietPlan& diet_plan, DisplayForm form);
+void show_plan_cell(const DietPlan& diet_plan, DisplayForm form, int16_t row, int16_t column);
 
 void mark_diet_changed();
 // F7: the plan from Your Input when above 0, else from the suggestion, with the allocation tables as
 // saved; shown; the diet marked changed. A figure of 0 or less computes nothing and is reported.
-void diet_compute_plan(DisplayForm form);
+void diet_compute_plan(Diet& diet, Allocation& allocation, DisplayForm form);
 // F5, and F6 (`convert`) after its conversion: the form other than `form`, the plan drawn in it.
-DisplayForm diet_toggle_display(DisplayForm form, bool convert);
+DisplayForm diet_toggle_display(DietPlan& diet_plan, const AllocationTables& allocation_tables, DisplayForm form,
+                                bool convert);

@@ -35,17 +35,18 @@ int16_t save_document(int16_t kind) {
         show_message("Not saved...");
         return save_declined;
     }
-    const DocumentKindRow& layout = document_kind_rows[kind];
+    const InstalledKind& installed = document_kind_rows[kind];
+    const DocumentKindRow& layout = installed.row;
     char file_name[32];
     document_file_name(document.name, kind, file_name, sizeof file_name);
     // The new content goes beside the old file and replaces it only once all of it is on disk, so a
     // failed save leaves the old file whole; the changed flag is cleared only by a save that succeeded.
     DosSafeFile file;
     if (!layout.write || dos_safe_create(file_name, &file) != 0) return save_not_done(document, name_before);
-    layout.write(&file);
+    layout.write(&file, installed.document);
     if (dos_safe_commit(&file) != 0) return save_not_done(document, name_before);
     document.changed = 0;
-    if (layout.after_save && layout.after_save() == -1) return 0;
+    if (layout.after_save && layout.after_save(installed.document) == -1) return 0;
     show_message("Saved...");
     return 0;
 }
@@ -69,34 +70,33 @@ int read_document_file(int16_t kind, const char* name, uint8_t* bytes) {
     return static_cast<int>(count);
 }
 
-const char* load_notice = nullptr;
-
-int16_t load_document(int16_t kind) {
-    load_notice = nullptr;
+int16_t load_document(int16_t kind, bool* noticed) {
     Document& document = documents[kind];
-    const DocumentKindRow& layout = document_kind_rows[kind];
+    const InstalledKind& installed = document_kind_rows[kind];
+    const DocumentKindRow& layout = installed.row;
     // The whole file is read before the document is touched: a file that cannot be read leaves the
     // document as it was, while a short one loads as far as it goes.
-    static uint8_t bytes[document_file_max_bytes];
+    uint8_t bytes[document_file_max_bytes];
     int count = read_document_file(kind, document.name, bytes);
     if (count < 0) return -1;
     reset_document(kind);
     document.loaded = 1;
     document.changed = 0;
-    if (layout.read) layout.read(bytes, count);
-    if (layout.rebuild) load_notice = layout.rebuild();
-    if (load_notice) show_message(load_notice);
+    if (layout.read) layout.read(bytes, count, installed.document);
+    const char* notice = layout.rebuild ? layout.rebuild(installed.document) : nullptr;
+    if (notice) show_message(notice);
+    if (noticed) *noticed = notice != nullptr;
     return 0;
 }
 
-void delete_document(int16_t kind) {
+void delete_document(int16_t kind, const char* delete_name) {
     char file_name[32];
     document_file_name(delete_name, kind, file_name, sizeof file_name);
     hide_cursor();
     constexpr PopUp question_box = pop_up_with_margin({11, 14, 13, 53}, 1);
     constexpr int16_t question_row = question_box.box.top + 1;
     constexpr int16_t question_column = question_box.box.left + 2;
-    static uint8_t under_question[rect_bytes(question_box.under)];
+    uint8_t under_question[rect_bytes(question_box.under)];
     open_pop_up(question_box, under_question);
     char question[40];
     int length = std::snprintf(question, sizeof question, "Delete %s(Y/N/ESC)?", delete_name);

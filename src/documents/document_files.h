@@ -12,9 +12,8 @@ int16_t save_document(int16_t kind);
 // the number of bytes read, or -1 with "Can't find NAME" or "Can't read NAME" on the message line.
 int read_document_file(int16_t kind, const char* name, uint8_t* bytes);
 // Reads the file of the document's current name; 0 when loaded, -1 (with a message) when not. A load
-// that could not refill everything (foods no longer in the table) leaves its message in load_notice, and
-// on the message line; nullptr when it had nothing to say.
-int16_t load_document(int16_t kind);
-extern const char* load_notice;
-// Asks for confirmation and deletes the file of delete_name.
-void delete_document(int16_t kind);
+// that could not refill everything (foods no longer in the table) leaves its message on the message line
+// and sets `noticed` (when given).
+int16_t load_document(int16_t kind, bool* noticed = nullptr);
+// Asks for confirmation and deletes the file of the document `name` of the kind.
+void delete_document(int16_t kind, const char* name);

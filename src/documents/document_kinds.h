@@ -9,21 +9,29 @@
 // No kind reads more than this from a file: a menu of 7 full columns is the largest.
 constexpr int document_file_max_bytes = 8192;
 
+// Each function takes the document value it works on: the subsystem's own record (a Menu, a Recipe)
+// behind `document`, so that a document can be read into a value other than the one being worked on.
 struct DocumentKindRow {
     // Writes the document; a failed write is remembered by the file. Null while the kind cannot be saved.
-    void (*write)(DosSafeFile* file);
+    void (*write)(DosSafeFile* file, const void* document);
     // Takes the first `count` bytes of a file into the document, which was reset before.
-    void (*read)(const uint8_t* bytes, int count);
+    void (*read)(const uint8_t* bytes, int count, void* document);
     // Refills what the file does not hold (the lines' food values) once the bytes are read; a message that
     // stands after the load (what could not be refilled), or nullptr. May be null.
-    const char* (*rebuild)();
+    const char* (*rebuild)(void* document);
     // Empties the document's data; may be null.
-    void (*reset)();
+    void (*reset)(void* document);
     // Runs after a successful save; -1 when it left a message that stands instead of "Saved...". May be null.
-    int16_t (*after_save)();
+    int16_t (*after_save)(void* document);
+};
+
+// A kind's row and the document of the day's work that its saves, loads and resets work on.
+struct InstalledKind {
+    DocumentKindRow row;
+    void* document;
 };
 
 // Indexed by DocumentKind; a kind nobody installed has every entry null.
-extern DocumentKindRow document_kind_rows[3];
+extern InstalledKind document_kind_rows[3];
 
-void install_document_kind(int16_t kind, const DocumentKindRow& row);
+void install_document_kind(int16_t kind, const DocumentKindRow& row, void* document);

@@ -22,14 +22,13 @@ constexpr int16_t list_page = 48;
 constexpr int16_t list_columns[3] = {45, 54, 63};
 
 // The names of the saved documents of a kind, cut at their ".", as the directory gives them.
-std::vector<char> listed_names;
-char (*name_list)[13] = nullptr;
+using NameList = char (*)[13];
 
-// Reads every name matching `pattern`; the index of the last one, -1 when none.
-int16_t scan_names(const char* pattern) {
+// Reads every name matching `pattern` into `listed`; the index of the last one, -1 when none.
+int16_t scan_names(const char* pattern, std::vector<char>& listed) {
     for (size_t room = 256;; room *= 2) {
-        listed_names.assign(room * 13, '\0');
-        name_list = reinterpret_cast<char (*)[13]>(listed_names.data());
+        listed.assign(room * 13, '\0');
+        NameList name_list = reinterpret_cast<NameList>(listed.data());
         int found = dos_find_files(pattern, name_list, static_cast<int>(room));
         if (static_cast<size_t>(found) < room || room >= 32768) {
             for (int slot = 0; slot < found; ++slot) {
@@ -42,7 +41,7 @@ int16_t scan_names(const char* pattern) {
 }
 
 // One page of names from slot `first`; the cells are cleared first so a shorter name leaves nothing of a longer one.
-void list_show_page(int16_t first, int16_t last) {
+void list_show_page(const NameList name_list, int16_t first, int16_t last) {
     fill_rect(list_first_row, 45, list_first_row + list_rows - 1, 73, attribute_box);
     for (int16_t k = 0; k < 3; ++k) {
         for (int16_t row = 0; row < list_rows; ++row) {
@@ -64,7 +63,8 @@ bool document_exists(int16_t kind, const char* name) {
 
 void list_documents(int16_t kind) {
     const Document& document = documents[kind];
-    int16_t last = scan_names(document.pattern);
+    std::vector<char> listed;
+    int16_t last = scan_names(document.pattern, listed);
     if (last == -1) {
         char none[40];
         std::snprintf(none, sizeof none, "No %ss created yet", document.kind_name);
@@ -75,7 +75,7 @@ void list_documents(int16_t kind) {
     } else {
         int16_t first = 0;
         for (;;) {
-            list_show_page(first, last);
+            list_show_page(reinterpret_cast<NameList>(listed.data()), first, last);
             if (last < list_page) {
                 put_text("Press any key to continue...", prompt_row, 1, 0, attribute_field, screen_last_column);
                 read_key();

@@ -69,112 +69,129 @@ static void document_menu_redraw(const PopUp& menu_box, int16_t kind) {
 
 static void document_menu_list(int16_t kind) {
     constexpr PopUp list_box = pop_up_with_margin({4, 44, 21, 74}, 1);
-    static uint8_t under_list[rect_bytes(list_box.under)];
+    uint8_t under_list[rect_bytes(list_box.under)];
     open_pop_up(list_box, under_list);
     list_documents(kind);
     close_pop_up(list_box, under_list);
 }
 
+namespace {
+
+// What a key of the menu came to: the menu stays open, or it closes and ends with `end`.
+struct MenuStep {
+    bool closes;
+    ScreenEnd end;
+};
+
+constexpr MenuStep menu_stays{false, screen_go_on};
+constexpr MenuStep menu_closes(ScreenEnd end) { return {true, end}; }
+
+// ESC, the moves along the key bar and the function keys: the menu closes for the choice they give.
+MenuStep leaving_key(int16_t kind, int key) {
+    switch (key) {
+        case key_escape: return menu_closes(screen_back);
+        case key_tab:
+        case key_right: return menu_closes(switch_to(static_cast<int16_t>(kind + 1)));
+        case key_backspace:
+        case key_left:
+        case key_shift_tab:
+            // Left of F1-Diet on the key bar stands F10-Help: the move goes on to Help, as F10 would.
+            return menu_closes(switch_to(kind == 0 ? choice_help : static_cast<int16_t>(kind - 1)));
+        default: break;
+    }
+    int16_t choice = function_key_choice(key);
+    if (choice >= 0) return menu_closes(switch_to(choice));
+    alarm();
+    return menu_stays;
+}
+
+// N and O: a changed document is offered for saving first, and one whose save failed is not replaced
+// (its message stays, so does the menu).
+bool may_replace(int16_t kind) {
+    const Document& document = documents[kind];
+    return !(document.loaded && document.changed && changed_prompt(kind) == save_failed);
+}
+
+MenuStep begin_new(const PopUp& menu_box, int16_t kind) {
+    if (!may_replace(kind)) return menu_stays;
+    if (name_entry(name_mode_new, kind) == 0) {
+        reset_document(kind);
+        documents[kind].loaded = 1;
+        return menu_closes(screen_go_on);
+    }
+    document_menu_redraw(menu_box, kind);  // the offer may have saved the document under another name
+    return menu_stays;
+}
+
+// A load that fails leaves its message and the user in this menu; one that could not refill everything
+// says so until a key, before the screen is drawn again.
+MenuStep retrieve_old(const PopUp& menu_box, int16_t kind) {
+    if (!may_replace(kind)) return menu_stays;
+    bool noticed = false;
+    if (name_entry(name_mode_old, kind) == 0 && load_document(kind, &noticed) == 0) {
+        if (noticed) read_key();
+        return menu_closes(screen_go_on);
+    }
+    document_menu_redraw(menu_box, kind);  // the offer may have saved the document under another name
+    return menu_stays;
+}
+
+// ENTER, S, N, O, L and D: what they do with the documents of the kind. Any other key leaves the menu
+// for another function, or sounds the alarm.
+MenuStep menu_key(const PopUp& menu_box, int16_t kind, int key) {
+    const bool loaded = documents[kind].loaded != 0;
+    switch (key) {
+        case key_enter:
+            if (loaded) return menu_closes(screen_go_on);
+            alarm();
+            return menu_stays;
+        case 'S':
+        case 's':
+            if (!loaded) {
+                alarm();
+                return menu_stays;
+            }
+            save_document(kind);
+            document_menu_redraw(menu_box, kind);
+            return menu_stays;
+        case 'N':
+        case 'n': return begin_new(menu_box, kind);
+        case 'O':
+        case 'o': return retrieve_old(menu_box, kind);
+        case 'L':
+        case 'l': document_menu_list(kind); return menu_stays;
+        case 'D':
+        case 'd': {
+            char name[document_name_room];
+            if (name_entry(name_mode_delete, kind, name) == 0) delete_document(kind, name);
+            return menu_stays;
+        }
+        default: return leaving_key(kind, key);
+    }
+}
+
+}  // namespace
+
 ScreenEnd document_menu(int16_t kind) {
     if (kind < 0 || kind >= document_kinds) return screen_go_on;
-    Document& document = documents[kind];
     hide_cursor();
-    int16_t bottom = static_cast<int16_t>((document.loaded ? 17 : 12) + menu_top);
+    int16_t bottom = static_cast<int16_t>((documents[kind].loaded ? 17 : 12) + menu_top);
     // The box of a loaded document is the taller one.
     const PopUp menu_box = pop_up_with_margin({menu_top, menu_left, bottom, menu_right}, 1);
     constexpr PopUp tallest_box = pop_up_with_margin({menu_top, menu_left, 17 + menu_top, menu_right}, 1);
-    static uint8_t under_menu[rect_bytes(tallest_box.under)];
+    uint8_t under_menu[rect_bytes(tallest_box.under)];
     open_pop_up(menu_box, under_menu);
     document_menu_draw(kind);
-
-    ScreenEnd result = screen_go_on;
-    bool finished = false;
-    while (!finished) {
-        int key = read_key();
-        switch (key) {
-            case key_enter:
-                if (document.loaded) {
-                    finished = true;
-                } else {
-                    alarm();
-                }
-                break;
-            case 'S':
-            case 's':
-                if (document.loaded) {
-                    save_document(kind);
-                    document_menu_redraw(menu_box, kind);
-                } else {
-                    alarm();
-                }
-                break;
-            case 'N':
-            case 'n':
-                // A changed document whose save failed is not replaced: its message stays, so does the menu.
-                if (document.loaded && document.changed && changed_prompt(kind) == save_failed) break;
-                if (name_entry(name_mode_new, kind) == 0) {
-                    reset_document(kind);
-                    document.loaded = 1;
-                    finished = true;
-                } else {
-                    document_menu_redraw(menu_box, kind);  // the offer may have saved the document under another name
-                }
-                break;
-            case 'O':
-            case 'o':
-                if (document.loaded && document.changed && changed_prompt(kind) == save_failed) break;
-                // A load that fails leaves its message and the user in this menu; one that could not
-                // refill everything says so until a key, before the screen is drawn again.
-                if (name_entry(name_mode_old, kind) == 0 && load_document(kind) == 0) {
-                    if (load_notice) read_key();
-                    finished = true;
-                } else {
-                    document_menu_redraw(menu_box, kind);  // the offer may have saved the document under another name
-                }
-                break;
-            case 'L':
-            case 'l':
-                document_menu_list(kind);
-                break;
-            case 'D':
-            case 'd':
-                if (name_entry(name_mode_delete, kind) == 0) delete_document(kind);
-                break;
-            case key_escape:
-                result = screen_back;
-                finished = true;
-                break;
-            case key_tab:
-            case key_right:
-                result = switch_to(static_cast<int16_t>(kind + 1));
-                finished = true;
-                break;
-            case key_backspace:
-            case key_left:
-            case key_shift_tab:
-                // Left of F1-Diet on the key bar stands F10-Help: the move goes on to Help, as F10 would.
-                result = switch_to(kind == 0 ? choice_help : static_cast<int16_t>(kind - 1));
-                finished = true;
-                break;
-            default: {
-                int16_t choice = function_key_choice(key);
-                if (choice >= 0) {
-                    result = switch_to(choice);
-                    finished = true;
-                } else {
-                    alarm();
-                }
-            }
-        }
-    }
+    MenuStep step = menu_stays;
+    while (!step.closes) step = menu_key(menu_box, kind, read_key());
     close_pop_up(menu_box, under_menu);
-    return result;
+    return step.end;
 }
 
 int16_t changed_prompt(int16_t kind) {
     const Document& document = documents[kind];
     constexpr PopUp prompt_box = pop_up_with_margin({8, 3, 11, 58}, 1);
-    static uint8_t under_prompt[rect_bytes(prompt_box.under)];
+    uint8_t under_prompt[rect_bytes(prompt_box.under)];
     open_pop_up(prompt_box, under_prompt);
     const char* question[] = {document.kind_name, " ", document.name, " ", "changed.  Press ENTER TO save,"};
     const int16_t question_row = prompt_box.box.top + 1;

@@ -13,8 +13,6 @@
 #include "screen/sound.h"
 #include "screen/video.h"
 
-char delete_name[16];
-char copy_name[16];
 
 static void show_kind_message(int16_t kind, const char* text) { show_message(documents[kind].kind_name, text); }
 
@@ -70,12 +68,12 @@ int16_t type_name(int16_t row, int16_t column, char* name) {
     return result;
 }
 
-int16_t name_entry(char mode, int16_t kind) {
+int16_t name_entry(char mode, int16_t kind, char* chosen) {
     Document& document = documents[kind];
     constexpr PopUp entry_box = pop_up_with_margin({11, 14, 13, 63}, 0);
     constexpr int16_t entry_row = entry_box.box.top + 1;
     constexpr int16_t prompt_column = entry_box.box.left + 2;
-    static uint8_t under_entry[rect_bytes(entry_box.under)];
+    uint8_t under_entry[rect_bytes(entry_box.under)];
     open_pop_up(entry_box, under_entry);
 
     for (;;) {
@@ -120,10 +118,8 @@ int16_t name_entry(char mode, int16_t kind) {
             accepted = answer == 'Y' || answer == 'y';
         }
         if (accepted) {
-            if (mode == name_mode_delete) {
-                std::snprintf(delete_name, sizeof delete_name, "%s", name);
-            } else if (mode == name_mode_copy) {
-                std::snprintf(copy_name, sizeof copy_name, "%s", name);
+            if (mode == name_mode_delete || mode == name_mode_copy) {
+                std::snprintf(chosen, document_name_room, "%s", name);
             } else {
                 std::snprintf(document.name, sizeof document.name, "%s", name);
             }

@@ -12,13 +12,12 @@ constexpr char name_mode_copy = 'c';    // the name must exist; the document kee
 
 constexpr int document_name_max = 8;
 
-// The name last accepted for deletion, and the name of the document last chosen to copy from.
-extern char delete_name[16];
-extern char copy_name[16];
+// Room for a name accepted for deletion or to copy from.
+constexpr int document_name_room = 16;
 
-// 0 when a name was accepted (stored in delete_name for mode d, in copy_name for mode c, else in the
-// document's name), -1 on ESC.
-int16_t name_entry(char mode, int16_t kind);
+// 0 when a name was accepted (stored in `chosen`, document_name_room bytes, for modes d and c, else in
+// the document's name), -1 on ESC.
+int16_t name_entry(char mode, int16_t kind, char* chosen = nullptr);
 
 // Edits `name` (room for 9 bytes) in place at (row, column); 0 on ENTER, -1 on ESC.
 int16_t type_name(int16_t row, int16_t column, char* name);

@@ -10,17 +10,18 @@ Document documents[document_kinds] = {
     {"Recipe", "*.rc", ".rc", "", 0, 0},
 };
 
-DocumentKindRow document_kind_rows[3] = {};
+InstalledKind document_kind_rows[3] = {};
 
-void install_document_kind(int16_t kind, const DocumentKindRow& row) {
-    if (kind >= 0 && kind < document_kinds) document_kind_rows[kind] = row;
+void install_document_kind(int16_t kind, const DocumentKindRow& row, void* document) {
+    if (kind >= 0 && kind < document_kinds) document_kind_rows[kind] = {row, document};
 }
 
 void reset_document(int16_t kind) {
     if (kind < 0 || kind >= document_kinds) return;
     documents[kind].loaded = 0;
     documents[kind].changed = 0;
-    if (document_kind_rows[kind].reset) document_kind_rows[kind].reset();
+    const InstalledKind& installed = document_kind_rows[kind];
+    if (installed.row.reset) installed.row.reset(installed.document);
 }
 
 void documents_reset() {
@@ -29,6 +30,4 @@ void documents_reset() {
         document.loaded = 0;
         document.changed = 0;
     }
-    active_function = -1;
-    active_document = -1;
 }

@@ -30,7 +30,7 @@ bool kept_name(const std::string& name) {
 
 }  // namespace
 
-int keep_file(const char* name, void (*write)(DosSafeFile* file)) {
+int keep_file(const char* name, void (*write)(DosSafeFile* file, const void* document), const void* document) {
     for (int number = 0; number < kept_names_max; ++number) {
         char kept[64];
         if (number == 0)
@@ -42,7 +42,7 @@ int keep_file(const char* name, void (*write)(DosSafeFile* file)) {
         if (lstat(kept, &status) == 0) continue;
         DosSafeFile file;
         if (dos_safe_create(kept, &file) != 0) continue;
-        write(&file);
+        write(&file, document);
         if (dos_safe_commit_new(&file) == 0) return 0;
     }
     return -1;
@@ -51,12 +51,12 @@ int keep_file(const char* name, void (*write)(DosSafeFile* file)) {
 void keep_changed_documents() {
     for (int16_t kind = kind_diet; kind < document_kinds; ++kind) {
         const Document& document = documents[kind];
-        const DocumentKindRow& row = document_kind_rows[kind];
-        if (!document.loaded || !document.changed || !row.write) continue;
+        const InstalledKind& installed = document_kind_rows[kind];
+        if (!document.loaded || !document.changed || !installed.row.write) continue;
         char file_name[40];
         std::snprintf(file_name, sizeof file_name, "%s%s", document.name[0] ? document.name : "KORVALE",
                       document.extension);
-        keep_file(file_name, row.write);
+        keep_file(file_name, installed.row.write, installed.document);
     }
 }
 

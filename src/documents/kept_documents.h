@@ -5,10 +5,10 @@
 
 #include "platform/dos_files.h"
 
-// Writes what `write` gives, whole or not at all, as `name`.save, or as the first of `name`.save1 to
+// Writes what `write` gives of `document`, whole or not at all, as `name`.save, or as the first of `name`.save1 to
 // `name`.save99 that no file holds when that name is taken or cannot be written: a file kept earlier is
 // never written over. 0, or -1 when nothing could be kept.
-int keep_file(const char* name, void (*write)(DosSafeFile* file));
+int keep_file(const char* name, void (*write)(DosSafeFile* file, const void* document), const void* document);
 
 // Keeps every loaded and changed document, never over the document itself. Shows nothing: the terminal
 // is gone.

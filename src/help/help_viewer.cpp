@@ -2,6 +2,7 @@
 #include "help/help_viewer.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "choices/main_choice.h"
 #include "help/help_text.h"
@@ -28,19 +29,42 @@ void draw_help_window() {
 
 }  // namespace
 
-int16_t help_first_line(int16_t function) {
-    switch (function) {
-    case choice_diet:
-        return 116;
-    case choice_menu:
-        return 193;
-    case choice_recipe:
-        return 320;
-    case choice_tables:
-        return 461;
-    default:
-        return 0;
+namespace {
+
+// Each function's section of help.txt: the word its heading begins with (the heading is underlined by a
+// line of '=' below it), and the line it stood on when the heading is not found.
+struct HelpSection {
+    int16_t function;
+    char heading[8];
+    int16_t line;
+};
+
+constexpr HelpSection help_sections[] = {
+    {choice_diet, "DIET:", 116},
+    {choice_menu, "MENU:", 193},
+    {choice_recipe, "RECIPE:", 320},
+    {choice_tables, "TABLES:", 461},
+};
+
+bool is_heading(const char* const* lines, int16_t line, int16_t count, const char* heading) {
+    if (line + 1 >= count || std::strncmp(lines[line], heading, std::strlen(heading)) != 0) return false;
+    const char* underline = lines[line + 1];
+    if (*underline != '=') return false;
+    while (*underline == '=') ++underline;
+    return *underline == 0;
+}
+
+}  // namespace
+
+int16_t help_first_line(int16_t function, const char* const* lines, int16_t count) {
+    for (const HelpSection& section : help_sections) {
+        if (section.function != function) continue;
+        for (int16_t line = 0; line < count; ++line) {
+            if (is_heading(lines, line, count, section.heading)) return line;
+        }
+        return section.line;
     }
+    return 0;
 }
 
 void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_t rows, const char* const* lines,
@@ -88,7 +112,7 @@ void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_
     }
 }
 
-ScreenEnd help_viewer() {
+ScreenEnd help_viewer(int16_t function) {
     // Read only: a manual the user may not write still opens. A FIFO or a device in its place is refused,
     // never waited on.
     FILE* file = dos_open_data("help.txt", "rb");
@@ -96,20 +120,22 @@ ScreenEnd help_viewer() {
         // The screen is drawn again on the way back: the message stays until a key is pressed.
         show_message("Can't open help file...");
         read_key();
-        return switch_to_or_back(active_function);
+        return switch_to_or_back(function);
     }
-    static HelpText text;
+    HelpText text;
+    text.count = 0;
     // The file is closed and the lines freed on every way out, a hang-up's as well.
     struct LoadedHelp {
         FILE* file;
+        HelpText& text;
         ~LoadedHelp() {
             std::fclose(file);
             free_help_text(text);
         }
-    } loaded{file};
+    } loaded{file, text};
     load_help_text(file, text);
     hide_cursor();
     draw_help_window();
-    show_help_pages(4, 5, window_width, window_rows, text.lines, help_first_line(active_function), text.count);
-    return switch_to_or_back(active_function);
+    show_help_pages(4, 5, window_width, window_rows, text.lines, help_first_line(function, text.lines, text.count), text.count);
+    return switch_to_or_back(function);
 }

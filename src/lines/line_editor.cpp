@@ -39,7 +39,7 @@ MealEntry& current_entry(const LineEditor& editor) { return *editor.settings.lin
 
 void lines_changed(const LineEditor& editor) {
     editor.settings.mark_changed();
-    editor.settings.compute_totals();
+    editor.settings.compute_totals(editor.settings.context);
 }
 
 // Row 8: the current line's name and its values of one measure.
@@ -49,12 +49,12 @@ void show_line_detail(const LineEditor& editor) {
     pad_right(grid_name_width, entry.name, name);
     put_text(name, meal_detail_row, grid_name_column, 0, attribute_body,
              static_cast<int16_t>(grid_name_column + grid_name_width - 1));
-    show_entry_values(display_form, meal_detail_row, meal_value_column, entry);
+    show_entry_values(*editor.settings.display_form, meal_detail_row, meal_value_column, entry);
 }
 
 // Everything that changes with the lines; the loop draws it all every turn.
 void show_lines_state(const LineEditor& editor) {
-    editor.settings.show_totals(display_form);
+    editor.settings.show_totals(editor.settings.context, *editor.settings.display_form);
     show_line_detail(editor);
     for (int16_t row = 0; row < grid_rows; ++row)
         show_grid_line(row, *editor.settings.lines.lines[editor.place.top + row]);
@@ -152,8 +152,8 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
         case key_enter: return screen_go_on;
         case key_escape: return screen_back;
         case key_f5:
-            display_form = other_form(display_form);
-            settings.draw_frame(display_form);
+            *settings.display_form = other_form(*settings.display_form);
+            settings.draw_frame(settings.context, *settings.display_form);
             return screen_go_on;
         case key_f6: {
             if (!line_has_food(current_entry(editor))) {
@@ -187,7 +187,7 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
     ScreenEnd switched = switch_on_key(key);
     if (switched.ending == Ending::stay) {
         // The document menu may have saved the document under another name.
-        settings.draw_frame(display_form);
+        settings.draw_frame(settings.context, *settings.display_form);
         show_grid_frame();
         return screen_go_on;
     }
@@ -200,13 +200,13 @@ ScreenEnd line_editor(const LineEditorSettings& settings) {
     LineEditor editor{};
     editor.settings = settings;
     hide_cursor();
-    settings.draw_frame(display_form);
+    settings.draw_frame(settings.context, *settings.display_form);
     show_grid_frame();
     if (!*settings.help_shown) {
         show_item_list_help_once(*settings.help_shown);
         show_grid_frame();
     }
-    settings.compute_totals();
+    settings.compute_totals(settings.context);
     for (;;) {
         show_lines_state(editor);
         const MealEntry& entry = current_entry(editor);

@@ -11,16 +11,18 @@
 // What differs between the screens that edit lines. The functions act on the screen's own list.
 struct LineEditorSettings {
     LineList lines;
+    DisplayForm* display_form;  // the form the lines are shown in; F5 switches it
     const char* limit_message;  // for Down past the 50th line
     bool* help_shown;           // the grid's help box is shown once a run
-    void (*draw_frame)(DisplayForm form);   // rows 2-11: at the start, after F5 and after a document menu
-    void (*show_totals)(DisplayForm form);  // the totals of the lines, shown every turn
-    void (*compute_totals)();   // at the start and after every change of a line
+    void* context;              // the screen's own record, handed to each of the functions below
+    void (*draw_frame)(void* context, DisplayForm form);   // rows 2-11: at the start, after F5 and after a document menu
+    void (*show_totals)(void* context, DisplayForm form);  // the totals of the lines, shown every turn
+    void (*compute_totals)(void* context);  // at the start and after every change of a line
     void (*mark_changed)();     // the document changed
     void (*before_switch)();    // before a function key opens the document menus; may be nullptr
 };
 
-// Edits the lines from the first, the grid drawn under the frame in the form display_form holds (F5
+// Edits the lines from the first, the grid drawn under the frame in the form settings.display_form holds (F5
 // switches it), until ESC (back) or a function key that leaves (switch_to its MainChoice).
 ScreenEnd line_editor(const LineEditorSettings& settings);
 

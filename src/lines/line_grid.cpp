@@ -35,8 +35,8 @@ int16_t grid_move(GridPlace& place, int key, int16_t& last) {
                 ++place.top;
             if (grid_place_line(place) > last) {
                 ++last;
-                if (last >= grid_lines) {
-                    last = grid_lines - 1;
+                if (last >= line_limit) {
+                    last = line_limit - 1;
                     place.top = grid_last_top;
                     place.row = 6;
                     return grid_full;

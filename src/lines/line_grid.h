@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-constexpr int16_t grid_lines = 50;
-constexpr int16_t grid_last_top = grid_lines - 7;  // 43: the page of the last seven lines
+#include "plan/line_limit.h"
+
+constexpr int16_t grid_last_top = line_limit - 7;  // 43: the page of the last seven lines
 
 struct GridPlace {
     int16_t top;     // first line shown, 0 to 43

@@ -121,7 +121,7 @@ void show_entry_values(DisplayForm form, int16_t row, int16_t first_column, cons
     }
 }
 
-void show_meal_frame(DisplayForm form, int16_t meal) {
+void show_meal_frame(const DietPlan& diet_plan, DisplayForm form, int16_t meal) {
     const bool pfc = form == DisplayForm::pfc_grams;
     const auto* frame = pfc ? meal_pfc_frame : meal_eu_frame;
     const size_t wide = std::strlen(cp437(meal_eu_frame[0]));

@@ -6,6 +6,8 @@
 
 #include "fooditems/meal_entry.h"
 #include "nutrition/pfc_display.h"
+#include "plan/diet_plan.h"
+#include "screen/help_box.h"
 #include "screen/video.h"
 
 // `text` across the row in the body attribute, up to column `last`.
@@ -30,7 +32,7 @@ constexpr int16_t meal_plan_row = 5;
 constexpr int16_t meal_actual_row = 6;
 constexpr int16_t meal_detail_row = 8;
 constexpr int16_t meal_calories_row = 10;
-void show_meal_frame(DisplayForm form, int16_t meal);
+void show_meal_frame(const DietPlan& diet_plan, DisplayForm form, int16_t meal);
 
 // The line grid: its frame (rows 12-22) and its seven rows from row 15.
 constexpr int16_t grid_first_row = 15;

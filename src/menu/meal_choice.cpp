@@ -21,7 +21,6 @@
 #include "screen/sound.h"
 #include "screen/video.h"
 
-bool meal_choice_help_shown = false;
 
 namespace {
 
@@ -62,7 +61,7 @@ void clear_body() {
 }
 
 // The frame of the units of `form`, the labels and the day's calories.
-void show_choice_frame(DisplayForm form) {
+void show_choice_frame(DayWork& work, DisplayForm form) {
     const bool pfc = form == DisplayForm::pfc_grams;
     const char* const* lines = pfc ? choice_pfc_lines : choice_eu_lines;
     body_text(pfc ? "F5-Ex Units " : "F5-PFC Units", 2, 0);
@@ -83,34 +82,34 @@ void show_choice_frame(DisplayForm form) {
     body_text("Calories", calories_row, 4);
     body_text("Plan:", calories_row, 17);
     body_text("Actual:", calories_row, 31);
-    int16_t planned = diet_basis.input_calories > 0 ? diet_basis.input_calories : diet_basis.suggested_calories;
+    int16_t planned = work.diet.basis.input_calories > 0 ? work.diet.basis.input_calories : work.diet.basis.suggested_calories;
     show_calories(planned, calories_row, 23, 29);
-    show_calories(day_actual_calories(), calories_row, 39, 48);
+    show_calories(day_actual_calories(work.menu), calories_row, 39, 48);
 }
 
-void show_choice_numbers(DisplayForm form) {
+void show_choice_numbers(DayWork& work, DisplayForm form) {
     const bool pfc = form == DisplayForm::pfc_grams;
     const int16_t first_column = pfc ? 32 : 23;
     for (int16_t row = 0; row < 7; ++row) {
         const int16_t plan_row = static_cast<int16_t>(first_meal_row + 2 * row);
         if (pfc) {
-            show_pfc_cells(plan_row, first_column, diet_plan.pfc_grams[row]);
-            show_pfc_cells(static_cast<int16_t>(plan_row + 1), first_column, meal_totals.pfc_grams[row]);
+            show_pfc_cells(plan_row, first_column, work.diet.plan.pfc_grams[row]);
+            show_pfc_cells(static_cast<int16_t>(plan_row + 1), first_column, work.menu.totals.pfc_grams[row]);
         } else {
-            show_exchange_cells(plan_row, first_column, diet_plan.exchange_units[row]);
-            show_exchange_cells(static_cast<int16_t>(plan_row + 1), first_column, meal_totals.exchange_units[row]);
+            show_exchange_cells(plan_row, first_column, work.diet.plan.exchange_units[row]);
+            show_exchange_cells(static_cast<int16_t>(plan_row + 1), first_column, work.menu.totals.exchange_units[row]);
         }
     }
 }
 
-void show_whole_choice_screen() {
+void show_whole_choice_screen(DayWork& work, DisplayForm display_form) {
     clear_body();
-    show_choice_frame(display_form);
-    if (!meal_choice_help_shown) {
-        show_help_once(meal_choice_help, meal_choice_help_shown);
-        show_choice_frame(display_form);
+    show_choice_frame(work, display_form);
+    if (!work.help_shown.meal_choice) {
+        show_help_once(meal_choice_help, work.help_shown.meal_choice);
+        show_choice_frame(work, display_form);
     }
-    show_choice_numbers(display_form);
+    show_choice_numbers(work, display_form);
 }
 
 void show_meal_label(int16_t meal, uint16_t attribute) {
@@ -119,9 +118,9 @@ void show_meal_label(int16_t meal, uint16_t attribute) {
 
 }  // namespace
 
-ScreenEnd meal_choice(int16_t& meal) {
+ScreenEnd meal_choice(int16_t& meal, DayWork& work, DisplayForm& display_form) {
     if (meal < 0 || meal >= 6) meal = 0;
-    show_whole_choice_screen();
+    show_whole_choice_screen(work, display_form);
     for (;;) {
         show_meal_label(meal, attribute_field);
         int key = read_key();
@@ -138,13 +137,13 @@ ScreenEnd meal_choice(int16_t& meal) {
             case key_escape: clear_body(); return screen_back;
             case key_f5:
                 display_form = other_form(display_form);
-                show_choice_frame(display_form);
-                show_choice_numbers(display_form);
+                show_choice_frame(work, display_form);
+                show_choice_numbers(work, display_form);
                 break;
             case key_f6:
-                if (copy_into_meal(meal)) {
-                    show_choice_frame(display_form);
-                    show_choice_numbers(display_form);
+                if (copy_into_meal(work.menu, meal)) {
+                    show_choice_frame(work, display_form);
+                    show_choice_numbers(work, display_form);
                 }
                 break;
             default:
@@ -154,7 +153,7 @@ ScreenEnd meal_choice(int16_t& meal) {
                         clear_body();
                         return switched;
                     }
-                    show_whole_choice_screen();
+                    show_whole_choice_screen(work, display_form);
                 } else {
                     alarm();
                 }

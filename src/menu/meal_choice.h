@@ -4,10 +4,9 @@
 #include <cstdint>
 
 #include "choices/screen_end.h"
+#include "nutrition/pfc_display.h"
+#include "plan/day_work.h"
 
-// From the highlighted `meal`: go_on with the meal to plan (0-5) in `meal`, back for ESC, or switch_to
-// the MainChoice the user switched to with a function key.
-ScreenEnd meal_choice(int16_t& meal);
-
-// Set once its help box has been shown; it stays set for the run.
-extern bool meal_choice_help_shown;
+// The meals of the work's menu from the highlighted `meal`: go_on with the meal to plan (0-5) in `meal`, back for ESC, or switch_to
+// the MainChoice the user switched to with a function key. F5 switches `display_form`.
+ScreenEnd meal_choice(int16_t& meal, DayWork& work, DisplayForm& display_form);

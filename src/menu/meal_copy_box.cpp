@@ -33,6 +33,7 @@ struct CopyBox {
     int16_t meal;
     int16_t source_meal;
     bool from_file;  // a meal of the saved menu copy_name, read into `file`
+    char copy_name[document_name_room];
 };
 
 void show_copy_box(const CopyBox& box) {
@@ -46,7 +47,7 @@ void show_copy_box(const CopyBox& box) {
     std::snprintf(text, sizeof text, "Copy into %.*s the foods of:", length, label);
     put_text(text, 9, 15, 0, attribute_box, 66);
     put_text("Menu:", source_row, 18, 0, attribute_box, 66);
-    put_text(box.from_file ? copy_name : documents[kind_menu].name, source_row, source_menu_column, 0, attribute_box, 66);
+    put_text(box.from_file ? box.copy_name : documents[kind_menu].name, source_row, source_menu_column, 0, attribute_box, 66);
     put_text("Meal:", source_row, 39, 0, attribute_box, 66);
     put_text(meal_labels[box.source_meal], source_row, source_meal_column, 0, attribute_field, 66);
     put_text(cp437("←→ - choose the meal    O - a meal of an Old Menu"), 13, 15, 0, attribute_box, 66);
@@ -81,14 +82,39 @@ void report_copy(const CopyResult& result) {
 
 }  // namespace
 
-bool copy_into_meal(int16_t meal) {
-    static uint8_t under_box[rect_bytes(copy_box.under)];
-    static uint8_t file_bytes[document_file_max_bytes];
-    static MenuFileLines file;
-    static CopiedLines lines;
+namespace {
+
+// O: the name of a saved menu; its meals become the source, the same meal of that day first.
+void choose_saved_menu(CopyBox& box, MenuFileLines& file) {
+    if (name_entry(name_mode_copy, kind_menu, box.copy_name) != 0) return;
+    uint8_t file_bytes[document_file_max_bytes];
+    int count = read_document_file(kind_menu, box.copy_name, file_bytes);
+    if (count < 0) return;
+    menu_file_lines(file_bytes, count, file);
+    // The same meal of another day is what is copied most.
+    box.from_file = true;
+    box.source_meal = box.meal;
+}
+
+// The lines added after the meal's own, said on the message line; true when any was added, the menu
+// then changed and the meal's totals computed.
+bool copy_lines(Menu& menu, int16_t meal, const CopiedLines& lines) {
+    const CopyResult result = append_copied_lines(menu.meals, meal, lines);
+    report_copy(result);
+    if (result.copied == 0) return false;
+    documents[kind_menu].changed = 1;
+    compute_meal_totals(menu, meal);
+    return true;
+}
+
+}  // namespace
+
+bool copy_into_meal(Menu& menu, int16_t meal) {
+    uint8_t under_box[rect_bytes(copy_box.under)];
+    MenuFileLines file;
     hide_cursor();
     open_pop_up(copy_box, under_box);
-    CopyBox box = {meal, meal, false};
+    CopyBox box = {meal, meal, false, ""};
     box.source_meal = next_source(box, 1);
     bool copied = false;
     for (bool open = true; open;) {
@@ -104,39 +130,23 @@ bool copy_into_meal(int16_t meal) {
             case key_up:
             case key_shift_tab: box.source_meal = next_source(box, -1); break;
             case 'O':
-            case 'o':
-                if (name_entry(name_mode_copy, kind_menu) == 0) {
-                    int count = read_document_file(kind_menu, copy_name, file_bytes);
-                    if (count >= 0) {
-                        menu_file_lines(file_bytes, count, file);
-                        // The same meal of another day is what is copied most.
-                        box.from_file = true;
-                        box.source_meal = meal;
-                    }
-                }
-                break;
-            case key_enter:
+            case 'o': choose_saved_menu(box, file); break;
+            case key_enter: {
+                CopiedLines lines;
                 if (box.from_file) {
                     copied_lines_of_file(file, box.source_meal, lines);
                 } else {
-                    copied_lines_of_meal(box.source_meal, lines);
+                    copied_lines_of_meal(menu.meals, box.source_meal, lines);
                 }
                 if (lines.count == 0) {
                     show_message("Nothing to copy in that meal...");
                     alarm();
                     break;
                 }
-                {
-                    const CopyResult result = append_copied_lines(meal, lines);
-                    report_copy(result);
-                    copied = result.copied > 0;
-                }
-                if (copied) {
-                    documents[kind_menu].changed = 1;
-                    compute_meal_totals(meal);
-                }
+                copied = copy_lines(menu, meal, lines);
                 open = false;
                 break;
+            }
             case key_escape: open = false; break;
             default: alarm(); break;
         }

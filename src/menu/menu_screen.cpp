@@ -16,44 +16,47 @@
 
 namespace {
 
-// Set once the meal screen's help box has been shown; it stays set for the run.
-bool meal_screen_help_shown = false;
-// The meal the meal screen shows.
-int16_t shown_meal = 0;
+// What the meal screen shows: a meal of the menu.
+struct MealScreen {
+    DayWork* work;
+    int16_t meal;
+};
 
 // Rows 2-11 for the meal, with its planned calories.
-void show_meal_header(DisplayForm form) {
-    show_meal_frame(form, shown_meal);
-    show_calories(meal_plan_calories(form, shown_meal), meal_calories_row, 22, 30);
+void show_meal_header(void* context, DisplayForm form) {
+    MealScreen& screen = *static_cast<MealScreen*>(context);
+    show_meal_frame(screen.work->diet.plan, form, screen.meal);
+    show_calories(meal_plan_calories(screen.work->menu.totals, screen.work->diet.plan, form, screen.meal),
+                  meal_calories_row, 22, 30);
 }
 
-void show_actual_values(DisplayForm form) {
+void show_actual_values(void* context, DisplayForm form) {
+    const MealScreen& screen = *static_cast<MealScreen*>(context);
+    const MealTotals& meal_totals = screen.work->menu.totals;
     show_calories(meal_totals.calories, meal_calories_row, 39, 43);
     if (form == DisplayForm::pfc_grams)
-        show_pfc_cells(meal_actual_row, meal_value_column, meal_totals.pfc_grams[shown_meal]);
+        show_pfc_cells(meal_actual_row, meal_value_column, meal_totals.pfc_grams[screen.meal]);
     else
-        show_exchange_cells(meal_actual_row, meal_value_column, meal_totals.exchange_units[shown_meal]);
+        show_exchange_cells(meal_actual_row, meal_value_column, meal_totals.exchange_units[screen.meal]);
 }
 
-void compute_shown_meal() { compute_meal_totals(shown_meal); }
+void compute_shown_meal(void* context) {
+    MealScreen& screen = *static_cast<MealScreen*>(context);
+    compute_meal_totals(screen.work->menu, screen.meal);
+}
 
 void mark_menu_changed() { documents[kind_menu].changed = 1; }
 
 // The meal screen until ESC (back) or a function key that leaves (switch_to its MainChoice).
-ScreenEnd plan_meal(int16_t meal) {
-    shown_meal = meal;
-    return line_editor({meal_line_list(meal), "Max of 50 items/meal...", &meal_screen_help_shown, show_meal_header,
-                        show_actual_values, compute_shown_meal, mark_menu_changed, nullptr});
+ScreenEnd plan_meal(DayWork& work, int16_t meal) {
+    MealScreen screen{&work, meal};
+    return line_editor({meal_line_list(work.menu.meals, meal), &work.display_form, "Max of 50 items/meal...", &work.help_shown.meal_screen,
+                        &screen, show_meal_header, show_actual_values, compute_shown_meal, mark_menu_changed, nullptr});
 }
 
 }  // namespace
 
-void menu_screen_reset() {
-    meal_choice_help_shown = false;
-    meal_screen_help_shown = false;
-}
-
-ScreenEnd menu_screen() {
+ScreenEnd menu_screen(DayWork& work) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_menu);
     open_item_file();
@@ -61,9 +64,9 @@ ScreenEnd menu_screen() {
     int16_t meal = 0;
     ScreenEnd result = screen_back;
     for (;;) {
-        result = meal_choice(meal);
+        result = meal_choice(meal, work, work.display_form);
         if (result.ending != Ending::go_on) break;
-        result = plan_meal(meal);
+        result = plan_meal(work, meal);
         if (result.ending == Ending::switch_to) break;
     }
     close_item_file();

@@ -4,9 +4,8 @@
 #include <cstdint>
 
 #include "choices/screen_end.h"
+#include "plan/day_work.h"
 
 // back when left with ESC, otherwise switch_to the MainChoice the main menu is to start next.
-ScreenEnd menu_screen();
+ScreenEnd menu_screen(DayWork& work);
 
-// The help boxes not shown yet, as at program load.
-void menu_screen_reset();

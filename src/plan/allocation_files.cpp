@@ -7,15 +7,11 @@
 #include "documents/kept_documents.h"
 #include "plan/allocation_tables.h"
 #include "platform/dos_files.h"
-#include "screen/box.h"
-
-const char* const allocation_pfc_file = "alloctab.pfc";
-const char* const allocation_eu_file = "alloctab.eu";
 
 namespace {
 
 // The cells of one table in file order.
-int allocation_cells(int pfc, char* cells[36]) {
+int allocation_cells(AllocationTables& allocation_tables, int pfc, char* cells[36]) {
     int count = 0;
     for (int meal = 0; meal < 6; ++meal) {
         if (pfc)
@@ -26,15 +22,12 @@ int allocation_cells(int pfc, char* cells[36]) {
     return count;
 }
 
-// 0, or -1 when the file is not there (and the message says so).
-int allocation_read_file(const char* file_name, int pfc) {
+// 0, or -1 when the file is not there.
+int allocation_read_file(AllocationTables& tables, const char* file_name, int pfc) {
     FILE* file = dos_open_data(file_name, "r+b");
-    if (!file) {
-        show_message("Can't find ", file_name);
-        return -1;
-    }
+    if (!file) return -1;
     char* cells[36];
-    int count = allocation_cells(pfc, cells);
+    int count = allocation_cells(tables, pfc, cells);
     for (int index = 0; index < count; ++index) {
         char field[allocation_field_bytes];
         int got = 0;
@@ -64,9 +57,11 @@ int allocation_read_file(const char* file_name, int pfc) {
     return 0;
 }
 
-void allocation_write_cells(DosSafeFile* file, int pfc) {
+void allocation_write_cells(DosSafeFile* file, const void* tables, int pfc) {
+    // The cells are only read here.
+    AllocationTables& written = *static_cast<AllocationTables*>(const_cast<void*>(tables));
     char* cells[36];
-    int count = allocation_cells(pfc, cells);
+    int count = allocation_cells(written, pfc, cells);
     for (int index = 0; index < count; ++index) {
         char field[allocation_field_bytes];
         const char* text = cells[index];
@@ -77,40 +72,38 @@ void allocation_write_cells(DosSafeFile* file, int pfc) {
     dos_safe_write(file, "\r\n", 2);
 }
 
-void allocation_write_pfc(DosSafeFile* file) { allocation_write_cells(file, 1); }
-void allocation_write_eu(DosSafeFile* file) { allocation_write_cells(file, 0); }
+void allocation_write_pfc(DosSafeFile* file, const void* tables) { allocation_write_cells(file, tables, 1); }
+void allocation_write_eu(DosSafeFile* file, const void* tables) { allocation_write_cells(file, tables, 0); }
 
-int allocation_write_file(const char* file_name, void (*write)(DosSafeFile* file)) {
+int allocation_write_file(const AllocationTables& tables, const char* file_name,
+                          void (*write)(DosSafeFile* file, const void* tables)) {
     DosSafeFile file;
     if (dos_safe_create(file_name, &file) != 0) return -1;
-    write(&file);
+    write(&file, &tables);
     return dos_safe_commit(&file);
 }
 
 }  // namespace
 
-bool allocation_edits_unsaved = false;
-
-const char* load_allocation_tables() {
+const char* load_allocation_tables(Allocation& allocation) {
     // Edits that could not be saved are newer than the files: they stay in use until a save succeeds.
-    if (allocation_edits_unsaved) return nullptr;
+    if (allocation.edits_unsaved) return nullptr;
     const char* missing = nullptr;
-    if (allocation_read_file(allocation_pfc_file, 1) != 0) missing = allocation_pfc_file;
-    if (allocation_read_file(allocation_eu_file, 0) != 0) missing = allocation_eu_file;
+    if (allocation_read_file(allocation.tables, allocation_pfc_file, 1) != 0) missing = allocation_pfc_file;
+    if (allocation_read_file(allocation.tables, allocation_eu_file, 0) != 0) missing = allocation_eu_file;
     return missing;
 }
 
-int save_allocation_tables() {
-    bool pfc_saved = allocation_write_file(allocation_pfc_file, allocation_write_pfc) == 0;
-    bool eu_saved = allocation_write_file(allocation_eu_file, allocation_write_eu) == 0;
-    allocation_edits_unsaved = !pfc_saved || !eu_saved;
-    if (!allocation_edits_unsaved) return 0;
-    show_message("Can't save ", pfc_saved ? allocation_eu_file : allocation_pfc_file);
-    return -1;
+const char* save_allocation_tables(Allocation& allocation) {
+    bool pfc_saved = allocation_write_file(allocation.tables, allocation_pfc_file, allocation_write_pfc) == 0;
+    bool eu_saved = allocation_write_file(allocation.tables, allocation_eu_file, allocation_write_eu) == 0;
+    allocation.edits_unsaved = !pfc_saved || !eu_saved;
+    if (!allocation.edits_unsaved) return nullptr;
+    return pfc_saved ? allocation_eu_file : allocation_pfc_file;
 }
 
-void keep_allocation_tables() {
-    if (!allocation_edits_unsaved) return;
-    keep_file(allocation_pfc_file, allocation_write_pfc);
-    keep_file(allocation_eu_file, allocation_write_eu);
+void keep_allocation_tables(const Allocation& allocation) {
+    if (!allocation.edits_unsaved) return;
+    keep_file(allocation_pfc_file, allocation_write_pfc, &allocation.tables);
+    keep_file(allocation_eu_file, allocation_write_eu, &allocation.tables);
 }

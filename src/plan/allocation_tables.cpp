@@ -4,9 +4,6 @@
 #include <cstdio>
 
 #include "nutrition/pfc_display.h"
-#include "screen/box.h"
-
-AllocationTables allocation_tables;
 
 namespace {
 
@@ -27,19 +24,16 @@ void built_in_cell(int percent, char* cell) {
         std::snprintf(cell, allocation_cell_size, "%-9d", percent);
 }
 
-struct AllocationStart {
-    AllocationStart() { allocation_tables_built_in(); }
-};
-const AllocationStart allocation_start;
-
 }  // namespace
 
-void allocation_tables_built_in() {
+AllocationTables built_in_allocation_tables() {
+    AllocationTables allocation_tables;
     for (int meal = 0; meal < 6; ++meal) {
         for (int group = 0; group < 6; ++group) built_in_cell(built_in_eu[meal][group], allocation_tables.eu[meal][group]);
         for (int nutrient = 0; nutrient < 3; ++nutrient)
             built_in_cell(built_in_pfc[meal][nutrient], allocation_tables.pfc[meal][nutrient]);
     }
+    return allocation_tables;
 }
 
 int32_t allocation_cell_value(const char* text) {
@@ -49,27 +43,27 @@ int32_t allocation_cell_value(const char* text) {
     return static_cast<int32_t>(value);
 }
 
-int32_t allocation_eu_percent(int meal, int group) { return allocation_cell_value(allocation_tables.eu[meal][group]); }
-
-int32_t allocation_pfc_percent(int meal, int nutrient) {
-    return allocation_cell_value(allocation_tables.pfc[meal][nutrient]);
+int32_t allocation_eu_percent(const AllocationTables& tables, int meal, int group) {
+    return allocation_cell_value(tables.eu[meal][group]);
 }
 
-int32_t allocation_table_sum(int pfc) {
+int32_t allocation_pfc_percent(const AllocationTables& tables, int meal, int nutrient) {
+    return allocation_cell_value(tables.pfc[meal][nutrient]);
+}
+
+int32_t allocation_table_sum(const AllocationTables& tables, int pfc) {
     uint32_t sum = 0;
     for (int meal = 0; meal < 6; ++meal) {
         int columns = pfc ? 3 : 6;
         for (int column = 0; column < columns; ++column)
-            sum += static_cast<uint32_t>(pfc ? allocation_pfc_percent(meal, column) : allocation_eu_percent(meal, column));
+            sum += static_cast<uint32_t>(pfc ? allocation_pfc_percent(tables, meal, column) : allocation_eu_percent(tables, meal, column));
     }
     return static_cast<int32_t>(sum);
 }
 
-void check_allocation_sum(DisplayForm form) {
-    clear_message_line();
-    int32_t sum = allocation_table_sum(form == DisplayForm::pfc_grams);
-    if (sum == 100) return;
-    char message[60];
-    std::snprintf(message, sizeof message, "Does NOT sum to 100%%. (Sum is %ld ...)", static_cast<long>(sum));
-    show_message(message);
+bool allocation_sum_text(const AllocationTables& tables, DisplayForm form, char* text, size_t size) {
+    int32_t sum = allocation_table_sum(tables, form == DisplayForm::pfc_grams);
+    if (sum == 100) return false;
+    std::snprintf(text, size, "Does NOT sum to 100%%. (Sum is %ld ...)", static_cast<long>(sum));
+    return true;
 }

@@ -2,6 +2,7 @@
 // protein, fat and carbohydrate; their built-in values and the check of their sum.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "nutrition/pfc_display.h"
@@ -15,17 +16,15 @@ struct AllocationTables {
     char pfc[6][allocation_pfc_columns][allocation_cell_size];  // meal x protein, fat, carbohydrate
 };
 
-extern AllocationTables allocation_tables;
-
-// Puts the built-in tables back (as at program start).
-void allocation_tables_built_in();
+// The built-in tables (as at program start).
+AllocationTables built_in_allocation_tables();
 
 // A cell's percent: leading blanks skipped, digits up to the first other character, no digits 0.
 int32_t allocation_cell_value(const char* text);
-int32_t allocation_eu_percent(int meal, int group);
-int32_t allocation_pfc_percent(int meal, int nutrient);
+int32_t allocation_eu_percent(const AllocationTables& tables, int meal, int group);
+int32_t allocation_pfc_percent(const AllocationTables& tables, int meal, int nutrient);
 // The sum of all cells of the EU table, or of the PFC table when `pfc` is not 0.
-int32_t allocation_table_sum(int pfc);
+int32_t allocation_table_sum(const AllocationTables& tables, int pfc);
 
-// Reports on the message line when the table of `form` does not sum to 100.
-void check_allocation_sum(DisplayForm form);
+// When the table of `form` does not sum to 100: true, with the message that says so in `text`.
+bool allocation_sum_text(const AllocationTables& tables, DisplayForm form, char* text, size_t size);

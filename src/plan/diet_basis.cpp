@@ -1,16 +1,7 @@
-// The current diet's basis record and the suggested daily calories.
+// The basis's numbers as typed, and the suggested daily calories.
 #include "plan/diet_basis.h"
 
 #include "fooditems/number_text.h"
-
-DietBasis diet_basis;
-
-void reset_diet_basis() {
-    diet_basis = DietBasis{};
-    diet_basis.pregnant = 'N';
-    diet_basis.lactating = 'N';
-    diet_basis.activity = 'L';
-}
 
 int16_t basis_text_number(const char* text) {
     WholeNumber whole = read_whole_number(text);

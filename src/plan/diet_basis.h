@@ -4,22 +4,18 @@
 #include <cstdint>
 
 // Held exactly as the diet file stores it: 14 bytes, no gaps (see diet_file.h for the bytes).
+// DietBasis{} is the basis of a new diet: age 0, sex NUL, pregnant and lactating 'N', activity 'L', the rest 0.
 struct DietBasis {
-    int16_t age;
-    char sex;
-    char pregnant;
-    char lactating;
-    int16_t weight;
-    int16_t height;
-    char activity;
-    int16_t suggested_calories;
-    int16_t input_calories;
+    int16_t age = 0;
+    char sex = 0;
+    char pregnant = 'N';
+    char lactating = 'N';
+    int16_t weight = 0;
+    int16_t height = 0;
+    char activity = 'L';
+    int16_t suggested_calories = 0;
+    int16_t input_calories = 0;
 };
-
-extern DietBasis diet_basis;
-
-// The values of a new diet: age 0, sex NUL, pregnant and lactating 'N', activity 'L', the rest 0.
-void reset_diet_basis();
 
 // The number a basis text holds: leading blanks skipped, an optional minus, digits up to the first
 // other character; no digits gives 0. A number beyond 16 bits is held at the nearest 16-bit end.

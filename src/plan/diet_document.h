@@ -3,4 +3,4 @@
 
 #include "documents/document_kinds.h"
 
-extern const DocumentKindRow diet_document_row;
+DocumentKindRow diet_document_row();

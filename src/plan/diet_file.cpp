@@ -1,8 +1,7 @@
 // The 182 bytes of a diet file: the basis field by field, then the plan's two tables, little-endian.
 #include "plan/diet_file.h"
 
-#include "plan/diet_basis.h"
-#include "plan/diet_plan.h"
+#include "plan/diet.h"
 
 namespace {
 
@@ -35,7 +34,9 @@ void diet_bytes_value(DietBytes& bytes, void* value, int size) {
     bytes.offset += size;
 }
 
-void diet_bytes_walk(DietBytes& bytes) {
+void diet_bytes_walk(DietBytes& bytes, Diet& diet) {
+    DietBasis& diet_basis = diet.basis;
+    DietPlan& diet_plan = diet.plan;
     diet_bytes_value(bytes, &diet_basis.age, 2);
     diet_bytes_value(bytes, &diet_basis.sex, 1);
     diet_bytes_value(bytes, &diet_basis.pregnant, 1);
@@ -53,12 +54,14 @@ void diet_bytes_walk(DietBytes& bytes) {
 
 }  // namespace
 
-void diet_to_bytes(uint8_t bytes[diet_file_bytes]) {
+void diet_to_bytes(const Diet& diet, uint8_t bytes[diet_file_bytes]) {
+    // The walk reads the fields of a copy; the diet itself is not touched.
+    Diet fields = diet;
     DietBytes walk{bytes, nullptr, diet_file_bytes, 0};
-    diet_bytes_walk(walk);
+    diet_bytes_walk(walk, fields);
 }
 
-void diet_from_bytes(const uint8_t* bytes, int count) {
+void diet_from_bytes(Diet& diet, const uint8_t* bytes, int count) {
     DietBytes walk{nullptr, bytes, count < 0 ? 0 : count, 0};
-    diet_bytes_walk(walk);
+    diet_bytes_walk(walk, diet);
 }

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
+#include "plan/diet.h"
+
 constexpr int diet_file_bytes = 182;
 
-// The current diet as the file holds it.
-void diet_to_bytes(uint8_t bytes[diet_file_bytes]);
-// Takes the first `count` bytes of a diet file into the current diet; what they do not reach keeps its value.
-void diet_from_bytes(const uint8_t* bytes, int count);
+// The diet as the file holds it.
+void diet_to_bytes(const Diet& diet, uint8_t bytes[diet_file_bytes]);
+// Takes the first `count` bytes of a diet file into the diet; what they do not reach keeps its value.
+void diet_from_bytes(Diet& diet, const uint8_t* bytes, int count);

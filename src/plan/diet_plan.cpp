@@ -9,8 +9,6 @@
 #include "nutrition/pfc_display.h"
 #include "plan/allocation_tables.h"
 
-DietPlan diet_plan;
-
 namespace {
 
 constexpr int plan_cell_chars = 8;
@@ -26,19 +24,17 @@ uint16_t units16(int32_t value) { return static_cast<uint16_t>(static_cast<uint3
 
 }  // namespace
 
-void clear_diet_plan() { diet_plan = DietPlan{}; }
-
-void compute_diet_plan(int16_t kcal) {
-    clear_diet_plan();
+void compute_diet_plan(DietPlan& diet_plan, const AllocationTables& allocation_tables, int16_t kcal) {
+    diet_plan = DietPlan{};
     for (int meal = 0; meal < meals; ++meal) {
         for (int nutrient = 0; nutrient < 3; ++nutrient) {
-            int32_t grams = wrap32(int64_t{kcal} * allocation_pfc_percent(meal, nutrient)) / calories_per_gram[nutrient];
+            int32_t grams = wrap32(int64_t{kcal} * allocation_pfc_percent(allocation_tables, meal, nutrient)) / calories_per_gram[nutrient];
             diet_plan.pfc_grams[meal][nutrient] = grams;
             diet_plan.pfc_grams[plan_total_row][nutrient] =
                 wrap32(int64_t{diet_plan.pfc_grams[plan_total_row][nutrient]} + grams);
         }
         for (int group = 0; group < exchange_groups; ++group) {
-            uint16_t units = units16(wrap32(int64_t{kcal} * allocation_eu_percent(meal, group)) / calories_per_exchange[group]);
+            uint16_t units = units16(wrap32(int64_t{kcal} * allocation_eu_percent(allocation_tables, meal, group)) / calories_per_exchange[group]);
             diet_plan.exchange_units[meal][group] = units;
             diet_plan.exchange_units[plan_total_row][group] =
                 static_cast<uint16_t>(diet_plan.exchange_units[plan_total_row][group] + units);
@@ -46,7 +42,7 @@ void compute_diet_plan(int16_t kcal) {
     }
 }
 
-void convert_eu_to_pfc() {
+void convert_eu_to_pfc(DietPlan& diet_plan) {
     for (int row = 0; row < plan_rows; ++row) {
         for (int nutrient = 0; nutrient < 3; ++nutrient) {
             int64_t grams = 0;
@@ -57,11 +53,11 @@ void convert_eu_to_pfc() {
     }
 }
 
-void convert_pfc_to_eu() {
+void convert_pfc_to_eu(DietPlan& diet_plan, const AllocationTables& allocation_tables) {
     int32_t share[exchange_groups];
     for (int group = 0; group < exchange_groups; ++group) {
         int64_t sum = 0;
-        for (int meal = 0; meal < meals; ++meal) sum += allocation_eu_percent(meal, group);
+        for (int meal = 0; meal < meals; ++meal) sum += allocation_eu_percent(allocation_tables, meal, group);
         share[group] = wrap32(sum);
     }
     for (int row = 0; row < plan_rows; ++row) {
@@ -74,26 +70,26 @@ void convert_pfc_to_eu() {
     }
 }
 
-int32_t plan_cell_value(DisplayForm form, int16_t row, int16_t column) {
+int32_t plan_cell_value(const DietPlan& diet_plan, DisplayForm form, int16_t row, int16_t column) {
     return form == DisplayForm::pfc_grams ? diet_plan.pfc_grams[row][column] : diet_plan.exchange_units[row][column];
 }
 
-void plan_cell_edit_text(DisplayForm form, int16_t row, int16_t column, char* text) {
+void plan_cell_edit_text(const DietPlan& diet_plan, DisplayForm form, int16_t row, int16_t column, char* text) {
     char number[16];
-    format_number(static_cast<uint32_t>(plan_cell_value(form, row, column)), number);
+    format_number(static_cast<uint32_t>(plan_cell_value(diet_plan, form, row, column)), number);
     // A figure too wide for the cell (only a foreign file holds one) keeps its leading characters.
     number[plan_cell_chars] = '\0';
     if (number[0] == ' ') number[0] = '\0';
     std::memcpy(text, number, std::strlen(number) + 1);
 }
 
-void plan_cell_text(DisplayForm form, int16_t row, int16_t column, char* text) {
+void plan_cell_text(const DietPlan& diet_plan, DisplayForm form, int16_t row, int16_t column, char* text) {
     char number[plan_cell_chars + 1];
-    plan_cell_edit_text(form, row, column, number);
+    plan_cell_edit_text(diet_plan, form, row, column, number);
     std::snprintf(text, plan_cell_chars + 1, "%*s", plan_cell_chars, number);
 }
 
-bool store_plan_cell(DisplayForm form, int16_t row, int16_t column, const char* text) {
+bool store_plan_cell(DietPlan& diet_plan, DisplayForm form, int16_t row, int16_t column, const char* text) {
     // A figure beyond what the cell holds is held at its largest instead of wrapping into another one.
     const uint64_t largest = form == DisplayForm::pfc_grams ? plan_largest_grams : plan_largest_units;
     uint64_t whole = 0;
@@ -113,7 +109,7 @@ bool store_plan_cell(DisplayForm form, int16_t row, int16_t column, const char* 
     return held;
 }
 
-void total_plan_column(DisplayForm form, int16_t column) {
+void total_plan_column(DietPlan& diet_plan, DisplayForm form, int16_t column) {
     // A Total beyond what its cell holds is held at the cell's largest value, as a typed cell is.
     if (form == DisplayForm::pfc_grams) {
         int64_t sum = 0;
@@ -128,7 +124,7 @@ void total_plan_column(DisplayForm form, int16_t column) {
     }
 }
 
-int32_t plan_total_calories(DisplayForm form) {
+int32_t plan_total_calories(const DietPlan& diet_plan, DisplayForm form) {
     int64_t calories = 0;
     if (form == DisplayForm::pfc_grams) {
         const int32_t* grams = diet_plan.pfc_grams[plan_total_row];

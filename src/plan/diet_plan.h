@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "nutrition/pfc_display.h"
+#include "plan/allocation_tables.h"
 
 constexpr int plan_rows = 7;  // six meals and the day's Total
 constexpr int plan_total_row = 6;
@@ -13,28 +14,25 @@ struct DietPlan {
     int32_t pfc_grams[plan_rows][3];        // hundredths of a gram: protein, fat, carbohydrate
 };
 
-extern DietPlan diet_plan;
+// DietPlan{} has every element of both tables 0.
 
-// Sets every element of both tables to 0.
-void clear_diet_plan();
-
-// Fills both tables from a daily calorie figure and the allocation tables as they are in memory.
-void compute_diet_plan(int16_t kcal);
+// Fills both tables from a daily calorie figure and the allocation tables.
+void compute_diet_plan(DietPlan& diet_plan, const AllocationTables& allocation_tables, int16_t kcal);
 // Every row of pfc_grams from exchange_units, and the reverse by the day's shares of the EU allocation.
-void convert_eu_to_pfc();
-void convert_pfc_to_eu();
+void convert_eu_to_pfc(DietPlan& diet_plan);
+void convert_pfc_to_eu(DietPlan& diet_plan, const AllocationTables& allocation_tables);
 
 // Cells of the table of `form`. The value of a cell in hundredths.
-int32_t plan_cell_value(DisplayForm form, int16_t row, int16_t column);
+int32_t plan_cell_value(const DietPlan& diet_plan, DisplayForm form, int16_t row, int16_t column);
 // The cell's value as it is typed over: its text with one decimal, empty for 0, at most 8 characters,
 // into `text` (9 bytes).
-void plan_cell_edit_text(DisplayForm form, int16_t row, int16_t column, char* text);
+void plan_cell_edit_text(const DietPlan& diet_plan, DisplayForm form, int16_t row, int16_t column, char* text);
 // The same text as the cell shows it: right-justified in 8 characters, blank for 0.
-void plan_cell_text(DisplayForm form, int16_t row, int16_t column, char* text);
+void plan_cell_text(const DietPlan& diet_plan, DisplayForm form, int16_t row, int16_t column, char* text);
 // Stores a typed cell text into the table of `form`; true when the figure was beyond what the cell takes
 // (655.35 exchange units, 999999.9 grams) and is held at that largest value.
-bool store_plan_cell(DisplayForm form, int16_t row, int16_t column, const char* text);
+bool store_plan_cell(DietPlan& diet_plan, DisplayForm form, int16_t row, int16_t column, const char* text);
 // Makes the Total of `column` of the table of `form` the sum of its six meals.
-void total_plan_column(DisplayForm form, int16_t column);
+void total_plan_column(DietPlan& diet_plan, DisplayForm form, int16_t column);
 // The plan's daily calories from the Total row of the table of `form`.
-int32_t plan_total_calories(DisplayForm form);
+int32_t plan_total_calories(const DietPlan& diet_plan, DisplayForm form);

@@ -11,17 +11,17 @@
 #include "plan/meal_lines.h"
 #include "plan/recipe_data.h"
 
-LineList meal_line_list(int16_t meal) {
+LineList meal_line_list(MenuMeals& menu_meals, int16_t meal) {
     LineList list{};
     if (meal < 0 || meal >= entry_columns) meal = 0;
-    for (int16_t line = 0; line < list_line_count; ++line) list.lines[line] = menu_meals.blocks[line][meal];
+    for (int16_t line = 0; line < line_limit; ++line) list.lines[line] = &menu_meals.entries[line][meal];
     list.last_line = &menu_meals.last_line[meal];
     return list;
 }
 
-LineList recipe_line_list() {
+LineList recipe_line_list(Recipe& recipe) {
     LineList list{};
-    for (int16_t line = 0; line < list_line_count; ++line) list.lines[line] = &recipe.lines[line];
+    for (int16_t line = 0; line < line_limit; ++line) list.lines[line] = &recipe.lines[line];
     list.last_line = &recipe.last_line;
     return list;
 }
@@ -29,19 +29,18 @@ LineList recipe_line_list() {
 int16_t list_last_line(const LineList& list) {
     int16_t last = *list.last_line;
     if (last < 0) return 0;
-    return last < list_line_count ? last : list_line_count - 1;
+    return last < line_limit ? last : line_limit - 1;
 }
 
 void delete_list_line(LineList& list, int16_t line) {
     if (line < 0 || line >= *list.last_line) return;
     const int16_t last = list_last_line(list);
     for (int16_t at = line; at < last; ++at) {
-        if (list.lines[at] && list.lines[at + 1]) *list.lines[at] = *list.lines[at + 1];
+        *list.lines[at] = *list.lines[at + 1];
     }
-    if (MealEntry* freed = list.lines[last]) {
-        clear_meal_entry(freed);
-        freed->name[0] = '\0';
-    }
+    MealEntry* freed = list.lines[last];
+    clear_meal_entry(freed);
+    freed->name[0] = '\0';
     *list.last_line = static_cast<int16_t>(last - 1);
 }
 
@@ -49,7 +48,7 @@ bool lists_name_a_food(const LineList* lists, int count) {
     for (int at = 0; at < count; ++at) {
         for (int16_t line = 0; line <= list_last_line(lists[at]); ++line) {
             const MealEntry* entry = lists[at].lines[line];
-            if (entry && entry->name[0] != '\0' && entry->name[0] != ' ') return true;
+            if (entry->name[0] != '\0' && entry->name[0] != ' ') return true;
         }
     }
     return false;
@@ -64,7 +63,6 @@ int16_t look_up_list_lines(LineList* lists, int count) {
     for (int at = 0; at < count; ++at) {
         for (int16_t line = 0; line <= list_last_line(lists[at]); ++line) {
             MealEntry* entry = lists[at].lines[line];
-            if (!entry) continue;
             entry->name[sizeof entry->name - 1] = '\0';
             const int16_t saved_quantity = entry->quantity;
             // A saved line is the food of its whole name, never another that begins with it.
@@ -107,7 +105,7 @@ void add_line_to_sums(const MealEntry& entry, LineSums& sums) {
 
 void add_list_to_sums(const LineList& list, LineSums& sums) {
     for (int16_t line = 0; line <= list_last_line(list); ++line) {
-        if (list.lines[line]) add_line_to_sums(*list.lines[line], sums);
+        add_line_to_sums(*list.lines[line], sums);
     }
 }
 

@@ -5,17 +5,18 @@
 #include <cstdint>
 
 #include "fooditems/meal_entry.h"
-
-constexpr int16_t list_line_count = 50;
+#include "plan/entry_blocks.h"
+#include "plan/line_limit.h"
+#include "plan/recipe_data.h"
 
 struct LineList {
-    MealEntry* lines[list_line_count];  // nullptr only where the menu's blocks could not be allocated
+    MealEntry* lines[line_limit];
     int16_t* last_line;                 // the highest line in use, 0 to 49
 };
 
-// Column `meal` (0 to 6) of the menu's blocks; the recipe's lines.
-LineList meal_line_list(int16_t meal);
-LineList recipe_line_list();
+// Column `meal` (0 to 6) of the menu's lines; the recipe's lines.
+LineList meal_line_list(MenuMeals& menu_meals, int16_t meal);
+LineList recipe_line_list(Recipe& recipe);
 
 // The list's last line held to the lines there are: at least line 0, at most the last.
 int16_t list_last_line(const LineList& list);

@@ -18,12 +18,12 @@ void add_line(CopiedLines& lines, const char* name, int16_t quantity) {
 
 }  // namespace
 
-void copied_lines_of_meal(int16_t meal, CopiedLines& lines) {
+void copied_lines_of_meal(MenuMeals& menu_meals, int16_t meal, CopiedLines& lines) {
     lines.count = 0;
-    const LineList list = meal_line_list(meal);
+    const LineList list = meal_line_list(menu_meals, meal);
     for (int16_t line = 0; line <= list_last_line(list); ++line) {
         const MealEntry* entry = list.lines[line];
-        if (entry && names_something(entry->name)) add_line(lines, entry->name, entry->quantity);
+        if (names_something(entry->name)) add_line(lines, entry->name, entry->quantity);
     }
 }
 
@@ -33,15 +33,15 @@ void copied_lines_of_file(const MenuFileLines& file, int16_t meal, CopiedLines& 
         if (names_something(file.names[meal][line])) add_line(lines, file.names[meal][line], file.quantities[meal][line]);
 }
 
-CopyResult append_copied_lines(int16_t meal, const CopiedLines& lines) {
+CopyResult append_copied_lines(MenuMeals& menu_meals, int16_t meal, const CopiedLines& lines) {
     // After the meal's last line that names something: its empty lines at the end are taken first.
-    const LineList meal_lines = meal_line_list(meal);
+    const LineList meal_lines = meal_line_list(menu_meals, meal);
     int16_t first = 0;
     for (int16_t line = 0; line <= list_last_line(meal_lines); ++line) {
         const MealEntry* entry = meal_lines.lines[line];
-        if (entry && names_something(entry->name)) first = static_cast<int16_t>(line + 1);
+        if (names_something(entry->name)) first = static_cast<int16_t>(line + 1);
     }
-    const int16_t room = static_cast<int16_t>(entry_lines - first);
+    const int16_t room = static_cast<int16_t>(line_limit - first);
     const int16_t copied = lines.count < room ? lines.count : room;
     CopyResult result = {copied, static_cast<int16_t>(lines.count - copied), 0};
     if (copied == 0) return result;
@@ -52,7 +52,6 @@ CopyResult append_copied_lines(int16_t meal, const CopiedLines& lines) {
     for (int16_t i = 0; i < copied; ++i) {
         MealEntry* entry = meal_lines.lines[first + i];
         added.lines[i] = entry;
-        if (!entry) continue;
         std::memcpy(entry->name, lines.names[i], sizeof entry->name);
         entry->quantity = lines.quantities[i];
     }

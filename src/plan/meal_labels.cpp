@@ -1,4 +1,4 @@
 // The meal labels.
 #include "plan/meal_labels.h"
 
-const char* const meal_labels[7] = {"Breakfast", "AM Snack ", "Lunch    ", "PM Snack ", "Supper   ", "Bedtime  ", "Total    "};
+const char meal_labels[7][10] = {"Breakfast", "AM Snack ", "Lunch    ", "PM Snack ", "Supper   ", "Bedtime  ", "Total    "};

@@ -2,4 +2,4 @@
 #pragma once
 
 // The 9-character meal labels ("Breakfast", "AM Snack ", ...), and "Total    " for row 6.
-extern const char* const meal_labels[7];
+extern const char meal_labels[7][10];

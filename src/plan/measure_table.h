@@ -7,7 +7,7 @@ constexpr int measure_groups = 2;     // MeasureGroup: 0 weights, 1 volumes
 constexpr int measure_group_rows = 7;
 
 struct MeasureUnit {
-    const char* name;
+    char name[6];
     uint16_t size;  // in the group's base unit
 };
 

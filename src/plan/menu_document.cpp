@@ -1,14 +1,11 @@
 // The Menu document: its file, and every line emptied and every total cleared for a new menu.
 #include "plan/menu_document.h"
 
-#include "plan/entry_blocks.h"
+#include "plan/menu.h"
 #include "plan/menu_file.h"
-#include "plan/menu_totals.h"
 
-static void menu_document_reset() {
-    clear_entry_blocks();
-    clear_menu_totals();
+static void menu_document_reset(void* document) { *static_cast<Menu*>(document) = Menu{}; }
+
+DocumentKindRow menu_document_row() {
+    return {menu_file_write, menu_file_read, menu_file_rebuild, menu_document_reset, nullptr};
 }
-
-const DocumentKindRow menu_document_row = {menu_file_write, menu_file_read, menu_file_rebuild, menu_document_reset,
-                                           nullptr};

@@ -3,4 +3,4 @@
 
 #include "documents/document_kinds.h"
 
-extern const DocumentKindRow menu_document_row;
+DocumentKindRow menu_document_row();

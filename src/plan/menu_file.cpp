@@ -6,29 +6,30 @@
 #include "documents/document_bytes.h"
 #include "plan/entry_blocks.h"
 #include "plan/line_list.h"
+#include "plan/menu.h"
 
 static constexpr int name_bytes = sizeof(MealEntry::name);
 
 // Whether a column whose last line is 0 holds a food on that line: a meal of one line is kept like any other.
-static bool first_line_named(int column) {
-    const MealEntry* entry = menu_meals.blocks[0][column];
-    return entry && entry->name[0] != '\0' && entry->name[0] != ' ';
+static bool first_line_named(const MenuMeals& menu_meals, int column) {
+    const MealEntry& entry = menu_meals.entries[0][column];
+    return entry.name[0] != '\0' && entry.name[0] != ' ';
 }
 
-void menu_file_write(DosSafeFile* file) {
+void menu_file_write(DosSafeFile* file, const void* document) {
+    const MenuMeals& menu_meals = static_cast<const Menu*>(document)->meals;
     uint8_t bytes[name_bytes + 2];
     for (int column = 0; column < entry_columns; ++column) {
         int16_t last = menu_meals.last_line[column];
-        if (last < 0 || (last == 0 && !first_line_named(column))) continue;
-        if (last >= entry_lines) last = entry_lines - 1;
+        if (last < 0 || (last == 0 && !first_line_named(menu_meals, column))) continue;
+        if (last >= line_limit) last = line_limit - 1;
         put_document_word(bytes, static_cast<int16_t>(column));
         put_document_word(bytes + 2, last);
         dos_safe_write(file, bytes, 4);
         for (int line = 0; line <= last; ++line) {
-            const MealEntry* entry = menu_meals.blocks[line][column];
-            if (!entry) return;
-            std::memcpy(bytes, entry->name, name_bytes);
-            put_document_word(bytes + name_bytes, entry->quantity);
+            const MealEntry& entry = menu_meals.entries[line][column];
+            std::memcpy(bytes, entry.name, name_bytes);
+            put_document_word(bytes + name_bytes, entry.quantity);
             dos_safe_write(file, bytes, sizeof bytes);
         }
     }
@@ -44,7 +45,7 @@ void menu_file_lines(const uint8_t* bytes, int count, MenuFileLines& lines) {
         if (!read_document_word(reader, &column) || column < 0 || column >= entry_columns) return;
         int16_t last = 0;
         bool whole = read_document_word(reader, &last);
-        if (last < 0 || last >= entry_lines) return;
+        if (last < 0 || last >= line_limit) return;
         lines.last_line[column] = last;
         if (!whole) return;
         for (int line = 0; line <= last; ++line) {
@@ -58,23 +59,24 @@ void menu_file_lines(const uint8_t* bytes, int count, MenuFileLines& lines) {
     }
 }
 
-void menu_file_read(const uint8_t* bytes, int count) {
-    static MenuFileLines lines;
+void menu_file_read(const uint8_t* bytes, int count, void* document) {
+    MenuMeals& menu_meals = static_cast<Menu*>(document)->meals;
+    MenuFileLines lines;
     menu_file_lines(bytes, count, lines);
     for (int column = 0; column < entry_columns; ++column) {
         if (lines.last_line[column] < 0) continue;
         menu_meals.last_line[column] = lines.last_line[column];
-        for (int line = 0; line < entry_lines; ++line) {
-            MealEntry* entry = menu_meals.blocks[line][column];
-            if (!entry) continue;
-            std::memcpy(entry->name, lines.names[column][line], name_bytes);
-            entry->quantity = lines.quantities[column][line];
+        for (int line = 0; line < line_limit; ++line) {
+            MealEntry& entry = menu_meals.entries[line][column];
+            std::memcpy(entry.name, lines.names[column][line], name_bytes);
+            entry.quantity = lines.quantities[column][line];
         }
     }
 }
 
-const char* menu_file_rebuild() {
+const char* menu_file_rebuild(void* document) {
+    MenuMeals& menu_meals = static_cast<Menu*>(document)->meals;
     LineList meals[entry_columns];
-    for (int16_t column = 0; column < entry_columns; ++column) meals[column] = meal_line_list(column);
+    for (int16_t column = 0; column < entry_columns; ++column) meals[column] = meal_line_list(menu_meals, column);
     return foods_not_found_text(look_up_list_lines(meals, entry_columns));
 }

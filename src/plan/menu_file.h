@@ -11,15 +11,16 @@
 // block for it) and each line's name and quantity.
 struct MenuFileLines {
     int16_t last_line[entry_columns];
-    char names[entry_columns][entry_lines][sizeof(MealEntry::name)];
-    int16_t quantities[entry_columns][entry_lines];
+    char names[entry_columns][line_limit][sizeof(MealEntry::name)];
+    int16_t quantities[entry_columns][line_limit];
 };
 // Reads the first `count` bytes of a menu file. A value the file ends inside keeps the bytes it got, the
 // rest of it 0, as memory cleared before would.
 void menu_file_lines(const uint8_t* bytes, int count, MenuFileLines& lines);
 
-void menu_file_write(DosSafeFile* file);
+// The Menu document's row of the document kinds: `document` is a Menu.
+void menu_file_write(DosSafeFile* file, const void* document);
 // Takes the first `count` bytes of a menu file into the lines, which were cleared before.
-void menu_file_read(const uint8_t* bytes, int count);
+void menu_file_read(const uint8_t* bytes, int count, void* document);
 // Looks every line read up again in the food table; the message for foods not found, or nullptr.
-const char* menu_file_rebuild();
+const char* menu_file_rebuild(void* document);

@@ -2,7 +2,6 @@
 #include "plan/menu_lines.h"
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "documents/document_kinds.h"
@@ -11,18 +10,13 @@
 #include "platform/dos_files.h"
 
 void menu_lines_clear(MenuLines& menu, const char* name) {
-    std::memset(&menu, 0, sizeof menu);
+    menu.document = Menu{};
     std::snprintf(menu.name, sizeof menu.name, "%s", name ? name : "");
 }
 
 void menu_lines_from_meals(const MenuMeals& meals, const char* name, MenuLines& menu) {
     menu_lines_clear(menu, name);
-    for (int column = 0; column < entry_columns; ++column) {
-        int16_t last = meals.last_line[column];
-        menu.last_line[column] = last < 0 ? 0 : last >= entry_lines ? entry_lines - 1 : last;
-        for (int line = 0; line < entry_lines; ++line)
-            if (meals.blocks[line][column]) menu.lines[column][line] = *meals.blocks[line][column];
-    }
+    menu.document.meals = meals;
 }
 
 int16_t menu_lines_read(const char* name, MenuLines& menu, int16_t* not_found) {
@@ -37,19 +31,10 @@ int16_t menu_lines_read(const char* name, MenuLines& menu, int16_t* not_found) {
     bool unreadable = std::ferror(stream) != 0;
     std::fclose(stream);
     if (unreadable) return -1;
-    std::unique_ptr<MenuFileLines> file(new MenuFileLines);
-    menu_file_lines(bytes.get(), static_cast<int>(count), *file);
-    LineList lists[entry_columns];
-    for (int column = 0; column < entry_columns; ++column) {
-        menu.last_line[column] = file->last_line[column] < 0 ? 0 : file->last_line[column];
-        for (int line = 0; line < entry_lines; ++line) {
-            std::memcpy(menu.lines[column][line].name, file->names[column][line], sizeof(MealEntry::name));
-            menu.lines[column][line].quantity = file->quantities[column][line];
-            lists[column].lines[line] = &menu.lines[column][line];
-        }
-        lists[column].last_line = &menu.last_line[column];
-    }
-    int16_t missing = look_up_list_lines(lists, entry_columns);
+    menu_file_read(bytes.get(), static_cast<int>(count), &menu.document);
+    LineList meals[entry_columns];
+    for (int16_t column = 0; column < entry_columns; ++column) meals[column] = meal_line_list(menu.document.meals, column);
+    int16_t missing = look_up_list_lines(meals, entry_columns);
     if (not_found) *not_found = missing;
     return 0;
 }

@@ -9,13 +9,11 @@
 #include "plan/diet_plan.h"
 #include "plan/line_list.h"
 
-MealTotals meal_totals;
-
-void compute_meal_totals(int16_t meal) {
+void compute_meal_totals(MenuMeals& menu_meals, MealTotals& meal_totals, int16_t meal) {
     if (meal < 0 || meal >= meals) return;
     LineSums sums;
     clear_line_sums(sums);
-    add_list_to_sums(meal_line_list(meal), sums);
+    add_list_to_sums(meal_line_list(menu_meals, meal), sums);
     for (int group = 0; group < exchange_groups; ++group)
         meal_totals.exchange_units[meal][group] = held_u16(sums.exchange_units[group]);
     for (int part = 0; part < 3; ++part) meal_totals.pfc_grams[meal][part] = held_i32(sums.pfc_grams[part]);
@@ -33,16 +31,16 @@ void compute_meal_totals(int16_t meal) {
     }
 }
 
-int32_t day_actual_calories() {
+int32_t day_actual_calories(MenuMeals& menu_meals, MealTotals& meal_totals) {
     int64_t day = 0;
     for (int16_t meal = 0; meal < meals; ++meal) {
-        compute_meal_totals(meal);
+        compute_meal_totals(menu_meals, meal_totals, meal);
         day += meal_totals.calories;
     }
     return held_i32(day);
 }
 
-int32_t meal_plan_calories(DisplayForm form, int16_t meal) {
+int32_t meal_plan_calories(MealTotals& meal_totals, const DietPlan& diet_plan, DisplayForm form, int16_t meal) {
     if (meal < 0 || meal >= plan_rows) return meal_totals.plan_calories = 0;
     int64_t hundredths = 0;
     if (form == DisplayForm::pfc_grams) {
@@ -53,8 +51,4 @@ int32_t meal_plan_calories(DisplayForm form, int16_t meal) {
             hundredths += static_cast<int64_t>(diet_plan.exchange_units[meal][group]) * calories_per_exchange[group];
     }
     return meal_totals.plan_calories = held_i32(hundredths / 100);
-}
-
-void clear_menu_totals() {
-    meal_totals = MealTotals{};
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "nutrition/pfc_display.h"
+#include "plan/diet_plan.h"
+#include "plan/entry_blocks.h"
 
 constexpr int total_rows = 7;  // the six meals and the day
 constexpr int total_day_row = 6;
@@ -19,16 +21,11 @@ struct MealTotals {
     int32_t plan_calories;
 };
 
-extern MealTotals meal_totals;
-
 // Recomputes the meal's row of both tables and meal_totals.calories from its lines 0 to the last, then the
 // day row from the six meal rows as they stand.
-void compute_meal_totals(int16_t meal);
+void compute_meal_totals(MenuMeals& menu_meals, MealTotals& meal_totals, int16_t meal);
 // compute_meal_totals of all six meals; the sum of their calories.
-int32_t day_actual_calories();
+int32_t day_actual_calories(MenuMeals& menu_meals, MealTotals& meal_totals);
 // The planned calories of row `meal` (6: the day) of the diet plan's table of `form`, into
 // meal_totals.plan_calories.
-int32_t meal_plan_calories(DisplayForm form, int16_t meal);
-
-// Every total 0, as at program load and for a new menu.
-void clear_menu_totals();
+int32_t meal_plan_calories(MealTotals& meal_totals, const DietPlan& diet_plan, DisplayForm form, int16_t meal);

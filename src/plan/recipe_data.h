@@ -1,12 +1,12 @@
-// The recipe in memory: its lines, its number of servings, its totals and the food line of one serving.
+// The recipe in memory: its lines, its number of servings and its totals.
 #pragma once
 
 #include <cstdint>
 
 #include "fooditems/food_item.h"
 #include "fooditems/meal_entry.h"
+#include "plan/line_limit.h"
 
-constexpr int recipe_line_count = 50;
 constexpr int16_t servings_fewest = 1;
 constexpr int16_t servings_most = 99;
 
@@ -23,25 +23,19 @@ struct RecipeTotals {
 // The recipe being worked on.
 struct Recipe {
     // Lines 0 to last_line are the recipe; the lines above it are kept clear.
-    MealEntry lines[recipe_line_count];
+    MealEntry lines[line_limit];
     int16_t last_line;
     // The number of servings the recipe makes, 1 to 99, and the same number as the text that is edited
     // and saved.
-    int16_t servings;
-    char servings_text[3];
+    int16_t servings = 1;
+    char servings_text[3] = "1";
     RecipeTotals totals;
-    // One serving of the recipe as a line of items.asc (100 characters and a NUL).
-    char serving_item[item_record_length + 1];
 };
 
-extern Recipe recipe;
-
-// A new recipe: every line cleared with an empty name, one line, one serving, every total 0 and no
-// serving item.
-void recipe_reset();
+// A new recipe, Recipe{}: every line cleared with an empty name, one line, one serving, every total 0.
 
 // Servings outside 1 to 99 become 1 and "1".
-void servings_check();
+void servings_check(Recipe& recipe);
 // Servings from the decimal value of servings_text (no digits give 0), then checked; the text is
 // written again from the number, so the two always agree.
-void servings_from_text();
+void servings_from_text(Recipe& recipe);

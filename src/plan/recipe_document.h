@@ -3,8 +3,9 @@
 
 #include "documents/document_kinds.h"
 
-// Write, read, rebuild and reset of the recipe file, and the food of one serving added after a save.
-extern const DocumentKindRow recipe_document_row;
+// Write, read, rebuild and reset of the recipe file; the recipe screen adds the food of one serving after
+// a save.
+DocumentKindRow recipe_document_row();
 
 // The Recipe document's name (empty until it is named).
 const char* recipe_name();

@@ -10,8 +10,10 @@
 
 static constexpr int name_bytes = sizeof(MealEntry::name);
 
-void recipe_file_write(DosSafeFile* file) {
-    int16_t last = list_last_line(recipe_line_list());
+void recipe_file_write(DosSafeFile* file, const void* document) {
+    // The lines are only read here.
+    Recipe& recipe = *static_cast<Recipe*>(const_cast<void*>(document));
+    int16_t last = list_last_line(recipe_line_list(recipe));
     uint8_t head[recipe_file_head_bytes];
     std::memcpy(head, recipe.servings_text, 3);
     put_document_word(head + 3, last);
@@ -24,12 +26,13 @@ void recipe_file_write(DosSafeFile* file) {
     }
 }
 
-void recipe_file_read(const uint8_t* bytes, int count) {
+void recipe_file_read(const uint8_t* bytes, int count, void* document) {
+    Recipe& recipe = *static_cast<Recipe*>(document);
     DocumentReader reader{bytes, count, 0};
     read_document_bytes(reader, recipe.servings_text, 3);
-    servings_from_text();
+    servings_from_text(recipe);
     int16_t last = 0;
-    if (!read_document_word(reader, &last) || last < 0 || last >= recipe_line_count) return;
+    if (!read_document_word(reader, &last) || last < 0 || last >= line_limit) return;
     recipe.last_line = last;
     for (int16_t line = 0; line <= last; ++line) {
         MealEntry& entry = recipe.lines[line];
@@ -43,10 +46,11 @@ void recipe_file_read(const uint8_t* bytes, int count) {
     }
 }
 
-const char* recipe_file_rebuild() {
+const char* recipe_file_rebuild(void* document) {
+    Recipe& recipe = *static_cast<Recipe*>(document);
     // A load from within the recipe screen finds the food table open, and leaves it open.
-    LineList lines = recipe_line_list();
+    LineList lines = recipe_line_list(recipe);
     int16_t not_found = look_up_list_lines(&lines, 1);
-    compute_recipe_totals();
+    compute_recipe_totals(recipe);
     return foods_not_found_text(not_found);
 }

@@ -1,15 +1,14 @@
-// Whether a saved recipe's serving becomes a food of the table: the decision taken before the table is touched.
+// What decides whether a saved recipe's serving becomes a food of the table, before the table is touched.
 #pragma once
 
-#include <cstdint>
+#include "plan/recipe_data.h"
+#include "plan/serving_item.h"
 
-enum RecipeFoodChoice : int16_t {
-    recipe_food_add,   // the serving is to be written into the table
-    recipe_food_none,  // the recipe has no line: no food, and nothing to say
-    recipe_food_kept,  // no food is written; the message line says why
-};
+// Whether any line 0 to the last names something (blanks aside): a recipe without one makes no food.
+bool recipe_has_lines(const Recipe& recipe);
 
-// Builds the recipe's serving item under `name` and decides: a serving whose values do not fit the
-// record's fields is not added; a food of the same name that is not a recipe's serving is replaced only
-// when the user answers Y to the question on the message line.
-RecipeFoodChoice choose_recipe_food(const char* name);
+// Whether the record the serving would be written over is a food of its own rather than a recipe's
+// serving: a recipe's serving has "1" and "Serving" in the columns from the typical serving to the grams,
+// as the serving record holds them. Nothing is found when the table or its index cannot be read; the
+// save then reports that itself.
+bool replaces_another_food(const ServingRecord& serving);

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 
-// Recomputes recipe.totals from lines 0 to recipe.last_line. Each line adds its quantity times its
+#include "plan/recipe_data.h"
+
+// Recomputes the recipe's totals from lines 0 to its last line. Each line adds its quantity times its
 // per-measure value, truncated to hundredths; calories are added in hundredths and made whole once.
-void compute_recipe_totals();
+void compute_recipe_totals(Recipe& recipe);
 // The whole calories of one serving: the total calories divided by the servings.
-uint32_t calories_per_serving();
+uint32_t calories_per_serving(Recipe& recipe);

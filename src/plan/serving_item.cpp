@@ -7,31 +7,30 @@
 #include "fooditems/food_item.h"
 #include "fooditems/number_text.h"
 #include "nutrition/exchange_groups.h"
-#include "plan/recipe_data.h"
-#include "plan/recipe_totals.h"
 
 namespace {
 
 constexpr const char* serving_too_large = "9999";
 
-void place_text(int column, const char* text) {
+void place_text(ServingRecord& serving, int column, const char* text) {
     size_t length = std::strlen(text);
     if (length > static_cast<size_t>(item_width_number)) length = item_width_number;
-    std::memcpy(recipe.serving_item + column, text, length);
+    std::memcpy(serving.text + column, text, length);
 }
 
-// A whole number in a 4-character field; false when it is too long and 9999 stands in its place.
-bool place_whole(int column, uint64_t value) {
+// A whole number in a 4-character field; the record does not fit when it is too long and 9999 stands in
+// its place.
+void place_whole(ServingRecord& serving, int column, uint64_t value) {
     char text[24];
     std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(value));
     bool fits = std::strlen(text) <= static_cast<size_t>(item_width_number);
-    place_text(column, fits ? text : serving_too_large);
-    return fits;
+    place_text(serving, column, fits ? text : serving_too_large);
+    serving.fits &= fits;
 }
 
-// A value in hundredths, with one decimal when that fits the field, else its whole part; false when even
-// that is too long and 9999 stands in its place.
-bool place_hundredths(int column, uint32_t value) {
+// A value in hundredths, with one decimal when that fits the field, else its whole part; when even
+// that is too long (the record then does not fit) and 9999 stands in its place.
+void place_hundredths(ServingRecord& serving, int column, uint32_t value) {
     char text[16];
     format_number(value, text);
     bool fits = true;
@@ -41,13 +40,13 @@ bool place_hundredths(int column, uint32_t value) {
         fits = std::strlen(text) <= static_cast<size_t>(item_width_number);
         if (!fits) std::strcpy(text, serving_too_large);
     }
-    place_text(column, text);
-    return fits;
+    place_text(serving, column, text);
+    serving.fits &= fits;
 }
 
 // The group with the largest total: Meat, or Milk when it is above Meat; then each group in turn that
 // is above the choice so far.
-int primary_group() {
+int primary_group(const Recipe& recipe) {
     const uint16_t* eu = recipe.totals.eu;
     int choice = eu[group_milk] > eu[group_meat] ? group_milk : group_meat;
     for (int group = group_vegetable; group < exchange_groups; ++group)
@@ -56,37 +55,39 @@ int primary_group() {
 }
 
 // The weight of one serving in whole grams.
-uint64_t serving_grams() {
+uint64_t serving_grams(const Recipe& recipe, uint64_t servings) {
     int64_t grams = 0;
-    int16_t last = recipe.last_line < recipe_line_count ? recipe.last_line : recipe_line_count - 1;
+    int16_t last = recipe.last_line < line_limit ? recipe.last_line : line_limit - 1;
     for (int16_t line = 0; line <= last; ++line) {
         const MealEntry& entry = recipe.lines[line];
         grams += static_cast<int64_t>(static_cast<uint16_t>(entry.grams)) * entry.quantity / 100;
     }
     if (grams < 0) return 0;
-    return static_cast<uint64_t>(grams) / static_cast<uint64_t>(recipe.servings);
+    return static_cast<uint64_t>(grams) / servings;
 }
 
 }  // namespace
 
-bool build_serving_item(const char* name) {
-    servings_check();
-    uint32_t per = static_cast<uint32_t>(recipe.servings);
-    std::memset(recipe.serving_item, ' ', item_record_length);
-    recipe.serving_item[item_record_length] = '\0';
+ServingRecord serving_record_of(const Recipe& recipe, const char* name) {
+    bool counted = recipe.servings >= servings_fewest && recipe.servings <= servings_most;
+    uint32_t per = counted ? static_cast<uint32_t>(recipe.servings) : 1;
+    ServingRecord serving;
+    std::memset(serving.text, ' ', item_record_length);
+    serving.text[item_record_length] = '\0';
+    serving.fits = true;
     size_t name_length = std::strlen(name);
     if (name_length > static_cast<size_t>(item_width_name)) name_length = item_width_name;
-    std::memcpy(recipe.serving_item + item_column_name, name, name_length);
-    recipe.serving_item[item_column_typical_serving] = '1';
-    std::memcpy(recipe.serving_item + item_column_measure, "Serving", 7);
-    bool fits = place_whole(item_column_calories, calories_per_serving());
-    fits &= place_hundredths(item_column_protein, recipe.totals.protein / per);
-    fits &= place_hundredths(item_column_fat, recipe.totals.fat / per);
-    fits &= place_hundredths(item_column_carbohydrate, recipe.totals.carbohydrate / per);
+    std::memcpy(serving.text + item_column_name, name, name_length);
+    serving.text[item_column_typical_serving] = '1';
+    std::memcpy(serving.text + item_column_measure, "Serving", 7);
+    place_whole(serving, item_column_calories, recipe.totals.calories / per);
+    place_hundredths(serving, item_column_protein, recipe.totals.protein / per);
+    place_hundredths(serving, item_column_fat, recipe.totals.fat / per);
+    place_hundredths(serving, item_column_carbohydrate, recipe.totals.carbohydrate / per);
     for (int group = 0; group < exchange_groups; ++group)
-        fits &= place_hundredths(item_column_eu + 5 * group, recipe.totals.eu[group] / per);
-    fits &= place_whole(item_column_grams, serving_grams());
-    std::memcpy(recipe.serving_item + item_column_primary_eu, exchange_group_codes[primary_group()],
+        place_hundredths(serving, item_column_eu + 5 * group, recipe.totals.eu[group] / per);
+    place_whole(serving, item_column_grams, serving_grams(recipe, per));
+    std::memcpy(serving.text + item_column_primary_eu, exchange_group_codes[primary_group(recipe)],
                 item_width_primary_eu);
-    return fits;
+    return serving;
 }

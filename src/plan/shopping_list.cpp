@@ -106,9 +106,9 @@ void build_shopping_list(const MenuLines* menus, int count, const ShoppingSource
     for (gathering.menu = 0; gathering.menu < count; ++gathering.menu) {
         const MenuLines& menu = menus[gathering.menu];
         for (int meal = 0; meal < meals; ++meal) {
-            int16_t last = std::min<int16_t>(std::max<int16_t>(menu.last_line[meal], 0), entry_lines - 1);
+            int16_t last = std::min<int16_t>(std::max<int16_t>(menu_last_line(menu, meal), 0), line_limit - 1);
             for (int16_t line = 0; line <= last; ++line)
-                add_line(gathering, menu.lines[meal][line], menu.lines[meal][line].quantity, 0);
+                add_line(gathering, menu_line(menu, meal, line), menu_line(menu, meal, line).quantity, 0);
         }
     }
     std::stable_sort(list.foods.begin(), list.foods.end(), listed_before);

@@ -19,9 +19,9 @@ DayFigures menu_day_figures(const MenuLines& menu) {
     for (int meal = 0; meal < meals; ++meal) {
         LineSums sums;
         clear_line_sums(sums);
-        int16_t last = menu.last_line[meal];
-        if (last >= entry_lines) last = entry_lines - 1;
-        for (int16_t line = 0; line <= last; ++line) add_line_to_sums(menu.lines[meal][line], sums);
+        int16_t last = menu_last_line(menu, meal);
+        if (last >= line_limit) last = line_limit - 1;
+        for (int16_t line = 0; line <= last; ++line) add_line_to_sums(menu_line(menu, meal, line), sums);
         for (int group = 0; group < exchange_groups; ++group) units[group] += held_u16(sums.exchange_units[group]);
         for (int part = 0; part < 3; ++part) grams[part] += held_i32(sums.pfc_grams[part]);
         calories += held_i32(sums.calories / 100);

@@ -20,7 +20,6 @@ int16_t compare_meal = compare_none;
 
 const char* compare_meal_label(int16_t meal) { return meal == compare_none ? "NONE     " : meal_labels[meal]; }
 
-bool recipe_meal_help_shown = false;
 
 namespace {
 
@@ -41,13 +40,13 @@ const char* const meal_help_lines[] = {
 };
 const HelpBox meal_help = {14, 13, 20, 65, 15, 14, meal_help_lines, 5};
 
-void show_servings_line() {
+void show_servings_line(Recipe& recipe) {
     put_text("F6: Number Servings = ", servings_row, servings_label_column, 0, attribute_body, screen_last_column);
     put_text("  ", servings_row, servings_column, 0, attribute_body, screen_last_column);
     put_text(recipe.servings_text, servings_row, servings_column, 0, attribute_body, screen_last_column);
 }
 
-void show_meal_list() {
+void show_meal_list(Recipe& recipe) {
     put_text(" Recipe:", recipe_name_row, meal_list_column, 0, attribute_body, screen_last_column);
     put_text(recipe_name(), recipe_name_row, recipe_name_column, 0, attribute_body, screen_last_column);
     put_text(cp437("┌──────────┐"), 5, meal_list_column, 0, attribute_body, screen_last_column);
@@ -57,7 +56,7 @@ void show_meal_list() {
         put_text(compare_meal_label(meal), static_cast<int16_t>(meal_first_row + 2 * meal), meal_list_column + 1, 0,
                  attribute_body, screen_last_column);
     put_text(cp437("└──────────┘"), 20, meal_list_column, 0, attribute_body, screen_last_column);
-    show_servings_line();
+    show_servings_line(recipe);
 }
 
 void show_meal_label(uint16_t attribute) {
@@ -73,16 +72,16 @@ void clear_body() {
 }
 
 // Without a diet there is nothing to compare with: the servings, then ENTER.
-ScreenEnd confirm_servings() {
+ScreenEnd confirm_servings(Recipe& recipe) {
     compare_meal = compare_none;
     for (;;) {
-        show_servings_line();
+        show_servings_line(recipe);
         put_text("    Press ENTER if ok ", 16, servings_label_column, 0, attribute_body, screen_last_column);
         int key = read_key();
         if (key == key_enter) return screen_go_on;
         if (key == key_escape) return screen_back;
         if (key == key_f6)
-            servings_dialog();
+            servings_dialog(recipe);
         else
             alarm();
     }
@@ -90,7 +89,7 @@ ScreenEnd confirm_servings() {
 
 // The meal list of a loaded diet; switch_to the choice after a confirmed function key, stay when the
 // screen starts again.
-ScreenEnd pick_meal() {
+ScreenEnd pick_meal(Recipe& recipe) {
     for (;;) {
         show_meal_label(attribute_field);
         int key = read_key();
@@ -112,8 +111,8 @@ ScreenEnd pick_meal() {
             case key_escape:
                 return screen_back;
             case key_f6:
-                servings_dialog();
-                show_servings_line();
+                servings_dialog(recipe);
+                show_servings_line(recipe);
                 continue;
             default:
                 break;
@@ -132,21 +131,21 @@ ScreenEnd pick_meal() {
 
 }  // namespace
 
-ScreenEnd choose_compare_meal() {
+ScreenEnd choose_compare_meal(Recipe& recipe, bool& help_shown) {
     for (;;) {
         clear_body();
-        show_servings_line();
+        show_servings_line(recipe);
         ScreenEnd result;
         if (!documents[kind_diet].loaded) {
-            result = confirm_servings();
+            result = confirm_servings(recipe);
         } else {
-            show_meal_list();
-            if (!recipe_meal_help_shown) {
-                show_help_once(meal_help, recipe_meal_help_shown);
+            show_meal_list(recipe);
+            if (!help_shown) {
+                show_help_once(meal_help, help_shown);
                 clear_body();
-                show_meal_list();
+                show_meal_list(recipe);
             }
-            result = pick_meal();
+            result = pick_meal(recipe);
             if (result.ending == Ending::stay) continue;
         }
         clear_body();
@@ -156,5 +155,4 @@ ScreenEnd choose_compare_meal() {
 
 void compare_meal_reset() {
     compare_meal = compare_none;
-    recipe_meal_help_shown = false;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "choices/screen_end.h"
+#include "plan/recipe_data.h"
 
 constexpr int16_t compare_none = 6;  // no meal: the plan's whole-day row
 
@@ -12,12 +13,11 @@ extern int16_t compare_meal;
 // The 9-character label of a meal the recipe may be compared with: the Menu's, "NONE     " for compare_none.
 const char* compare_meal_label(int16_t meal);
 
-// Whether the meal-choice help was shown in this run.
-extern bool recipe_meal_help_shown;
 
 // The meal choice (with a loaded diet) or the servings prompt (without one); F6 sets the servings. Ends
-// go_on with the meal chosen in compare_meal, back for ESC, or switch_to a MainChoice.
-ScreenEnd choose_compare_meal();
+// go_on with the meal chosen in compare_meal, back for ESC, or switch_to a MainChoice. The help box is
+// shown the first time, when `help_shown` is not set yet.
+ScreenEnd choose_compare_meal(Recipe& recipe, bool& help_shown);
 
-// The meal-choice help not shown yet, and compare_meal NONE, as at program load.
+// compare_meal NONE, as at program load.
 void compare_meal_reset();

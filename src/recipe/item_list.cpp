@@ -5,24 +5,25 @@
 #include "plan/line_list.h"
 #include "plan/recipe_document.h"
 #include "plan/recipe_totals.h"
-#include "plan/serving_item.h"
 #include "recipe/compare_meal.h"
 #include "recipe/recipe_view.h"
 
-bool recipe_item_help_shown = false;
-
 namespace {
 
-void draw_compared_meal(DisplayForm form) { draw_recipe_screen(form, compare_meal); }
+DayWork& work_of(void* context) { return *static_cast<DayWork*>(context); }
 
-// A function key's document menu may save the recipe, and with it the food of one serving.
-void build_serving() { build_serving_item(recipe_name()); }
+void draw_compared_meal(void* work, DisplayForm form) {
+    draw_recipe_screen(work_of(work).diet.plan, form, compare_meal);
+}
+
+void show_totals(void* work, DisplayForm form) { show_recipe_totals(work_of(work).recipe, form); }
+
+void compute_totals(void* work) { compute_recipe_totals(work_of(work).recipe); }
 
 }  // namespace
 
-ScreenEnd item_list() {
-    return line_editor({recipe_line_list(), "Max of 50 items/recipe..", &recipe_item_help_shown, draw_compared_meal,
-                        show_recipe_totals, compute_recipe_totals, recipe_changed, build_serving});
+ScreenEnd item_list(DayWork& work) {
+    return line_editor({recipe_line_list(work.recipe), &work.display_form, "Max of 50 items/recipe..",
+                        &work.help_shown.recipe_items, &work, draw_compared_meal, show_totals, compute_totals, recipe_changed, nullptr});
 }
 
-void item_list_reset() { recipe_item_help_shown = false; }

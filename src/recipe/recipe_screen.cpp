@@ -4,31 +4,26 @@
 #include "choices/main_choice.h"
 #include "fooditems/item_file.h"
 #include "plan/recipe_document.h"
-#include "plan/serving_item.h"
 #include "recipe/compare_meal.h"
 #include "recipe/item_list.h"
 #include "screen/bios_call.h"
 #include "screen/frame.h"
 
-ScreenEnd recipe_screen() {
+ScreenEnd recipe_screen(DayWork& work) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_recipe);
     open_item_file();
     compare_meal = compare_none;
     ScreenEnd result;
     for (;;) {
-        result = choose_compare_meal();
+        result = choose_compare_meal(work.recipe, work.help_shown.recipe_meal);
         if (result.ending != Ending::go_on) break;
-        result = item_list();
+        result = item_list(work);
         if (result.ending == Ending::switch_to) break;
     }
-    build_serving_item(recipe_name());
     close_item_file();
     hide_cursor();
     return result;
 }
 
-void recipe_screen_reset() {
-    compare_meal_reset();
-    item_list_reset();
-}
+void recipe_screen_reset() { compare_meal_reset(); }

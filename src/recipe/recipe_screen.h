@@ -2,9 +2,10 @@
 #pragma once
 
 #include "choices/screen_end.h"
+#include "plan/day_work.h"
 
 // back to the main menu, or switch_to the MainChoice to go straight on to.
-ScreenEnd recipe_screen();
+ScreenEnd recipe_screen(DayWork& work);
 
 // The help boxes not shown yet, as at program load.
 void recipe_screen_reset();

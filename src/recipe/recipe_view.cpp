@@ -36,8 +36,8 @@ int32_t shown_grams(uint32_t grams) { return grams > INT32_MAX ? INT32_MAX : sta
 
 }  // namespace
 
-void draw_recipe_screen(DisplayForm form, int16_t meal) {
-    show_meal_frame(form, meal);
+void draw_recipe_screen(const DietPlan& plan, DisplayForm form, int16_t meal) {
+    show_meal_frame(plan, form, meal);
     fill_rect(recipe_name_row, 3, recipe_name_row, 23, attribute_body);
     put_text("Recipe:", recipe_name_row, 3, 0, attribute_body, 23);
     put_text(recipe_name(), recipe_name_row, 11, 0, attribute_body, 23);
@@ -46,9 +46,9 @@ void draw_recipe_screen(DisplayForm form, int16_t meal) {
     put_text("Cals  Total:        /Serv:       #Srv:   ", meal_calories_row, 4, 0, attribute_body, calories_last_column);
 }
 
-void show_recipe_totals(DisplayForm form) {
+void show_recipe_totals(Recipe& recipe, DisplayForm form) {
     show_calories(recipe.totals.calories, calories_total_column);
-    show_calories(calories_per_serving(), calories_serving_column);
+    show_calories(calories_per_serving(recipe), calories_serving_column);
     put_text("  ", meal_calories_row, calories_servings_column, 0, attribute_body, calories_last_column);
     put_text(recipe.servings_text, meal_calories_row, calories_servings_column, 0, attribute_body,
              calories_last_column);

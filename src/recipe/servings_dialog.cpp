@@ -15,23 +15,30 @@ namespace {
 constexpr PopUp servings_box = pop_up({5, 4, 7, 63}, 1);
 constexpr int16_t prompt_row_in_box = 6, prompt_column = 6, servings_column = 38, servings_width = 2;
 
+// The recipe whose servings are typed, and its servings before.
+struct ServingsTyped {
+    Recipe* recipe;
+    int16_t before;
+};
+
 // The servings typed, taken into the recipe as leaving the box takes them (or the program ends in it).
-void apply_servings(void* before) {
-    servings_from_text();
-    if (recipe.servings != *static_cast<int16_t*>(before)) recipe_changed();
+void apply_servings(void* typed) {
+    ServingsTyped& servings = *static_cast<ServingsTyped*>(typed);
+    servings_from_text(*servings.recipe);
+    if (servings.recipe->servings != servings.before) recipe_changed();
 }
 
 }  // namespace
 
-void servings_dialog() {
-    servings_check();
-    int16_t before = recipe.servings;
-    static uint8_t under_box[rect_bytes(servings_box.under)];
+void servings_dialog(Recipe& recipe) {
+    servings_check(recipe);
+    uint8_t under_box[rect_bytes(servings_box.under)];
     open_pop_up(servings_box, under_box);
     put_text("Number of Servings this recipe:", prompt_row_in_box, prompt_column, 0, attribute_box, screen_last_column);
+    ServingsTyped typed{&recipe, recipe.servings};
     edit_field({prompt_row_in_box, servings_column, servings_width}, recipe.servings_text, FieldType::whole,
-               {apply_servings, &before});
-    apply_servings(&before);
+               {apply_servings, &typed});
+    apply_servings(&typed);
     close_pop_up(servings_box, under_box);
     hide_cursor();
 }

@@ -2,8 +2,7 @@
 #include "reports/diet_report.h"
 
 #include "documents/documents.h"
-#include "plan/diet_basis.h"
-#include "plan/diet_plan.h"
+#include "plan/diet.h"
 #include "reports/meal_tables.h"
 #include "reports/print_text.h"
 #include "reports/report_line.h"
@@ -16,7 +15,7 @@ void add_letter(ReportLine& line, char letter) {
     line_add(line, text);
 }
 
-int16_t print_basis() {
+int16_t print_basis(const DietBasis& diet_basis) {
     ReportLine line;
     line_start(line);
     line_add(line, "AGE: ");
@@ -42,19 +41,19 @@ int16_t print_basis() {
     return print_text(line.text, 1);
 }
 
-int16_t print_plan() {
+int16_t print_plan(const DietPlan& diet_plan) {
     if (print_meal_tables(diet_plan.exchange_units, diet_plan.pfc_grams, " ")) return print_given_up;
     return print_text("\n", 1);
 }
 
 }  // namespace
 
-int16_t print_diet_report() {
+int16_t print_diet_report(const Diet& diet) {
     ReportLine title;
     line_start(title);
     line_add(title, "Diet ");
     line_add(title, documents[kind_diet].name);
-    if (print_text(title.text, 1) || print_text("\nBASIS\n", 1) || print_basis() || print_text("\nDiet\n", 1))
+    if (print_text(title.text, 1) || print_text("\nBASIS\n", 1) || print_basis(diet.basis) || print_text("\nDiet\n", 1))
         return print_given_up;
-    return print_plan();
+    return print_plan(diet.plan);
 }

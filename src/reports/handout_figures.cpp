@@ -7,8 +7,7 @@
 #include "documents/documents.h"
 #include "fooditems/number_text.h"
 #include "nutrition/exchange_groups.h"
-#include "plan/diet_basis.h"
-#include "plan/diet_plan.h"
+#include "plan/diet.h"
 #include "plan/line_list.h"
 #include "plan/menu_totals.h"
 #include "plan/recipe_data.h"
@@ -17,8 +16,8 @@
 #include "reports/fractions.h"
 #include "reports/item_lines.h"
 
-const char* const handout_group_names[6] = {"Milk", "Vegetable", "Fruit", "Bread", "Meat", "Fat"};
-const char* const handout_meal_names[7] = {"Breakfast", "Morning snack", "Lunch", "Afternoon snack",
+const char handout_group_names[6][10] = {"Milk", "Vegetable", "Fruit", "Bread", "Meat", "Fat"};
+const char handout_meal_names[7][16] = {"Breakfast", "Morning snack", "Lunch", "Afternoon snack",
                                            "Supper", "Bedtime", "The day"};
 
 namespace {
@@ -34,7 +33,7 @@ void copy_field(const char* field, size_t field_size, char* text, size_t size) {
 
 }  // namespace
 
-int32_t handout_meal_plan_calories(int row) {
+int32_t handout_meal_plan_calories(const DietPlan& diet_plan, int row) {
     int64_t hundredths = 0;
     for (int group = 0; group < exchange_groups; ++group)
         hundredths += static_cast<int64_t>(diet_plan.exchange_units[row][group]) * calories_per_exchange[group];
@@ -62,19 +61,19 @@ void handout_line_amount(const MealEntry& entry, char* text, size_t size) {
     std::snprintf(text, size, measure[0] ? "%s %s" : "%s", amount, measure);
 }
 
-void gather_menu_handout(MenuHandout& handout) {
+void gather_menu_handout(Menu& menu, const Diet& diet, MenuHandout& handout) {
     handout = MenuHandout{};
     for (int16_t meal = 0; meal < meals; ++meal) {
         HandoutMeal& row = handout.rows[meal];
-        compute_meal_totals(meal);
-        row.actual_calories = meal_totals.calories;
-        row.planned_calories = handout_meal_plan_calories(meal);
-        const LineList list = meal_line_list(meal);
+        compute_meal_totals(menu, meal);
+        row.actual_calories = menu.totals.calories;
+        row.planned_calories = handout_meal_plan_calories(diet.plan, meal);
+        const LineList list = meal_line_list(menu.meals, meal);
         for (int16_t line = 0; line <= list_last_line(list); ++line)
-            if (list.lines[line] && !entry_is_empty(*list.lines[line])) ++row.foods;
+            if (!entry_is_empty(*list.lines[line])) ++row.foods;
     }
     HandoutMeal& day = handout.rows[total_day_row];
-    day.planned_calories = handout_day_plan_calories();
+    day.planned_calories = handout_day_plan_calories(diet.basis);
     for (int16_t meal = 0; meal < meals; ++meal) {
         day.actual_calories = held_i32(static_cast<int64_t>(day.actual_calories) + handout.rows[meal].actual_calories);
         day.foods = static_cast<int16_t>(day.foods + handout.rows[meal].foods);
@@ -82,11 +81,11 @@ void gather_menu_handout(MenuHandout& handout) {
     for (int row = 0; row < total_rows; ++row) {
         HandoutMeal& meal = handout.rows[row];
         for (int group = 0; group < exchange_groups; ++group) {
-            meal.planned_units[group] = diet_plan.exchange_units[row][group];
-            meal.actual_units[group] = meal_totals.exchange_units[row][group];
+            meal.planned_units[group] = diet.plan.exchange_units[row][group];
+            meal.actual_units[group] = menu.totals.exchange_units[row][group];
         }
-        meal.planned_carbohydrate = diet_plan.pfc_grams[row][2];
-        meal.actual_carbohydrate = meal_totals.pfc_grams[row][2];
+        meal.planned_carbohydrate = diet.plan.pfc_grams[row][2];
+        meal.actual_carbohydrate = menu.totals.pfc_grams[row][2];
     }
 }
 
@@ -97,7 +96,7 @@ bool handout_meal_shown(const HandoutMeal& meal) {
     return false;
 }
 
-int32_t handout_day_plan_calories() {
+int32_t handout_day_plan_calories(const DietBasis& diet_basis) {
     return diet_basis.input_calories > 0 ? diet_basis.input_calories : diet_basis.suggested_calories;
 }
 
@@ -109,11 +108,11 @@ void handout_heading(int16_t kind, HandoutHeading& heading) {
         std::snprintf(heading.second, sizeof heading.second, "Diet: %s", documents[kind_diet].name);
 }
 
-void gather_serving(ServingFigures& serving) {
-    compute_recipe_totals();
-    servings_check();
+void gather_serving(Recipe& recipe, ServingFigures& serving) {
+    compute_recipe_totals(recipe);
+    servings_check(recipe);
     const uint32_t count = static_cast<uint32_t>(recipe.servings);
-    serving.calories = calories_per_serving();
+    serving.calories = calories_per_serving(recipe);
     serving.grams[0] = recipe.totals.protein / count;
     serving.grams[1] = recipe.totals.fat / count;
     serving.grams[2] = recipe.totals.carbohydrate / count;
@@ -139,7 +138,7 @@ void grams_text(uint32_t hundredths, char* text, size_t size) {
 }
 
 void handout_date_text(char* text, size_t size) {
-    static const char* const month_names[12] = {"January", "February", "March",     "April",   "May",      "June",
+    static const char month_names[12][10] = {"January", "February", "March",     "April",   "May",      "June",
                                                 "July",    "August",   "September", "October", "November", "December"};
     DosDate today = dos_get_date();
     const char* month = today.month >= 1 && today.month <= 12 ? month_names[today.month - 1] : "";

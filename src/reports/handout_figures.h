@@ -6,6 +6,9 @@
 #include <cstdint>
 
 #include "fooditems/meal_entry.h"
+#include "plan/diet.h"
+#include "plan/menu.h"
+#include "plan/recipe_data.h"
 
 // One meal of the menu (or, for row 6, the whole day) against the diet's plan.
 struct HandoutMeal {
@@ -23,7 +26,7 @@ struct HandoutMeal {
 struct MenuHandout {
     HandoutMeal rows[7];
 };
-void gather_menu_handout(MenuHandout& handout);
+void gather_menu_handout(Menu& menu, const Diet& diet, MenuHandout& handout);
 
 // A meal is left out of a handout when it has no foods and nothing planned.
 bool handout_meal_shown(const HandoutMeal& meal);
@@ -36,9 +39,9 @@ void handout_line_name(const MealEntry& entry, char* name, size_t size);
 void handout_line_amount(const MealEntry& entry, char* text, size_t size);
 
 // The calories a meal's planned exchange units give (row 0 to 6 of the diet plan).
-int32_t handout_meal_plan_calories(int row);
+int32_t handout_meal_plan_calories(const DietPlan& diet_plan, int row);
 // The calories planned for a day: the diet's own figure when one was typed, else the suggested one.
-int32_t handout_day_plan_calories();
+int32_t handout_day_plan_calories(const DietBasis& diet_basis);
 // The heading of a document's handout: its title ("Menu for MONDAY") and, for a menu while a diet is
 // loaded, a second line naming the diet ("Diet: JANE"; empty otherwise).
 struct HandoutHeading {
@@ -54,7 +57,7 @@ struct ServingFigures {
     uint16_t units[6];  // hundredths of an exchange unit
 };
 // The recipe's totals computed from its lines, and one serving of them.
-void gather_serving(ServingFigures& serving);
+void gather_serving(Recipe& recipe, ServingFigures& serving);
 
 // Exchange units as the screens show them, one decimal, and "-" for none.
 void exchange_text(uint16_t hundredths, char* text, size_t size);
@@ -63,5 +66,5 @@ void grams_text(uint32_t hundredths, char* text, size_t size);
 // The date as a client reads it: "20 December 2026".
 void handout_date_text(char* text, size_t size);
 // The names of the groups and meals as a handout writes them.
-extern const char* const handout_group_names[6];
-extern const char* const handout_meal_names[7];
+extern const char handout_group_names[6][10];
+extern const char handout_meal_names[7][16];

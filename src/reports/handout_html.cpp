@@ -4,7 +4,7 @@
 
 #include "documents/documents.h"
 #include "nutrition/exchange_groups.h"
-#include "plan/diet_plan.h"
+#include "plan/diet.h"
 #include "plan/line_list.h"
 #include "plan/menu_totals.h"
 #include "plan/recipe_data.h"
@@ -33,7 +33,7 @@ const char* const page_style =
 constexpr int chart_bar_area = 100;
 constexpr int chart_base = 112;
 
-const char* const chart_group_labels[6] = {"Milk", "Veg", "Fruit", "Bread", "Meat", "Fat"};
+const char chart_group_labels[6][6] = {"Milk", "Veg", "Fruit", "Bread", "Meat", "Fat"};
 
 void write_bar(DosSafeFile& file, const char* kind, int x, uint32_t value, uint32_t scale, const char* group,
                const char* whose) {
@@ -132,7 +132,7 @@ void write_food_row(DosSafeFile& file, const MealEntry& entry) {
 void write_food_rows(DosSafeFile& file, const LineList& list) {
     for (int16_t line = 0; line <= list_last_line(list); ++line) {
         const MealEntry* entry = list.lines[line];
-        if (entry && !entry_is_empty(*entry)) write_food_row(file, *entry);
+        if (!entry_is_empty(*entry)) write_food_row(file, *entry);
     }
 }
 
@@ -170,9 +170,9 @@ void write_calories_and_carbohydrate(DosSafeFile& file, const HandoutMeal& meal)
                 meal.planned_calories, actual, planned);
 }
 
-void write_menu_page(DosSafeFile& file) {
+void write_menu_page(Menu& menu, const Diet& diet, DosSafeFile& file) {
     MenuHandout handout;
-    gather_menu_handout(handout);
+    gather_menu_handout(menu, diet, handout);
     write_head(file, kind_menu);
     for (int16_t meal = 0; meal < meals; ++meal) {
         const HandoutMeal& figures = handout.rows[meal];
@@ -182,7 +182,7 @@ void write_menu_page(DosSafeFile& file) {
             page_markup(file, "<p>No foods in this meal.</p>");
         } else {
             page_markup(file, food_table_head);
-            write_food_rows(file, meal_line_list(meal));
+            write_food_rows(file, meal_line_list(menu.meals, meal));
             page_markup(file, "</table>");
         }
         write_calories_and_carbohydrate(file, figures);
@@ -201,15 +201,15 @@ void write_menu_page(DosSafeFile& file) {
     write_foot(file);
 }
 
-void write_diet_page(DosSafeFile& file) {
+void write_diet_page(const Diet& diet, DosSafeFile& file) {
     write_head(file, kind_diet);
     page_format(file, "<p>Calories for the day: %d</p>\n<section><div><h2>Exchanges per meal</h2><table>",
-                handout_day_plan_calories());
+                handout_day_plan_calories(diet.basis));
     write_group_head(file, "Meal");
     page_markup(file, "</tr>");
     for (int row = 0; row < plan_rows; ++row) {
         page_format(file, "<tr><td>%s</td>", handout_meal_names[row]);
-        write_group_cells(file, diet_plan.exchange_units[row]);
+        write_group_cells(file, diet.plan.exchange_units[row]);
         page_markup(file, "</tr>");
     }
     page_markup(file, "</table></div></section>\n<section><div><h2>Grams per meal</h2><table><tr><th>Meal</th>"
@@ -219,25 +219,25 @@ void write_diet_page(DosSafeFile& file) {
         page_format(file, "<tr><td>%s</td>", handout_meal_names[row]);
         for (int part = 0; part < 3; ++part) {
             char grams[16];
-            int32_t value = diet_plan.pfc_grams[row][part];
+            int32_t value = diet.plan.pfc_grams[row][part];
             grams_text(static_cast<uint32_t>(value > 0 ? value : 0), grams, sizeof grams);
             page_format(file, "<td class=\"n\">%s</td>", grams);
         }
         page_format(file, "<td class=\"n\">%d</td></tr>",
-                    row == plan_total_row ? handout_day_plan_calories() : handout_meal_plan_calories(row));
+                    row == plan_total_row ? handout_day_plan_calories(diet.basis) : handout_meal_plan_calories(diet.plan, row));
     }
     page_markup(file, "</table></div></section>\n");
     write_foot(file);
 }
 
-void write_recipe_page(DosSafeFile& file) {
+void write_recipe_page(Recipe& recipe, DosSafeFile& file) {
     ServingFigures serving;
-    gather_serving(serving);
+    gather_serving(recipe, serving);
     write_head(file, kind_recipe);
     page_format(file, recipe.servings == 1 ? "<p>Makes %d serving.</p>\n" : "<p>Makes %d servings.</p>\n", recipe.servings);
     page_markup(file, "<section><div>");
     page_markup(file, food_table_head);
-    write_food_rows(file, recipe_line_list());
+    write_food_rows(file, recipe_line_list(recipe));
     page_format(file, "</table><p>Calories in all: %u</p></div></section>\n", recipe.totals.calories);
     char grams[3][16];
     for (int part = 0; part < 3; ++part) grams_text(serving.grams[part], grams[part], sizeof grams[part]);
@@ -254,14 +254,14 @@ void write_recipe_page(DosSafeFile& file) {
 
 }  // namespace
 
-int16_t write_handout_page(int16_t kind, char* file_name, size_t size) {
+int16_t write_handout_page(DayWork& work, int16_t kind, char* file_name, size_t size) {
     std::snprintf(file_name, size, "%s.html", documents[kind].name[0] ? documents[kind].name : "KORVALE");
     DosSafeFile file;
     if (dos_safe_create(file_name, &file) != 0) return -1;
     switch (kind) {
-    case kind_diet: write_diet_page(file); break;
-    case kind_menu: write_menu_page(file); break;
-    default: write_recipe_page(file); break;
+    case kind_diet: write_diet_page(work.diet, file); break;
+    case kind_menu: write_menu_page(work.menu, work.diet, file); break;
+    default: write_recipe_page(work.recipe, file); break;
     }
     return dos_safe_commit(&file) == 0 ? 0 : -1;
 }

@@ -4,7 +4,7 @@
 
 #include "documents/documents.h"
 #include "nutrition/exchange_groups.h"
-#include "plan/diet_plan.h"
+#include "plan/diet.h"
 #include "plan/line_list.h"
 #include "plan/menu_totals.h"
 #include "plan/recipe_data.h"
@@ -96,7 +96,7 @@ int16_t print_food(const MealEntry& entry) {
 int16_t print_foods(const LineList& list) {
     for (int16_t line = 0; line <= list_last_line(list); ++line) {
         const MealEntry* entry = list.lines[line];
-        if (entry && !entry_is_empty(*entry) && print_food(*entry)) return print_given_up;
+        if (!entry_is_empty(*entry) && print_food(*entry)) return print_given_up;
     }
     return 0;
 }
@@ -120,13 +120,13 @@ int16_t print_exchanges(const HandoutMeal& meal) {
     return handout_line("");
 }
 
-int16_t print_handout_meal(int16_t meal, const HandoutMeal& figures) {
+int16_t print_handout_meal(Menu& menu, int16_t meal, const HandoutMeal& figures) {
     if (page_break_before(figures.foods + 8)) return print_given_up;
     if (handout_line(handout_meal_names[meal])) return print_given_up;
     if (figures.foods == 0) {
         if (handout_line("  No foods in this meal.")) return print_given_up;
     } else {
-        if (print_food_heading() || print_foods(meal_line_list(meal))) return print_given_up;
+        if (print_food_heading() || print_foods(meal_line_list(menu.meals, meal))) return print_given_up;
     }
     if (print_calories_and_carbohydrate(figures)) return print_given_up;
     return print_exchanges(figures);
@@ -134,28 +134,28 @@ int16_t print_handout_meal(int16_t meal, const HandoutMeal& figures) {
 
 }  // namespace
 
-int16_t print_menu_handout() {
+int16_t print_menu_handout(Menu& menu, const Diet& diet) {
     MenuHandout handout;
-    gather_menu_handout(handout);
+    gather_menu_handout(menu, diet, handout);
     if (print_heading(kind_menu)) return print_given_up;
     for (int16_t meal = 0; meal < meals; ++meal)
-        if (handout_meal_shown(handout.rows[meal]) && print_handout_meal(meal, handout.rows[meal])) return print_given_up;
+        if (handout_meal_shown(handout.rows[meal]) && print_handout_meal(menu, meal, handout.rows[meal])) return print_given_up;
     if (page_break_before(7)) return print_given_up;
     if (handout_line(handout_meal_names[total_day_row])) return print_given_up;
     if (print_calories_and_carbohydrate(handout.rows[total_day_row])) return print_given_up;
     return print_exchanges(handout.rows[total_day_row]);
 }
 
-int16_t print_diet_handout() {
+int16_t print_diet_handout(const Diet& diet) {
     if (print_heading(kind_diet)) return print_given_up;
     char day[64];
-    std::snprintf(day, sizeof day, "Calories for the day: %d", handout_day_plan_calories());
+    std::snprintf(day, sizeof day, "Calories for the day: %d", handout_day_plan_calories(diet.basis));
     if (handout_line(day) || handout_line("") || handout_line("Exchanges per meal") || print_group_heading("  Meal"))
         return print_given_up;
     for (int row = 0; row < total_rows; ++row) {
         char label[32];
         std::snprintf(label, sizeof label, "  %s", handout_meal_names[row]);
-        if (print_group_row(label, diet_plan.exchange_units[row])) return print_given_up;
+        if (print_group_row(label, diet.plan.exchange_units[row])) return print_given_up;
     }
     if (handout_line("") || handout_line("Grams per meal") ||
         handout_line("  Meal               Protein       Fat  Carbohydrate  Calories"))
@@ -169,26 +169,26 @@ int16_t print_diet_handout() {
         const int16_t widths[3] = {10, 10, 14};
         for (int part = 0; part < 3; ++part) {
             char grams[16];
-            int32_t value = diet_plan.pfc_grams[row][part];
+            int32_t value = diet.plan.pfc_grams[row][part];
             grams_text(static_cast<uint32_t>(value > 0 ? value : 0), grams, sizeof grams);
             line_add_right(line, grams, widths[part]);
         }
         char calories[16];
         std::snprintf(calories, sizeof calories, "%d",
-                      row == total_day_row ? handout_day_plan_calories() : handout_meal_plan_calories(row));
+                      row == total_day_row ? handout_day_plan_calories(diet.basis) : handout_meal_plan_calories(diet.plan, row));
         line_add_right(line, calories, 10);
         if (handout_line(line.text)) return print_given_up;
     }
     return handout_line("");
 }
 
-int16_t print_recipe_handout() {
+int16_t print_recipe_handout(Recipe& recipe) {
     ServingFigures serving;
-    gather_serving(serving);
+    gather_serving(recipe, serving);
     if (print_heading(kind_recipe)) return print_given_up;
     char text[128];
     std::snprintf(text, sizeof text, recipe.servings == 1 ? "Makes %d serving." : "Makes %d servings.", recipe.servings);
-    if (handout_line(text) || handout_line("") || print_food_heading() || print_foods(recipe_line_list()))
+    if (handout_line(text) || handout_line("") || print_food_heading() || print_foods(recipe_line_list(recipe)))
         return print_given_up;
     std::snprintf(text, sizeof text, "  Calories in all: %u", recipe.totals.calories);
     if (handout_line(text) || handout_line("") || handout_line("One serving")) return print_given_up;

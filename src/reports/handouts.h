@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "plan/day_work.h"
+
 // Each prints the handout of its document on the port in use: 0 when it was all sent, print_given_up
 // when the user gave up at a prompt. A page break is a form feed.
-int16_t print_menu_handout();
-int16_t print_diet_handout();
-int16_t print_recipe_handout();
+int16_t print_menu_handout(Menu& menu, const Diet& diet);
+int16_t print_diet_handout(const Diet& diet);
+int16_t print_recipe_handout(Recipe& recipe);
 
 // Writes the handout of the document of `kind` as NAME.html in the working directory, whole or not at
 // all; the file's name goes into `file_name`. 0, or -1 when it could not be written.
-int16_t write_handout_page(int16_t kind, char* file_name, size_t size);
+int16_t write_handout_page(DayWork& work, int16_t kind, char* file_name, size_t size);

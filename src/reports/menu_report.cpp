@@ -21,53 +21,53 @@ constexpr int16_t lines_after_totals = 22;
 constexpr int16_t page_lines = 62;
 constexpr int16_t lines_after_form_feed = 3;
 
-int16_t print_totals() {
+int16_t print_totals(Menu& menu) {
     if (print_text("\n", 1)) return print_given_up;
-    return print_meal_tables(meal_totals.exchange_units, meal_totals.pfc_grams, "");
+    return print_meal_tables(menu.totals.exchange_units, menu.totals.pfc_grams, "");
 }
 
 // A meal whose only line is empty is reported as nothing; any other shows its lines and its calories.
-int16_t print_meal(int16_t meal) {
-    const LineList lines = meal_line_list(meal);
+int16_t print_meal(Menu& menu, int16_t meal) {
+    const LineList lines = meal_line_list(menu.meals, meal);
     const int16_t last = list_last_line(lines);
     ReportLine title;
     line_start(title);
     line_add(title, "MEAL: ");
     line_add(title, meal_labels[meal]);
-    if (last == 0 && (!lines.lines[0] || entry_is_empty(*lines.lines[0]))) {
+    if (last == 0 && entry_is_empty(*lines.lines[0])) {
         line_add(title, " Nothing");
         if (print_text(title.text, 1)) return print_given_up;
         return print_text("\n", 1);
     }
     if (print_text(title.text, 0) || print_item_heading()) return print_given_up;
     for (int16_t line = 0; line <= last; ++line)
-        if (lines.lines[line] && print_item_line(*lines.lines[line])) return print_given_up;
-    compute_meal_totals(meal);
+        if (print_item_line(*lines.lines[line])) return print_given_up;
+    compute_meal_totals(menu, meal);
     ReportLine total;
     line_start(total);
     line_add(total, "\n                  Total Cals: ");
-    line_add_number(total, meal_totals.calories);
+    line_add_number(total, menu.totals.calories);
     if (print_text(total.text, 1)) return print_given_up;
     return print_text("\n", 1);
 }
 
 }  // namespace
 
-int16_t print_menu_report() {
+int16_t print_menu_report(Menu& menu) {
     // The totals are made from the lines as they stand, whether or not the Menu screen has shown them; the
     // day's calories are the sum of the meals' as printed below them and as the meal choice screen shows.
-    const int32_t day_calories = day_actual_calories();
+    const int32_t day_calories = day_actual_calories(menu);
     ReportLine title;
     line_start(title);
     line_add(title, "Menu ");
     line_add(title, documents[kind_menu].name);
     line_add(title, "  Total Calories: ");
     line_add_number(title, day_calories);
-    if (print_text(title.text, 1) || print_totals()) return print_given_up;
+    if (print_text(title.text, 1) || print_totals(menu)) return print_given_up;
     int16_t counter = lines_after_totals;
     if (print_text("\n", 1)) return print_given_up;
     for (int16_t meal = 0; meal < meals; ++meal) {
-        const int16_t last = list_last_line(meal_line_list(meal));
+        const int16_t last = list_last_line(meal_line_list(menu.meals, meal));
         int16_t lines = static_cast<int16_t>(last + 4);
         if (last + counter > page_lines) {
             if (print_text("\f", 1)) return print_given_up;
@@ -75,7 +75,7 @@ int16_t print_menu_report() {
         } else {
             counter = static_cast<int16_t>(counter + lines);
         }
-        if (print_meal(meal)) return print_given_up;
+        if (print_meal(menu, meal)) return print_given_up;
     }
     return 0;
 }

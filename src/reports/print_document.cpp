@@ -16,37 +16,37 @@
 
 namespace {
 
-int16_t print_report_of(int16_t kind) {
+int16_t print_report_of(DayWork& work, int16_t kind) {
     switch (kind) {
     case kind_diet:
-        return print_diet_report();
+        return print_diet_report(work.diet);
     case kind_menu:
-        return print_menu_report();
+        return print_menu_report(work.menu);
     default:
-        return print_recipe_report();
+        return print_recipe_report(work.recipe);
     }
 }
 
 // The handout goes to the printer and, whatever the printer does, to its page; the message line names the page.
-int16_t print_handout_of(int16_t kind) {
+int16_t print_handout_of(DayWork& work, int16_t kind) {
     char page[32];
-    if (write_handout_page(kind, page, sizeof page) == 0) {
+    if (write_handout_page(work, kind, page, sizeof page) == 0) {
         show_lasting_message("Handout page written to ", page);
     } else {
         show_lasting_message("Can't write ", page);
     }
     switch (kind) {
     case kind_diet:
-        return print_diet_handout();
+        return print_diet_handout(work.diet);
     case kind_menu:
-        return print_menu_handout();
+        return print_menu_handout(work.menu, work.diet);
     default:
-        return print_recipe_handout();
+        return print_recipe_handout(work.recipe);
     }
 }
 
 // Runs the box until the report is printed or the user leaves.
-void print_box_loop(int16_t kind) {
+void print_box_loop(DayWork& work, int16_t kind) {
     printer_port = 0;
     bool handout = false;
     for (;;) {
@@ -67,7 +67,7 @@ void print_box_loop(int16_t kind) {
                 show_not_ready_prompt();
                 continue;
             }
-            if ((handout ? print_handout_of(kind) : print_report_of(kind)) == 0) {
+            if ((handout ? print_handout_of(work, kind) : print_report_of(work, kind)) == 0) {
                 finish_report();
             } else {
                 printer_drop_report(static_cast<uint16_t>(printer_port));
@@ -79,18 +79,18 @@ void print_box_loop(int16_t kind) {
 
 }  // namespace
 
-ScreenEnd print_document() {
+ScreenEnd print_document(DayWork& work) {
     uint8_t saved[rect_bytes(print_area)];
     save_rect(print_area, saved);
     hide_cursor();
-    if (active_document < kind_diet || active_document >= document_kinds) {
+    if (work.active_document < kind_diet || work.active_document >= document_kinds) {
         draw_no_document_box();
         read_key();
     } else {
-        print_box_loop(active_document);
+        print_box_loop(work, work.active_document);
     }
     // A port opened only to read its status is closed again.
     for (uint16_t port = 0; port < printer_ports; ++port) printer_drop_report(port);
     restore_rect(print_area, saved);
-    return switch_to_or_back(active_document);
+    return switch_to_or_back(work.active_document);
 }

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "choices/screen_end.h"
+#include "plan/day_work.h"
 
-// Ends switch_to active_document, so that the main menu starts that document's function again (back when
-// no document was opened yet).
-ScreenEnd print_document();
+// Prints the document last opened for work; ends switch_to it, so that the main menu starts that
+// document's function again (back when no document was opened yet).
+ScreenEnd print_document(DayWork& work);

@@ -12,7 +12,7 @@
 
 namespace {
 
-int16_t print_recipe_totals() {
+int16_t print_recipe_totals(Recipe& recipe) {
     if (print_text("\n", 1) || print_text("   Milk    Vegtbl   Fruit    Bread     Meat     Fat", 1) ||
         print_text(" -------- -------- -------- -------- -------- --------", 1))
         return print_given_up;
@@ -31,8 +31,8 @@ int16_t print_recipe_totals() {
 }
 
 // A recipe whose only line is empty is reported as nothing; any other shows its lines.
-int16_t print_recipe_lines() {
-    int16_t last = list_last_line(recipe_line_list());
+int16_t print_recipe_lines(Recipe& recipe) {
+    int16_t last = list_last_line(recipe_line_list(recipe));
     if (last == 0 && entry_is_empty(recipe.lines[0])) return print_text(" Nothing", 1);
     if (print_item_heading()) return print_given_up;
     for (int16_t line = 0; line <= last; ++line)
@@ -42,10 +42,10 @@ int16_t print_recipe_lines() {
 
 }  // namespace
 
-int16_t print_recipe_report() {
+int16_t print_recipe_report(Recipe& recipe) {
     // The totals are made from the lines as they stand, whether or not the Recipe screen has shown them.
-    compute_recipe_totals();
-    servings_check();
+    compute_recipe_totals(recipe);
+    servings_check(recipe);
     ReportLine title;
     line_start(title);
     line_add(title, "Recipe ");
@@ -55,7 +55,7 @@ int16_t print_recipe_report() {
     line_add(title, "  Num Servings: ");
     line_add_number(title, recipe.servings);
     line_add(title, "  Cal/Serving: ");
-    line_add_number(title, calories_per_serving());
-    if (print_text(title.text, 1) || print_recipe_totals() || print_recipe_lines()) return print_given_up;
+    line_add_number(title, calories_per_serving(recipe));
+    if (print_text(title.text, 1) || print_recipe_totals(recipe) || print_recipe_lines(recipe)) return print_given_up;
     return print_text("\n", 1);
 }

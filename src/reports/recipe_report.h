@@ -3,5 +3,7 @@
 
 #include <cstdint>
 
+#include "plan/recipe_data.h"
+
 // 0 when the whole report was sent, print_given_up when the user gave up at a prompt.
-int16_t print_recipe_report();
+int16_t print_recipe_report(Recipe& recipe);

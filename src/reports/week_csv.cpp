@@ -102,10 +102,10 @@ std::string week_csv(const MenuLines* menus, int count, const CsvExtraColumns* e
     for (int at = 0; at < count; ++at) {
         const MenuLines& menu = menus[at];
         for (int meal = 0; meal < meals; ++meal) {
-            int16_t last = menu.last_line[meal] < 0 ? 0 : menu.last_line[meal];
-            if (last >= entry_lines) last = entry_lines - 1;
+            int16_t last = menu_last_line(menu, meal) < 0 ? 0 : menu_last_line(menu, meal);
+            if (last >= line_limit) last = line_limit - 1;
             for (int16_t line = 0; line <= last; ++line) {
-                const MealEntry& entry = menu.lines[meal][line];
+                const MealEntry& entry = menu_line(menu, meal, line);
                 if (!field_utf8(entry.name, sizeof entry.name).empty()) line_row(bytes, menu.name, meal, entry, extra);
             }
         }

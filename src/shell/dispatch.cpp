@@ -5,15 +5,15 @@
 #include "screen/sound.h"
 #include "shell/function_screens.h"
 
-ScreenEnd dispatch(int16_t choice) {
+ScreenEnd dispatch(DayWork& work, int16_t choice) {
     bool known = (choice >= choice_diet && choice <= choice_tables) || choice == choice_print || choice == choice_help;
     if (!known) {
         alarm();
         return screen_back;
     }
-    if (choice <= choice_recipe) active_document = choice;
-    if (choice <= choice_tables) active_function = choice;
-    FunctionScreen screen = function_screens[choice];
+    if (choice <= choice_recipe) work.active_document = choice;
+    if (choice <= choice_tables) work.active_function = choice;
+    FunctionScreen screen = function_screen(choice);
     // A choice whose screen is not built yet comes back to the main menu as a screen ending back does.
-    return screen ? screen() : screen_back;
+    return screen ? screen(work) : screen_back;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "choices/screen_end.h"
+#include "plan/day_work.h"
 
-// Calls the function screen of `choice`; returns how it ended: back, or switch_to the next MainChoice.
-ScreenEnd dispatch(int16_t choice);
+// Calls the function screen of `choice` on the day's work; returns how it ended: back, or switch_to the next MainChoice.
+ScreenEnd dispatch(DayWork& work, int16_t choice);

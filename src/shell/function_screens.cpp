@@ -1,4 +1,4 @@
-// The table of function screens by MainChoice; a choice whose screen is not built yet stays null.
+// The function screen of each MainChoice; a choice whose screen is not built yet has none.
 #include "shell/function_screens.h"
 
 #include "diet/diet_screen.h"
@@ -8,12 +8,21 @@
 #include "reports/print_document.h"
 #include "tables/tables_screen.h"
 
-const FunctionScreen function_screens[main_choices] = {
-    diet_screen,    // Diet
-    menu_screen,    // Menu
-    recipe_screen,  // Recipe
-    tables_screen,  // Tables
-    nullptr, nullptr, nullptr, nullptr,
-    print_document, // Print
-    help_viewer,    // Help
-};
+namespace {
+
+// The manual opens at the section of the function last entered.
+ScreenEnd help_screen(DayWork& work) { return help_viewer(work.active_function); }
+
+}  // namespace
+
+FunctionScreen function_screen(int16_t choice) {
+    switch (choice) {
+    case choice_diet: return diet_screen;
+    case choice_menu: return menu_screen;
+    case choice_recipe: return recipe_screen;
+    case choice_tables: return tables_screen;
+    case choice_print: return print_document;
+    case choice_help: return help_screen;
+    default: return nullptr;
+    }
+}

@@ -5,9 +5,11 @@
 
 #include "choices/main_choice.h"
 #include "choices/screen_end.h"
+#include "plan/day_work.h"
 
-// A function screen takes no arguments and ends back (to the main menu) or switch_to the next MainChoice.
-using FunctionScreen = ScreenEnd (*)();
+// A function screen works on the day's work and ends back (to the main menu) or switch_to the next
+// MainChoice.
+using FunctionScreen = ScreenEnd (*)(DayWork& work);
 
-// Null where a choice has no function (4 to 7) or where its screen is not built yet.
-extern const FunctionScreen function_screens[main_choices];
+// The screen of a MainChoice; null where a choice has no function (4 to 7) or its screen is not built yet.
+FunctionScreen function_screen(int16_t choice);

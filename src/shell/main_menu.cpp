@@ -24,11 +24,11 @@
 
 // Runs the document menu (Diet, Menu, Recipe) and the function screens from `choice` on; returns the
 // choice the main menu highlights next: the last one dispatched, or the one whose document menu was left with ESC.
-static int16_t main_menu_execute(int16_t choice) {
+static int16_t main_menu_execute(DayWork& work, int16_t choice) {
     ScreenEnd settled = settle_document_menus(choice, true);
     choice = settled.choice;
     if (settled.ending == Ending::back) return choice;
-    for (ScreenEnd next = dispatch(choice); next.ending == Ending::switch_to; next = dispatch(choice)) {
+    for (ScreenEnd next = dispatch(work, choice); next.ending == Ending::switch_to; next = dispatch(work, choice)) {
         choice = next.choice;
     }
     show_title_bar();
@@ -44,9 +44,9 @@ static int16_t main_menu_previous(int16_t choice) {
     return choice <= 0 || choice > key_bar_last ? key_bar_last : static_cast<int16_t>(choice - 1);
 }
 
-static bool exit_sequence();
+static bool exit_sequence(DayWork& work);
 
-static void main_menu_loop(int16_t choice) {
+static void main_menu_loop(DayWork& work, int16_t choice) {
     for (;;) {
         show_key_bar(key_bar_labels, key_bar_last, choice);
         int key;
@@ -59,7 +59,7 @@ static void main_menu_loop(int16_t choice) {
         }
         if (key == key_escape) {
             // The program ends only once every changed document is saved or declined.
-            if (exit_sequence()) return;
+            if (exit_sequence(work)) return;
             continue;
         }
         if (key == key_tab || key == key_right) {
@@ -67,21 +67,21 @@ static void main_menu_loop(int16_t choice) {
         } else if (key == key_backspace || key == key_left || key == key_shift_tab) {
             choice = main_menu_previous(choice);
         } else if (key == key_enter) {
-            choice = main_menu_execute(choice);
+            choice = main_menu_execute(work, choice);
         } else {
             int16_t chosen = function_key_choice(key);
             if (chosen == -1) {
                 alarm();
                 continue;
             }
-            choice = main_menu_execute(chosen);
+            choice = main_menu_execute(work, chosen);
         }
     }
 }
 
 // Offers the allocation tables whose edits are not in their files for saving; false when the save failed
 // ("Can't save" and the file's name on the message line). ESC leaves them as the files have them.
-static bool offer_allocation_tables() {
+static bool offer_allocation_tables(Allocation& allocation) {
     show_message("Allocation tables changed.  Press ENTER to save them, or press ESC.");
     for (;;) {
         int key = read_key();
@@ -89,14 +89,18 @@ static bool offer_allocation_tables() {
             clear_message_line();
             return true;
         }
-        if (key == key_enter) return save_allocation_tables() == 0;
+        if (key == key_enter) {
+            const char* unsaved = save_allocation_tables(allocation);
+            if (unsaved) show_message("Can't save ", unsaved);
+            return !unsaved;
+        }
         alarm();
     }
 }
 
 // Offers every changed document, then the allocation tables, for saving; false, back to the main menu
 // with "Can't save NAME" on the message line, when a save failed.
-static bool exit_sequence() {
+static bool exit_sequence(DayWork& work) {
     for (int16_t kind = kind_diet; kind < document_kinds; ++kind) {
         const Document& document = documents[kind];
         if (!document.loaded || !document.changed) continue;
@@ -106,7 +110,7 @@ static bool exit_sequence() {
         show_message(offer);
         if (save_document(kind) == save_failed) return false;
     }
-    if (allocation_edits_unsaved && !offer_allocation_tables()) return false;
+    if (work.allocation.edits_unsaved && !offer_allocation_tables(work.allocation)) return false;
     fill_rect(0, 0, 24, screen_last_column, attribute_box);
     underline_cursor();
     return true;
@@ -119,13 +123,8 @@ int korvale_run() {
     welcome_screen();
     load_words_for_search();
     show_kept_documents();
-    if (allocate_entry_blocks() != 0) {
-        show_message("Insufficient Memory, Press any key...");
-        read_key();
-        exit_sequence();
-        return 1;
-    }
-    main_menu_loop(main_menu_execute(choice_diet));
+    DayWork& work = run_day_work();
+    main_menu_loop(work, main_menu_execute(work, choice_diet));
     // A change of the food table that failed was reported; the run does not count as one that went well.
     return table_change_failed ? 1 : 0;
 }

@@ -17,10 +17,9 @@
 #include "plan/allocation_files.h"
 #include "plan/diet_document.h"
 #include "plan/menu_document.h"
-#include "plan/plan_reset.h"
-#include "plan/recipe_document.h"
 #include "platform/ending_signals.h"
 #include "platform/frontend.h"
+#include "recipe/recipe_food_save.h"
 #include "recipe/recipe_screen.h"
 #include "reports/reports_state.h"
 #include "screen/field_editor.h"
@@ -29,10 +28,14 @@
 
 namespace {
 
+// The day's work of the run. Process-wide because the hang-up and fault handlers, which the front end
+// calls with nothing in hand, keep it; everything else receives it from the main menu.
+DayWork day_work;
+
 // Every changed document and unsaved allocation tables kept beside their files, which are not touched.
 void keep_copies() {
     keep_changed_documents();
-    keep_allocation_tables();
+    keep_allocation_tables(day_work.allocation);
 }
 
 // When the terminal goes away: the copies kept, and a change of the food table in progress finished, so
@@ -71,9 +74,9 @@ void out_of_memory() {
 
 void korvale_install() {
     item_messages_use_screen();
-    install_document_kind(kind_diet, diet_document_row);
-    install_document_kind(kind_menu, menu_document_row);
-    install_document_kind(kind_recipe, recipe_document_row);
+    install_document_kind(kind_diet, diet_document_row(), &day_work.diet);
+    install_document_kind(kind_menu, menu_document_row(), &day_work.menu);
+    install_document_kind(kind_recipe, recipe_kind_row(), &day_work.recipe);
     frontend_on_hangup(keep_work_at_hangup);
     frontend_on_fault(keep_copies);
     ignore_write_signals();
@@ -81,14 +84,14 @@ void korvale_install() {
     std::set_new_handler(out_of_memory);
 }
 
+DayWork& run_day_work() { return day_work; }
+
 void korvale_reset() {
     korvale_install();
+    day_work = DayWork{};
     documents_reset();
-    plan_reset();
-    display_form_reset();
     item_tables_reset();
     diet_screen_reset();
-    menu_screen_reset();
     tables_reset();
     recipe_screen_reset();
     reports_reset();

@@ -86,6 +86,7 @@ bool allocation_help_shown = false;
 // The editor while it is open: the table it shows (the exchange unit table first, F5 the PFC table)
 // and the cell it is at.
 struct AllocationEditor {
+    Allocation& allocation;  // the tables it works on
     DisplayForm form = DisplayForm::exchange_units;
     int16_t row = 0;
     int16_t column = 0;
@@ -94,19 +95,20 @@ struct AllocationEditor {
 int16_t last_column(const AllocationEditor& editor) { return editor.form == DisplayForm::pfc_grams ? 2 : 5; }
 
 char* editor_cell(const AllocationEditor& editor, int16_t row, int16_t column) {
-    if (editor.form == DisplayForm::pfc_grams) return allocation_tables.pfc[row][column];
-    return allocation_tables.eu[row][column];
+    if (editor.form == DisplayForm::pfc_grams) return editor.allocation.tables.pfc[row][column];
+    return editor.allocation.tables.eu[row][column];
 }
 
 // The cell being typed and its text, stored in the table however the cell ends (or the program ends in it).
 struct TypedCell {
+    Allocation& allocation;
     char* cell;
     char text[allocation_field_bytes + 1];
 };
 
 void apply_typed_cell(void* owner) {
     TypedCell& typed = *static_cast<TypedCell*>(owner);
-    if (std::strcmp(typed.cell, typed.text) != 0) allocation_edits_unsaved = true;
+    if (std::strcmp(typed.cell, typed.text) != 0) typed.allocation.edits_unsaved = true;
     std::strcpy(typed.cell, typed.text);
 }
 
@@ -136,7 +138,7 @@ int edit_current_cell(const AllocationEditor& editor) {
         for (int16_t c = 0; c <= last_column(editor); ++c) editor_show_cell(editor, r, c, attribute_body);
 
     editor_show_cell(editor, row, column, attribute_field);
-    TypedCell typed{editor_cell(editor, row, column), {}};
+    TypedCell typed{editor.allocation, editor_cell(editor, row, column), {}};
     std::strncpy(typed.text, typed.cell, allocation_field_bytes);
     typed.text[allocation_field_bytes] = '\0';
     int key = edit_field({editor_cell_rows[row], editor_cell_columns[column], allocation_field_bytes}, typed.text,
@@ -145,7 +147,9 @@ int edit_current_cell(const AllocationEditor& editor) {
     fill_rect(editor_cell_rows[row], editor_cell_columns[column], editor_cell_rows[row],
               static_cast<int16_t>(editor_cell_columns[column] + allocation_field_bytes - 1), attribute_body);
     editor_show_cell(editor, row, column, attribute_body);
-    check_allocation_sum(editor.form);
+    clear_message_line();
+    char sum_text[60];
+    if (allocation_sum_text(editor.allocation.tables, editor.form, sum_text, sizeof sum_text)) show_message(sum_text);
     return key;
 }
 
@@ -192,9 +196,10 @@ ScreenEnd act_on_key(AllocationEditor& editor, int key) {
 // Saves the tables as the editor is left. A failed save ("Can't save" and the file's name stay on the
 // message line) is tried again until it works or the user leaves the tables unsaved: they stay in use, a
 // hang-up keeps them, and leaving the program offers them again.
-void save_on_leaving() {
+void save_on_leaving(Allocation& allocation) {
     bool failed = false;
-    while (save_allocation_tables() != 0) {
+    while (const char* unsaved = save_allocation_tables(allocation)) {
+        show_message("Can't save ", unsaved);
         failed = true;
         hide_cursor();
         put_text("Press ENTER to try again, or ESC to leave the tables unsaved.", prompt_row, 1, attribute_field);
@@ -210,9 +215,9 @@ void save_on_leaving() {
 
 void allocation_editor_reset() { allocation_help_shown = false; }
 
-ScreenEnd allocation_table_editor() {
-    AllocationEditor editor;
-    const char* missing = load_allocation_tables();
+ScreenEnd allocation_table_editor(Allocation& allocation) {
+    AllocationEditor editor{allocation};
+    const char* missing = load_allocation_tables(allocation);
     editor_draw(editor);
     if (!allocation_help_shown) {
         show_help_once(allocation_help, allocation_help_lines, allocation_help_shown);
@@ -226,7 +231,7 @@ ScreenEnd allocation_table_editor() {
 
     ScreenEnd result = screen_go_on;
     while (result.ending == Ending::go_on) result = act_on_key(editor, edit_current_cell(editor));
-    save_on_leaving();
+    save_on_leaving(allocation);
     hide_cursor();
     return result;
 }

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "choices/screen_end.h"
+#include "plan/allocation_files.h"
 
 // back when left with ESC, or switch_to the MainChoice to start next. The tables are saved on leaving;
 // when that fails, the user tries again or leaves them unsaved.
-ScreenEnd allocation_table_editor();
+ScreenEnd allocation_table_editor(Allocation& allocation);
 // The editor as at program load: its help box not shown yet.
 void allocation_editor_reset();

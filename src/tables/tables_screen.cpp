@@ -37,7 +37,7 @@ constexpr char tables_menu_box[menu_box_lines][frame_room] = {
 
 }  // namespace
 
-ScreenEnd tables_screen() {
+ScreenEnd tables_screen(DayWork& work) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     hide_cursor();
@@ -49,7 +49,7 @@ ScreenEnd tables_screen() {
     for (;;) {
         int key = read_key();
         if (key == key_escape) return screen_back;
-        if (key == key_f5) return allocation_table_editor();
+        if (key == key_f5) return allocation_table_editor(work.allocation);
         if (key == key_f6) return item_table_editor();
         int16_t choice = function_key_choice(key);
         if (choice < choice_diet || choice > choice_recipe) {

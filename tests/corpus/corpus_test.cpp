@@ -55,23 +55,23 @@ const std::string blank_line(80, ' ');
 FileBytes written_document(int16_t kind, const char* name) {
     DosSafeFile file;
     if (dos_safe_create(name, &file) != 0) return {};
-    document_kind_rows[kind].write(&file);
+    document_kind_rows[kind].row.write(&file, document_kind_rows[kind].document);
     if (dos_safe_commit(&file) != 0) return {};
     return read_file(name);
 }
 
 FileBytes diet_bytes(int16_t age, char sex, int16_t weight, int16_t height, int16_t calories) {
     reset_document(kind_diet);
-    diet_basis.age = age;
-    diet_basis.sex = sex;
-    diet_basis.weight = weight;
-    diet_basis.height = height;
-    diet_basis.activity = 'M';
-    diet_basis.input_calories = calories;
+    run_day_work().diet.basis.age = age;
+    run_day_work().diet.basis.sex = sex;
+    run_day_work().diet.basis.weight = weight;
+    run_day_work().diet.basis.height = height;
+    run_day_work().diet.basis.activity = 'M';
+    run_day_work().diet.basis.input_calories = calories;
     for (int row = 0; row < plan_rows; ++row)
-        for (int group = 0; group < 6; ++group) diet_plan.exchange_units[row][group] = static_cast<uint16_t>(100 * row + group);
+        for (int group = 0; group < 6; ++group) run_day_work().diet.plan.exchange_units[row][group] = static_cast<uint16_t>(100 * row + group);
     FileBytes bytes(diet_file_bytes);
-    diet_to_bytes(bytes.data());
+    diet_to_bytes(run_day_work().diet, bytes.data());
     return bytes;
 }
 
@@ -160,7 +160,6 @@ TEST(Corpus, DamagedMenusLoadAsFarAsTheyGoAndShowOnTheMenuScreen) {
     for (const DamagedFile& damaged : damaged_files(valid, other, 6)) {
         SCOPED_TRACE(damaged.damage);
         corpus_fresh();
-        ASSERT_EQ(allocate_entry_blocks(), 0);
         ASSERT_TRUE(write_file("DAMAGED.mn", damaged.bytes));
         std::snprintf(documents[kind_menu].name, sizeof documents[kind_menu].name, "DAMAGED");
         ASSERT_EQ(load_document(kind_menu), 0);
@@ -169,10 +168,10 @@ TEST(Corpus, DamagedMenusLoadAsFarAsTheyGoAndShowOnTheMenuScreen) {
                     message_line().find(" not in the food table: kept with no values.") != std::string::npos)
             << message_line();
         for (int column = 0; column < entry_columns; ++column) {
-            ASSERT_GE(menu_meals.last_line[column], 0);
-            ASSERT_LT(menu_meals.last_line[column], entry_lines);
-            for (int line = 0; line < entry_lines; ++line)
-                ASSERT_TRUE(std::memchr(menu_meals.blocks[line][column]->name, '\0', sizeof(MealEntry::name)));
+            ASSERT_GE(run_day_work().menu.meals.last_line[column], 0);
+            ASSERT_LT(run_day_work().menu.meals.last_line[column], line_limit);
+            for (int line = 0; line < line_limit; ++line)
+                ASSERT_TRUE(std::memchr(run_day_work().menu.meals.entries[line][column].name, '\0', sizeof(MealEntry::name)));
         }
         EXPECT_EQ(menu_file_fault(written_document(kind_menu, "AGAIN.mn")), "");
         expect_shown_on_its_screen(kind_menu, damaged, {"ENTER", "ESC", "F2"});
@@ -194,12 +193,12 @@ TEST(Corpus, DamagedRecipesLoadAsFarAsTheyGoAndShowOnTheRecipeScreen) {
         EXPECT_TRUE(message_line() == blank_line ||
                     message_line().find(" not in the food table: kept with no values.") != std::string::npos)
             << message_line();
-        ASSERT_GE(recipe.last_line, 0);
-        ASSERT_LT(recipe.last_line, recipe_line_count);
-        ASSERT_GE(recipe.servings, servings_fewest);
-        ASSERT_LE(recipe.servings, servings_most);
-        ASSERT_TRUE(std::memchr(recipe.servings_text, '\0', sizeof recipe.servings_text));
-        for (const MealEntry& line : recipe.lines) ASSERT_TRUE(std::memchr(line.name, '\0', sizeof line.name));
+        ASSERT_GE(run_day_work().recipe.last_line, 0);
+        ASSERT_LT(run_day_work().recipe.last_line, line_limit);
+        ASSERT_GE(run_day_work().recipe.servings, servings_fewest);
+        ASSERT_LE(run_day_work().recipe.servings, servings_most);
+        ASSERT_TRUE(std::memchr(run_day_work().recipe.servings_text, '\0', sizeof run_day_work().recipe.servings_text));
+        for (const MealEntry& line : run_day_work().recipe.lines) ASSERT_TRUE(std::memchr(line.name, '\0', sizeof line.name));
         EXPECT_EQ(recipe_file_fault(written_document(kind_recipe, "AGAIN.rc")), "");
         expect_shown_on_its_screen(kind_recipe, damaged, {"ENTER", "ESC", "F3"});
     }
@@ -296,13 +295,13 @@ TEST(Corpus, DamagedAllocationTablesLoadIntoWholeCellsAndAreSavedWhole) {
             SCOPED_TRACE(std::string(damaged_name) + ", " + damaged.damage);
             corpus_fresh();
             ASSERT_TRUE(write_file(damaged_name, damaged.bytes));
-            load_allocation_tables();
+            load_allocation_tables(run_day_work().allocation);
             EXPECT_EQ(message_line(), blank_line);
-            for (const auto& meal : allocation_tables.eu)
+            for (const auto& meal : run_day_work().allocation.tables.eu)
                 for (const auto& cell : meal) ASSERT_TRUE(std::memchr(cell, '\0', allocation_cell_size));
-            for (const auto& meal : allocation_tables.pfc)
+            for (const auto& meal : run_day_work().allocation.tables.pfc)
                 for (const auto& cell : meal) ASSERT_TRUE(std::memchr(cell, '\0', allocation_cell_size));
-            ASSERT_EQ(save_allocation_tables(), 0);
+            ASSERT_EQ(save_allocation_tables(run_day_work().allocation), nullptr);
             EXPECT_EQ(work_dir_faults(), std::vector<std::string>{});
 
             // The editor over the same file: shown, edited and left, which saves the tables.

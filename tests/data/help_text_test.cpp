@@ -59,28 +59,23 @@ TEST(HelpText, IsPlainTextThatFitsTheWindowAndEndsWithItsMarker) {
     }
 }
 
-TEST(HelpText, EachFunctionsSectionStartsOnTheLineTheViewerOpensAt) {
-    struct Section {
-        size_t line;
-        const char* heading;
-    };
-    const Section sections[] = {
-        {0, "KORVALE USER'S MANUAL"},
-        {116, "DIET"},
-        {193, "MENU"},
-        {320, "RECIPE"},
-        {461, "TABLES"},
-    };
+TEST(HelpText, EachFunctionsSectionHasOneHeadingTheViewerFinds) {
+    // The viewer opens a function's section at the line that begins with its word and a colon and is
+    // underlined with '='; the manual's own title opens it for any other function.
     HelpText help = shipped_help();
-    for (const Section& section : sections) {
-        ASSERT_LT(section.line, help.lines.size());
-        const std::string& line = help.lines[section.line];
-        EXPECT_EQ(line.compare(0, std::string(section.heading).size(), section.heading), 0)
-            << "line " << section.line << " is \"" << line << "\", not the " << section.heading << " heading";
-        // The heading opens the window: the line before it is blank, so no section runs into the next.
-        if (section.line > 0) {
-            EXPECT_EQ(help.lines[section.line - 1], "") << "before line " << section.line;
+    ASSERT_FALSE(help.lines.empty());
+    EXPECT_EQ(help.lines[0], "KORVALE USER'S MANUAL");
+    for (const char* heading : {"DIET:", "MENU:", "RECIPE:", "TABLES:"}) {
+        SCOPED_TRACE(heading);
+        std::vector<size_t> found;
+        for (size_t i = 0; i + 1 < help.lines.size(); ++i) {
+            const std::string& underline = help.lines[i + 1];
+            bool underlined = !underline.empty() && underline.find_first_not_of('=') == std::string::npos;
+            if (help.lines[i].rfind(heading, 0) == 0 && underlined) found.push_back(i);
         }
+        ASSERT_EQ(found.size(), 1u);
+        // The heading opens the window: the line before it is blank, so no section runs into the next.
+        EXPECT_EQ(help.lines[found[0] - 1], "") << "before line " << found[0];
     }
 }
 

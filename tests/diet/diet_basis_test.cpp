@@ -10,6 +10,7 @@
 #include "plan/diet_file.h"
 #include "platform/headless/headless.h"
 #include "screen/video.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ protected:
     void SetUp() override { fresh(); }
     static void fresh() {
         diet_fresh();
-        basis_to_text(basis_form);
+        basis_to_text(basis_form, test_work().diet.basis);
     }
     std::string message() { return screen_text(24, 1, 50); }
 };
@@ -149,10 +150,10 @@ TEST_F(BasisCheck, FieldsAndMessages) {
     for (const CheckCase& test : cases) {
         SCOPED_TRACE(std::string("field ") + std::to_string(test.field) + " typed '" + test.typed + "'");
         fresh();
-        diet_basis.sex = test.sex_before;
+        test_work().diet.basis.sex = test.sex_before;
         std::strcpy(basis_form.text[test.field], test.typed);
         int beeps = headless_beep_count();
-        check_basis_field(basis_form, test.field);
+        check_basis_field(basis_form, test_work().diet.basis, test.field);
         std::string expected = test.message;
         EXPECT_EQ(message(), expected + std::string(50 - expected.size(), ' '));
         EXPECT_EQ(headless_beep_count() - beeps, expected.empty() ? 0 : 1);
@@ -181,83 +182,83 @@ TEST_F(BasisCheck, StoresTheValueAtOnce) {
     for (const auto& test : numbers) {
         SCOPED_TRACE(test.typed);
         std::strcpy(basis_form.text[test.field], test.typed);
-        check_basis_field(basis_form, test.field);
-        EXPECT_EQ(diet_basis.*test.number, test.value);
+        check_basis_field(basis_form, test_work().diet.basis, test.field);
+        EXPECT_EQ(test_work().diet.basis.*test.number, test.value);
     }
     std::strcpy(basis_form.text[basis_sex], "x");
-    check_basis_field(basis_form, basis_sex);
-    EXPECT_EQ(diet_basis.sex, ' ');
+    check_basis_field(basis_form, test_work().diet.basis, basis_sex);
+    EXPECT_EQ(test_work().diet.basis.sex, ' ');
 }
 
 TEST_F(BasisCheck, SuggestionIsWrittenAndShown) {
-    diet_basis.sex = 'F';
-    diet_basis.age = 30;
-    diet_basis.height = 64;
-    diet_basis.activity = 'M';
-    compute_suggested_calories(basis_form);
-    EXPECT_EQ(diet_basis.suggested_calories, 1800);
+    test_work().diet.basis.sex = 'F';
+    test_work().diet.basis.age = 30;
+    test_work().diet.basis.height = 64;
+    test_work().diet.basis.activity = 'M';
+    compute_suggested_calories(basis_form, test_work().diet.basis);
+    EXPECT_EQ(test_work().diet.basis.suggested_calories, 1800);
     EXPECT_STREQ(basis_form.text[basis_suggested], "1800");
     EXPECT_EQ(screen_text(8, 70, 5), " 1800");
     EXPECT_EQ(screen_attribute(8, 70), 0x1E);
 
     // Out of range, the figure is held within 0 to 32767 and stays inside its five positions.
-    diet_basis.height = 30;
-    diet_basis.sex = 'M';
-    diet_basis.activity = 'L';
-    compute_suggested_calories(basis_form);
+    test_work().diet.basis.height = 30;
+    test_work().diet.basis.sex = 'M';
+    test_work().diet.basis.activity = 'L';
+    compute_suggested_calories(basis_form, test_work().diet.basis);
     EXPECT_EQ(screen_text(8, 70, 5), "    0");
     put_text("|", 8, 69, 0, attribute_body, screen_last_column);
-    diet_basis.height = 999;
-    diet_basis.activity = 'A';
-    compute_suggested_calories(basis_form);
+    test_work().diet.basis.height = 999;
+    test_work().diet.basis.activity = 'A';
+    compute_suggested_calories(basis_form, test_work().diet.basis);
     EXPECT_EQ(screen_text(8, 69, 6), "|32767");
 }
 
 TEST_F(BasisCheck, ManIsNeitherPregnantNorLactating) {
-    diet_basis.sex = 'F';
+    test_work().diet.basis.sex = 'F';
     std::strcpy(basis_form.text[basis_pregnant], "Y");
-    check_basis_field(basis_form, basis_pregnant);
+    check_basis_field(basis_form, test_work().diet.basis, basis_pregnant);
     std::strcpy(basis_form.text[basis_lactating], "Y");
-    check_basis_field(basis_form, basis_lactating);
-    ASSERT_EQ(diet_basis.pregnant, 'Y');
+    check_basis_field(basis_form, test_work().diet.basis, basis_lactating);
+    ASSERT_EQ(test_work().diet.basis.pregnant, 'Y');
     std::strcpy(basis_form.text[basis_sex], "m");
-    check_basis_field(basis_form, basis_sex);
-    EXPECT_EQ(diet_basis.pregnant, 'N');
-    EXPECT_EQ(diet_basis.lactating, 'N');
+    check_basis_field(basis_form, test_work().diet.basis, basis_sex);
+    EXPECT_EQ(test_work().diet.basis.pregnant, 'N');
+    EXPECT_EQ(test_work().diet.basis.lactating, 'N');
     EXPECT_STREQ(basis_form.text[basis_pregnant], "N");
     EXPECT_STREQ(basis_form.text[basis_lactating], "N");
 }
 
 TEST(BasisText, NewDietAndRoundTrip) {
-    reset_diet_basis();
-    EXPECT_EQ(diet_basis.age, 0);
-    EXPECT_EQ(diet_basis.sex, '\0');
-    EXPECT_EQ(diet_basis.pregnant, 'N');
-    EXPECT_EQ(diet_basis.lactating, 'N');
-    EXPECT_EQ(diet_basis.activity, 'L');
-    basis_to_text(basis_form);
+    test_work().diet.basis = DietBasis{};
+    EXPECT_EQ(test_work().diet.basis.age, 0);
+    EXPECT_EQ(test_work().diet.basis.sex, '\0');
+    EXPECT_EQ(test_work().diet.basis.pregnant, 'N');
+    EXPECT_EQ(test_work().diet.basis.lactating, 'N');
+    EXPECT_EQ(test_work().diet.basis.activity, 'L');
+    basis_to_text(basis_form, test_work().diet.basis);
     const char* const fresh[basis_fields] = {"0", "", "N", "N", "0", "0", "L", "0", "0"};
     for (int field = 0; field < basis_fields; ++field) EXPECT_STREQ(basis_form.text[field], fresh[field]) << field;
 
-    diet_basis = DietBasis{42, 'F', 'Y', 'N', 130, 64, 'A', -962, 2100};
-    basis_to_text(basis_form);
+    test_work().diet.basis = DietBasis{42, 'F', 'Y', 'N', 130, 64, 'A', -962, 2100};
+    basis_to_text(basis_form, test_work().diet.basis);
     const char* const texts[basis_fields] = {"42", "F", "Y", "N", "130", "64", "A", "-962", "2100"};
     for (int field = 0; field < basis_fields; ++field) EXPECT_STREQ(basis_form.text[field], texts[field]) << field;
     // Each field's check stores its text back into the diet: the same values come back (the suggestion
     // is worked out, never typed, and stays out of it).
-    const DietBasis shown = diet_basis;
-    diet_basis = DietBasis{};
-    diet_basis.sex = 'F';  // Preg Y is checked against the sex
+    const DietBasis shown = test_work().diet.basis;
+    test_work().diet.basis = DietBasis{};
+    test_work().diet.basis.sex = 'F';  // Preg Y is checked against the sex
     for (int16_t field = 0; field < basis_fields; ++field)
-        if (field != basis_suggested) check_basis_field(basis_form, field);
-    diet_basis.suggested_calories = shown.suggested_calories;
+        if (field != basis_suggested) check_basis_field(basis_form, test_work().diet.basis, field);
+    test_work().diet.basis.suggested_calories = shown.suggested_calories;
     uint8_t before[diet_file_bytes];
     uint8_t after[diet_file_bytes];
-    DietBasis taken = diet_basis;
-    diet_basis = shown;
-    diet_to_bytes(before);
-    diet_basis = taken;
-    diet_to_bytes(after);
+    DietBasis taken = test_work().diet.basis;
+    test_work().diet.basis = shown;
+    diet_to_bytes(test_work().diet, before);
+    test_work().diet.basis = taken;
+    diet_to_bytes(test_work().diet, after);
     EXPECT_EQ(std::memcmp(before, after, 14), 0);
 }
 
@@ -272,8 +273,8 @@ TEST(BasisText, NumbersReadUpToTheFirstOtherCharacter) {
 
 TEST(BasisText, TooLongForItsFieldFromAForeignFile) {
     // An age of 150 cannot be typed in the two-character field; the field editor gets no more than it holds.
-    diet_basis = DietBasis{150, 'M', 'N', 'N', 1000, 64, 'L', -16272, 0};
-    basis_to_text(basis_form);
+    test_work().diet.basis = DietBasis{150, 'M', 'N', 'N', 1000, 64, 'L', -16272, 0};
+    basis_to_text(basis_form, test_work().diet.basis);
     EXPECT_STREQ(basis_form.text[basis_age], "15");
     EXPECT_STREQ(basis_form.text[basis_weight], "100");
     EXPECT_STREQ(basis_form.text[basis_suggested], "-16272");

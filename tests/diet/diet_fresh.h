@@ -6,16 +6,16 @@
 #include "documents/documents.h"
 #include "nutrition/pfc_display.h"
 #include "plan/diet_document.h"
-#include "plan/plan_reset.h"
 #include "platform/headless/headless.h"
+#include "support/day_work_fixture.h"
 
 // A fresh machine; the documents, the whole model (the diet and the allocation tables among it), the
 // display form and the screen's help box as at program load.
 inline void diet_fresh() {
     headless_reset();
     documents_reset();
-    install_document_kind(kind_diet, diet_document_row);
-    plan_reset();
-    display_form_reset();
+    install_document_kind(kind_diet, diet_document_row(), &test_work().diet);
+    test_work() = DayWork{};
+    test_work() = DayWork{};
     diet_screen_reset();
 }

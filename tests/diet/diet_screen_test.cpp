@@ -14,13 +14,14 @@
 #include "platform/pc.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
-int run_diet_screen() { return ending_code(diet_screen()); }
+int run_diet_screen() { return ending_code(diet_screen(test_work())); }
 int run_diet_screen_twice() {
-    diet_screen();
-    return ending_code(diet_screen());
+    diet_screen(test_work());
+    return ending_code(diet_screen(test_work()));
 }
 
 class DietScreen : public ::testing::Test {
@@ -33,12 +34,12 @@ protected:
     static void fresh() {
         diet_fresh();
         // A woman of 30, 130 pounds, 64 inches, moderately active: every check passes.
-        diet_basis.age = 30;
-        diet_basis.sex = 'F';
-        diet_basis.weight = 130;
-        diet_basis.height = 64;
-        diet_basis.activity = 'M';
-        diet_basis.suggested_calories = 1800;
+        test_work().diet.basis.age = 30;
+        test_work().diet.basis.sex = 'F';
+        test_work().diet.basis.weight = 130;
+        test_work().diet.basis.height = 64;
+        test_work().diet.basis.activity = 'M';
+        test_work().diet.basis.suggested_calories = 1800;
         std::snprintf(documents[kind_diet].name, sizeof documents[kind_diet].name, "%s", "JANE");
         documents[kind_diet].loaded = 1;
     }
@@ -62,7 +63,7 @@ protected:
         }
         for (int row = 0; row < 6; ++row) {
             for (int column = 0; column < 6; ++column) {
-                const bool pfc = display_form == DisplayForm::pfc_grams;
+                const bool pfc = test_work().display_form == DisplayForm::pfc_grams;
                 int start = pfc ? (column < 3 ? plan_pfc_columns[column] : -100) : plan_eu_columns[column];
                 if (cursor.row == plan_first_row + row && cursor.column >= start && cursor.column <= start + 8)
                     return "cell " + std::to_string(row) + " " + std::to_string(column);
@@ -132,7 +133,7 @@ TEST_F(DietScreen, TheOtherFormDrawnOverTheFirstLeavesNothingOfIt) {
         "└───────────────────┴────────┴────────┴────────┘                             ",
     };
     for (int line = 0; line < 12; ++line) EXPECT_EQ(screen_text(11 + line, 3, 77), padded(rows[line])) << "row " << 11 + line;
-    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
+    EXPECT_EQ(test_work().display_form, DisplayForm::pfc_grams);
     EXPECT_EQ(place(), "Age");  // F5 in the basis stays on the field
 }
 
@@ -152,7 +153,7 @@ TEST_F(DietScreen, HelpBoxOnTheFirstEntryOnly) {
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), ended_back);
-    EXPECT_EQ(diet_basis.age, 30);
+    EXPECT_EQ(test_work().diet.basis.age, 30);
 }
 
 TEST_F(DietScreen, SuggestedIsNeverEntered) {
@@ -218,7 +219,7 @@ TEST_F(DietScreen, WaysBetweenTheBasisAndTheGrid) {
 }
 
 TEST_F(DietScreen, TheGridInPfcHasThreeColumns) {
-    display_form = DisplayForm::pfc_grams;
+    test_work().display_form = DisplayForm::pfc_grams;
     enter();
     scenario_keys({"DOWN", "TAB", "TAB"});
     EXPECT_EQ(place(), "cell 0 2");
@@ -227,7 +228,7 @@ TEST_F(DietScreen, TheGridInPfcHasThreeColumns) {
     scenario_keys({"C-END"});
     EXPECT_EQ(place(), "cell 5 2");
     scenario_keys({"F5"});
-    EXPECT_EQ(display_form, DisplayForm::exchange_units);
+    EXPECT_EQ(test_work().display_form, DisplayForm::exchange_units);
     EXPECT_EQ(place(), "cell 0 0");
     scenario_keys({"C-END"});
     EXPECT_EQ(place(), "cell 5 5");
@@ -238,8 +239,8 @@ TEST_F(DietScreen, ACellTypedChangesYourInputAndTheDocument) {
     scenario_keys({"DOWN"});
     scenario_text("2");
     scenario_keys({"TAB"});
-    EXPECT_EQ(diet_plan.exchange_units[0][0], 200);
-    EXPECT_EQ(diet_plan.exchange_units[plan_total_row][0], 200);
+    EXPECT_EQ(test_work().diet.plan.exchange_units[0][0], 200);
+    EXPECT_EQ(test_work().diet.plan.exchange_units[plan_total_row][0], 200);
     EXPECT_EQ(screen_text(14, 15, 8), "     2.0");
     EXPECT_EQ(screen_text(21, 15, 8), "     2.0");
     EXPECT_EQ(screen_text(9, 70, 5), "  160");
@@ -248,7 +249,7 @@ TEST_F(DietScreen, ACellTypedChangesYourInputAndTheDocument) {
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), ended_back);
-    EXPECT_EQ(diet_basis.input_calories, 160);
+    EXPECT_EQ(test_work().diet.basis.input_calories, 160);
 }
 
 TEST_F(DietScreen, WhatMarksTheDietChanged) {
@@ -290,7 +291,7 @@ TEST_F(DietScreen, F7ComputesFromTheSuggestionOrYourInput) {
     EXPECT_EQ(screen_text(14, 15, 8), "     0.7");
     EXPECT_EQ(screen_text(14, 42, 8), "     2.3");
     EXPECT_EQ(screen_text(15, 15, 8), "        ");
-    EXPECT_EQ(diet_plan.pfc_grams[0][0], 2700);
+    EXPECT_EQ(test_work().diet.plan.pfc_grams[0][0], 2700);
     // Both allocation files are missing: the second message is the one left.
     EXPECT_EQ(screen_text(24, 1, 23), "Can't find alloctab.eu ");
 
@@ -301,7 +302,7 @@ TEST_F(DietScreen, F7ComputesFromTheSuggestionOrYourInput) {
     EXPECT_EQ(screen_text(21, 24, 8), "   100.0");
     EXPECT_EQ(screen_text(21, 33, 8), "    66.7");
     EXPECT_EQ(screen_text(21, 42, 8), "   250.0");
-    EXPECT_EQ(diet_plan.pfc_grams[plan_total_row][1], 6666);
+    EXPECT_EQ(test_work().diet.plan.pfc_grams[plan_total_row][1], 6666);
 }
 
 TEST_F(DietScreen, F6ConvertsTheShownFormAndShowsTheOther) {
@@ -309,13 +310,13 @@ TEST_F(DietScreen, F6ConvertsTheShownFormAndShowsTheOther) {
     scenario_keys({"DOWN"});
     scenario_text("1");
     scenario_keys({"F6"});
-    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
+    EXPECT_EQ(test_work().display_form, DisplayForm::pfc_grams);
     EXPECT_EQ(screen_text(14, 24, 8), "     8.0");
     EXPECT_EQ(screen_text(14, 42, 8), "    12.0");
     EXPECT_EQ(place(), "cell 0 0");
     scenario_keys({"F6"});
-    EXPECT_EQ(display_form, DisplayForm::exchange_units);
-    EXPECT_EQ(diet_plan.exchange_units[0][0], 10);
+    EXPECT_EQ(test_work().display_form, DisplayForm::exchange_units);
+    EXPECT_EQ(test_work().diet.plan.exchange_units[0][0], 10);
     // The cell being edited shows its text as the field editor does, without the leading zero.
     EXPECT_EQ(screen_text(14, 15, 8), "      .1");
     EXPECT_EQ(screen_text(14, 24, 8), "     0.2");
@@ -342,8 +343,8 @@ TEST_F(DietScreen, BasisEditsAreCheckedAndTheSuggestionFollows) {
     EXPECT_EQ(screen_text(9, 11, 1), "F");
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(diet_basis.pregnant, 'Y');
-    EXPECT_EQ(diet_basis.suggested_calories, 2100);
+    EXPECT_EQ(test_work().diet.basis.pregnant, 'Y');
+    EXPECT_EQ(test_work().diet.basis.suggested_calories, 2100);
 }
 
 TEST_F(DietScreen, FunctionKeysThroughTheDocumentMenu) {
@@ -395,7 +396,7 @@ TEST_F(DietScreen, EveryWayOutTakesTheTextsBack) {
         scenario_text("5");  // over the last digit
         for (const char* key : way) scenario_keys({key});
         ASSERT_TRUE(scenario_finished());
-        EXPECT_EQ(diet_basis.age, 35);
+        EXPECT_EQ(test_work().diet.basis.age, 35);
     }
 }
 
@@ -408,7 +409,7 @@ TEST_F(DietScreen, ADecimalTypedIntoAnEmptyCellIsKeptWhole) {
     scenario_keys({"DOWN"});
     scenario_text("2.5");
     scenario_keys({"TAB"});
-    EXPECT_EQ(diet_plan.exchange_units[0][0], 250);
+    EXPECT_EQ(test_work().diet.plan.exchange_units[0][0], 250);
     EXPECT_EQ(screen_text(14, 15, 8), "     2.5");
     EXPECT_EQ(headless_beep_count(), 0);
 }
@@ -419,20 +420,20 @@ TEST_F(DietScreen, YourInputStaysAcrossAnUnchangedCellAndF7UsesIt) {
     ASSERT_EQ(place(), "Calories");
     scenario_text("2000");
     scenario_keys({"DOWN", "TAB", "F7"});
-    EXPECT_EQ(diet_basis.input_calories, 2000);
-    DietPlan computed = diet_plan;
-    compute_diet_plan(2000);
-    EXPECT_EQ(std::memcmp(&computed, &diet_plan, sizeof computed), 0);
+    EXPECT_EQ(test_work().diet.basis.input_calories, 2000);
+    DietPlan computed = test_work().diet.plan;
+    compute_diet_plan(test_work().diet.plan, test_work().allocation.tables, 2000);
+    EXPECT_EQ(std::memcmp(&computed, &test_work().diet.plan, sizeof computed), 0);
     EXPECT_EQ(screen_text(9, 70, 5), " 2000");
 }
 
 TEST_F(DietScreen, MovingThroughAComputedPlanChangesNothing) {
     enter();
     scenario_keys({"F7"});
-    DietPlan computed = diet_plan;
+    DietPlan computed = test_work().diet.plan;
     scenario_keys({"DOWN", "TAB", "TAB", "S-TAB", "DOWN"});
-    EXPECT_EQ(std::memcmp(&computed, &diet_plan, sizeof computed), 0);
-    EXPECT_EQ(diet_basis.input_calories, 0);
+    EXPECT_EQ(std::memcmp(&computed, &test_work().diet.plan, sizeof computed), 0);
+    EXPECT_EQ(test_work().diet.basis.input_calories, 0);
     EXPECT_EQ(screen_text(9, 70, 5), "    0");
 }
 
@@ -441,20 +442,20 @@ TEST_F(DietScreen, AFigureBeyondWhatACellTakesIsHeldWithTheAlarm) {
     scenario_keys({"DOWN"});
     scenario_text("40000");
     scenario_keys({"TAB"});
-    EXPECT_EQ(diet_plan.exchange_units[0][0], 65535);
+    EXPECT_EQ(test_work().diet.plan.exchange_units[0][0], 65535);
     EXPECT_EQ(screen_text(14, 15, 8), "   655.3");
     EXPECT_EQ(headless_beep_count(), 1);
 }
 
 TEST_F(DietScreen, F7RefusesABasisThatGivesNoCalories) {
-    diet_basis.height = 30;
+    test_work().diet.basis.height = 30;
     enter();
     scenario_keys({"F7"});
-    EXPECT_EQ(diet_basis.suggested_calories, 0);
+    EXPECT_EQ(test_work().diet.basis.suggested_calories, 0);
     EXPECT_EQ(screen_text(24, 1, 29), "Calories seem out of range...");
     EXPECT_EQ(headless_beep_count(), 1);
     const DietPlan empty{};
-    EXPECT_EQ(std::memcmp(&diet_plan, &empty, sizeof empty), 0);
+    EXPECT_EQ(std::memcmp(&test_work().diet.plan, &empty, sizeof empty), 0);
     EXPECT_EQ(documents[kind_diet].changed, 0);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/pc.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -30,19 +31,19 @@ using Bytes = std::vector<unsigned char>;
 
 Bytes current_diet_bytes() {
     Bytes bytes(diet_file_bytes);
-    diet_to_bytes(bytes.data());
+    diet_to_bytes(run_day_work().diet, bytes.data());
     return bytes;
 }
 
 // A diet whose every byte differs from a new one, with values that use the sign bits.
 void set_stand_in_diet() {
-    diet_basis = DietBasis{-2, 'F', 'Y', 'Y', 1234, -300, 'H', 2150, 0x7FFF};
+    run_day_work().diet.basis = DietBasis{-2, 'F', 'Y', 'Y', 1234, -300, 'H', 2150, 0x7FFF};
     for (int row = 0; row < plan_rows; ++row) {
         for (int group = 0; group < 6; ++group) {
-            diet_plan.exchange_units[row][group] = static_cast<uint16_t>(0xF000 + row * 16 + group);
+            run_day_work().diet.plan.exchange_units[row][group] = static_cast<uint16_t>(0xF000 + row * 16 + group);
         }
         for (int part = 0; part < 3; ++part) {
-            diet_plan.pfc_grams[row][part] = -123456 - row * 1000 - part;
+            run_day_work().diet.plan.pfc_grams[row][part] = -123456 - row * 1000 - part;
         }
     }
 }
@@ -68,8 +69,8 @@ TEST_F(DietFile, SavedAndLoadedGivesBackAllItsBytes) {
     EXPECT_EQ(read_file("ROUND.dt"), original);
     EXPECT_EQ(directory_names(), std::vector<std::string>{"ROUND.dt"});
 
-    reset_diet_basis();
-    clear_diet_plan();
+    run_day_work().diet.basis = DietBasis{};
+    run_day_work().diet.plan = DietPlan{};
     documents[kind_diet].loaded = 0;
     documents[kind_diet].changed = 1;
     headless_reset();
@@ -85,8 +86,8 @@ TEST_F(DietFile, SavedAndLoadedGivesBackAllItsBytes) {
 TEST_F(DietFile, AShortFileLoadsAsFarAsItGoes) {
     set_stand_in_diet();
     Bytes full = current_diet_bytes();
-    reset_diet_basis();
-    clear_diet_plan();
+    run_day_work().diet.basis = DietBasis{};
+    run_day_work().diet.plan = DietPlan{};
     Bytes fresh = current_diet_bytes();
     const size_t sizes[] = {0, 1, 3, 14, 15, 100, 181};
     for (size_t size : sizes) {
@@ -198,13 +199,12 @@ class MenuFile : public DocumentsTest {
 protected:
     void SetUp() override {
         DocumentsTest::SetUp();
-        ASSERT_EQ(allocate_entry_blocks(), 0);
-        clear_entry_blocks();
+        run_day_work().menu.meals = MenuMeals{};
     }
 };
 
 void fill_line(int line, int column, const char* name, int16_t quantity) {
-    MealEntry* entry = menu_meals.blocks[line][column];
+    MealEntry* entry = &run_day_work().menu.meals.entries[line][column];
     size_t length = std::min(std::strlen(name), sizeof entry->name - 1);
     std::memcpy(entry->name, name, length);
     entry->name[length] = '\0';
@@ -216,15 +216,15 @@ void fill_line(int line, int column, const char* name, int16_t quantity) {
     std::snprintf(entry->measure, sizeof entry->measure, "cup");
 }
 
-std::string line_name(int line, int column) { return menu_meals.blocks[line][column]->name; }
+std::string line_name(int line, int column) { return run_day_work().menu.meals.entries[line][column].name; }
 
 TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
     for (int line = 0; line <= 3; ++line) {
         fill_line(line, 0, ("BREAKFAST " + std::to_string(line)).c_str(), static_cast<int16_t>(100 + line));
         fill_line(line, 5, ("BEDTIME " + std::to_string(line)).c_str(), static_cast<int16_t>(-1 - line));
     }
-    menu_meals.last_line[0] = 3;
-    menu_meals.last_line[5] = 3;
+    run_day_work().menu.meals.last_line[0] = 3;
+    run_day_work().menu.meals.last_line[5] = 3;
     set_document(kind_menu, "TWOMEALS", true);
     scenario_start(save_menu);
     scenario_keys({"ENTER"});
@@ -241,27 +241,27 @@ TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
     EXPECT_TRUE(std::equal(second_head.begin(), second_head.end(), bytes.begin() + 92));
     EXPECT_EQ(bytes[183], 0xFF);  // the high byte of quantity -4
 
-    clear_entry_blocks();
+    run_day_work().menu.meals = MenuMeals{};
     fill_line(10, 6, "LEFT OVER", 5);
-    menu_meals.last_line[6] = 10;
+    run_day_work().menu.meals.last_line[6] = 10;
     headless_reset();
     scenario_start(load_menu);
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), 0);
     const int16_t expected_last[entry_columns] = {3, 0, 0, 0, 0, 3, 0};
     for (int column = 0; column < entry_columns; ++column)
-        EXPECT_EQ(menu_meals.last_line[column], expected_last[column]) << column;
+        EXPECT_EQ(run_day_work().menu.meals.last_line[column], expected_last[column]) << column;
     for (int line = 0; line <= 3; ++line) {
         EXPECT_EQ(line_name(line, 0), "BREAKFAST " + std::to_string(line));
-        EXPECT_EQ(menu_meals.blocks[line][0]->quantity, 100 + line);
+        EXPECT_EQ(run_day_work().menu.meals.entries[line][0].quantity, 100 + line);
         EXPECT_EQ(line_name(line, 5), "BEDTIME " + std::to_string(line));
-        EXPECT_EQ(menu_meals.blocks[line][5]->quantity, -1 - line);
+        EXPECT_EQ(run_day_work().menu.meals.entries[line][5].quantity, -1 - line);
         // No food table here: loaded lines keep name and quantity and count as foods not found.
-        EXPECT_EQ(menu_meals.blocks[line][0]->grams, 0);
-        EXPECT_EQ(menu_meals.blocks[line][0]->calories, 0);
-        EXPECT_EQ(menu_meals.blocks[line][0]->eu[0], 0);
-        EXPECT_EQ(menu_meals.blocks[line][0]->protein, 0);
-        EXPECT_STREQ(menu_meals.blocks[line][0]->measure, "");
+        EXPECT_EQ(run_day_work().menu.meals.entries[line][0].grams, 0);
+        EXPECT_EQ(run_day_work().menu.meals.entries[line][0].calories, 0);
+        EXPECT_EQ(run_day_work().menu.meals.entries[line][0].eu[0], 0);
+        EXPECT_EQ(run_day_work().menu.meals.entries[line][0].protein, 0);
+        EXPECT_STREQ(run_day_work().menu.meals.entries[line][0].measure, "");
     }
     EXPECT_EQ(line_name(0, 2), "");
     EXPECT_EQ(line_name(10, 6), "");
@@ -277,13 +277,13 @@ TEST_F(MenuFile, AnEmptyMenuGivesAnEmptyFileThatLoadsAsAnEmptyMenu) {
     ASSERT_TRUE(file_exists("EMPTY.mn"));
     EXPECT_TRUE(read_file("EMPTY.mn").empty());
 
-    menu_meals.last_line[3] = 2;
+    run_day_work().menu.meals.last_line[3] = 2;
     headless_reset();
     scenario_start(load_menu);
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), 0);
     EXPECT_EQ(screen_row(24), std::string(80, ' '));
-    EXPECT_EQ(menu_meals.last_line[3], 0);
+    EXPECT_EQ(run_day_work().menu.meals.last_line[3], 0);
     EXPECT_EQ(line_name(0, 1), "");
     EXPECT_EQ(documents[kind_menu].loaded, 1);
 }
@@ -327,7 +327,7 @@ TEST_F(MenuFile, ReadingStopsAtTheFirstValueOutOfRangeOrTheEndOfTheFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         documents_fresh();
-        clear_entry_blocks();
+        run_day_work().menu.meals = MenuMeals{};
         set_document(kind_menu, "ODD", false);
         Bytes file = c.file;
         if (std::string(c.what).find("inside a quantity") != std::string::npos) file.pop_back();
@@ -336,12 +336,12 @@ TEST_F(MenuFile, ReadingStopsAtTheFirstValueOutOfRangeOrTheEndOfTheFile) {
         ASSERT_TRUE(scenario_finished());
         EXPECT_EQ(scenario_result(), 0);
         for (int column = 0; column < entry_columns; ++column) {
-            EXPECT_EQ(menu_meals.last_line[column], column == c.column ? c.last : 0) << column;
+            EXPECT_EQ(run_day_work().menu.meals.last_line[column], column == c.column ? c.last : 0) << column;
         }
         EXPECT_EQ(line_name(0, c.column), c.line0);
         int16_t quantity = c.quantity0;
         if (std::string(c.what).find("inside a quantity") != std::string::npos) quantity = 0x07;
-        EXPECT_EQ(menu_meals.blocks[0][c.column]->quantity, quantity);
+        EXPECT_EQ(run_day_work().menu.meals.entries[0][c.column].quantity, quantity);
         EXPECT_EQ(line_name(1, c.column), c.line1);
         for (int column = 0; column < entry_columns; ++column) {
             if (column != c.column) {
@@ -355,13 +355,13 @@ TEST_F(MenuFile, ResetEmptiesEveryLineAndKeepsTheName) {
     fill_line(0, 0, "TOAST", 100);
     fill_line(49, 6, "LAST", 200);
     fill_line(20, 3, "BEYOND THE LAST LINE", 300);
-    menu_meals.last_line[0] = 4;
-    menu_meals.last_line[6] = 49;
+    run_day_work().menu.meals.last_line[0] = 4;
+    run_day_work().menu.meals.last_line[6] = 49;
     set_document(kind_menu, "KEEPNAME", true);
     reset_document(kind_menu);
-    for (int line = 0; line < entry_lines; ++line) {
+    for (int line = 0; line < line_limit; ++line) {
         for (int column = 0; column < entry_columns; ++column) {
-            const MealEntry& entry = *menu_meals.blocks[line][column];
+            const MealEntry& entry = run_day_work().menu.meals.entries[line][column];
             ASSERT_EQ(entry.name[0], '\0') << line << " " << column;
             ASSERT_EQ(entry.quantity, 0);
             ASSERT_EQ(entry.grams, 0);
@@ -371,7 +371,7 @@ TEST_F(MenuFile, ResetEmptiesEveryLineAndKeepsTheName) {
             ASSERT_EQ(entry.measure[0], '\0');
         }
     }
-    for (int column = 0; column < entry_columns; ++column) EXPECT_EQ(menu_meals.last_line[column], 0);
+    for (int column = 0; column < entry_columns; ++column) EXPECT_EQ(run_day_work().menu.meals.last_line[column], 0);
     EXPECT_STREQ(documents[kind_menu].name, "KEEPNAME");
     EXPECT_EQ(documents[kind_menu].loaded, 0);
     EXPECT_EQ(documents[kind_menu].changed, 0);
@@ -382,11 +382,11 @@ TEST_F(DietFile, ResetGivesANewDietAndKeepsTheName) {
     set_document(kind_diet, "KEEPNAME", true);
     reset_document(kind_diet);
     Bytes bytes = current_diet_bytes();
-    reset_diet_basis();
-    clear_diet_plan();
+    run_day_work().diet.basis = DietBasis{};
+    run_day_work().diet.plan = DietPlan{};
     EXPECT_EQ(bytes, current_diet_bytes());
-    EXPECT_EQ(diet_basis.pregnant, 'N');
-    EXPECT_EQ(diet_plan.pfc_grams[6][2], 0);
+    EXPECT_EQ(run_day_work().diet.basis.pregnant, 'N');
+    EXPECT_EQ(run_day_work().diet.plan.pfc_grams[6][2], 0);
     EXPECT_STREQ(documents[kind_diet].name, "KEEPNAME");
     EXPECT_EQ(documents[kind_diet].loaded, 0);
     EXPECT_EQ(documents[kind_diet].changed, 0);

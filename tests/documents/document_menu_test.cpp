@@ -13,6 +13,7 @@
 #include "screen/video.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -369,7 +370,7 @@ TEST_F(NameEntry, SavingOverAnExistingNameAsksFirst) {
 
 TEST_F(NameEntry, NewOnAChangedDocumentOffersTheSaveFirst) {
     set_document(kind_diet, "ABC", true);
-    diet_basis.age = 41;
+    run_day_work().diet.basis.age = 41;
     scenario_start(diet_document_menu);
     scenario_keys({"N"});
     EXPECT_SHOWN(9, 4, "Diet ABC changed.  Press ENTER TO save,");
@@ -388,7 +389,7 @@ TEST_F(NameEntry, NewOnAChangedDocumentOffersTheSaveFirst) {
     EXPECT_STREQ(documents[kind_diet].name, "FRESH");
     EXPECT_EQ(documents[kind_diet].loaded, 1);
     EXPECT_EQ(documents[kind_diet].changed, 0);
-    EXPECT_EQ(diet_basis.age, 0);
+    EXPECT_EQ(run_day_work().diet.basis.age, 0);
 }
 
 TEST_F(NameEntry, NewOnAChangedDocumentCanSaveItBeforeBeginning) {
@@ -406,7 +407,7 @@ TEST_F(NameEntry, NewOnAChangedDocumentCanSaveItBeforeBeginning) {
 
 TEST_F(NameEntry, EscInTheNameEntryOfNewKeepsTheDocument) {
     set_document(kind_diet, "ABC", false);
-    diet_basis.age = 41;
+    run_day_work().diet.basis.age = 41;
     scenario_start(diet_document_menu);
     scenario_keys({"N"});
     scenario_text("other");
@@ -418,7 +419,7 @@ TEST_F(NameEntry, EscInTheNameEntryOfNewKeepsTheDocument) {
     EXPECT_STREQ(documents[kind_diet].name, "ABC");
     EXPECT_EQ(documents[kind_diet].loaded, 1);
     EXPECT_EQ(documents[kind_diet].changed, 0);
-    EXPECT_EQ(diet_basis.age, 41);
+    EXPECT_EQ(run_day_work().diet.basis.age, 41);
 }
 
 TEST_F(NameEntry, OldLoadsTheDocumentFoundWhateverTheCaseOnDisk) {
@@ -434,7 +435,7 @@ TEST_F(NameEntry, OldLoadsTheDocumentFoundWhateverTheCaseOnDisk) {
     EXPECT_EQ(scenario_result(), ended_go_on);
     EXPECT_STREQ(documents[kind_diet].name, "KEPT");
     EXPECT_EQ(documents[kind_diet].loaded, 1);
-    EXPECT_EQ(diet_basis.age, 33);
+    EXPECT_EQ(run_day_work().diet.basis.age, 33);
 }
 
 }  // namespace

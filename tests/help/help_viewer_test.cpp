@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "choices/main_choice.h"
@@ -22,13 +23,16 @@
 
 namespace {
 
+// The function last entered, as the shell hands it to the viewer.
+int16_t entered_function = -1;
+
 // A fresh headless machine, no function entered, help lines from the heap, in a new empty working directory.
 class HelpViewer : public ::testing::Test {
 protected:
     void SetUp() override {
         headless_reset();
         select_display();
-        active_function = -1;
+        entered_function = -1;
         help_reset();
         make_work_dir();
     }
@@ -54,9 +58,9 @@ TEST_F(HelpViewer, WithoutHelpTxtItSaysSoUntilAKey) {
         make_work_dir();
         ASSERT_EQ(test.make(), 0);
         // As after the Tables screen was entered.
-        active_function = choice_tables;
+        entered_function = choice_tables;
         // The screen is drawn again after the key.
-        scenario_start([] { return ending_code(help_viewer()); });
+        scenario_start([] { return ending_code(help_viewer(entered_function)); });
         EXPECT_FALSE(scenario_finished());
         EXPECT_SHOWN(24, 1, "Can't open help file...");
         scenario_keys({"SPACE"});
@@ -69,13 +73,45 @@ TEST_F(HelpViewer, AHangUpInTheViewerFreesItsLines) {
     // The lines of a viewer left by a hang-up are not kept past it (the leak check of the sanitized
     // build sees any that are lost when the viewer opens again).
     ASSERT_TRUE(write_file("help.txt", numbered_help(40)));
-    scenario_start([] { return ending_code(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer(entered_function)); });
     EXPECT_EQ(help_top_line(), 0);
     scenario_hangup();
-    scenario_start([] { return ending_code(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer(entered_function)); });
     EXPECT_EQ(help_top_line(), 0);
     scenario_keys({"ESC"});
     EXPECT_TRUE(scenario_finished());
+}
+
+TEST_F(HelpViewer, EachFunctionOpensAtItsSectionsHeadingWhereverItStands) {
+    // Numbered lines with the headings put where a test case says; a heading missing leaves the line the
+    // shipped manual has it on, a heading not underlined is no heading.
+    struct SectionCase {
+        const char* name;
+        int16_t function;
+        std::vector<std::pair<int, std::string>> put;  // line, text
+        int16_t first;
+    };
+    const SectionCase cases[] = {
+        {"Diet heading moved down", choice_diet, {{130, "DIET: THE BASIS"}, {131, "==============="}}, 130},
+        {"Menu heading moved up", choice_menu, {{150, "MENU: MEALS"}, {151, "==========="}}, 150},
+        {"Recipe heading", choice_recipe, {{321, "RECIPE: RECIPES"}, {322, "==="}}, 321},
+        {"Tables heading first line", choice_tables, {{0, "TABLES:"}, {1, "="}}, 0},
+        {"no heading: the shipped line", choice_diet, {}, 116},
+        {"no underline: the shipped line", choice_menu, {{150, "MENU: MEALS"}, {151, "text"}}, 193},
+        {"underline with more: the shipped line", choice_recipe, {{10, "RECIPE:"}, {11, "== x"}}, 320},
+        {"heading on the last line: the shipped line", choice_tables, {{599, "TABLES:"}}, 461},
+        {"the heading of another function", choice_diet, {{10, "MENU:"}, {11, "====="}}, 116},
+        {"no function", -1, {{10, "DIET:"}, {11, "====="}}, 0},
+    };
+    for (const SectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> text;
+        for (int i = 0; i < 600; ++i) text.push_back(numbered_line(i));
+        for (const auto& put : c.put) text[static_cast<size_t>(put.first)] = put.second;
+        std::vector<const char*> lines;
+        for (const std::string& line : text) lines.push_back(line.c_str());
+        EXPECT_EQ(help_first_line(c.function, lines.data(), static_cast<int16_t>(lines.size())), c.first);
+    }
 }
 
 struct PagerCase {
@@ -190,7 +226,7 @@ TEST_F(HelpViewer, LongLinesAreShownCutToTheWindow) {
     std::string s78;
     for (int i = 0; i < 78; ++i) s78 += static_cast<char>('A' + i % 26);
     ASSERT_TRUE(write_file("help.txt", s78 + "\n" + std::string(79, 'x') + "\nshort\n"));
-    scenario_start([] { return ending_code(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer(entered_function)); });
     EXPECT_SHOWN(4, 5, s78.substr(0, 65));
     EXPECT_SHOWN(4, 70, "║");
     EXPECT_SHOWN(5, 5, std::string(65, 'x'));
@@ -208,7 +244,7 @@ TEST_F(HelpViewer, RunningOutOfMemoryShowsTheLinesLoadedSoFar) {
     ASSERT_TRUE(write_file("help.txt", numbered_help(40)));
     lines_allowed = 3;
     help_line_allocator = running_out;
-    scenario_start([] { return ending_code(help_viewer()); });
+    scenario_start([] { return ending_code(help_viewer(entered_function)); });
     EXPECT_SHOWN(24, 1, "Insufficient Memory, Press any key...");
     EXPECT_SHOWN(3, 3, " ");
     scenario_keys({"SPACE"});

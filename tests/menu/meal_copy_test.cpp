@@ -18,10 +18,11 @@
 #include "platform/headless/headless.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
-int run_menu_screen() { return ending_code(menu_screen()); }
+int run_menu_screen() { return ending_code(menu_screen(test_work())); }
 
 class MealCopy : public ::testing::Test {
 protected:
@@ -50,7 +51,7 @@ protected:
     }
     // The name, quantity and food values of a line, as one text.
     static std::string line_text(int line, int meal) {
-        const MealEntry& entry = *menu_meals.blocks[line][meal];
+        const MealEntry& entry = test_work().menu.meals.entries[line][meal];
         return std::string(entry.name) + "|" + std::to_string(entry.quantity) + "|" + entry.measure + "|" +
                std::to_string(entry.calories) + "|" + std::to_string(entry.eu[2]) + "|" + std::to_string(entry.eu[3]);
     }
@@ -62,15 +63,15 @@ TEST_F(MealCopy, MondaysBreakfastFromTheSavedMenuIntoTuesdaysBreakfast) {
     menu_line(0, 0, "APPLES,RAW,W/SKIN", 150);
     menu_line(1, 0, "BREAD,WHITE", 200);
     menu_line(0, 2, "MILK,WHOLE", 100);
-    menu_file_rebuild();
-    compute_meal_totals(0);
+    menu_file_rebuild(&test_work().menu);
+    compute_meal_totals(test_work().menu, 0);
     const std::string monday[2] = {line_text(0, 0), line_text(1, 0)};
-    const int32_t monday_calories = meal_totals.calories;
+    const int32_t monday_calories = test_work().menu.totals.calories;
     uint16_t monday_units[6];
-    std::memcpy(monday_units, meal_totals.exchange_units[0], sizeof monday_units);
+    std::memcpy(monday_units, test_work().menu.totals.exchange_units[0], sizeof monday_units);
     DosSafeFile file;
     ASSERT_EQ(dos_safe_create("MONDAY.mn", &file), 0);
-    menu_file_write(&file);
+    menu_file_write(&file, &test_work().menu);
     ASSERT_EQ(dos_safe_commit(&file), 0);
 
     reset_document(kind_menu);
@@ -87,14 +88,14 @@ TEST_F(MealCopy, MondaysBreakfastFromTheSavedMenuIntoTuesdaysBreakfast) {
     EXPECT_EQ(screen_text(11, 18, 36), "Menu: MONDAY         Meal: Breakfast");
     scenario_keys({"ENTER"});
     EXPECT_EQ(message(), "2 lines copied...");
-    EXPECT_EQ(menu_meals.last_line[0], 1);
+    EXPECT_EQ(test_work().menu.meals.last_line[0], 1);
     EXPECT_EQ(line_text(0, 0), monday[0]);
     EXPECT_EQ(line_text(1, 0), monday[1]);
-    EXPECT_EQ(menu_meals.last_line[2], 0);
-    EXPECT_EQ(menu_meals.blocks[0][2]->name[0], '\0');
-    compute_meal_totals(0);
-    EXPECT_EQ(meal_totals.calories, monday_calories);
-    EXPECT_EQ(std::memcmp(meal_totals.exchange_units[0], monday_units, sizeof monday_units), 0);
+    EXPECT_EQ(test_work().menu.meals.last_line[2], 0);
+    EXPECT_EQ(test_work().menu.meals.entries[0][2].name[0], '\0');
+    compute_meal_totals(test_work().menu, 0);
+    EXPECT_EQ(test_work().menu.totals.calories, monday_calories);
+    EXPECT_EQ(std::memcmp(test_work().menu.totals.exchange_units[0], monday_units, sizeof monday_units), 0);
     EXPECT_EQ(documents[kind_menu].changed, 1);
     EXPECT_STREQ(documents[kind_menu].name, "TUESDAY");
     // The meal choice screen shows the copy: Breakfast's actual Fruit and the day's calories.
@@ -107,7 +108,7 @@ TEST_F(MealCopy, AMealOf48LinesTakesTwoOfFiveAndSaysThreeWereLeftOut) {
     const char* const breakfast[5] = {"NOT IN TABLE", "BREAD,WHITE", "MILK,WHOLE", "APPLES,RAW,W/SKIN", "BREAD,WHITE"};
     for (int line = 0; line < 5; ++line) menu_line(line, 0, breakfast[line], static_cast<int16_t>(100 + line));
     for (int line = 0; line < 48; ++line) menu_line(line, 2, "BREAD,WHITE", 100);
-    menu_file_rebuild();
+    menu_file_rebuild(&test_work().menu);
     start_on(2);
     scenario_keys({"F6"});
     // The meals of this menu, Lunch itself passed over.
@@ -116,34 +117,34 @@ TEST_F(MealCopy, AMealOf48LinesTakesTwoOfFiveAndSaysThreeWereLeftOut) {
     EXPECT_EQ(screen_text(11, 45, 9), "AM Snack ");
     scenario_keys({"UP", "ENTER"});
     EXPECT_EQ(message(), "2 lines copied, 3 left out (Max of 50 items/meal), 1 not in the food table.");
-    EXPECT_EQ(menu_meals.last_line[2], 49);
+    EXPECT_EQ(test_work().menu.meals.last_line[2], 49);
     EXPECT_EQ(line_text(48, 2), line_text(0, 0));
     EXPECT_EQ(line_text(49, 2), line_text(1, 0));
-    EXPECT_EQ(menu_meals.last_line[0], 4);
+    EXPECT_EQ(test_work().menu.meals.last_line[0], 4);
 }
 
 TEST_F(MealCopy, ANameNotInTheTableIsCopiedWithItsQuantityAndCountsNothing) {
     name_menu("WEEK");
     menu_line(0, 1, "NOT IN TABLE", 250);
     menu_line(3, 4, "BREAD,WHITE", 100);
-    menu_file_rebuild();
+    menu_file_rebuild(&test_work().menu);
     // Supper's empty lines before its last are not copied; the AM Snack line goes after Supper's bread.
     start_on(4);
     scenario_keys({"F6"});
     EXPECT_EQ(screen_text(9, 15, 32), "Copy into Supper the foods of:  ");
     scenario_keys({"LEFT", "LEFT", "LEFT", "ENTER"});
     EXPECT_EQ(message(), "1 line copied... 1 food not in the food table: kept with no values.");
-    EXPECT_EQ(menu_meals.last_line[4], 4);
+    EXPECT_EQ(test_work().menu.meals.last_line[4], 4);
     EXPECT_EQ(line_text(4, 4), "NOT IN TABLE|250||0|0|0");
 }
 
 TEST_F(MealCopy, EscAnywhereCopiesNothingAndLeavesTheMenuUnchanged) {
     name_menu("MONDAY");
     menu_line(0, 0, "BREAD,WHITE", 100);
-    menu_file_rebuild();
+    menu_file_rebuild(&test_work().menu);
     DosSafeFile file;
     ASSERT_EQ(dos_safe_create("MONDAY.mn", &file), 0);
-    menu_file_write(&file);
+    menu_file_write(&file, &test_work().menu);
     ASSERT_EQ(dos_safe_commit(&file), 0);
     name_menu("TUESDAY");
     start_on(2);
@@ -152,8 +153,8 @@ TEST_F(MealCopy, EscAnywhereCopiesNothingAndLeavesTheMenuUnchanged) {
          {std::initializer_list<const char*>{"F6", "ESC"}, {"F6", "UP", "O", "ESC", "ESC"}, {"F6", "O", "MONDAY", "ENTER", "ESC"}}) {
         scenario_keys(keys);
         EXPECT_EQ(screen_text(8, 12, 56), before);
-        EXPECT_EQ(menu_meals.last_line[2], 0);
-        EXPECT_EQ(menu_meals.blocks[0][2]->name[0], '\0');
+        EXPECT_EQ(test_work().menu.meals.last_line[2], 0);
+        EXPECT_EQ(test_work().menu.meals.entries[0][2].name[0], '\0');
         EXPECT_EQ(documents[kind_menu].changed, 0);
     }
     // The screen is still the meal choice screen, and ENTER plans Lunch.

@@ -18,23 +18,23 @@
 #include "platform/pc.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
-int run_menu_screen() { return ending_code(menu_screen()); }
+int run_menu_screen() { return ending_code(menu_screen(test_work())); }
 
 class MenuScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         fresh_menu();
-        menu_screen_reset();
         ASSERT_FALSE(make_work_dir().empty());
         ASSERT_TRUE(write_menu_foods());
 
-        diet_basis.suggested_calories = 1800;
-        diet_plan.exchange_units[2][2] = 130;  // Lunch: 1.3 Fruit, 2.3 Bread
-        diet_plan.exchange_units[2][3] = 230;
-        diet_plan.exchange_units[6][2] = 450;
+        test_work().diet.basis.suggested_calories = 1800;
+        test_work().diet.plan.exchange_units[2][2] = 130;  // Lunch: 1.3 Fruit, 2.3 Bread
+        test_work().diet.plan.exchange_units[2][3] = 230;
+        test_work().diet.plan.exchange_units[6][2] = 450;
         std::snprintf(documents[kind_menu].name, sizeof documents[kind_menu].name, "%s", "LUNCH");
         documents[kind_menu].loaded = 1;
         documents[kind_menu].changed = 0;
@@ -65,7 +65,7 @@ protected:
     static std::string grid_name(int row) { return screen_text(15 + row, 4, 19); }
     static std::string grid_quantity(int row) { return screen_text(15 + row, 25, 9); }
     static std::string message() { return screen_text(24, 1, 66); }
-    static const MealEntry& line(int at, int meal = 2) { return *menu_meals.blocks[at][meal]; }
+    static const MealEntry& line(int at, int meal = 2) { return test_work().menu.meals.entries[at][meal]; }
 
     // A frame line with blanks after it to the screen's last column.
     static std::string padded(const std::string& text, int length) {
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(MenuScreen, MealChoiceInBothUnits) {
     menu_line(0, 2, "BREAD", 200).eu[3] = 100;
-    menu_meals.blocks[0][2]->calories = 8000;
+    test_work().menu.meals.entries[0][2].calories = 8000;
     menu_line(0, 0, "BREAD", 100).calories = 8000;
     start();
     const char* const eu_rows[] = {
@@ -109,7 +109,7 @@ TEST_F(MenuScreen, MealChoiceInBothUnits) {
     EXPECT_EQ(screen_text(7, 3, 75), padded("│            Actual         │        │        │        │", 75));
     EXPECT_EQ(screen_text(18, 3, 75), padded("│Total       Plan           │        │        │        │", 75));
     EXPECT_EQ(screen_text(20, 3, 75), padded("└───────────────────────────┴────────┴────────┴────────┘", 75));
-    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
+    EXPECT_EQ(test_work().display_form, DisplayForm::pfc_grams);
 }
 
 TEST_F(MenuScreen, MealChoiceHelpOnceAndTheHighlightMoves) {
@@ -199,7 +199,7 @@ TEST_F(MenuScreen, ANameIsAppliedBeforeTheCursorMoves) {
     EXPECT_EQ(screen_text(15, 47, 11), "1   medium ");
     EXPECT_EQ(screen_text(15, 65, 10), "      95.0");
     EXPECT_EQ(line(0).quantity, 0);  // a food just entered counts nothing yet
-    EXPECT_EQ(menu_meals.last_line[2], 1);
+    EXPECT_EQ(test_work().menu.meals.last_line[2], 1);
     EXPECT_EQ(place(), "row 1 name");
     EXPECT_EQ(documents[kind_menu].changed, 1);
 
@@ -276,11 +276,11 @@ TEST_F(MenuScreen, BlankingANameDeletesTheLineButNotTheLast) {
     EXPECT_EQ(grid_name(0), "B                  ");
     EXPECT_EQ(grid_name(1), "C                  ");
     EXPECT_EQ(grid_name(2), std::string(19, ' '));
-    EXPECT_EQ(menu_meals.last_line[2], 1);
+    EXPECT_EQ(test_work().menu.meals.last_line[2], 1);
     EXPECT_EQ(message(), std::string(66, ' '));
 
     scenario_keys({"DOWN", "SPACE", "ENTER"});
-    EXPECT_EQ(menu_meals.last_line[2], 1);
+    EXPECT_EQ(test_work().menu.meals.last_line[2], 1);
     EXPECT_STREQ(line(1).name, " ");
     EXPECT_EQ(line(1).quantity, 0);
     EXPECT_EQ(screen_text(24, 1, 79), "Item not found... (F8 similar names, SHIFT F8 search by words, F4 add to table)");
@@ -291,11 +291,11 @@ TEST_F(MenuScreen, F7DeletesAnyLineButTheLast) {
     menu_line(1, 2, "B", 200);
     enter_meal(2);
     scenario_keys({"DOWN", "F7"});
-    EXPECT_EQ(menu_meals.last_line[2], 1);
+    EXPECT_EQ(test_work().menu.meals.last_line[2], 1);
     EXPECT_EQ(grid_name(1), "B                  ");
     EXPECT_EQ(documents[kind_menu].changed, 0);
     scenario_keys({"UP", "TAB", "F7"});
-    EXPECT_EQ(menu_meals.last_line[2], 0);
+    EXPECT_EQ(test_work().menu.meals.last_line[2], 0);
     EXPECT_EQ(grid_name(0), "B                  ");
     EXPECT_EQ(place(), "row 0 quantity");
     EXPECT_EQ(documents[kind_menu].changed, 1);
@@ -306,12 +306,12 @@ TEST_F(MenuScreen, DownAddsLinesUpToFifty) {
     scenario_keys({"UP"});
     EXPECT_EQ(message(), "At top of item list...                                            ");
     for (int i = 0; i < 49; ++i) scenario_keys({"DOWN"});
-    EXPECT_EQ(menu_meals.last_line[3], 49);
+    EXPECT_EQ(test_work().menu.meals.last_line[3], 49);
     EXPECT_EQ(place(), "row 6 name");
     EXPECT_EQ(message(), std::string(66, ' '));
     scenario_keys({"DOWN"});
     EXPECT_EQ(message(), "Max of 50 items/meal...                                           ");
-    EXPECT_EQ(menu_meals.last_line[3], 49);
+    EXPECT_EQ(test_work().menu.meals.last_line[3], 49);
     EXPECT_EQ(place(), "row 6 name");
 }
 

@@ -14,6 +14,7 @@
 #include "platform/headless/headless.h"
 #include "screen/box.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -28,14 +29,14 @@ protected:
 };
 
 TEST_F(AllocationFiles, BuiltInTablesSumTo100) {
-    EXPECT_EQ(allocation_table_sum(0), 100);
-    EXPECT_EQ(allocation_table_sum(1), 100);
-    EXPECT_STREQ(allocation_tables.eu[0][3], "9        ");
-    EXPECT_STREQ(allocation_tables.eu[1][0], "         ");
-    EXPECT_STREQ(allocation_tables.pfc[0][2], "15       ");
+    EXPECT_EQ(allocation_table_sum(test_work().allocation.tables, 0), 100);
+    EXPECT_EQ(allocation_table_sum(test_work().allocation.tables, 1), 100);
+    EXPECT_STREQ(test_work().allocation.tables.eu[0][3], "9        ");
+    EXPECT_STREQ(test_work().allocation.tables.eu[1][0], "         ");
+    EXPECT_STREQ(test_work().allocation.tables.pfc[0][2], "15       ");
     int32_t shares[6] = {};
     for (int meal = 0; meal < 6; ++meal)
-        for (int group = 0; group < 6; ++group) shares[group] += allocation_eu_percent(meal, group);
+        for (int group = 0; group < 6; ++group) shares[group] += allocation_eu_percent(test_work().allocation.tables, meal, group);
     EXPECT_EQ(std::vector<int32_t>(shares, shares + 6), (std::vector<int32_t>{10, 5, 10, 30, 25, 20}));
 }
 
@@ -48,7 +49,7 @@ TEST_F(AllocationFiles, CellValues) {
 }
 
 TEST_F(AllocationFiles, SavedFieldsOfEightBytes) {
-    save_allocation_tables();
+    save_allocation_tables(test_work().allocation);
     std::vector<unsigned char> pfc = read_file("alloctab.pfc");
     std::vector<unsigned char> eu = read_file("alloctab.eu");
     ASSERT_EQ(pfc.size(), 146u);
@@ -60,28 +61,27 @@ TEST_F(AllocationFiles, SavedFieldsOfEightBytes) {
 }
 
 TEST_F(AllocationFiles, ReadBackWithSevenOfEightCharacters) {
-    std::snprintf(allocation_tables.eu[2][4], allocation_cell_size, "%s", "12345678");
-    std::snprintf(allocation_tables.pfc[5][0], allocation_cell_size, "%s", "4");
-    save_allocation_tables();
-    allocation_tables_built_in();
-    load_allocation_tables();
-    EXPECT_STREQ(allocation_tables.eu[2][4], "1234567");
-    EXPECT_STREQ(allocation_tables.pfc[5][0], "4      ");
-    EXPECT_STREQ(allocation_tables.eu[0][0], "3      ");
+    std::snprintf(test_work().allocation.tables.eu[2][4], allocation_cell_size, "%s", "12345678");
+    std::snprintf(test_work().allocation.tables.pfc[5][0], allocation_cell_size, "%s", "4");
+    save_allocation_tables(test_work().allocation);
+    test_work().allocation.tables = built_in_allocation_tables();
+    load_allocation_tables(test_work().allocation);
+    EXPECT_STREQ(test_work().allocation.tables.eu[2][4], "1234567");
+    EXPECT_STREQ(test_work().allocation.tables.pfc[5][0], "4      ");
+    EXPECT_STREQ(test_work().allocation.tables.eu[0][0], "3      ");
     EXPECT_EQ(message(), padded("", 40));
 }
 
-TEST_F(AllocationFiles, MissingFilesAreReportedAndTheTablesKept) {
-    std::snprintf(allocation_tables.pfc[0][0], allocation_cell_size, "%s", "50");
-    load_allocation_tables();
-    // The second message is written over the first; the longer name leaves nothing behind.
-    EXPECT_EQ(message(), padded("Can't find alloctab.eu", 40));
-    EXPECT_STREQ(allocation_tables.pfc[0][0], "50");
+TEST_F(AllocationFiles, MissingFilesAreNamedAndTheTablesKept) {
+    std::snprintf(test_work().allocation.tables.pfc[0][0], allocation_cell_size, "%s", "50");
+    // The file last found missing is named; the screen says so, the model writes nothing.
+    EXPECT_STREQ(load_allocation_tables(test_work().allocation), "alloctab.eu");
+    EXPECT_EQ(message(), padded("", 40));
+    EXPECT_STREQ(test_work().allocation.tables.pfc[0][0], "50");
 
     ASSERT_TRUE(write_file("alloctab.eu", std::string(290, ' ')));
-    load_allocation_tables();
-    EXPECT_EQ(message(), padded("Can't find alloctab.pfc", 40));
-    EXPECT_EQ(allocation_table_sum(0), 0);
+    EXPECT_STREQ(load_allocation_tables(test_work().allocation), "alloctab.pfc");
+    EXPECT_EQ(allocation_table_sum(test_work().allocation.tables, 0), 0);
 }
 
 TEST_F(AllocationFiles, ShortAndInterruptedFiles) {
@@ -101,34 +101,34 @@ TEST_F(AllocationFiles, ShortAndInterruptedFiles) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        allocation_tables_built_in();
+        test_work().allocation.tables = built_in_allocation_tables();
         ASSERT_TRUE(write_file("alloctab.pfc", test.bytes));
-        load_allocation_tables();
-        char* cells[3] = {allocation_tables.pfc[0][0], allocation_tables.pfc[0][1], allocation_tables.pfc[0][2]};
+        load_allocation_tables(test_work().allocation);
+        char* cells[3] = {test_work().allocation.tables.pfc[0][0], test_work().allocation.tables.pfc[0][1], test_work().allocation.tables.pfc[0][2]};
         if (test.cell > 0) {
             EXPECT_STREQ(cells[0], "20     ");
         }
         EXPECT_STREQ(cells[test.cell], test.cell_text);
         // Every cell after it keeps its text.
-        EXPECT_STREQ(allocation_tables.pfc[5][2], "5        ");
+        EXPECT_STREQ(test_work().allocation.tables.pfc[5][2], "5        ");
     }
     // A field shorter than the text it replaces leaves a whole text behind it.
-    std::snprintf(allocation_tables.pfc[0][0], allocation_cell_size, "%s", "");
+    std::snprintf(test_work().allocation.tables.pfc[0][0], allocation_cell_size, "%s", "");
     ASSERT_TRUE(write_file("alloctab.pfc", "987"));
-    load_allocation_tables();
-    EXPECT_STREQ(allocation_tables.pfc[0][0], "987");
+    load_allocation_tables(test_work().allocation);
+    EXPECT_STREQ(test_work().allocation.tables.pfc[0][0], "987");
 }
 
 TEST_F(AllocationFiles, AFileThatCannotBeWrittenIsReportedAndTheOtherStillIs) {
-    save_allocation_tables();
+    save_allocation_tables(test_work().allocation);
     std::vector<unsigned char> old_pfc = read_file("alloctab.pfc");
     // A directory in the place of alloctab.pfc cannot be replaced by a file.
     ASSERT_EQ(std::remove("alloctab.pfc"), 0);
     ASSERT_EQ(mkdir("alloctab.pfc", 0755), 0);
-    std::snprintf(allocation_tables.pfc[0][0], allocation_cell_size, "%s", "7");
-    std::snprintf(allocation_tables.eu[0][0], allocation_cell_size, "%s", "99");
-    EXPECT_EQ(save_allocation_tables(), -1);
-    EXPECT_EQ(message(), padded("Can't save alloctab.pfc", 40));
+    std::snprintf(test_work().allocation.tables.pfc[0][0], allocation_cell_size, "%s", "7");
+    std::snprintf(test_work().allocation.tables.eu[0][0], allocation_cell_size, "%s", "99");
+    EXPECT_STREQ(save_allocation_tables(test_work().allocation), "alloctab.pfc");
+    EXPECT_EQ(message(), padded("", 40));
     std::vector<unsigned char> eu = read_file("alloctab.eu");
     ASSERT_EQ(eu.size(), 290u);
     EXPECT_EQ(std::string(eu.begin(), eu.begin() + 8), "99      ");
@@ -137,12 +137,12 @@ TEST_F(AllocationFiles, AFileThatCannotBeWrittenIsReportedAndTheOtherStillIs) {
     EXPECT_TRUE(S_ISDIR(status.st_mode));
 
     // The edits the files could not take stay in use, and a save that succeeds ends that.
-    std::snprintf(allocation_tables.pfc[0][0], allocation_cell_size, "%s", "8");
-    load_allocation_tables();
-    EXPECT_STREQ(allocation_tables.pfc[0][0], "8");
+    std::snprintf(test_work().allocation.tables.pfc[0][0], allocation_cell_size, "%s", "8");
+    load_allocation_tables(test_work().allocation);
+    EXPECT_STREQ(test_work().allocation.tables.pfc[0][0], "8");
     ASSERT_EQ(rmdir("alloctab.pfc"), 0);
-    EXPECT_EQ(save_allocation_tables(), 0);
-    EXPECT_FALSE(allocation_edits_unsaved);
+    EXPECT_EQ(save_allocation_tables(test_work().allocation), nullptr);
+    EXPECT_FALSE(test_work().allocation.edits_unsaved);
 }
 
 TEST_F(AllocationFiles, SumMessage) {
@@ -159,13 +159,16 @@ TEST_F(AllocationFiles, SumMessage) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.text);
-        allocation_tables_built_in();
-        char* cell = test.display ? allocation_tables.pfc[test.meal][test.column] : allocation_tables.eu[test.meal][test.column];
+        test_work().allocation.tables = built_in_allocation_tables();
+        char* cell = test.display ? test_work().allocation.tables.pfc[test.meal][test.column] : test_work().allocation.tables.eu[test.meal][test.column];
         std::snprintf(cell, allocation_cell_size, "%s", test.text);
-        show_message("an older message on the line");
-        check_allocation_sum(test.display ? DisplayForm::pfc_grams : DisplayForm::exchange_units);
-        EXPECT_EQ(message(), padded(test.message, 40));
-        EXPECT_EQ(screen_attribute(24, 1), 0x74);
+        char text[60] = "";
+        bool off = allocation_sum_text(test_work().allocation.tables, test.display ? DisplayForm::pfc_grams : DisplayForm::exchange_units, text,
+                                       sizeof text);
+        EXPECT_EQ(off, test.message[0] != '\0');
+        if (off) {
+            EXPECT_STREQ(text, test.message);
+        }
     }
 }
 

@@ -8,18 +8,19 @@
 
 #include "plan/diet_basis.h"
 #include "plan/diet_plan.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
 TEST(DietFile, FieldsAtTheirOffsetsLittleEndian) {
-    diet_basis = DietBasis{0x0102, 'F', 'Y', 'N', 0x0304, 0x0506, 'M', -962, 0x0708};
-    clear_diet_plan();
-    diet_plan.exchange_units[0][0] = 0x1112;
-    diet_plan.exchange_units[6][5] = 0xFFFE;
-    diet_plan.pfc_grams[0][0] = 0x21222324;
-    diet_plan.pfc_grams[6][2] = -2;
+    test_work().diet.basis = DietBasis{0x0102, 'F', 'Y', 'N', 0x0304, 0x0506, 'M', -962, 0x0708};
+    test_work().diet.plan = DietPlan{};
+    test_work().diet.plan.exchange_units[0][0] = 0x1112;
+    test_work().diet.plan.exchange_units[6][5] = 0xFFFE;
+    test_work().diet.plan.pfc_grams[0][0] = 0x21222324;
+    test_work().diet.plan.pfc_grams[6][2] = -2;
     uint8_t bytes[diet_file_bytes];
-    diet_to_bytes(bytes);
+    diet_to_bytes(test_work().diet, bytes);
     const struct {
         int offset;
         std::vector<uint8_t> expected;
@@ -37,26 +38,26 @@ TEST(DietFile, FieldsAtTheirOffsetsLittleEndian) {
 TEST(DietFile, AllBytesComeBack) {
     uint8_t bytes[diet_file_bytes];
     for (int i = 0; i < diet_file_bytes; ++i) bytes[i] = static_cast<uint8_t>(i * 37 + 11);
-    diet_from_bytes(bytes, diet_file_bytes);
+    diet_from_bytes(test_work().diet, bytes, diet_file_bytes);
     uint8_t again[diet_file_bytes];
-    diet_to_bytes(again);
+    diet_to_bytes(test_work().diet, again);
     EXPECT_EQ(std::memcmp(bytes, again, diet_file_bytes), 0);
 }
 
 TEST(DietFile, AShortFileLeavesTheRestAsItWas) {
-    reset_diet_basis();
-    clear_diet_plan();
-    diet_plan.pfc_grams[6][2] = 12345;
+    test_work().diet.basis = DietBasis{};
+    test_work().diet.plan = DietPlan{};
+    test_work().diet.plan.pfc_grams[6][2] = 12345;
     uint8_t bytes[diet_file_bytes];
     std::memset(bytes, 0x41, sizeof bytes);
-    diet_from_bytes(bytes, 6);  // age, sex, pregnant, lactating and the low byte of weight
-    EXPECT_EQ(diet_basis.age, 0x4141);
-    EXPECT_EQ(diet_basis.lactating, 'A');
-    EXPECT_EQ(diet_basis.weight, 0x0041);
-    EXPECT_EQ(diet_basis.activity, 'L');
-    EXPECT_EQ(diet_plan.pfc_grams[6][2], 12345);
-    diet_from_bytes(bytes, 0);
-    EXPECT_EQ(diet_basis.activity, 'L');
+    diet_from_bytes(test_work().diet, bytes, 6);  // age, sex, pregnant, lactating and the low byte of weight
+    EXPECT_EQ(test_work().diet.basis.age, 0x4141);
+    EXPECT_EQ(test_work().diet.basis.lactating, 'A');
+    EXPECT_EQ(test_work().diet.basis.weight, 0x0041);
+    EXPECT_EQ(test_work().diet.basis.activity, 'L');
+    EXPECT_EQ(test_work().diet.plan.pfc_grams[6][2], 12345);
+    diet_from_bytes(test_work().diet, bytes, 0);
+    EXPECT_EQ(test_work().diet.basis.activity, 'L');
 }
 
 }  // namespace

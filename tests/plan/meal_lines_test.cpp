@@ -7,11 +7,12 @@
 
 #include "plan/line_list.h"
 #include "plan/menu_fixture.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
 void delete_meal_line(int16_t line, int16_t meal) {
-    LineList list = meal_line_list(meal);
+    LineList list = meal_line_list(test_work().menu.meals, meal);
     delete_list_line(list, line);
 }
 
@@ -30,7 +31,7 @@ TEST_F(MealLines, ClearEntryKeepsTheNameOnly) {
     entry.protein = 30;
     entry.fat = 20;
     entry.carbohydrate = 1900;
-    clear_meal_entry(menu_meals.blocks[0][2]);
+    clear_meal_entry(&test_work().menu.meals.entries[0][2]);
     EXPECT_STREQ(entry.name, "APPLES,RAW");
     EXPECT_STREQ(entry.measure, "");
     EXPECT_STREQ(entry.typical_serving, "");
@@ -50,8 +51,8 @@ TEST_F(MealLines, StoreCurrentItemTakesEveryFieldAndTrimsTheName) {
     food.eu[0] = 100;
     food.protein = 810;
     menu_line(1, 0, "milk", 0);
-    store_food(menu_meals.blocks[1][0], food);
-    const MealEntry& entry = *menu_meals.blocks[1][0];
+    store_food(&test_work().menu.meals.entries[1][0], food);
+    const MealEntry& entry = test_work().menu.meals.entries[1][0];
     EXPECT_STREQ(entry.name, "MILK,WHOLE");
     EXPECT_STREQ(entry.measure, "cup");
     EXPECT_EQ(entry.quantity, 75);
@@ -64,25 +65,25 @@ TEST_F(MealLines, DeleteLineMovesTheLaterLinesUp) {
     const char* names[] = {"L0", "L1", "L2", "L3", "L4", "L5"};
     for (int line = 0; line < 6; ++line) menu_line(line, 4, names[line], static_cast<int16_t>(100 * line)).calories = 1;
     delete_meal_line(3, 4);
-    EXPECT_EQ(menu_meals.last_line[4], 4);
+    EXPECT_EQ(test_work().menu.meals.last_line[4], 4);
     const char* after[] = {"L0", "L1", "L2", "L4", "L5", ""};
-    for (int line = 0; line < 6; ++line) EXPECT_STREQ(menu_meals.blocks[line][4]->name, after[line]) << line;
-    EXPECT_EQ(menu_meals.blocks[3][4]->quantity, 400);
-    EXPECT_EQ(menu_meals.blocks[4][4]->quantity, 500);
-    EXPECT_EQ(menu_meals.blocks[5][4]->quantity, 0);
-    EXPECT_EQ(menu_meals.blocks[5][4]->calories, 0u);
+    for (int line = 0; line < 6; ++line) EXPECT_STREQ(test_work().menu.meals.entries[line][4].name, after[line]) << line;
+    EXPECT_EQ(test_work().menu.meals.entries[3][4].quantity, 400);
+    EXPECT_EQ(test_work().menu.meals.entries[4][4].quantity, 500);
+    EXPECT_EQ(test_work().menu.meals.entries[5][4].quantity, 0);
+    EXPECT_EQ(test_work().menu.meals.entries[5][4].calories, 0u);
 }
 
 TEST_F(MealLines, DeleteLineLeavesTheLastLineAlone) {
     menu_line(0, 1, "FIRST", 100);
     menu_line(1, 1, "LAST", 100);
     delete_meal_line(1, 1);
-    EXPECT_EQ(menu_meals.last_line[1], 1);
-    EXPECT_STREQ(menu_meals.blocks[1][1]->name, "LAST");
+    EXPECT_EQ(test_work().menu.meals.last_line[1], 1);
+    EXPECT_STREQ(test_work().menu.meals.entries[1][1].name, "LAST");
     delete_meal_line(0, 1);
-    EXPECT_EQ(menu_meals.last_line[1], 0);
-    EXPECT_STREQ(menu_meals.blocks[0][1]->name, "LAST");
-    EXPECT_STREQ(menu_meals.blocks[1][1]->name, "");
+    EXPECT_EQ(test_work().menu.meals.last_line[1], 0);
+    EXPECT_STREQ(test_work().menu.meals.entries[0][1].name, "LAST");
+    EXPECT_STREQ(test_work().menu.meals.entries[1][1].name, "");
 }
 
 TEST(TrimTrailingBlanks, KeepsTheFirstCharacter) {

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "fooditems/item_fixture.h"
+#include "plan/menu.h"
+#include "plan/menu_document.h"
 #include "plan/menu_fixture.h"
 #include "plan/menu_totals.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ protected:
     static std::vector<unsigned char> written() {
         DosSafeFile file;
         EXPECT_EQ(dos_safe_create("TEST.mn", &file), 0);
-        menu_file_write(&file);
+        menu_file_write(&file, &test_work().menu);
         EXPECT_EQ(dos_safe_commit(&file), 0);
         return read_file("TEST.mn");
     }
@@ -36,10 +39,10 @@ TEST_F(MenuFileLines, AMealOfOneLineIsSavedAndLoadsBack) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[4])), "LUNCH ALONE");
 
     reset_document(kind_menu);
-    menu_file_read(bytes.data(), static_cast<int>(bytes.size()));
-    EXPECT_STREQ(menu_meals.blocks[0][2]->name, "LUNCH ALONE");
-    EXPECT_EQ(menu_meals.blocks[0][2]->quantity, 250);
-    EXPECT_STREQ(menu_meals.blocks[0][4]->name, "");
+    menu_file_read(bytes.data(), static_cast<int>(bytes.size()), &test_work().menu);
+    EXPECT_STREQ(test_work().menu.meals.entries[0][2].name, "LUNCH ALONE");
+    EXPECT_EQ(test_work().menu.meals.entries[0][2].quantity, 250);
+    EXPECT_STREQ(test_work().menu.meals.entries[0][4].name, "");
 }
 
 TEST_F(MenuFileLines, LoadedLinesCarryTheTablesCurrentValues) {
@@ -55,26 +58,55 @@ TEST_F(MenuFileLines, LoadedLinesCarryTheTablesCurrentValues) {
     item_place(records[0], item_column_calories, "  90");
     ASSERT_TRUE(write_file("items.asc", item_table(records)));
     reset_document(kind_menu);
-    menu_file_read(bytes.data(), static_cast<int>(bytes.size()));
-    menu_file_rebuild();
-    EXPECT_EQ(menu_meals.blocks[0][0]->calories, 9000u);
-    EXPECT_EQ(menu_meals.blocks[0][0]->quantity, 200);
-    EXPECT_EQ(menu_meals.blocks[1][0]->calories, 15000u);
-    EXPECT_EQ(menu_meals.blocks[1][0]->quantity, 50);
-    compute_meal_totals(0);
-    EXPECT_EQ(meal_totals.calories, 255);
+    menu_file_read(bytes.data(), static_cast<int>(bytes.size()), &test_work().menu);
+    menu_file_rebuild(&test_work().menu);
+    EXPECT_EQ(test_work().menu.meals.entries[0][0].calories, 9000u);
+    EXPECT_EQ(test_work().menu.meals.entries[0][0].quantity, 200);
+    EXPECT_EQ(test_work().menu.meals.entries[1][0].calories, 15000u);
+    EXPECT_EQ(test_work().menu.meals.entries[1][0].quantity, 50);
+    compute_meal_totals(test_work().menu, 0);
+    EXPECT_EQ(test_work().menu.totals.calories, 255);
 }
 
 TEST_F(MenuFileLines, ANewMenuClearsTheTotals) {
     menu_line(0, 1, "FOOD", 100).calories = 5000;
-    menu_meals.blocks[0][1]->eu[3] = 100;
-    compute_meal_totals(1);
-    ASSERT_EQ(meal_totals.calories, 50);
+    test_work().menu.meals.entries[0][1].eu[3] = 100;
+    compute_meal_totals(test_work().menu, 1);
+    ASSERT_EQ(test_work().menu.totals.calories, 50);
     reset_document(kind_menu);
-    EXPECT_EQ(meal_totals.calories, 0);
-    EXPECT_EQ(meal_totals.exchange_units[1][3], 0);
-    EXPECT_EQ(meal_totals.exchange_units[6][3], 0);
-    EXPECT_EQ(menu_meals.last_line[1], 0);
+    EXPECT_EQ(test_work().menu.totals.calories, 0);
+    EXPECT_EQ(test_work().menu.totals.exchange_units[1][3], 0);
+    EXPECT_EQ(test_work().menu.totals.exchange_units[6][3], 0);
+    EXPECT_EQ(test_work().menu.meals.last_line[1], 0);
+}
+
+TEST_F(MenuFileLines, EachKindReadsIntoTheValueItIsGivenAndLeavesTheWorkAlone) {
+    // Two saved menus read side by side, as a screen comparing days would: the row of the Menu kind
+    // writes from and reads into whichever value it is handed.
+    menu_line(0, 2, "MONDAY LUNCH", 250);
+    std::vector<unsigned char> monday = written();
+    test_work().menu = Menu{};
+    menu_line(3, 5, "TUESDAY BEDTIME", 75);
+    std::vector<unsigned char> tuesday = written();
+
+    const DocumentKindRow row = menu_document_row();
+    Menu first{}, second{};
+    row.read(monday.data(), static_cast<int>(monday.size()), &first);
+    row.read(tuesday.data(), static_cast<int>(tuesday.size()), &second);
+    EXPECT_STREQ(first.meals.entries[0][2].name, "MONDAY LUNCH");
+    EXPECT_EQ(first.meals.entries[0][2].quantity, 250);
+    EXPECT_EQ(first.meals.last_line[5], 0);
+    EXPECT_STREQ(second.meals.entries[3][5].name, "TUESDAY BEDTIME");
+    EXPECT_EQ(second.meals.last_line[5], 3);
+    EXPECT_STREQ(second.meals.entries[0][2].name, "");
+    // The work's own menu is the one last written, untouched by either read.
+    EXPECT_STREQ(test_work().menu.meals.entries[3][5].name, "TUESDAY BEDTIME");
+    EXPECT_STREQ(test_work().menu.meals.entries[0][2].name, "");
+
+    // Reset empties only the value handed to it.
+    row.reset(&first);
+    EXPECT_STREQ(first.meals.entries[0][2].name, "");
+    EXPECT_STREQ(second.meals.entries[3][5].name, "TUESDAY BEDTIME");
 }
 
 }  // namespace

@@ -18,6 +18,6 @@ inline MealEntry named_line(const char* name, const char* measure, int16_t quant
 
 // Puts `entry` on line `line` of meal `meal`, the meal's last line at least that line.
 inline void put_menu_entry(MenuLines& menu, int meal, int line, const MealEntry& entry) {
-    menu.lines[meal][line] = entry;
-    if (menu.last_line[meal] < line) menu.last_line[meal] = static_cast<int16_t>(line);
+    menu_line(menu, meal, line) = entry;
+    if (menu_last_line(menu, meal) < line) menu.document.meals.last_line[meal] = static_cast<int16_t>(line);
 }

@@ -8,6 +8,7 @@
 #include "plan/menu_fixture.h"
 #include "platform/headless/headless.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -29,18 +30,18 @@ TEST_F(MenuLookup, EveryLineTakesTheTablesValuesAndKeepsItsQuantity) {
     menu_line(1, 0, "", 0);
     menu_line(2, 0, "MILK,WHOLE", 75);
     menu_line(0, 6, "APPLES,RAW,W/SKIN  ", 200);
-    EXPECT_EQ(menu_file_rebuild(), nullptr);
-    const MealEntry& bread = *menu_meals.blocks[0][0];
+    EXPECT_EQ(menu_file_rebuild(&test_work().menu), nullptr);
+    const MealEntry& bread = test_work().menu.meals.entries[0][0];
     EXPECT_STREQ(bread.name, "BREAD,WHITE");
     EXPECT_STREQ(bread.measure, "slice  ");  // as the record holds it
     EXPECT_EQ(bread.quantity, 150);
     EXPECT_EQ(bread.calories, 120000u);
-    EXPECT_STREQ(menu_meals.blocks[1][0]->name, "");  // an empty line names no food
-    EXPECT_EQ(menu_meals.blocks[1][0]->calories, 0u);
-    EXPECT_STREQ(menu_meals.blocks[2][0]->name, "MILK,WHOLE");
-    EXPECT_EQ(menu_meals.blocks[2][0]->quantity, 75);
-    EXPECT_EQ(menu_meals.blocks[2][0]->eu[0], 100);
-    EXPECT_STREQ(menu_meals.blocks[0][6]->name, "APPLES,RAW,W/SKIN");  // column 6 too
+    EXPECT_STREQ(test_work().menu.meals.entries[1][0].name, "");  // an empty line names no food
+    EXPECT_EQ(test_work().menu.meals.entries[1][0].calories, 0u);
+    EXPECT_STREQ(test_work().menu.meals.entries[2][0].name, "MILK,WHOLE");
+    EXPECT_EQ(test_work().menu.meals.entries[2][0].quantity, 75);
+    EXPECT_EQ(test_work().menu.meals.entries[2][0].eu[0], 100);
+    EXPECT_STREQ(test_work().menu.meals.entries[0][6].name, "APPLES,RAW,W/SKIN");  // column 6 too
     EXPECT_EQ(item_file, nullptr);
 }
 
@@ -48,7 +49,7 @@ TEST_F(MenuLookup, AFoodNoLongerInTheTableKeepsItsNameAndQuantityWithZeroValues)
     MealEntry& gone = menu_line(0, 3, "CAKE,CHOCOLATE", 100);
     gone.calories = 30000;
     std::snprintf(gone.measure, sizeof gone.measure, "%s", "piece");
-    menu_file_rebuild();
+    menu_file_rebuild(&test_work().menu);
     EXPECT_STREQ(gone.name, "CAKE,CHOCOLATE");
     EXPECT_STREQ(gone.measure, "");
     EXPECT_EQ(gone.calories, 0u);
@@ -64,40 +65,40 @@ TEST_F(MenuLookup, ALineIsTheFoodOfItsWholeNameOrNone) {
     menu_line(1, 0, "HONEY", 100);
     menu_line(0, 2, "MILK,WHOLE", 100);
     menu_line(1, 2, "~~~~", 100);  // a free record is no food
-    const char* message = menu_file_rebuild();
+    const char* message = menu_file_rebuild(&test_work().menu);
     ASSERT_NE(message, nullptr);
     EXPECT_STREQ(message, "3 foods not in the food table: kept with no values.");
-    EXPECT_STREQ(menu_meals.blocks[0][0]->name, "EGG,WHL,RAW");
-    EXPECT_EQ(menu_meals.blocks[0][0]->quantity, 200);
-    EXPECT_EQ(menu_meals.blocks[0][0]->eu[4], 0);
-    EXPECT_STREQ(menu_meals.blocks[1][0]->name, "HONEY");
-    EXPECT_STREQ(menu_meals.blocks[0][2]->name, "MILK,WHOLE");
-    EXPECT_EQ(menu_meals.blocks[0][2]->eu[0], 100);
+    EXPECT_STREQ(test_work().menu.meals.entries[0][0].name, "EGG,WHL,RAW");
+    EXPECT_EQ(test_work().menu.meals.entries[0][0].quantity, 200);
+    EXPECT_EQ(test_work().menu.meals.entries[0][0].eu[4], 0);
+    EXPECT_STREQ(test_work().menu.meals.entries[1][0].name, "HONEY");
+    EXPECT_STREQ(test_work().menu.meals.entries[0][2].name, "MILK,WHOLE");
+    EXPECT_EQ(test_work().menu.meals.entries[0][2].eu[0], 100);
     EXPECT_STREQ(foods_not_found_text(1), "1 food not in the food table: kept with no values.");
 }
 
 TEST_F(MenuLookup, WithoutTheTableEveryLineIsCleared) {
     ASSERT_EQ(std::remove("items.asc"), 0);
     menu_line(0, 0, "BREAD,WHITE", 100).calories = 1200;
-    menu_file_rebuild();
-    EXPECT_STREQ(menu_meals.blocks[0][0]->name, "BREAD,WHITE");
-    EXPECT_EQ(menu_meals.blocks[0][0]->calories, 0u);
+    menu_file_rebuild(&test_work().menu);
+    EXPECT_STREQ(test_work().menu.meals.entries[0][0].name, "BREAD,WHITE");
+    EXPECT_EQ(test_work().menu.meals.entries[0][0].calories, 0u);
     EXPECT_EQ(screen_text(24, 1, 23), "Can't open item file...");
 }
 
 TEST_F(MenuLookup, AnEmptyMenuNeedsNoTable) {
     ASSERT_EQ(std::remove("items.asc"), 0);
-    menu_meals.last_line[2] = 1;
-    menu_file_rebuild();
+    test_work().menu.meals.last_line[2] = 1;
+    menu_file_rebuild(&test_work().menu);
     EXPECT_EQ(screen_row(24), std::string(80, ' '));
 }
 
 TEST_F(MenuLookup, AnOpenTableStaysOpen) {
     ASSERT_EQ(open_item_file(), 0);
     menu_line(0, 0, "MILK,WHOLE", 100);
-    menu_file_rebuild();
+    menu_file_rebuild(&test_work().menu);
     EXPECT_NE(item_file, nullptr);
-    EXPECT_STREQ(menu_meals.blocks[0][0]->name, "MILK,WHOLE");
+    EXPECT_STREQ(test_work().menu.meals.entries[0][0].name, "MILK,WHOLE");
     close_item_file();
 }
 

@@ -6,6 +6,7 @@
 #include "nutrition/pfc_display.h"
 #include "plan/diet_plan.h"
 #include "plan/menu_fixture.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -23,11 +24,11 @@ TEST_F(MenuTotals, EachLineIsTruncatedToHundredthsBeforeItIsAdded) {
     bread.protein = 333;  // 1.5 of 3.33 g: 4.995
     bread.fat = 101;
     bread.carbohydrate = 1;
-    compute_meal_totals(2);
-    EXPECT_EQ(meal_totals.exchange_units[2][0], 124);  // 62 + 62, not 125
-    EXPECT_EQ(meal_totals.pfc_grams[2][0], 499);
-    EXPECT_EQ(meal_totals.pfc_grams[2][1], 151);
-    EXPECT_EQ(meal_totals.pfc_grams[2][2], 1);
+    compute_meal_totals(test_work().menu, 2);
+    EXPECT_EQ(test_work().menu.totals.exchange_units[2][0], 124);  // 62 + 62, not 125
+    EXPECT_EQ(test_work().menu.totals.pfc_grams[2][0], 499);
+    EXPECT_EQ(test_work().menu.totals.pfc_grams[2][1], 151);
+    EXPECT_EQ(test_work().menu.totals.pfc_grams[2][2], 1);
 }
 
 TEST_F(MenuTotals, CaloriesAreAddedInHundredthsAndTruncatedOnce) {
@@ -47,8 +48,8 @@ TEST_F(MenuTotals, CaloriesAreAddedInHundredthsAndTruncatedOnce) {
     for (const Case& c : cases) {
         fresh_menu();
         for (int line = 0; line < c.lines; ++line) menu_line(line, 0, "FOOD", c.quantity).calories = c.calories;
-        compute_meal_totals(0);
-        EXPECT_EQ(meal_totals.calories, c.total) << c.what;
+        compute_meal_totals(test_work().menu, 0);
+        EXPECT_EQ(test_work().menu.totals.calories, c.total) << c.what;
     }
 }
 
@@ -59,9 +60,9 @@ TEST_F(MenuTotals, TheDayRowAddsTheSixMeals) {
         entry.fat = 1000;
         entry.calories = 7000;
     }
-    EXPECT_EQ(day_actual_calories(), 420);
-    EXPECT_EQ(meal_totals.exchange_units[6][3], 615);
-    EXPECT_EQ(meal_totals.pfc_grams[6][1], 6000);
+    EXPECT_EQ(day_actual_calories(test_work().menu), 420);
+    EXPECT_EQ(test_work().menu.totals.exchange_units[6][3], 615);
+    EXPECT_EQ(test_work().menu.totals.pfc_grams[6][1], 6000);
 }
 
 TEST_F(MenuTotals, TotalsPastTheirFieldsAreHeldAtTheLargestValue) {
@@ -71,26 +72,26 @@ TEST_F(MenuTotals, TotalsPastTheirFieldsAreHeldAtTheLargestValue) {
         entry.protein = 999900;
         entry.calories = 999900;
     }
-    compute_meal_totals(1);
-    EXPECT_EQ(meal_totals.exchange_units[1][5], 65535);
-    EXPECT_EQ(meal_totals.pfc_grams[1][0], INT32_MAX);
-    EXPECT_EQ(meal_totals.calories, 163818616);  // the hundredths pass 32 bits, the whole calories do not
+    compute_meal_totals(test_work().menu, 1);
+    EXPECT_EQ(test_work().menu.totals.exchange_units[1][5], 65535);
+    EXPECT_EQ(test_work().menu.totals.pfc_grams[1][0], INT32_MAX);
+    EXPECT_EQ(test_work().menu.totals.calories, 163818616);  // the hundredths pass 32 bits, the whole calories do not
     menu_line(0, 3, "BIG", 100).eu[5] = 200;
-    compute_meal_totals(3);
-    EXPECT_EQ(meal_totals.exchange_units[6][5], 65535);
-    EXPECT_EQ(meal_totals.pfc_grams[6][0], INT32_MAX);
+    compute_meal_totals(test_work().menu, 3);
+    EXPECT_EQ(test_work().menu.totals.exchange_units[6][5], 65535);
+    EXPECT_EQ(test_work().menu.totals.pfc_grams[6][0], INT32_MAX);
 }
 
 TEST_F(MenuTotals, MealPlanCaloriesInTheShownUnits) {
-    diet_plan.exchange_units[2][0] = 100;  // 1 Milk: 80
-    diet_plan.exchange_units[2][3] = 250;  // 2.5 Bread: 175
-    diet_plan.exchange_units[2][5] = 1;    // 0.01 Fat: 0.45
-    diet_plan.pfc_grams[2][0] = 1000;      // 10 g protein: 40
-    diet_plan.pfc_grams[2][1] = 1050;      // 10.5 g fat: 94.5
-    diet_plan.pfc_grams[2][2] = 0;
-    EXPECT_EQ(meal_plan_calories(DisplayForm::exchange_units, 2), 255);
-    EXPECT_EQ(meal_totals.plan_calories, 255);
-    EXPECT_EQ(meal_plan_calories(DisplayForm::pfc_grams, 2), 134);
+    test_work().diet.plan.exchange_units[2][0] = 100;  // 1 Milk: 80
+    test_work().diet.plan.exchange_units[2][3] = 250;  // 2.5 Bread: 175
+    test_work().diet.plan.exchange_units[2][5] = 1;    // 0.01 Fat: 0.45
+    test_work().diet.plan.pfc_grams[2][0] = 1000;      // 10 g protein: 40
+    test_work().diet.plan.pfc_grams[2][1] = 1050;      // 10.5 g fat: 94.5
+    test_work().diet.plan.pfc_grams[2][2] = 0;
+    EXPECT_EQ(meal_plan_calories(test_work().menu.totals, test_work().diet.plan, DisplayForm::exchange_units, 2), 255);
+    EXPECT_EQ(test_work().menu.totals.plan_calories, 255);
+    EXPECT_EQ(meal_plan_calories(test_work().menu.totals, test_work().diet.plan, DisplayForm::pfc_grams, 2), 134);
 }
 
 }  // namespace

@@ -3,13 +3,12 @@
 
 #include "documents/documents.h"
 #include "nutrition/pfc_display.h"
-#include "plan/plan_reset.h"
 #include "platform/headless/headless.h"
+#include "support/day_work_fixture.h"
 
 // A fresh machine; the documents, the whole model and the display form as at program load.
 inline void plan_fresh() {
     headless_reset();
     documents_reset();
-    plan_reset();
-    display_form_reset();
+    test_work() = DayWork{};
 }

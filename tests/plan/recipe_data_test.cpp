@@ -11,11 +11,12 @@
 #include "plan/recipe_fixture.h"
 #include "plan/recipe_totals.h"
 #include "plan/serving_item.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
 void delete_recipe_line(int16_t line) {
-    LineList list = recipe_line_list();
+    LineList list = recipe_line_list(test_work().recipe);
     delete_list_line(list, line);
 }
 
@@ -36,7 +37,7 @@ struct ServingCase {
 
 class RecipeData : public ::testing::Test {
 protected:
-    void SetUp() override { recipe_reset(); }
+    void SetUp() override { test_work().recipe = Recipe{}; }
 };
 
 TEST_F(RecipeData, TotalsAndTheServingItem) {
@@ -65,19 +66,19 @@ TEST_F(RecipeData, TotalsAndTheServingItem) {
     };
     for (const ServingCase& c : cases) {
         SCOPED_TRACE(c.what);
-        recipe_reset();
+        test_work().recipe = Recipe{};
         for (size_t line = 0; line < c.lines.size(); ++line) put_recipe_line(static_cast<int>(line), c.lines[line]);
         set_servings(c.servings);
-        compute_recipe_totals();
-        EXPECT_EQ(recipe.totals.calories, c.total_calories);
-        EXPECT_EQ(calories_per_serving(), c.per_serving);
-        build_serving_item("SOUP");
-        EXPECT_EQ(serving_field(item_column_grams, 4), c.grams);
-        EXPECT_EQ(serving_field(item_column_calories, 4), c.calories);
-        EXPECT_EQ(serving_field(item_column_protein, 4), c.protein);
-        EXPECT_EQ(serving_field(item_column_eu, 4), c.milk);
-        EXPECT_EQ(serving_field(item_column_eu + 15, 4), c.bread);
-        EXPECT_EQ(serving_field(item_column_primary_eu, 2), c.primary);
+        compute_recipe_totals(test_work().recipe);
+        EXPECT_EQ(test_work().recipe.totals.calories, c.total_calories);
+        EXPECT_EQ(calories_per_serving(test_work().recipe), c.per_serving);
+        ServingRecord serving = serving_record_of(test_work().recipe, "SOUP");
+        EXPECT_EQ(serving_field(serving, item_column_grams, 4), c.grams);
+        EXPECT_EQ(serving_field(serving, item_column_calories, 4), c.calories);
+        EXPECT_EQ(serving_field(serving, item_column_protein, 4), c.protein);
+        EXPECT_EQ(serving_field(serving, item_column_eu, 4), c.milk);
+        EXPECT_EQ(serving_field(serving, item_column_eu + 15, 4), c.bread);
+        EXPECT_EQ(serving_field(serving, item_column_primary_eu, 2), c.primary);
     }
 }
 
@@ -85,8 +86,8 @@ TEST_F(RecipeData, TotalsAndTheServingItem) {
 TEST_F(RecipeData, TheServingItemIsAFoodLineOfItsOwn) {
     put_recipe_line(0, {"MILK", 200, 244, 15000, {100, 0, 0, 250, 0, 50}, 1610, 1620, 2280});
     set_servings(2);
-    compute_recipe_totals();
-    build_serving_item("PUDDING");
+    compute_recipe_totals(test_work().recipe);
+    ServingRecord serving = serving_record_of(test_work().recipe, "PUDDING");
     std::string expected(item_record_length, ' ');
     expected.replace(0, 7, "PUDDING");
     expected.replace(25, 1, "1");
@@ -100,26 +101,27 @@ TEST_F(RecipeData, TheServingItemIsAFoodLineOfItsOwn) {
     expected.replace(80, 3, "2.5");
     expected.replace(90, 3, "0.5");
     expected.replace(95, 2, "BR");
-    EXPECT_EQ(std::string(recipe.serving_item, item_record_length), expected);
+    EXPECT_EQ(std::string(serving.text, item_record_length), expected);
+    EXPECT_TRUE(serving.fits);
 }
 
 // No product or sum wraps: exchange units are held at 655.35, a product too large for 32 bits is
 // formed in 64, and the calories of one serving are not cut to 16 bits.
 TEST_F(RecipeData, LargeRecipesAreHeldNotWrapped) {
-    for (int line = 0; line < recipe_line_count; ++line)
+    for (int line = 0; line < line_limit; ++line)
         put_recipe_line(line, {"LARD", 32767, 1000, 65535, {65535, 0, 0, 0, 0, 100}, 999900, 0, 0});
     set_servings(1);
-    compute_recipe_totals();
-    EXPECT_EQ(recipe.totals.eu[0], 65535);
-    EXPECT_EQ(recipe.totals.eu[5], 65535);
-    EXPECT_EQ(recipe.totals.calories, 10736926u);
-    EXPECT_EQ(calories_per_serving(), 10736926u);
-    EXPECT_EQ(recipe.totals.protein, UINT32_MAX);
+    compute_recipe_totals(test_work().recipe);
+    EXPECT_EQ(test_work().recipe.totals.eu[0], 65535);
+    EXPECT_EQ(test_work().recipe.totals.eu[5], 65535);
+    EXPECT_EQ(test_work().recipe.totals.calories, 10736926u);
+    EXPECT_EQ(calories_per_serving(test_work().recipe), 10736926u);
+    EXPECT_EQ(test_work().recipe.totals.protein, UINT32_MAX);
 
-    recipe_reset();
+    test_work().recipe = Recipe{};
     put_recipe_line(0, {"LARD", 32767, 0, 0, {}, 999900, 0, 0});
-    compute_recipe_totals();
-    EXPECT_EQ(recipe.totals.protein, 327637233u);
+    compute_recipe_totals(test_work().recipe);
+    EXPECT_EQ(test_work().recipe.totals.protein, 327637233u);
 }
 
 TEST_F(RecipeData, DeletingALineMovesTheLinesBelowItUp) {
@@ -127,45 +129,45 @@ TEST_F(RecipeData, DeletingALineMovesTheLinesBelowItUp) {
         std::string name = "FOOD" + std::to_string(line);
         put_recipe_line(line, {name.c_str(), 100, 10, static_cast<uint16_t>(100 * (line + 1)), {}, 0, 0, 0});
     }
-    compute_recipe_totals();
-    uint32_t before = recipe.totals.calories;
+    compute_recipe_totals(test_work().recipe);
+    uint32_t before = test_work().recipe.totals.calories;
     delete_recipe_line(2);
-    EXPECT_EQ(recipe.last_line, 4);
-    EXPECT_STREQ(recipe.lines[2].name, "FOOD3");
-    EXPECT_STREQ(recipe.lines[4].name, "FOOD5");
-    EXPECT_EQ(recipe.lines[4].calories, 600);
-    EXPECT_STREQ(recipe.lines[5].name, "");
-    EXPECT_EQ(recipe.lines[5].calories, 0);
-    EXPECT_EQ(recipe.lines[5].quantity, 0);
-    compute_recipe_totals();
-    EXPECT_EQ(recipe.totals.calories, before - 3);
+    EXPECT_EQ(test_work().recipe.last_line, 4);
+    EXPECT_STREQ(test_work().recipe.lines[2].name, "FOOD3");
+    EXPECT_STREQ(test_work().recipe.lines[4].name, "FOOD5");
+    EXPECT_EQ(test_work().recipe.lines[4].calories, 600);
+    EXPECT_STREQ(test_work().recipe.lines[5].name, "");
+    EXPECT_EQ(test_work().recipe.lines[5].calories, 0);
+    EXPECT_EQ(test_work().recipe.lines[5].quantity, 0);
+    compute_recipe_totals(test_work().recipe);
+    EXPECT_EQ(test_work().recipe.totals.calories, before - 3);
     // The line a later move below line 4 adds is empty and changes nothing.
-    recipe.last_line = 5;
-    compute_recipe_totals();
-    EXPECT_EQ(recipe.totals.calories, before - 3);
+    test_work().recipe.last_line = 5;
+    compute_recipe_totals(test_work().recipe);
+    EXPECT_EQ(test_work().recipe.totals.calories, before - 3);
 
     // The last line is never removed.
     delete_recipe_line(5);
-    EXPECT_EQ(recipe.last_line, 5);
+    EXPECT_EQ(test_work().recipe.last_line, 5);
 }
 
 TEST_F(RecipeData, LinesClearedAndFilledFromTheFoundItem) {
     put_recipe_line(0, {"APPLE", 150, 138, 8000, {0, 0, 200, 0, 0, 0}, 30, 50, 2100});
-    clear_meal_entry(&recipe.lines[0]);
-    EXPECT_STREQ(recipe.lines[0].name, "APPLE");
-    EXPECT_EQ(recipe.lines[0].quantity, 0);
-    EXPECT_EQ(recipe.lines[0].calories, 0);
-    EXPECT_EQ(recipe.lines[0].eu[2], 0);
-    EXPECT_STREQ(recipe.lines[0].measure, "");
+    clear_meal_entry(&test_work().recipe.lines[0]);
+    EXPECT_STREQ(test_work().recipe.lines[0].name, "APPLE");
+    EXPECT_EQ(test_work().recipe.lines[0].quantity, 0);
+    EXPECT_EQ(test_work().recipe.lines[0].calories, 0);
+    EXPECT_EQ(test_work().recipe.lines[0].eu[2], 0);
+    EXPECT_STREQ(test_work().recipe.lines[0].measure, "");
 
     MealEntry food{};
     std::snprintf(food.name, sizeof food.name, "%s", "BANANA             ");
     food.quantity = 250;
     food.calories = 10500;
-    store_food(&recipe.lines[0], food);
-    EXPECT_STREQ(recipe.lines[0].name, "BANANA");
-    EXPECT_EQ(recipe.lines[0].quantity, 250);
-    EXPECT_EQ(recipe.lines[0].calories, 10500);
+    store_food(&test_work().recipe.lines[0], food);
+    EXPECT_STREQ(test_work().recipe.lines[0].name, "BANANA");
+    EXPECT_EQ(test_work().recipe.lines[0].quantity, 250);
+    EXPECT_EQ(test_work().recipe.lines[0].calories, 10500);
 }
 
 TEST_F(RecipeData, ServingsAreAlwaysOneToNinetyNine) {
@@ -178,34 +180,32 @@ TEST_F(RecipeData, ServingsAreAlwaysOneToNinetyNine) {
                           {"00", 1, "1"},   {"-5", 1, "1"}, {"x4", 1, "1"},  {" 7", 7, "7"}, {"07", 7, "7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        std::snprintf(recipe.servings_text, sizeof recipe.servings_text, "%s", c.text);
-        servings_from_text();
-        EXPECT_EQ(recipe.servings, c.servings);
-        EXPECT_STREQ(recipe.servings_text, c.shown);
+        std::snprintf(test_work().recipe.servings_text, sizeof test_work().recipe.servings_text, "%s", c.text);
+        servings_from_text(test_work().recipe);
+        EXPECT_EQ(test_work().recipe.servings, c.servings);
+        EXPECT_STREQ(test_work().recipe.servings_text, c.shown);
     }
-    recipe.servings = 0;
-    servings_check();
-    EXPECT_EQ(recipe.servings, 1);
-    recipe.servings = 100;
-    servings_check();
-    EXPECT_EQ(recipe.servings, 1);
-    EXPECT_STREQ(recipe.servings_text, "1");
+    test_work().recipe.servings = 0;
+    servings_check(test_work().recipe);
+    EXPECT_EQ(test_work().recipe.servings, 1);
+    test_work().recipe.servings = 100;
+    servings_check(test_work().recipe);
+    EXPECT_EQ(test_work().recipe.servings, 1);
+    EXPECT_STREQ(test_work().recipe.servings_text, "1");
 }
 
 TEST_F(RecipeData, ANewRecipeHasNothingLeftOfTheOldOne) {
     for (int line = 0; line < 10; ++line) put_recipe_line(line, {"MILK", 100, 244, 15000, {100}, 810, 810, 1140});
     set_servings(6);
-    compute_recipe_totals();
-    build_serving_item("OLD");
-    recipe_reset();
-    EXPECT_EQ(recipe.last_line, 0);
-    EXPECT_EQ(recipe.servings, 1);
-    EXPECT_STREQ(recipe.servings_text, "1");
-    EXPECT_EQ(recipe.totals.calories, 0u);
-    EXPECT_EQ(recipe.totals.eu[0], 0);
-    EXPECT_EQ(recipe.totals.protein + recipe.totals.fat + recipe.totals.carbohydrate, 0u);
-    for (const MealEntry& line : recipe.lines) EXPECT_STREQ(line.name, "");
-    EXPECT_STREQ(recipe.serving_item, "");
+    compute_recipe_totals(test_work().recipe);
+    test_work().recipe = Recipe{};
+    EXPECT_EQ(test_work().recipe.last_line, 0);
+    EXPECT_EQ(test_work().recipe.servings, 1);
+    EXPECT_STREQ(test_work().recipe.servings_text, "1");
+    EXPECT_EQ(test_work().recipe.totals.calories, 0u);
+    EXPECT_EQ(test_work().recipe.totals.eu[0], 0);
+    EXPECT_EQ(test_work().recipe.totals.protein + test_work().recipe.totals.fat + test_work().recipe.totals.carbohydrate, 0u);
+    for (const MealEntry& line : test_work().recipe.lines) EXPECT_STREQ(line.name, "");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/headless/headless.h"
 #include "screen/video.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -99,12 +100,12 @@ TEST_F(RecipeDocument, ALoadedRecipeHasItsFoodsAndTotals) {
     scenario_start(load_recipe);
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), 0);
-    EXPECT_EQ(recipe.servings, 1);
-    EXPECT_STREQ(recipe.servings_text, "1");
-    EXPECT_EQ(recipe.lines[0].quantity, 400);
-    EXPECT_EQ(recipe.lines[0].calories, 15000);
-    EXPECT_EQ(recipe.totals.calories, 600u);
-    EXPECT_EQ(calories_per_serving(), 600u);
+    EXPECT_EQ(test_work().recipe.servings, 1);
+    EXPECT_STREQ(test_work().recipe.servings_text, "1");
+    EXPECT_EQ(test_work().recipe.lines[0].quantity, 400);
+    EXPECT_EQ(test_work().recipe.lines[0].calories, 15000);
+    EXPECT_EQ(test_work().recipe.totals.calories, 600u);
+    EXPECT_EQ(calories_per_serving(test_work().recipe), 600u);
     EXPECT_EQ(documents[kind_recipe].loaded, 1);
 
     // Saved at once, without the recipe screen in between: the food is the recipe just loaded.
@@ -118,15 +119,15 @@ TEST_F(RecipeDocument, ALoadedRecipeHasItsFoodsAndTotals) {
 }
 
 TEST_F(RecipeDocument, ANewRecipeClearsEveryTotal) {
-    compute_recipe_totals();
-    ASSERT_GT(recipe.totals.calories, 0u);
+    compute_recipe_totals(test_work().recipe);
+    ASSERT_GT(test_work().recipe.totals.calories, 0u);
     reset_document(kind_recipe);
-    EXPECT_EQ(recipe.totals.calories, 0u);
-    EXPECT_EQ(recipe.totals.eu[0], 0);
-    EXPECT_EQ(recipe.totals.protein, 0u);
-    EXPECT_EQ(recipe.last_line, 0);
-    EXPECT_STREQ(recipe.lines[0].name, "");
-    EXPECT_EQ(recipe.servings, 1);
+    EXPECT_EQ(test_work().recipe.totals.calories, 0u);
+    EXPECT_EQ(test_work().recipe.totals.eu[0], 0);
+    EXPECT_EQ(test_work().recipe.totals.protein, 0u);
+    EXPECT_EQ(test_work().recipe.last_line, 0);
+    EXPECT_STREQ(test_work().recipe.lines[0].name, "");
+    EXPECT_EQ(test_work().recipe.servings, 1);
     EXPECT_STREQ(documents[kind_recipe].name, "SALAD");
 }
 

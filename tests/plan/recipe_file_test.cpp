@@ -11,6 +11,7 @@
 #include "plan/recipe_totals.h"
 #include "platform/dos_files.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class RecipeFile : public ::testing::Test {
 protected:
     void SetUp() override {
         forget_index();
-        recipe_reset();
+        test_work().recipe = Recipe{};
         ASSERT_FALSE(make_work_dir().empty());
     }
     void TearDown() override { forget_index(); }
@@ -28,13 +29,13 @@ protected:
     static Bytes written() {
         DosSafeFile file;
         EXPECT_EQ(dos_safe_create("TEST.rc", &file), 0);
-        recipe_file_write(&file);
+        recipe_file_write(&file, &test_work().recipe);
         EXPECT_EQ(dos_safe_commit(&file), 0);
         return read_file("TEST.rc");
     }
     static void read_back(const Bytes& bytes) {
-        recipe_reset();
-        recipe_file_read(bytes.data(), static_cast<int>(bytes.size()));
+        test_work().recipe = Recipe{};
+        recipe_file_read(bytes.data(), static_cast<int>(bytes.size()), &test_work().recipe);
     }
 };
 
@@ -59,15 +60,15 @@ TEST_F(RecipeFile, NamesAndQuantitiesComeBack) {
     Bytes bytes = written();
     EXPECT_EQ(bytes.size(), 5u + 3 * 22);
     read_back(bytes);
-    EXPECT_EQ(recipe.servings, 4);
-    EXPECT_STREQ(recipe.servings_text, "4");
-    EXPECT_EQ(recipe.last_line, 2);
-    EXPECT_STREQ(recipe.lines[0].name, "MILK");
-    EXPECT_EQ(recipe.lines[0].quantity, 250);
-    EXPECT_STREQ(recipe.lines[2].name, "OATS, ROLLED");
-    EXPECT_EQ(recipe.lines[2].quantity, 32767);
+    EXPECT_EQ(test_work().recipe.servings, 4);
+    EXPECT_STREQ(test_work().recipe.servings_text, "4");
+    EXPECT_EQ(test_work().recipe.last_line, 2);
+    EXPECT_STREQ(test_work().recipe.lines[0].name, "MILK");
+    EXPECT_EQ(test_work().recipe.lines[0].quantity, 250);
+    EXPECT_STREQ(test_work().recipe.lines[2].name, "OATS, ROLLED");
+    EXPECT_EQ(test_work().recipe.lines[2].quantity, 32767);
     // Only names and quantities are kept: the values come from the food table.
-    EXPECT_EQ(recipe.lines[0].calories, 0);
+    EXPECT_EQ(test_work().recipe.lines[0].calories, 0);
 }
 
 TEST_F(RecipeFile, DamagedFilesLoadAsFarAsTheyMakeSense) {
@@ -93,9 +94,9 @@ TEST_F(RecipeFile, DamagedFilesLoadAsFarAsTheyMakeSense) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         read_back(Bytes(c.bytes.begin(), c.bytes.end()));
-        EXPECT_EQ(recipe.servings, c.servings);
-        EXPECT_EQ(recipe.last_line, c.last_line);
-        EXPECT_STREQ(recipe.lines[1].name, c.name1);
+        EXPECT_EQ(test_work().recipe.servings, c.servings);
+        EXPECT_EQ(test_work().recipe.last_line, c.last_line);
+        EXPECT_STREQ(test_work().recipe.lines[1].name, c.name1);
     }
 }
 
@@ -111,29 +112,29 @@ TEST_F(RecipeFile, ALoadedRecipeTakesTheTablesCurrentValues) {
     put_recipe_line(2, {"BREAD, WHITE", 200, 0, 0, {}, 0, 0, 0});
     Bytes bytes = written();
     read_back(bytes);
-    EXPECT_STREQ(recipe_file_rebuild(), "1 food not in the food table: kept with no values.");
+    EXPECT_STREQ(recipe_file_rebuild(&test_work().recipe), "1 food not in the food table: kept with no values.");
 
-    EXPECT_STREQ(recipe.lines[0].name, "MILK, WHOLE");
-    EXPECT_EQ(recipe.lines[0].quantity, 300);
-    EXPECT_EQ(recipe.lines[0].calories, 15000);
-    EXPECT_STREQ(recipe.lines[0].measure, "cup    ");
-    EXPECT_STREQ(recipe.lines[1].name, "GONE");
-    EXPECT_EQ(recipe.lines[1].quantity, 100);  // kept, so a save loses nothing
-    EXPECT_EQ(recipe.lines[1].calories, 0);
-    EXPECT_STREQ(recipe.lines[2].name, "BREAD, WHITE");
-    EXPECT_EQ(recipe.lines[2].quantity, 200);
-    EXPECT_EQ(recipe.totals.calories, 750u);
-    EXPECT_EQ(calories_per_serving(), 250u);
+    EXPECT_STREQ(test_work().recipe.lines[0].name, "MILK, WHOLE");
+    EXPECT_EQ(test_work().recipe.lines[0].quantity, 300);
+    EXPECT_EQ(test_work().recipe.lines[0].calories, 15000);
+    EXPECT_STREQ(test_work().recipe.lines[0].measure, "cup    ");
+    EXPECT_STREQ(test_work().recipe.lines[1].name, "GONE");
+    EXPECT_EQ(test_work().recipe.lines[1].quantity, 100);  // kept, so a save loses nothing
+    EXPECT_EQ(test_work().recipe.lines[1].calories, 0);
+    EXPECT_STREQ(test_work().recipe.lines[2].name, "BREAD, WHITE");
+    EXPECT_EQ(test_work().recipe.lines[2].quantity, 200);
+    EXPECT_EQ(test_work().recipe.totals.calories, 750u);
+    EXPECT_EQ(calories_per_serving(test_work().recipe), 250u);
     EXPECT_EQ(item_file, nullptr);
 }
 
 TEST_F(RecipeFile, WithoutTheTableEveryLineKeepsItsNameAndCountsNothing) {
     put_recipe_line(0, {"MILK", 300, 244, 15000, {}, 0, 0, 0});
     read_back(written());
-    recipe_file_rebuild();
-    EXPECT_STREQ(recipe.lines[0].name, "MILK");
-    EXPECT_EQ(recipe.lines[0].calories, 0);
-    EXPECT_EQ(recipe.totals.calories, 0u);
+    recipe_file_rebuild(&test_work().recipe);
+    EXPECT_STREQ(test_work().recipe.lines[0].name, "MILK");
+    EXPECT_EQ(test_work().recipe.lines[0].calories, 0);
+    EXPECT_EQ(test_work().recipe.totals.calories, 0u);
 }
 
 }  // namespace

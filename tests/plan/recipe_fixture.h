@@ -11,11 +11,15 @@
 #include "fooditems/item_fixture.h"
 #include "fooditems/meal_entry.h"
 #include "fooditems/screen/item_messages_screen.h"
-#include "plan/plan_reset.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_document.h"
+#include "plan/recipe_to_fit.h"
+#include "plan/recipe_totals.h"
+#include "plan/serving_item.h"
 #include "platform/headless/headless.h"
+#include "recipe/recipe_food_save.h"
 #include "screen/video.h"
+#include "support/day_work_fixture.h"
 
 struct LineValues {
     const char* name;
@@ -32,14 +36,15 @@ inline void recipe_fresh() {
     headless_reset();
     select_display();
     item_messages_use_screen();
-    install_document_kind(kind_recipe, recipe_document_row);
+    install_document_kind(kind_recipe, recipe_kind_row(), &test_work().recipe);
     documents_reset();
-    plan_reset();
+    test_work() = DayWork{};
+    test_work() = DayWork{};
     forget_index();
 }
 
 inline void put_recipe_line(int line, const LineValues& values) {
-    MealEntry& entry = recipe.lines[line];
+    MealEntry& entry = test_work().recipe.lines[line];
     entry = MealEntry{};
     std::snprintf(entry.name, sizeof entry.name, "%s", values.name);
     std::snprintf(entry.measure, sizeof entry.measure, "%s", "cup");
@@ -51,16 +56,22 @@ inline void put_recipe_line(int line, const LineValues& values) {
     entry.protein = values.protein;
     entry.fat = values.fat;
     entry.carbohydrate = values.carbohydrate;
-    if (line > recipe.last_line) recipe.last_line = static_cast<int16_t>(line);
+    if (line > test_work().recipe.last_line) test_work().recipe.last_line = static_cast<int16_t>(line);
 }
 
 inline void set_servings(int16_t count) {
-    recipe.servings = count;
+    test_work().recipe.servings = count;
     std::string text = std::to_string(count % 100);
-    std::memcpy(recipe.servings_text, text.c_str(), text.size() + 1);
+    std::memcpy(test_work().recipe.servings_text, text.c_str(), text.size() + 1);
 }
 
-// The characters of the serving item from `column` on.
-inline std::string serving_field(int column, int width) {
-    return std::string(recipe.serving_item + column, static_cast<size_t>(width));
+// The characters of a serving record from `column` on.
+inline std::string serving_field(const ServingRecord& serving, int column, int width) {
+    return std::string(serving.text + column, static_cast<size_t>(width));
+}
+
+// The recipe's totals and its serving record under `name`, written into items.asc.
+inline RecipeFit fit_serving(const char* name) {
+    compute_recipe_totals(test_work().recipe);
+    return add_recipe_to_fit(serving_record_of(test_work().recipe, name));
 }

@@ -18,6 +18,7 @@
 #include "platform/headless/headless.h"
 #include "screen/box.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
         headless_reset();
         item_messages_use_screen();
         forget_index();
-        recipe_reset();
+        test_work().recipe = Recipe{};
         ASSERT_FALSE(make_work_dir().empty());
         // Two cups of milk in two servings: one cup a serving.
         put_recipe_line(0, {"MILK", 200, 244, 15000, {100, 0, 0, 0, 0, 0}, 810, 810, 1140});
@@ -82,8 +83,7 @@ std::vector<std::string> salad_table() {
 
 TEST_F(RecipeToFit, ANewRecipeTakesTheFirstFreeRecordAndIsFoundAgain) {
     make_table(salad_table());
-    std::memset(recipe.serving_item, 'X', item_record_length);  // whatever was built before is not what is written
-    ASSERT_EQ(add_recipe_to_fit("SALAD"), 0);
+    ASSERT_EQ(fit_serving("SALAD"), RecipeFit::written);
     EXPECT_EQ(record_on_disk(120), milk_serving("SALAD"));
     EXPECT_EQ(record_on_disk(119), table[119]);
     EXPECT_EQ(record_on_disk(121), table[121]);
@@ -111,7 +111,7 @@ TEST_F(RecipeToFit, ANewRecipeTakesTheFirstFreeRecordAndIsFoundAgain) {
     const std::vector<unsigned char> index_before = read_file("itemsptr.dat");
     clear_message_line();
     put_recipe_line(0, {"MILK", 400, 244, 15000, {100, 0, 0, 0, 0, 0}, 810, 810, 1140});
-    ASSERT_EQ(add_recipe_to_fit("SALAD"), 0);
+    ASSERT_EQ(fit_serving("SALAD"), RecipeFit::written);
     EXPECT_EQ(record_on_disk(120).substr(45, 4), "300 ");
     EXPECT_EQ(read_file("itemsptr.dat"), index_before);
     EXPECT_EQ(message(), padded(""));
@@ -119,7 +119,7 @@ TEST_F(RecipeToFit, ANewRecipeTakesTheFirstFreeRecordAndIsFoundAgain) {
     // Without an index on disk nothing can be placed: the save says so and writes no record.
     ASSERT_EQ(std::remove("itemsptr.dat"), 0);
     put_recipe_line(0, {"MILK", 200, 244, 15000, {100, 0, 0, 0, 0, 0}, 810, 810, 1140});
-    EXPECT_EQ(add_recipe_to_fit("SALAD"), -1);
+    EXPECT_EQ(fit_serving("SALAD"), RecipeFit::not_written);
     EXPECT_EQ(record_on_disk(120).substr(45, 4), "300 ");
     EXPECT_EQ(message(), padded("Can't open item index..."));
 }
@@ -127,7 +127,7 @@ TEST_F(RecipeToFit, ANewRecipeTakesTheFirstFreeRecordAndIsFoundAgain) {
 TEST_F(RecipeToFit, AFoodOfTheSameNameIsReplaced) {
     make_table(item_records({"BEANS", "Salad", "Salad bar", "TOFU"}, 2));
     std::vector<unsigned char> index_before = read_file("itemsptr.dat");
-    ASSERT_EQ(add_recipe_to_fit("SALAD"), 0);
+    ASSERT_EQ(fit_serving("SALAD"), RecipeFit::written);
     EXPECT_EQ(record_on_disk(1), milk_serving("SALAD"));
     EXPECT_EQ(record_on_disk(2), table[2]);
     EXPECT_EQ(record_on_disk(4), table[4]);
@@ -136,7 +136,7 @@ TEST_F(RecipeToFit, AFoodOfTheSameNameIsReplaced) {
 
 TEST_F(RecipeToFit, ANameBelowEveryKeyGoesToTheFirstFreeRecord) {
     make_table(item_records({"BEANS", "CORN"}, 2));
-    ASSERT_EQ(add_recipe_to_fit("AB"), 0);
+    ASSERT_EQ(fit_serving("AB"), RecipeFit::written);
     EXPECT_EQ(record_on_disk(2), milk_serving("AB"));
     Entries entries = index_on_disk();
     EXPECT_EQ(entries[0], std::make_pair(std::string("AB  "), uint16_t{2}));
@@ -148,7 +148,7 @@ TEST_F(RecipeToFit, ANameBelowEveryKeyGoesToTheFirstFreeRecord) {
 TEST_F(RecipeToFit, OnlyARecordThatIsFreeIsWrittenOver) {
     std::vector<std::string> records = item_records({"BEANS", "CORN", "ZUCCHINI"}, 2);
     make_table(records, index_bytes({{"BEAN", 0}, {"CORN", 1}, {"~~~~", 2}, {"~~~~", 3}, {"~~~~", 4}}));
-    ASSERT_EQ(add_recipe_to_fit("SOUP"), 0);
+    ASSERT_EQ(fit_serving("SOUP"), RecipeFit::written);
     EXPECT_EQ(record_on_disk(2), table[2]);
     EXPECT_EQ(record_on_disk(3), milk_serving("SOUP"));
 }
@@ -157,8 +157,9 @@ TEST_F(RecipeToFit, AFullTableAddsNothing) {
     make_table(item_records({"BEANS", "CORN", "TOFU"}, 0));
     std::vector<unsigned char> index_before = read_file("itemsptr.dat");
     std::vector<unsigned char> table_before = read_file("items.asc");
-    EXPECT_EQ(add_recipe_to_fit("SOUP"), -1);
-    EXPECT_EQ(message(), "Item table full, recipe not added to table.  ");
+    // The screen says so; nothing is said here.
+    EXPECT_EQ(fit_serving("SOUP"), RecipeFit::table_full);
+    EXPECT_EQ(message(), padded(""));
     EXPECT_EQ(read_file("items.asc"), table_before);
     EXPECT_EQ(read_file("itemsptr.dat"), index_before);
 }
@@ -170,14 +171,14 @@ TEST_F(RecipeToFit, AnIndexThatCannotBeWrittenIsReportedAndNoRecordWritten) {
     std::vector<unsigned char> table_before = read_file("items.asc");
     std::vector<unsigned char> index_before = read_file("itemsptr.dat");
     ASSERT_EQ(chmod("itemsptr.dat", 0444), 0);
-    EXPECT_EQ(add_recipe_to_fit("SALAD"), -1);
+    EXPECT_EQ(fit_serving("SALAD"), RecipeFit::not_written);
     EXPECT_EQ(message(), padded("Can't write item index..."));
     EXPECT_EQ(read_file("items.asc"), table_before);
     EXPECT_EQ(read_file("itemsptr.dat"), index_before);
 
     // Once itemsptr.dat can be written again, the recipe goes into the first free record with its entry.
     ASSERT_EQ(chmod("itemsptr.dat", 0644), 0);
-    EXPECT_EQ(add_recipe_to_fit("SALAD"), 0);
+    EXPECT_EQ(fit_serving("SALAD"), RecipeFit::written);
     EXPECT_EQ(record_on_disk(2), milk_serving("SALAD"));
     Entries entries = index_on_disk();
     ASSERT_EQ(entries.size(), 5u);
@@ -188,12 +189,12 @@ TEST_F(RecipeToFit, WithoutTheIndexOrTheTableNothingIsAdded) {
     make_table(item_records({"BEANS"}, 2));
     std::vector<unsigned char> table_before = read_file("items.asc");
     ASSERT_EQ(std::remove("itemsptr.dat"), 0);
-    EXPECT_EQ(add_recipe_to_fit("SOUP"), -1);
+    EXPECT_EQ(fit_serving("SOUP"), RecipeFit::not_written);
     EXPECT_EQ(message(), padded("Can't open item index..."));
     EXPECT_EQ(read_file("items.asc"), table_before);
 
     ASSERT_EQ(std::remove("items.asc"), 0);
-    EXPECT_EQ(add_recipe_to_fit("SOUP"), -1);
+    EXPECT_EQ(fit_serving("SOUP"), RecipeFit::not_written);
     EXPECT_EQ(message(), padded("Can't open item file..."));
     EXPECT_FALSE(file_exists("items.asc"));
 }
@@ -205,7 +206,7 @@ TEST_F(RecipeToFit, ATableOfLoneLineEndsIsRefusedAndLeftAsItWas) {
         lone_lf.erase(at, 1);
     ASSERT_TRUE(write_file("items.asc", lone_lf));
     std::vector<unsigned char> index_before = read_file("itemsptr.dat");
-    EXPECT_EQ(add_recipe_to_fit("SOUP"), -1);
+    EXPECT_EQ(fit_serving("SOUP"), RecipeFit::not_written);
     EXPECT_NE(message().find("CR LF"), std::string::npos) << message();
     EXPECT_EQ(read_file("items.asc"), std::vector<unsigned char>(lone_lf.begin(), lone_lf.end()));
     EXPECT_EQ(read_file("itemsptr.dat"), index_before);
@@ -214,7 +215,7 @@ TEST_F(RecipeToFit, ATableOfLoneLineEndsIsRefusedAndLeftAsItWas) {
 TEST_F(RecipeToFit, ATableThatIsADirectoryIsReportedWithoutACrash) {
     ASSERT_EQ(mkdir("items.asc", 0755), 0);
     ASSERT_TRUE(write_file("itemsptr.dat", index_bytes({{"BEAN", 0}})));
-    EXPECT_EQ(add_recipe_to_fit("SOUP"), -1);
+    EXPECT_EQ(fit_serving("SOUP"), RecipeFit::not_written);
     EXPECT_EQ(message(), padded("Can't open item file..."));
     forget_index();
     EXPECT_EQ(index_lookup("BEANS"), -1);
@@ -237,7 +238,7 @@ TEST_F(RecipeToFit, AnotherProgramsChangesMadeMeanwhileStay) {
     ASSERT_TRUE(write_file("itemsptr.dat", index_bytes({{"CORN", 1}, {"NEWF", 3}, {"TOFU", 2}, {"ZZRE", 0},
                                                         {"~~~~", 4}, {"~~~~", 5}})));
 
-    ASSERT_EQ(add_recipe_to_fit("SALAD"), 0);
+    ASSERT_EQ(fit_serving("SALAD"), RecipeFit::written);
     EXPECT_EQ(record_on_disk(3), records[3]);
     EXPECT_EQ(record_on_disk(4), milk_serving("SALAD"));
     EXPECT_EQ(index_on_disk(), (Entries{{"CORN", 1}, {"NEWF", 3}, {"SALA", 4}, {"TOFU", 2}, {"ZZRE", 0}, {"~~~~", 5}}));
@@ -249,7 +250,7 @@ TEST_F(RecipeToFit, AnotherProgramsChangesMadeMeanwhileStay) {
 
 TEST_F(RecipeToFit, AKillAtAnyStepLosesNoFood) {
     kill_at_every_step([this] { make_table(item_records({"BEANS", "CORN"}, 3)); },
-                       [] { add_recipe_to_fit("SALAD"); },
+                       [] { fit_serving("SALAD"); },
                        [](bool whole) {
                            EXPECT_TRUE(food_found("BEANS"));
                            EXPECT_TRUE(food_found("CORN"));
@@ -269,7 +270,7 @@ TEST_F(RecipeToFit, TheWaitForTheTableIsGivenUpWithEscape) {
     int32_t report_ms = table_lock_report_ms;
     table_lock_report_ms = 0;
     headless_queue_keys({"ESC"});
-    EXPECT_EQ(add_recipe_to_fit("SALAD"), -1);
+    EXPECT_EQ(fit_serving("SALAD"), RecipeFit::not_written);
     table_lock_report_ms = report_ms;
     close(holder);
     EXPECT_EQ(screen_text(24, 1, 61), "The food table is in use by another program: nothing changed.");

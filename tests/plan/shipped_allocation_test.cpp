@@ -4,13 +4,14 @@
 #include "plan/allocation_files.h"
 #include "plan/allocation_tables.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
 TEST(ShippedAllocationTables, AreTheBuiltInTablesAsSaved) {
     make_work_dir();
-    allocation_tables_built_in();
-    save_allocation_tables();
+    test_work().allocation.tables = built_in_allocation_tables();
+    save_allocation_tables(test_work().allocation);
     for (const char* name : {allocation_eu_file, allocation_pfc_file}) {
         std::vector<unsigned char> shipped = read_file(shipped_file(name));
         ASSERT_FALSE(shipped.empty()) << name;

@@ -11,6 +11,7 @@
 #include "nutrition/exchange_groups.h"
 #include "plan/menu_fixture.h"
 #include "plan/menu_lines_fixture.h"
+#include "plan/menu.h"
 #include "plan/menu_totals.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 // Line `line` of meal `meal` of `menu`: a food of the given values per measure, and a quantity.
 MealEntry& day_line(MenuLines& menu, int meal, int line, const char* name, int16_t quantity) {
     put_menu_entry(menu, meal, line, named_line(name, "cup", quantity));
-    return menu.lines[meal][line];
+    return menu_line(menu, meal, line);
 }
 
 MealEntry& milk(MenuLines& menu, int meal, int line, int16_t quantity) {
@@ -57,16 +58,16 @@ TEST(WeekFigures, ADayIsTheDayTheMealChoiceScreenShows) {
     // The column of no meal counts nothing.
     menu_line(0, 6, "MILK", 30000).calories = 999999;
     std::unique_ptr<MenuLines> menu(new MenuLines);
-    menu_lines_from_meals(menu_meals, "MONDAY", *menu);
+    menu_lines_from_meals(test_work().menu.meals, "MONDAY", *menu);
     DayFigures day = menu_day_figures(*menu);
 
-    int32_t calories = day_actual_calories();
+    int32_t calories = day_actual_calories(test_work().menu);
     EXPECT_EQ(day.figures[week_calories], calories);
-    EXPECT_EQ(day.figures[week_protein], meal_totals.pfc_grams[total_day_row][0]);
-    EXPECT_EQ(day.figures[week_fat], meal_totals.pfc_grams[total_day_row][1]);
-    EXPECT_EQ(day.figures[week_carbohydrate], meal_totals.pfc_grams[total_day_row][2]);
+    EXPECT_EQ(day.figures[week_protein], test_work().menu.totals.pfc_grams[total_day_row][0]);
+    EXPECT_EQ(day.figures[week_fat], test_work().menu.totals.pfc_grams[total_day_row][1]);
+    EXPECT_EQ(day.figures[week_carbohydrate], test_work().menu.totals.pfc_grams[total_day_row][2]);
     for (int group = 0; group < 6; ++group)
-        EXPECT_EQ(day.figures[week_milk + group], meal_totals.exchange_units[total_day_row][group]) << group;
+        EXPECT_EQ(day.figures[week_milk + group], test_work().menu.totals.exchange_units[total_day_row][group]) << group;
 }
 
 TEST(WeekFigures, ThreeDaysTheirAverageAndTheirMarks) {

@@ -57,9 +57,9 @@ TEST_F(WeekFiles, ASavedMenuIsReadWithItsFoodsValuesAndAddedUp) {
     ASSERT_EQ(menu_lines_read("MONDAY", *menu, &not_found), 0);
     EXPECT_EQ(not_found, 1);  // GONE,FOOD
     EXPECT_STREQ(menu->name, "MONDAY");
-    EXPECT_STREQ(menu->lines[0][0].name, "MILK,WHOLE");
-    EXPECT_EQ(menu->lines[4][0].quantity, 200);
-    EXPECT_EQ(menu->last_line[4], 1);
+    EXPECT_STREQ(menu_line(*menu, 0, 0).name, "MILK,WHOLE");
+    EXPECT_EQ(menu_line(*menu, 4, 0).quantity, 200);
+    EXPECT_EQ(menu_last_line(*menu, 4), 1);
     EXPECT_EQ(item_file, nullptr);  // the table is closed again
     DayFigures day = menu_day_figures(*menu);
     // The fixture's foods are a cup of milk each: 150 calories and 1 Milk a measure; 1 + 2 measures.

@@ -24,18 +24,19 @@
 #include "screen/video.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
-int run_recipe_screen() { return ending_code(recipe_screen()); }
+int run_recipe_screen() { return ending_code(recipe_screen(test_work())); }
 
 class RecipeScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         recipe_fresh();
         recipe_screen_reset();
-        display_form_reset();
-        clear_diet_plan();
+        test_work() = DayWork{};
+        test_work().diet.plan = DietPlan{};
         ASSERT_FALSE(make_work_dir().empty());
         std::vector<std::string> records = item_records({"BREAD,WHITE", "MILK,WHOLE"}, 2);
         item_place(records[0], item_column_measure, "slice");
@@ -51,14 +52,14 @@ protected:
 
     static void load_diet() {
         documents[kind_diet].loaded = 1;
-        diet_plan.exchange_units[2][3] = 230;  // Lunch: 2.3 Bread
-        diet_plan.exchange_units[6][3] = 910;  // the day: 9.1 Bread
-        diet_plan.pfc_grams[6][0] = 4550;      // the day: 45.5 g protein
+        test_work().diet.plan.exchange_units[2][3] = 230;  // Lunch: 2.3 Bread
+        test_work().diet.plan.exchange_units[6][3] = 910;  // the day: 9.1 Bread
+        test_work().diet.plan.pfc_grams[6][0] = 4550;      // the day: 45.5 g protein
     }
     // Without a diet, past both help boxes, into the item list.
     static void enter_item_list() {
-        recipe_meal_help_shown = true;
-        recipe_item_help_shown = true;
+        test_work().help_shown.recipe_meal = true;
+        test_work().help_shown.recipe_items = true;
         scenario_start(run_recipe_screen);
         scenario_keys({"ENTER"});
     }
@@ -136,14 +137,14 @@ TEST_F(RecipeScreen, WithADietTheMealIsChosenAndNoneComparesWithTheWholeDay) {
 }
 
 TEST_F(RecipeScreen, FoodsAndQuantitiesGiveTheTotalsAndTheServing) {
-    recipe_meal_help_shown = true;
-    recipe_item_help_shown = true;
+    test_work().help_shown.recipe_meal = true;
+    test_work().help_shown.recipe_items = true;
     scenario_start(run_recipe_screen);
     scenario_keys({"F6"});
     EXPECT_EQ(screen_text(6, 6, 31), "Number of Servings this recipe:");
     scenario_keys({"4", "ENTER"});
     EXPECT_EQ(screen_text(15, 55, 2), "4 ");
-    EXPECT_EQ(recipe.servings, 4);
+    EXPECT_EQ(test_work().recipe.servings, 4);
     EXPECT_EQ(documents[kind_recipe].changed, 1);  // the servings are part of the recipe
     scenario_keys({"ENTER"});
 
@@ -170,7 +171,7 @@ TEST_F(RecipeScreen, FoodsAndQuantitiesGiveTheTotalsAndTheServing) {
     EXPECT_EQ(grid_name(0), "BREAD,WHITE        ");
     EXPECT_EQ(screen_text(15, 25, 9), std::string(9, ' '));
     EXPECT_EQ(screen_text(10, 17, 5), "0    ");
-    EXPECT_EQ(recipe.last_line, 1);
+    EXPECT_EQ(test_work().recipe.last_line, 1);
 
     // F5: both the Plan and the Recipe rows in protein, fat and carbohydrate; the list rows stay.
     scenario_keys({"TAB", "3", "ENTER"});
@@ -191,11 +192,11 @@ TEST_F(RecipeScreen, FiftyLinesAtMost) {
     EXPECT_EQ(cursor_row(), 6);
     EXPECT_EQ(detail_name(), "FOOD48             ");
     scenario_keys({"DOWN"});  // line 49, the last there can be
-    EXPECT_EQ(recipe.last_line, 49);
+    EXPECT_EQ(test_work().recipe.last_line, 49);
     EXPECT_EQ(message(), std::string(66, ' '));
     scenario_keys({"DOWN"});
     EXPECT_EQ(message().substr(0, 26), "Max of 50 items/recipe..  ");
-    EXPECT_EQ(recipe.last_line, 49);
+    EXPECT_EQ(test_work().recipe.last_line, 49);
     EXPECT_EQ(cursor_row(), 6);
     EXPECT_EQ(grid_name(6), std::string(19, ' '));
     EXPECT_EQ(grid_name(5), "FOOD48             ");
@@ -212,14 +213,14 @@ TEST_F(RecipeScreen, AQuantityTooLargeIsHeldWithTheAlarm) {
     enter_item_list();
     scenario_keys({"MILK", "TAB", "500", "ENTER"});
     EXPECT_EQ(headless_beep_count(), 1);
-    EXPECT_EQ(recipe.lines[0].quantity, 32767);
+    EXPECT_EQ(test_work().recipe.lines[0].quantity, 32767);
     EXPECT_EQ(screen_text(10, 17, 5), "49150");  // 327.67 cups of 150 calories
 }
 
 TEST_F(RecipeScreen, AQuantityPassedThroughKeepsItsHundredths) {
     enter_item_list();
     scenario_keys({"MILK", "TAB", "1.25", "TAB", "TAB", "TAB"});
-    EXPECT_EQ(recipe.lines[0].quantity, 125);
+    EXPECT_EQ(test_work().recipe.lines[0].quantity, 125);
     EXPECT_EQ(headless_beep_count(), 0);
 }
 
@@ -239,7 +240,7 @@ TEST_F(RecipeScreen, SavedFromTheItemListUnderANewName) {
     // The new food is found at once, through the screen's own open food table.
     scenario_keys({"DOWN", "S-TAB", "SOUP", "ENTER"});
     EXPECT_EQ(grid_name(1), "SOUP               ");
-    EXPECT_EQ(recipe.lines[1].calories, 30000u);
+    EXPECT_EQ(test_work().recipe.lines[1].calories, 30000u);
 }
 
 // Ctrl PgDn goes to the last line of the page, never past the recipe's last line.
@@ -249,27 +250,27 @@ TEST_F(RecipeScreen, CtrlPgDnStaysWithinTheRecipeAfterADeletion) {
     scenario_keys({"C-END"});
     EXPECT_EQ(detail_name(), "FOOD9              ");
     scenario_keys({"UP", "F7"});
-    EXPECT_EQ(recipe.last_line, 8);
+    EXPECT_EQ(test_work().recipe.last_line, 8);
     EXPECT_EQ(detail_name(), "FOOD9              ");
     scenario_keys({"C-PGUP", "C-PGDN"});
     EXPECT_EQ(cursor_row(), 5);
     EXPECT_EQ(detail_name(), "FOOD9              ");
     // F7 on the last line does nothing; a blanked name on another line deletes it.
     scenario_keys({"F7"});
-    EXPECT_EQ(recipe.last_line, 8);
+    EXPECT_EQ(test_work().recipe.last_line, 8);
     scenario_keys({"C-HOME", "DEL", "DEL", "DEL", "DEL", "DEL", "ENTER"});
-    EXPECT_EQ(recipe.last_line, 7);
+    EXPECT_EQ(test_work().recipe.last_line, 7);
     EXPECT_EQ(grid_name(0), "FOOD1              ");
     EXPECT_EQ(documents[kind_recipe].changed, 1);
 }
 
 TEST_F(RecipeScreen, ServingsOutsideOneToNinetyNineBecomeOne) {
     set_servings(6);
-    recipe_meal_help_shown = true;
+    test_work().help_shown.recipe_meal = true;
     scenario_start(run_recipe_screen);
     EXPECT_EQ(screen_text(15, 55, 2), "6 ");
     scenario_keys({"F6", "0", "ENTER"});
-    EXPECT_EQ(recipe.servings, 1);
+    EXPECT_EQ(test_work().recipe.servings, 1);
     EXPECT_EQ(screen_text(15, 55, 2), "1 ");
     EXPECT_EQ(screen_text(6, 6, 31), std::string(31, ' '));  // the box is gone
 }
@@ -281,19 +282,19 @@ TEST_F(RecipeScreen, ConversionSimilarNamesAndFunctionKeys) {
     scenario_keys({"MILK", "ENTER", "F6"});
     EXPECT_EQ(screen_text(4, 52, 25), "Conversion from Measures:");
     scenario_keys({"tbsp", "ENTER", "3", "TAB"});
-    EXPECT_EQ(recipe.lines[0].quantity, 18);  // 3 tablespoons are 0.18 cup
+    EXPECT_EQ(test_work().recipe.lines[0].quantity, 18);  // 3 tablespoons are 0.18 cup
     EXPECT_EQ(screen_text(10, 17, 5), "27   ");
     EXPECT_GE(pc_cursor().column, 25);  // the TAB that ended the amount moved to the quantity
     EXPECT_EQ(documents[kind_recipe].changed, 1);
 
     scenario_keys({"DOWN", "S-TAB", "XYZ", "F8"});
-    EXPECT_EQ(recipe.lines[1].calories, 0u);  // not found, before F8
+    EXPECT_EQ(test_work().recipe.lines[1].calories, 0u);  // not found, before F8
     EXPECT_EQ(screen_text(3, 53, 19), "BREAD,WHITE        ");
     EXPECT_EQ(screen_text(4, 53, 19), "MILK,WHOLE         ");
     scenario_keys({"HOME", "ENTER"});
     EXPECT_EQ(grid_name(1), "BREAD,WHITE        ");
-    EXPECT_EQ(recipe.lines[1].calories, 8000u);
-    EXPECT_EQ(recipe.lines[1].quantity, 0);
+    EXPECT_EQ(test_work().recipe.lines[1].calories, 8000u);
+    EXPECT_EQ(test_work().recipe.lines[1].quantity, 0);
 
     std::string list_row = screen_row(15);
     scenario_keys({"F1"});
@@ -314,20 +315,20 @@ TEST_F(RecipeScreen, ShiftF8FindsChickenBreastAndTheLineTakesItsValues) {
     scenario_keys({"ENTER"});
     EXPECT_EQ(screen_text(5, 38, 36), "CHICKEN,BRST,RSTD   oz          46.8");
     scenario_keys({"ENTER"});
-    EXPECT_STREQ(recipe.lines[0].name, "CHICKEN,BRST,RSTD");
-    EXPECT_EQ(recipe.lines[0].quantity, 0);
-    EXPECT_EQ(recipe.lines[0].calories, 4680u);
+    EXPECT_STREQ(test_work().recipe.lines[0].name, "CHICKEN,BRST,RSTD");
+    EXPECT_EQ(test_work().recipe.lines[0].quantity, 0);
+    EXPECT_EQ(test_work().recipe.lines[0].calories, 4680u);
     EXPECT_EQ(screen_text(15, 4, 19), "CHICKEN,BRST,RSTD  ");
     EXPECT_EQ(screen_text(15, 65, 10), "      46.8");
     EXPECT_EQ(documents[kind_recipe].changed, 1);
     scenario_keys({"TAB"});
     scenario_text("3");
     scenario_keys({"ENTER"});
-    EXPECT_EQ(recipe.totals.calories, 140u);
+    EXPECT_EQ(test_work().recipe.totals.calories, 140u);
     // ESC in the box leaves the line as it was.
     scenario_keys({"S-F8", "ESC"});
-    EXPECT_STREQ(recipe.lines[0].name, "CHICKEN,BRST,RSTD");
-    EXPECT_EQ(recipe.lines[0].quantity, 300);
+    EXPECT_STREQ(test_work().recipe.lines[0].name, "CHICKEN,BRST,RSTD");
+    EXPECT_EQ(test_work().recipe.lines[0].quantity, 300);
 }
 
 }  // namespace

@@ -8,13 +8,14 @@
 #include "reports/diet_report.h"
 #include "reports/print_text.h"
 #include "reports_scenario.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
 class DietReport : public ReportsTest {
 protected:
     std::string printed() {
-        EXPECT_EQ(print_diet_report(), 0);
+        EXPECT_EQ(print_diet_report(test_work().diet), 0);
         EXPECT_EQ(printer_end_report(0), printer_ready);
         return file_text("lpt1.prn");
     }

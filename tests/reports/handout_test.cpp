@@ -25,6 +25,7 @@
 #include "screen/video.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ MealEntry food(const char* name, int16_t quantity, const char* measure, uint32_t
 }
 
 void put_menu_line(int line, int column, const MealEntry& entry) {
-    *menu_meals.blocks[line][column] = entry;
-    if (menu_meals.last_line[column] < line) menu_meals.last_line[column] = static_cast<int16_t>(line);
+    test_work().menu.meals.entries[line][column] = entry;
+    if (test_work().menu.meals.last_line[column] < line) test_work().menu.meals.last_line[column] = static_cast<int16_t>(line);
 }
 
 class Handout : public ReportsTest {
@@ -79,10 +80,9 @@ protected:
     void SetUp() override {
         ReportsTest::SetUp();
         dos_date_fix({2026, 3, 9});
-        ASSERT_EQ(allocate_entry_blocks(), 0);
-        clear_entry_blocks();
-        clear_menu_totals();
-        recipe_reset();
+        test_work().menu.meals = MenuMeals{};
+        test_work().menu.totals = MealTotals{};
+        test_work().recipe = Recipe{};
     }
 
     // The diet JANE: 1800 calories; Breakfast a milk, a fruit and a bread, Lunch two breads, Supper three meats.
@@ -90,21 +90,21 @@ protected:
         reset_document(kind_diet);
         std::snprintf(documents[kind_diet].name, sizeof documents[kind_diet].name, "%s", "JANE");
         documents[kind_diet].loaded = 1;
-        diet_basis.input_calories = 1800;
-        diet_basis.suggested_calories = 2100;
-        uint16_t(&units)[7][6] = diet_plan.exchange_units;
+        test_work().diet.basis.input_calories = 1800;
+        test_work().diet.basis.suggested_calories = 2100;
+        uint16_t(&units)[7][6] = test_work().diet.plan.exchange_units;
         units[0][0] = units[0][2] = units[0][3] = 100;
         units[2][3] = 200;
         units[4][4] = 300;
         units[6][0] = units[6][2] = 100;
         units[6][3] = units[6][4] = 300;
-        diet_plan.pfc_grams[0][2] = 4200;
-        diet_plan.pfc_grams[2][2] = 3000;
-        diet_plan.pfc_grams[4][0] = 2100;
-        diet_plan.pfc_grams[4][1] = 900;
-        diet_plan.pfc_grams[6][0] = 2100;
-        diet_plan.pfc_grams[6][1] = 900;
-        diet_plan.pfc_grams[6][2] = 7200;
+        test_work().diet.plan.pfc_grams[0][2] = 4200;
+        test_work().diet.plan.pfc_grams[2][2] = 3000;
+        test_work().diet.plan.pfc_grams[4][0] = 2100;
+        test_work().diet.plan.pfc_grams[4][1] = 900;
+        test_work().diet.plan.pfc_grams[6][0] = 2100;
+        test_work().diet.plan.pfc_grams[6][1] = 900;
+        test_work().diet.plan.pfc_grams[6][2] = 7200;
     }
 
     // The menu MONDAY: half a banana (105 calories a measure), a cup of milk and 1 1/3 cups of oat bran for
@@ -181,7 +181,7 @@ TEST_F(Handout, MenuHandoutAsPrinted) {
         "    In this menu         1.0         -       1.0       3.3         -         -",
         "",
     });
-    EXPECT_EQ(printed(print_menu_handout), expected);
+    EXPECT_EQ(printed([] { return print_menu_handout(test_work().menu, test_work().diet); }), expected);
 }
 
 TEST_F(Handout, ALongMenuHasAFormFeedBeforeTheMealThatWouldRunPastThePage) {
@@ -189,7 +189,7 @@ TEST_F(Handout, ALongMenuHasAFormFeedBeforeTheMealThatWouldRunPastThePage) {
     // Breakfast of 30 foods takes the page to 42 lines, Lunch of 20 would pass 60.
     for (int line = 0; line < 30; ++line) put_menu_line(line, 0, food("EGG", 100, "large", 7200, 4, 100, 0));
     for (int line = 0; line < 20; ++line) put_menu_line(line, 2, food("RICE", 100, "cup", 20000, 3, 300, 4500));
-    std::string handout = printed(print_menu_handout);
+    std::string handout = printed([] { return print_menu_handout(test_work().menu, test_work().diet); });
     size_t feed = handout.find('\f');
     ASSERT_NE(feed, std::string::npos);
     EXPECT_EQ(handout.substr(feed, 8), "\f" + end + "Lunch");
@@ -224,7 +224,7 @@ TEST_F(Handout, DietHandoutAsPrinted) {
         "  The day                 21         9            72      1800",
         "",
     });
-    EXPECT_EQ(printed(print_diet_handout), expected);
+    EXPECT_EQ(printed([] { return print_diet_handout(test_work().diet); }), expected);
 }
 
 TEST_F(Handout, RecipeHandoutAsPrinted) {
@@ -232,10 +232,10 @@ TEST_F(Handout, RecipeHandoutAsPrinted) {
     MealEntry beef = food("STEW BEEF", 150, "cup", 60100, 4, 300, 0);
     beef.protein = 2100;
     beef.fat = 900;
-    recipe.lines[0] = beef;
-    recipe.lines[2] = food("POTATO", 75, "cup", 15000, 3, 100, 1500);
-    recipe.last_line = 2;
-    recipe.servings = 3;
+    test_work().recipe.lines[0] = beef;
+    test_work().recipe.lines[2] = food("POTATO", 75, "cup", 15000, 3, 100, 1500);
+    test_work().recipe.last_line = 2;
+    test_work().recipe.servings = 3;
     // 901.5 + 112.5 calories in 3 servings; one serving has a third of every total, truncated.
     std::string expected = title_line("Recipe: STEW");
     expected += rule + end + end;
@@ -254,19 +254,19 @@ TEST_F(Handout, RecipeHandoutAsPrinted) {
         "    One serving            -         -         -       0.2       1.5         -",
         "",
     });
-    EXPECT_EQ(printed(print_recipe_handout), expected);
+    EXPECT_EQ(printed([] { return print_recipe_handout(test_work().recipe); }), expected);
 }
 
 // The screen a function leaves under the box, then Print over it.
 int print_over_a_screen() {
     put_text("UNDER THE BOX", 5, 10, 0, attribute_body, screen_last_column);
-    return ending_code(print_document());
+    return ending_code(print_document(test_work()));
 }
 
 TEST_F(Handout, F7InThePrintBoxPrintsTheHandoutAndWritesItsPage) {
     load_diet();
     load_menu();
-    active_document = kind_menu;
+    test_work().active_document = kind_menu;
     scenario_start(print_over_a_screen);
     EXPECT_SHOWN(7, 3, "║   Printing:    Report       F7 - to toggle                  ║");
     scenario_keys({"F7"});
@@ -298,7 +298,7 @@ TEST_F(Handout, APageThatCannotBeWrittenIsSaidAndTheHandoutStillPrints) {
     load_menu();
     ASSERT_TRUE(write_file("MONDAY.html", "old page"));
     ASSERT_EQ(chmod("MONDAY.html", 0444), 0);
-    active_document = kind_menu;
+    test_work().active_document = kind_menu;
     scenario_start(print_over_a_screen);
     scenario_keys({"F7", "ENTER"});
     ASSERT_TRUE(scenario_finished());
@@ -309,9 +309,9 @@ TEST_F(Handout, APageThatCannotBeWrittenIsSaidAndTheHandoutStillPrints) {
 
 TEST_F(Handout, NamesFromFilesAreEscapedOnThePage) {
     std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "%s", "SOUP");
-    recipe.lines[0] = food("A<b>&\"'\x82\x01", 100, "<cup>", 100, 0, 0, 0);
+    test_work().recipe.lines[0] = food("A<b>&\"'\x82\x01", 100, "<cup>", 100, 0, 0, 0);
     char page_name[32];
-    ASSERT_EQ(write_handout_page(kind_recipe, page_name, sizeof page_name), 0);
+    ASSERT_EQ(write_handout_page(test_work(), kind_recipe, page_name, sizeof page_name), 0);
     EXPECT_STREQ(page_name, "SOUP.html");
     std::string page = file_text("SOUP.html");
     EXPECT_NE(page.find("<td>A&lt;b&gt;&amp;&quot;&#39;\xC3\xA9 </td><td>1 &lt;cup&gt;</td>"), std::string::npos);
@@ -325,11 +325,11 @@ TEST_F(Handout, PagesForTheChecker) {
     load_diet();
     load_menu();
     std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "%s", "STEW");
-    recipe.lines[0] = food("STEW BEEF", 150, "cup", 60100, 4, 300, 0);
+    test_work().recipe.lines[0] = food("STEW BEEF", 150, "cup", 60100, 4, 300, 0);
     const char* out = std::getenv("KORVALE_HANDOUT_PAGES");
     auto write_page = [out](int16_t kind) {
         char page_name[32];
-        ASSERT_EQ(write_handout_page(kind, page_name, sizeof page_name), 0);
+        ASSERT_EQ(write_handout_page(test_work(), kind, page_name, sizeof page_name), 0);
         if (out) {
             ASSERT_TRUE(write_file(std::string(out) + "/" + page_name, file_text(page_name)));
         }

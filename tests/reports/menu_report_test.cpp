@@ -14,6 +14,7 @@
 #include "reports/menu_report.h"
 #include "reports/recipe_report.h"
 #include "reports_scenario.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ MealEntry food(const char* name, int16_t quantity, const char* measure, uint32_t
 }
 
 void put_menu_line(int line, int column, const MealEntry& entry) {
-    *menu_meals.blocks[line][column] = entry;
-    if (menu_meals.last_line[column] < line) menu_meals.last_line[column] = static_cast<int16_t>(line);
+    test_work().menu.meals.entries[line][column] = entry;
+    if (test_work().menu.meals.last_line[column] < line) test_work().menu.meals.last_line[column] = static_cast<int16_t>(line);
 }
 
 std::string printed(int16_t (*report)()) {
@@ -45,9 +46,8 @@ class MenuReport : public ReportsTest {
 protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        ASSERT_EQ(allocate_entry_blocks(), 0);
-        clear_entry_blocks();
-        clear_menu_totals();
+        test_work().menu.meals = MenuMeals{};
+        test_work().menu.totals = MealTotals{};
         std::snprintf(documents[kind_menu].name, sizeof documents[kind_menu].name, "%s", "MONDAY");
     }
 };
@@ -99,7 +99,7 @@ TEST_F(MenuReport, TotalsMealsAndLinesAsPrinted) {
     expected += "\n                  Total Cals: 140" + end + "\n" + end;
     for (const char* label : {"PM Snack ", "Supper   ", "Bedtime  "})
         expected += std::string("MEAL: ") + label + " Nothing" + end + "\n" + end;
-    EXPECT_EQ(printed(print_menu_report), expected);
+    EXPECT_EQ(printed([] { return print_menu_report(test_work().menu); }), expected);
 }
 
 // Where the form feeds stand: the meals they come before.
@@ -117,7 +117,7 @@ TEST_F(MenuReport, AFormFeedComesBeforeTheMealThatWouldRunPastTheLastLineOfAPage
     const int last_lines[6] = {30, 10, 45, 0, 49, 0};
     for (int meal = 0; meal < 6; ++meal)
         for (int line = 0; line <= last_lines[meal]; ++line) put_menu_line(line, meal, food("Item", 100, "each", 100));
-    std::string report = printed(print_menu_report);
+    std::string report = printed([] { return print_menu_report(test_work().menu); });
     EXPECT_EQ(meals_after_form_feeds(report), "MEAL: AM Snack|MEAL: PM Snack|");
     EXPECT_EQ(report.substr(report.size() - 3), "\n" + end);
 }
@@ -125,7 +125,7 @@ TEST_F(MenuReport, AFormFeedComesBeforeTheMealThatWouldRunPastTheLastLineOfAPage
 TEST_F(MenuReport, TheDayTotalIsTheSumOfTheMealsAsPrinted) {
     // Each meal of 100.5 calories prints Total Cals: 100; the day says 300, not 301 from the lines at once.
     for (int meal = 0; meal < 3; ++meal) put_menu_line(0, meal, food("Half", 50, "each", 20100));
-    std::string report = printed(print_menu_report);
+    std::string report = printed([] { return print_menu_report(test_work().menu); });
     EXPECT_EQ(report.substr(0, 32), "Menu MONDAY  Total Calories: 300");
     EXPECT_NE(report.find("Total Cals: 100"), std::string::npos);
 }
@@ -134,7 +134,7 @@ class RecipeReport : public ReportsTest {
 protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        recipe_reset();
+        test_work().recipe = Recipe{};
         std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "%s", "STEW");
     }
 };
@@ -148,10 +148,10 @@ TEST_F(RecipeReport, TotalsServingsAndLinesAsPrinted) {
     potato.eu[3] = 100;
     potato.protein = 200;
     potato.carbohydrate = 1500;
-    recipe.lines[0] = beef;
-    recipe.lines[1] = potato;
-    recipe.last_line = 1;
-    recipe.servings = 2;
+    test_work().recipe.lines[0] = beef;
+    test_work().recipe.lines[1] = potato;
+    test_work().recipe.last_line = 1;
+    test_work().recipe.servings = 2;
     // 901 calories in 2 servings: 450 a serving. The totals are made from the lines for the report.
     std::string expected = "Recipe STEW  Total Calories: 901  Num Servings: 2  Cal/Serving: 450" + end + "\n" + end;
     expected += "   Milk    Vegtbl   Fruit    Bread     Meat     Fat" + end;
@@ -164,21 +164,21 @@ TEST_F(RecipeReport, TotalsServingsAndLinesAsPrinted) {
     expected += "Stew beef                       1.0  cup            601.0" + end;
     expected += "Potato                          2.0  cup            150.0" + end;
     expected += "\n" + end;
-    EXPECT_EQ(printed(print_recipe_report), expected);
+    EXPECT_EQ(printed([] { return print_recipe_report(test_work().recipe); }), expected);
 }
 
 TEST_F(RecipeReport, OneLineIsAnItemOrNothing) {
     const std::string tail_of_one = "\n" + end + " Item                     Quantity   Measure    Calories" + end +
                                     " ----------------------- ---------- ---------- ----------" + end +
                                     "Salt                            1.0  tsp              0.0" + end + "\n" + end;
-    recipe.lines[0] = food("Salt", 100, "tsp", 1);
-    std::string report = printed(print_recipe_report);
+    test_work().recipe.lines[0] = food("Salt", 100, "tsp", 1);
+    std::string report = printed([] { return print_recipe_report(test_work().recipe); });
     ASSERT_GE(report.size(), tail_of_one.size());
     EXPECT_EQ(report.substr(report.size() - tail_of_one.size()), tail_of_one);
-    recipe_reset();
+    test_work().recipe = Recipe{};
     printer_reset();
     ASSERT_EQ(std::remove("lpt1.prn"), 0);
-    report = printed(print_recipe_report);
+    report = printed([] { return print_recipe_report(test_work().recipe); });
     EXPECT_EQ(report.substr(0, 66), "Recipe STEW  Total Calories: 0  Num Servings: 1  Cal/Serving: 0" + end + "\n");
     const std::string tail_of_none = "\n" + end + " Nothing" + end + "\n" + end;
     EXPECT_EQ(report.substr(report.size() - tail_of_none.size()), tail_of_none);

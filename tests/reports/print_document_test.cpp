@@ -19,6 +19,7 @@
 #include "screen/video.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ namespace {
 int print_over_a_screen() {
     show_title_bar();
     put_text("UNDER THE BOX", 5, 10, 0, attribute_body, screen_last_column);
-    return ending_code(print_document());
+    return ending_code(print_document(test_work()));
 }
 
 const char* const not_ready = "║          Printer not ready, press Any Key when ready...     ║";
@@ -36,7 +37,7 @@ class PrintDocument : public ReportsTest {
 protected:
     void start_with_diet() {
         load_fixture_diet();
-        active_document = kind_diet;
+        test_work().active_document = kind_diet;
         scenario_start(print_over_a_screen);
     }
     void expect_left(int result) {

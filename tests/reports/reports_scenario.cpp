@@ -17,18 +17,19 @@
 #include "reports/reports_state.h"
 #include "screen/video.h"
 #include "support/workdir.h"
+#include "support/day_work_fixture.h"
 
 void reports_fresh() {
     headless_reset();
     // As the program does: a printer whose reader went away is an error of the write.
     ignore_write_signals();
     select_display();
-    install_document_kind(kind_diet, diet_document_row);
-    install_document_kind(kind_menu, menu_document_row);
-    install_document_kind(kind_recipe, recipe_document_row);
+    install_document_kind(kind_diet, diet_document_row(), &test_work().diet);
+    install_document_kind(kind_menu, menu_document_row(), &test_work().menu);
+    install_document_kind(kind_recipe, recipe_document_row(), &test_work().recipe);
     documents_reset();
     for (int16_t kind = 0; kind < document_kinds; ++kind) reset_document(kind);
-    display_form_reset();
+    test_work() = DayWork{};
     reports_reset();
     unsetenv("KORVALE_LPT1");
     unsetenv("KORVALE_LPT2");
@@ -44,22 +45,22 @@ void load_fixture_diet() {
     reset_document(kind_diet);
     std::snprintf(documents[kind_diet].name, sizeof documents[kind_diet].name, "%s", "JANE");
     documents[kind_diet].loaded = 1;
-    diet_basis.age = 30;
-    diet_basis.sex = 'F';
-    diet_basis.pregnant = 'N';
-    diet_basis.lactating = 'Y';
-    diet_basis.weight = 130;
-    diet_basis.height = 64;
-    diet_basis.activity = 'M';
-    diet_basis.suggested_calories = 2300;
-    diet_basis.input_calories = 1800;
-    diet_plan.exchange_units[0][0] = 250;
-    diet_plan.exchange_units[2][3] = 1234;
-    diet_plan.exchange_units[6][0] = 250;
-    diet_plan.exchange_units[6][3] = 1234;
-    diet_plan.pfc_grams[0][0] = 2700;
-    diet_plan.pfc_grams[6][0] = 2700;
-    diet_plan.pfc_grams[6][2] = 25000;
+    test_work().diet.basis.age = 30;
+    test_work().diet.basis.sex = 'F';
+    test_work().diet.basis.pregnant = 'N';
+    test_work().diet.basis.lactating = 'Y';
+    test_work().diet.basis.weight = 130;
+    test_work().diet.basis.height = 64;
+    test_work().diet.basis.activity = 'M';
+    test_work().diet.basis.suggested_calories = 2300;
+    test_work().diet.basis.input_calories = 1800;
+    test_work().diet.plan.exchange_units[0][0] = 250;
+    test_work().diet.plan.exchange_units[2][3] = 1234;
+    test_work().diet.plan.exchange_units[6][0] = 250;
+    test_work().diet.plan.exchange_units[6][3] = 1234;
+    test_work().diet.plan.pfc_grams[0][0] = 2700;
+    test_work().diet.plan.pfc_grams[6][0] = 2700;
+    test_work().diet.plan.pfc_grams[6][2] = 25000;
 }
 
 std::string fixture_diet_report() {

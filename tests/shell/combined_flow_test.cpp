@@ -7,6 +7,7 @@
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ class CombinedFlow : public ShellTest {};
 TEST_F(CombinedFlow, ANewDietIsWorkedOnAndSavedAtExit) {
     scenario_start(korvale_run);
     scenario_keys({"ENTER", "N", "week", "ENTER"});
-    EXPECT_EQ(active_function, choice_diet);
-    EXPECT_EQ(active_document, kind_diet);
+    EXPECT_EQ(run_day_work().active_function, choice_diet);
+    EXPECT_EQ(run_day_work().active_document, kind_diet);
     EXPECT_STREQ(documents[kind_diet].name, "WEEK");
     // Past the Diet screen's help box; ENTER there changes the diet; ESC leaves the screen.
     scenario_keys({"x", "ENTER", "ESC"});

@@ -13,6 +13,7 @@
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ TEST_F(DietDocuments, ADietLoadedFromTheDietScreenIsWhatItsFileHolds) {
     scenario_keys({"ENTER", "F1", "O", "TAB"});
     scenario_text("TWO");
     scenario_keys({"ENTER"});
-    EXPECT_EQ(diet_basis.age, 28);
-    EXPECT_EQ(diet_basis.sex, 'F');
+    EXPECT_EQ(run_day_work().diet.basis.age, 28);
+    EXPECT_EQ(run_day_work().diet.basis.sex, 'F');
     EXPECT_EQ(documents[kind_diet].changed, 0);
     EXPECT_SHOWN(9, 3, "│  28 │ F │Lact:N  │    130 │     64 │");
     scenario_keys({"F1", "S", "ENTER", "Y", "ENTER"});  // replacing TWO.dt
@@ -57,8 +58,8 @@ TEST_F(DietDocuments, ADietLoadedFromTheDietScreenIsWhatItsFileHolds) {
     scenario_keys({"F1", "N"});
     scenario_text("THREE");
     scenario_keys({"ENTER"});
-    EXPECT_EQ(diet_basis.age, 0);
-    EXPECT_EQ(diet_basis.weight, 0);
+    EXPECT_EQ(run_day_work().diet.basis.age, 0);
+    EXPECT_EQ(run_day_work().diet.basis.weight, 0);
     EXPECT_SHOWN(9, 3, "│     │   │Lact:N  │      0 │      0 │");
 }
 
@@ -67,7 +68,7 @@ TEST_F(DietDocuments, ABasisEditLeftWithTabIsOfferedAtExitAndKeptOnAHangUp) {
     scenario_keys({"x", "ESC"});
     make_diet("JANE", {"35", "F", "N", "N", "150", "64", "M"});
     scenario_keys({"TAB", "TAB", "TAB", "TAB", "HOME", "160", "TAB"});  // weight 160, left with TAB
-    EXPECT_EQ(diet_basis.weight, 160);
+    EXPECT_EQ(run_day_work().diet.basis.weight, 160);
     EXPECT_EQ(documents[kind_diet].changed, 1);
     scenario_keys({"ESC", "ESC"});
     EXPECT_SHOWN(24, 1, "Diet JANE changed.");

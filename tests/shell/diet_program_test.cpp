@@ -12,6 +12,7 @@
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(DietProgram, NewDietThenTablesAndBack) {
     ASSERT_TRUE(shown("Press any key to continue"));
     scenario_keys({"SPACE"});
     EXPECT_TRUE(shown("BASIS FOR DIET (Diet Name: JOHN    )"));
-    EXPECT_EQ(diet_basis.activity, 'L');  // a new diet
+    EXPECT_EQ(run_day_work().diet.basis.activity, 'L');  // a new diet
     EXPECT_EQ(documents[kind_diet].loaded, 1);
 
     // F4 goes straight to the Tables screen, and F5 there to the allocation table editor.
@@ -55,7 +56,7 @@ TEST_F(DietProgram, NewDietThenTablesAndBack) {
 
     // F7 reads the tables as saved: Breakfast Milk 4 percent of the new diet's 1300 kcal.
     scenario_keys({"F7"});
-    EXPECT_EQ(diet_plan.exchange_units[0][0], 1300 * 4 / 80);
+    EXPECT_EQ(run_day_work().diet.plan.exchange_units[0][0], 1300 * 4 / 80);
     EXPECT_EQ(documents[kind_diet].changed, 1);
 
     scenario_keys({"ESC"});

@@ -10,6 +10,7 @@
 #include "shell_scenario.h"
 #include "support/help_fixture.h"
 #include "support/workdir.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(HelpAndPrint, FromTheDietScreenItOpensAtTheDietSectionAndGoesBackThere) {
     scenario_start(korvale_run);
     // Past the welcome screen, a new diet named JANE, past the Diet screen's help box.
     scenario_keys({"ENTER", "N", "JANE", "ENTER", "SPACE", "F10"});
-    EXPECT_EQ(active_function, choice_diet);
+    EXPECT_EQ(run_day_work().active_function, choice_diet);
     EXPECT_EQ(help_top_line(), 116);
     EXPECT_SHOWN(18, 5, "Line 130");
     scenario_keys({"ESC"});

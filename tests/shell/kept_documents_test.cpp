@@ -17,6 +17,7 @@
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -33,11 +34,11 @@ TEST_F(KeptDocuments, AHangUpKeepsEveryChangedDocumentBesideItsFile) {
     write_file("JANE.dt", std::string(182, 'x'));
     start_at_main_menu();
     set_document(kind_diet, "JANE", true);
-    diet_basis.age = 41;
+    run_day_work().diet.basis.age = 41;
     set_document(kind_menu, "LUNCH", true);
-    std::snprintf(menu_meals.blocks[0][2]->name, sizeof menu_meals.blocks[0][2]->name, "%s", "APPLES,RAW,W/SKIN");
-    menu_meals.blocks[0][2]->quantity = 150;
-    menu_meals.last_line[2] = 1;
+    std::snprintf(run_day_work().menu.meals.entries[0][2].name, sizeof run_day_work().menu.meals.entries[0][2].name, "%s", "APPLES,RAW,W/SKIN");
+    run_day_work().menu.meals.entries[0][2].quantity = 150;
+    run_day_work().menu.meals.last_line[2] = 1;
     set_document(kind_recipe, "SOUP", false);
     scenario_hangup();
 
@@ -82,7 +83,7 @@ void hang_up_with_jane_aged(unsigned char age) {
     shell_fresh_keeping_directory();
     start_at_main_menu();
     set_document(kind_diet, "JANE", true);
-    diet_basis.age = age;
+    run_day_work().diet.basis.age = age;
     scenario_hangup();
 }
 
@@ -188,7 +189,7 @@ TEST_F(KeptDocuments, LeavingWithTablesThatCouldNotBeSavedAsksFirst) {
 
 TEST_F(KeptDocuments, RunningOutOfMemoryKeepsTheWorkAndEndsSayingWhy) {
     set_document(kind_diet, "JANE", true);
-    diet_basis.age = 41;
+    run_day_work().diet.basis.age = 41;
     // The dying program is a fork of this one, in this test's working directory.
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(std::get_new_handler()(), ::testing::ExitedWithCode(1), "korvale ran out of memory");

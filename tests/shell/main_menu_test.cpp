@@ -20,6 +20,7 @@
 #include "shell_scenario.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -95,8 +96,8 @@ TEST_F(MainMenu, PrintAndHelpHighlightNothingAndTheBarIsEnteredAgainAtAnEnd) {
             EXPECT_SHOWN(24, 1, "Can't open help file...");
         scenario_keys({"SPACE"});
         EXPECT_SHOWN(24, 1, "Press Fkey to proceed, ESC to EXIT...");
-        EXPECT_EQ(active_function, -1);
-        EXPECT_EQ(active_document, -1);
+        EXPECT_EQ(run_day_work().active_function, -1);
+        EXPECT_EQ(run_day_work().active_document, -1);
         scenario_keys({c.move});
         EXPECT_EQ(highlighted_key_bar_position(), c.position) << c.move;
         scenario_stop();
@@ -136,7 +137,7 @@ TEST_F(MainMenu, RightFromTheRecipeDocumentMenuEntersTablesDirectly) {
     start_at_main_menu();
     scenario_keys({"F3", "RIGHT"});
     // Tables has no document menu: the main loop goes straight into its screen.
-    EXPECT_EQ(active_function, choice_tables);
+    EXPECT_EQ(run_day_work().active_function, choice_tables);
     EXPECT_NE(screen_text(8, 5, 25), "N - to begin a New Recipe");
 }
 
@@ -186,31 +187,6 @@ TEST_F(MainMenu, ExitSavesUnderANewNameTyped) {
     EXPECT_STREQ(documents[kind_diet].name, "OTHER");
 }
 
-int blocks_given = 0;
-void* allocator_that_runs_out(size_t size) { return ++blocks_given > 100 ? nullptr : std::malloc(size); }
-
-TEST_F(MainMenu, RunningOutOfMemoryForTheMenuLinesEndsTheProgram) {
-    for (auto& line : menu_meals.blocks) {
-        for (MealEntry*& block : line) {
-            std::free(block);
-            block = nullptr;
-        }
-    }
-    blocks_given = 0;
-    entry_block_allocator = allocator_that_runs_out;
-    scenario_start(korvale_run);
-    scenario_keys({"ENTER"});
-    EXPECT_SHOWN(24, 1, "Insufficient Memory, Press any key...");
-    EXPECT_FALSE(scenario_finished());
-    // The blocks allocated so far stay; the one that failed is the 101st, line 14 column 2.
-    EXPECT_NE(menu_meals.blocks[14][1], nullptr);
-    EXPECT_EQ(menu_meals.blocks[14][2], nullptr);
-    scenario_keys({"x"});
-    ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(screen_attribute(10, 10), 0x02);
-    entry_block_allocator = std::malloc;
-}
-
 class Dispatch : public ShellTest {};
 
 TEST_F(Dispatch, SetsTheActiveFunctionAndDocumentOnlyForItsOwnChoices) {
@@ -223,13 +199,13 @@ TEST_F(Dispatch, SetsTheActiveFunctionAndDocumentOnlyForItsOwnChoices) {
     const Case cases[] = {{1, 1, 1}, {2, 2, 2}, {3, 3, 0}};
     for (const Case& c : cases) {
         shell_fresh();
-        active_function = 0;
-        active_document = 0;
+        run_day_work().active_function = 0;
+        run_day_work().active_document = 0;
         static int16_t choice;
         choice = c.choice;
-        scenario_start([] { return ending_code(dispatch(choice)); });
-        EXPECT_EQ(active_function, c.function) << c.choice;
-        EXPECT_EQ(active_document, c.document) << c.choice;
+        scenario_start([] { return ending_code(dispatch(run_day_work(), choice)); });
+        EXPECT_EQ(run_day_work().active_function, c.function) << c.choice;
+        EXPECT_EQ(run_day_work().active_document, c.document) << c.choice;
         EXPECT_EQ(headless_beep_count(), 0) << c.choice;
         scenario_stop();
     }
@@ -239,15 +215,15 @@ TEST_F(Dispatch, AChoiceWithoutAFunctionSoundsTheAlarmAndReturnsToTheMainMenu) {
     const int16_t choices[] = {4, 5, 6, 7, -1, 10, 12};
     for (int16_t value : choices) {
         shell_fresh();
-        active_function = 0;
-        active_document = 0;
+        run_day_work().active_function = 0;
+        run_day_work().active_document = 0;
         static int16_t choice;
         choice = value;
-        scenario_start([] { return ending_code(dispatch(choice)); });
+        scenario_start([] { return ending_code(dispatch(run_day_work(), choice)); });
         ASSERT_TRUE(scenario_finished()) << value;
         EXPECT_EQ(scenario_result(), ended_back) << value;
-        EXPECT_EQ(active_function, 0) << value;
-        EXPECT_EQ(active_document, 0) << value;
+        EXPECT_EQ(run_day_work().active_function, 0) << value;
+        EXPECT_EQ(run_day_work().active_document, 0) << value;
         EXPECT_EQ(headless_beep_count(), 1) << value;
     }
 }

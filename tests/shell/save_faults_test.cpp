@@ -17,6 +17,7 @@
 #include "platform/headless/headless.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -49,12 +50,11 @@ TEST_F(SaveFaults, EveryStepOfEveryDocumentSave) {
         for (DosFaultStep step : fault_steps) {
             SCOPED_TRACE(std::string(kind.file) + " step " + std::to_string(step));
             shell_fresh();
-            ASSERT_EQ(allocate_entry_blocks(), 0);
             const std::string old_content(150, 'o');
             ASSERT_TRUE(write_file(kind.file, old_content));
             set_document(kind.kind, "OLD", true);
             // Every document writes bytes: the menu a food for breakfast.
-            MealEntry& first = *menu_meals.blocks[0][0];
+            MealEntry& first = run_day_work().menu.meals.entries[0][0];
             if (kind.kind == kind_menu) std::snprintf(first.name, sizeof first.name, "%s", "APPLE");
             fault_kind = kind.kind;
             dos_fault_inject(step, 0, 10);
@@ -75,17 +75,16 @@ TEST_F(SaveFaults, EveryStepOfTheAllocationTablesSave) {
     for (DosFaultStep step : fault_steps) {
         SCOPED_TRACE("step " + std::to_string(step));
         shell_fresh();
-        save_allocation_tables();
+        save_allocation_tables(run_day_work().allocation);
         std::vector<unsigned char> old_eu = read_file("alloctab.eu");
-        std::snprintf(allocation_tables.eu[0][0], allocation_cell_size, "%s", "42");
+        std::snprintf(run_day_work().allocation.tables.eu[0][0], allocation_cell_size, "%s", "42");
         // The second save of the two, alloctab.eu, fails.
         dos_fault_inject(step, 1, 10);
-        EXPECT_EQ(save_allocation_tables(), -1);
+        EXPECT_STREQ(save_allocation_tables(run_day_work().allocation), "alloctab.eu");
         dos_fault_inject(dos_fault_none);
-        EXPECT_SHOWN(24, 1, "Can't save alloctab.eu");
         EXPECT_EQ(read_file("alloctab.eu"), old_eu);
         EXPECT_EQ(files_here(), (std::vector<std::string>{"alloctab.eu", "alloctab.pfc"}));
-        EXPECT_TRUE(allocation_edits_unsaved);
+        EXPECT_TRUE(run_day_work().allocation.edits_unsaved);
     }
 }
 

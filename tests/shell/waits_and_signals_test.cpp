@@ -21,6 +21,7 @@
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
 #include "support/workdir.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ protected:
     static void print_box_over_a_changed_diet() {
         start_at_main_menu();
         set_document(kind_diet, "JANE", true);
-        diet_basis.age = 41;
-        active_document = kind_diet;
+        run_day_work().diet.basis.age = 41;
+        run_day_work().active_document = kind_diet;
         scenario_keys({"F9"});
         ASSERT_EQ(shown_as(4, 3, "║ Printing Diet JANE"), "║ Printing Diet JANE");
     }

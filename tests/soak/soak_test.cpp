@@ -281,7 +281,7 @@ void soak(unsigned own_seed, int escape_weight) {
         scenario_keys({});
         tally.keys += keys_per_batch;
         ++watch.progress;
-        if (active_function >= 0) tally.entered[active_function] = true;
+        if (run_day_work().active_function >= 0) tally.entered[run_day_work().active_function] = true;
         // The help viewer is known by its key legend on the screen.
         if (!tally.entered[choice_help] && screen_row(prompt_row).find("PgUp PgDn Home End to view") != std::string::npos)
             tally.entered[choice_help] = true;
@@ -317,7 +317,7 @@ void soak(unsigned own_seed, int escape_weight) {
     // it printed to the printer files of the directory.
     tally.entered[choice_print] = file_exists("lpt1.prn") || file_exists("lpt2.prn");
     for (int16_t choice = 0; choice < main_choices; ++choice) {
-        if (function_screens[choice]) {
+        if (function_screen(choice)) {
             EXPECT_TRUE(tally.entered[choice]) << "function " << choice << " never entered";
         }
     }

@@ -17,15 +17,16 @@
 #include "tables/allocation_editor.h"
 #include "tables/tables_fresh.h"
 #include "tables/tables_screen.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
-int run_editor() { return ending_code(allocation_table_editor()); }
+int run_editor() { return ending_code(allocation_table_editor(test_work().allocation)); }
 int run_editor_twice() {
-    allocation_table_editor();
-    return ending_code(allocation_table_editor());
+    allocation_table_editor(test_work().allocation);
+    return ending_code(allocation_table_editor(test_work().allocation));
 }
-int run_tables_screen() { return ending_code(tables_screen()); }
+int run_tables_screen() { return ending_code(tables_screen(test_work())); }
 
 const int cell_rows[6] = {7, 9, 11, 13, 15, 17};
 const int cell_columns[6] = {17, 26, 35, 44, 53, 62};
@@ -170,12 +171,12 @@ TEST_F(AllocationEditor, F5TwiceShowsTheExchangeUnitTableAgain) {
 }
 
 TEST_F(AllocationEditor, LeavingWritesTheFilesAndGivesBackTheDisplaySwitch) {
-    display_form = DisplayForm::pfc_grams;
+    test_work().display_form = DisplayForm::pfc_grams;
     enter();
     EXPECT_EQ(screen_text(5, 17, 8), "  Milk  ");  // the EU table first, whatever the switch
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(display_form, DisplayForm::pfc_grams);
+    EXPECT_EQ(test_work().display_form, DisplayForm::pfc_grams);
     EXPECT_EQ(read_file("alloctab.pfc").size(), 146u);
     EXPECT_EQ(read_file("alloctab.eu").size(), 290u);
     EXPECT_FALSE(pc_cursor_visible());
@@ -189,7 +190,7 @@ TEST_F(AllocationEditor, EightCharactersTypedComeBackAsSeven) {
     std::vector<unsigned char> eu = read_file("alloctab.eu");
     scenario_keys({"ESC"});
     EXPECT_EQ(std::string(eu.begin(), eu.begin() + 8), "12345678");
-    EXPECT_STREQ(allocation_tables.eu[0][0], "1234567");
+    EXPECT_STREQ(test_work().allocation.tables.eu[0][0], "1234567");
 }
 
 TEST_F(AllocationEditor, AMissingFileIsReportedUntilAKey) {
@@ -204,10 +205,10 @@ TEST_F(AllocationEditor, AMissingFileIsReportedUntilAKey) {
 }
 
 TEST_F(AllocationEditor, TheTablesAsSavedAreRead) {
-    allocation_tables_built_in();
-    std::snprintf(allocation_tables.eu[1][0], allocation_cell_size, "%s", "4");
-    save_allocation_tables();
-    allocation_tables_built_in();
+    test_work().allocation.tables = built_in_allocation_tables();
+    std::snprintf(test_work().allocation.tables.eu[1][0], allocation_cell_size, "%s", "4");
+    save_allocation_tables(test_work().allocation);
+    test_work().allocation.tables = built_in_allocation_tables();
     enter();
     EXPECT_EQ(screen_text(9, 17, 8), "4       ");
     EXPECT_EQ(message(), std::string(40, ' '));
@@ -233,7 +234,7 @@ TEST_F(AllocationEditor, AFailedSaveAsksAgainBeforeTheEditsAreLeftUnsaved) {
     // ESC leaves with the edits unsaved but in use: back in the editor they are there still.
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_TRUE(allocation_edits_unsaved);
+    EXPECT_TRUE(test_work().allocation.edits_unsaved);
     scenario_start(run_editor);
     EXPECT_EQ(screen_text(7, 17, 8), "42      ");
 
@@ -242,7 +243,7 @@ TEST_F(AllocationEditor, AFailedSaveAsksAgainBeforeTheEditsAreLeftUnsaved) {
     ASSERT_EQ(rmdir("alloctab.eu"), 0);
     scenario_keys({"ENTER"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_FALSE(allocation_edits_unsaved);
+    EXPECT_FALSE(test_work().allocation.edits_unsaved);
     EXPECT_EQ(message(), std::string(40, ' '));
     std::vector<unsigned char> eu = read_file("alloctab.eu");
     ASSERT_EQ(eu.size(), 290u);

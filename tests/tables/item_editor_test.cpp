@@ -19,6 +19,7 @@
 #include "tables/item_page.h"
 #include "tables/tables_fresh.h"
 #include "tables/tables_screen.h"
+#include "support/day_work_fixture.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int run_editor_twice() {
     item_table_editor();
     return ending_code(item_table_editor());
 }
-int run_tables_screen() { return ending_code(tables_screen()); }
+int run_tables_screen() { return ending_code(tables_screen(test_work())); }
 
 const std::vector<std::string> five_foods = {"APPLE", "BANANA", "CARROT", "DATE", "EGG"};
 
@@ -120,7 +121,7 @@ TEST_F(ItemEditor, TheMainItemScreenAndItsHelpOncePerRun) {
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), ended_back);
-    EXPECT_EQ(display_form, DisplayForm::exchange_units);
+    EXPECT_EQ(test_work().display_form, DisplayForm::exchange_units);
 }
 
 TEST_F(ItemEditor, TheExUnitsScreenAndItsHelpOnTheFirstF5) {
@@ -443,7 +444,7 @@ TEST_F(ItemEditor, FunctionKeysWriteThePageAndSwitch) {
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), 8);
     EXPECT_EQ(record(0).substr(item_column_calories, 4), "99  ");
-    EXPECT_EQ(display_form, DisplayForm::exchange_units);
+    EXPECT_EQ(test_work().display_form, DisplayForm::exchange_units);
 }
 
 // Two foods of one page changed, the upper one renamed to sort after the lower, then F2 to the Menu function:
@@ -518,7 +519,7 @@ TEST_F(ItemEditor, WithoutAnIndexOrATableNothingIsWritten) {
         scenario_keys({"A"});
         ASSERT_TRUE(scenario_finished());
         EXPECT_EQ(scenario_result(), ended_back);
-        EXPECT_EQ(display_form, DisplayForm::exchange_units);
+        EXPECT_EQ(test_work().display_form, DisplayForm::exchange_units);
         EXPECT_EQ(file_exists("items.asc"), test.table_file);
         EXPECT_EQ(file_exists("itemsptr.dat"), test.index_file);
         if (test.table_file) {

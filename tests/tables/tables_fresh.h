@@ -3,16 +3,16 @@
 
 #include "documents/documents.h"
 #include "nutrition/pfc_display.h"
-#include "plan/plan_reset.h"
 #include "platform/headless/headless.h"
 #include "tables/tables_screen.h"
+#include "support/day_work_fixture.h"
 
 // A fresh machine; the documents, the whole model (the allocation tables among it), the editors' help
 // boxes and the display form as at program load.
 inline void tables_fresh() {
     headless_reset();
     documents_reset();
-    plan_reset();
+    test_work() = DayWork{};
     tables_reset();
-    display_form_reset();
+    test_work() = DayWork{};
 }

@@ -1,0 +1,35 @@
+// The day's work: everything the user works on, as one value. The shell holds the one of a run; a test
+// makes its own.
+#pragma once
+
+#include <cstdint>
+
+#include "nutrition/pfc_display.h"
+#include "plan/allocation_files.h"
+#include "plan/diet.h"
+#include "plan/menu.h"
+#include "plan/recipe_data.h"
+
+// The help boxes of the Menu and Recipe screens shown in this run: each is shown once a run.
+struct HelpShown {
+    bool meal_choice = false;
+    bool meal_screen = false;
+    bool recipe_meal = false;
+    bool recipe_items = false;
+};
+
+struct DayWork {
+    // The three documents.
+    Diet diet;
+    Menu menu;
+    Recipe recipe;
+    // The allocation tables the plans are computed with.
+    Allocation allocation;
+    // The form the user last chose with F5 on the Diet, Menu and Recipe screens, which pass it on to what
+    // they draw and compute with. The table editors keep forms of their own.
+    DisplayForm display_form = DisplayForm::exchange_units;
+    // The MainChoice last entered for choices 0 to 3, and the DocumentKind last entered; -1 until the first.
+    int16_t active_function = -1;
+    int16_t active_document = -1;
+    HelpShown help_shown;
+};

@@ -1,0 +1,76 @@
+// The food of one serving after a recipe is saved: the question before replacing a food of the table, and
+// what the message line says when no food is written.
+#include "recipe/recipe_food_save.h"
+
+#include <cstdio>
+
+#include "plan/recipe_data.h"
+#include "plan/recipe_document.h"
+#include "plan/recipe_food_choice.h"
+#include "plan/recipe_to_fit.h"
+#include "plan/recipe_totals.h"
+#include "plan/serving_item.h"
+#include "screen/bios_call.h"
+#include "screen/box.h"
+#include "screen/keys.h"
+#include "screen/sound.h"
+#include "screen/video.h"
+
+namespace {
+
+// Y replaces the food, N or ESC keeps it; any other key sounds and asks again.
+bool replace_answered(const char* name) {
+    char question[96];
+    std::snprintf(question, sizeof question, "%s is a food of the table: replace it with this recipe (Y/N)?", name);
+    int16_t end = show_message(question);
+    underline_cursor();
+    place_cursor(message_row, static_cast<int16_t>(end + 1));
+    bool replace = false;
+    for (;;) {
+        int key = read_key();
+        if (key == 'Y' || key == 'y') {
+            replace = true;
+            break;
+        }
+        if (key == 'N' || key == 'n' || key == key_escape) break;
+        alarm();
+    }
+    hide_cursor();
+    clear_message_line();
+    return replace;
+}
+
+}  // namespace
+
+DocumentKindRow recipe_kind_row() {
+    DocumentKindRow row = recipe_document_row();
+    row.after_save = [](void* recipe) { return save_recipe_food(*static_cast<Recipe*>(recipe)); };
+    return row;
+}
+
+int16_t save_recipe_food(Recipe& recipe) {
+    const char* name = recipe_name();
+    if (!recipe_has_lines(recipe)) return 0;
+    compute_recipe_totals(recipe);
+    ServingRecord serving = serving_record_of(recipe, name);
+    if (!serving.fits) {
+        show_message("Saved; one serving is too large for the food table, no food added.");
+        return -1;
+    }
+    if (replaces_another_food(serving) && !replace_answered(name)) {
+        char kept[80];
+        std::snprintf(kept, sizeof kept, "Recipe saved; the food %s was not replaced.", name);
+        show_message(kept);
+        return -1;
+    }
+    switch (add_recipe_to_fit(serving)) {
+    case RecipeFit::written:
+        return 0;
+    case RecipeFit::table_full:
+        show_message("Item table full, recipe not added to table.");
+        return -1;
+    case RecipeFit::not_written:
+        break;
+    }
+    return -1;
+}
