@@ -132,6 +132,34 @@ void write_out() {
     out.clear();
 }
 
+// Draws the whole screen: the first paint of a screen of exactly this size writes every cell of it; any
+// other clears what is around or under it first. On a terminal of that size that erases in the background
+// colour, a clear in the background most blanks have, then the cells it did not give, when that is shorter.
+void paint_whole(const uint8_t* buffer) {
+    pen = terminal_pen_unknown();
+    terminal.cursor_mode = -1;
+    cursor_visibility = -1;
+    bool exact = terminal.rows == screen_rows && terminal.columns == screen_columns;
+    std::string cleared = out;
+    TerminalPen cleared_pen = pen;
+    if (painted_once || !exact) {
+        terminal_update_reset(out, pen, sequences);
+        out += sequences.clear;  // and the cursor goes home
+        pen.position_known = true;
+        pen.row = 0;
+        pen.column = 0;
+    }
+    terminal_update_cells(out, pen, sequences, nullptr, buffer);
+    if (!exact || !erases_in_background || sequences.clear.empty()) return;
+    uint8_t after_clear[text_buffer_bytes];
+    terminal_update_clear(cleared, cleared_pen, sequences, buffer, after_clear);
+    terminal_update_cells(cleared, cleared_pen, sequences, after_clear, buffer);
+    if (cleared.size() < out.size()) {
+        out.swap(cleared);
+        pen = cleared_pen;
+    }
+}
+
 // The notice shown instead of the screen while the terminal is too small: each sentence from a row of its
 // own, broken between words to the terminal's width.
 void draw_size_notice() {
@@ -291,22 +319,12 @@ void terminal_present(bool everything) {
     // terminal.
     bool erases_right = erases_in_background || terminal.colours == TerminalColours::none;
     sequences.erase_to_end = fits && erases_right ? erase_line : std::string();
-    if (whole) {
-        pen = terminal_pen_unknown();
-        terminal.cursor_mode = -1;
-        cursor_visibility = -1;
-        // The first paint of a screen of exactly this size writes every cell of it; any other clears
-        // what is around or under it first.
-        if (painted_once || terminal.rows != screen_rows || terminal.columns != screen_columns) {
-            terminal_update_reset(out, pen, sequences);
-            out += sequences.clear;  // and the cursor goes home
-            pen.position_known = true;
-            pen.row = 0;
-            pen.column = 0;
-        }
-    }
     const uint8_t* buffer = pc_text_buffer(pc_displayed_segment());
-    terminal_update_cells(out, pen, sequences, whole ? nullptr : terminal.shown, buffer);
+    if (whole) {
+        paint_whole(buffer);
+    } else {
+        terminal_update_cells(out, pen, sequences, terminal.shown, buffer);
+    }
     std::memcpy(terminal.shown, buffer, text_buffer_bytes);
     terminal.shown_valid = true;
     painted_once = true;
