@@ -39,20 +39,24 @@ struct PrinterPort {
     std::string pending;       // bytes sent to a file or device and not yet written
 };
 
-// The two ports of the one emulated PC: they stay open from byte to byte of a report, which the program
-// sends through the BIOS service one byte per call.
-PrinterPort ports[printer_ports] = {{false, false, false, false, -1, {}, {}, {}},
-                                    {false, false, false, false, -1, {}, {}, {}}};
+struct Printers {
+    PrinterPort ports[printer_ports];
+    // Print commands that outlasted the wait: left to end on their own, and reaped once they have.
+    std::vector<pid_t> commands_left;
+    // The write end of the pipe a print command reads its report from, while it is being given.
+    int command_input;
+};
 
-// Print commands that outlasted the wait: left to end on their own, and reaped once they have.
-std::vector<pid_t> commands_left;
-// The write end of the pipe a print command reads its report from, while it is being given.
-int command_input = -1;
+// The printer ports of the one emulated PC: they stay open from byte to byte of a report, which the
+// program sends through the BIOS service one byte per call, and the commands they started outlive it.
+Printers printers = {{{false, false, false, false, -1, {}, {}, {}}, {false, false, false, false, -1, {}, {}, {}}},
+                     {},
+                     -1};
 
-const char* const port_variables[printer_ports] = {"KORVALE_LPT1", "KORVALE_LPT2"};
-const char* const port_files[printer_ports] = {"lpt1.prn", "lpt2.prn"};
+constexpr char port_variables[printer_ports][13] = {"KORVALE_LPT1", "KORVALE_LPT2"};
+constexpr char port_files[printer_ports][9] = {"lpt1.prn", "lpt2.prn"};
 
-constexpr const char* wait_variable = "KORVALE_PRINT_TIMEOUT";
+constexpr char wait_variable[] = "KORVALE_PRINT_TIMEOUT";
 constexpr uint64_t default_wait_ms = 30000;
 constexpr uint64_t longest_wait_seconds = 24 * 60 * 60;
 // How often a wait looks whether the terminal went away, when no signal cut it short, and whether a print
@@ -115,14 +119,14 @@ int write_until(int fd, const char* bytes, size_t length, uint64_t deadline, uin
 }
 
 void reap_commands_left() {
-    commands_left.erase(std::remove_if(commands_left.begin(), commands_left.end(),
+    printers.commands_left.erase(std::remove_if(printers.commands_left.begin(), printers.commands_left.end(),
                                        [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; }),
-                        commands_left.end());
+                        printers.commands_left.end());
 }
 
 void close_command_input() {
-    if (command_input >= 0) close(command_input);
-    command_input = -1;
+    if (printers.command_input >= 0) close(printers.command_input);
+    printers.command_input = -1;
 }
 
 void close_port(PrinterPort& printer) {
@@ -144,7 +148,7 @@ bool regular_file(int fd) {
 
 // Opens the port for a report unless it is open; 0 when it is, else the status saying why not.
 uint8_t open_port(int port) {
-    PrinterPort& printer = ports[port];
+    PrinterPort& printer = printers.ports[port];
     if (printer.open) return 0;
     const char* setting = port_setting(port);
     if (setting[0] == '|') {
@@ -195,7 +199,7 @@ uint8_t write_pending(PrinterPort& printer) {
 uint8_t port_status(int port) {
     uint8_t trouble = open_port(port);
     if (trouble) return trouble;
-    PrinterPort& printer = ports[port];
+    PrinterPort& printer = printers.ports[port];
     if (printer.command) return printer_ready;
     uint8_t written = write_pending(printer);
     if (written & printer_trouble) return written;
@@ -209,7 +213,7 @@ uint8_t port_status(int port) {
 uint8_t send_byte(int port, uint8_t byte) {
     uint8_t trouble = open_port(port);
     if (trouble) return trouble;
-    PrinterPort& printer = ports[port];
+    PrinterPort& printer = printers.ports[port];
     if (printer.command) {
         printer.gathered.push_back(static_cast<char>(byte));
         return printer_ready;
@@ -262,19 +266,19 @@ bool run_print_command(const std::string& command, const std::string& report) {
         close(pipe_ends[1]);
         return false;
     }
-    commands_left.push_back(child);
+    printers.commands_left.push_back(child);
     // A command that stops reading (EPIPE) is not fed further; its status says how it went.
     close_command_input();
-    command_input = pipe_ends[1];
-    fcntl(command_input, F_SETFL, O_NONBLOCK);
-    int error = write_until(command_input, report.data(), report.size(), deadline);
+    printers.command_input = pipe_ends[1];
+    fcntl(printers.command_input, F_SETFL, O_NONBLOCK);
+    int error = write_until(printers.command_input, report.data(), report.size(), deadline);
     close_command_input();
     if (error == ETIMEDOUT) return false;
     for (;;) {
         int status = 0;
         pid_t ended = waitpid(child, &status, WNOHANG);
         if (ended == child) {
-            commands_left.erase(std::find(commands_left.begin(), commands_left.end(), child));
+            printers.commands_left.erase(std::find(printers.commands_left.begin(), printers.commands_left.end(), child));
             return WIFEXITED(status) && WEXITSTATUS(status) == 0;
         }
         if (ended < 0 && errno != EINTR) return false;
@@ -302,7 +306,7 @@ void bios_printer_service(Registers& regs) {
 
 uint8_t printer_end_report(uint16_t port) {
     if (port >= printer_ports) return printer_time_out;
-    PrinterPort& printer = ports[port];
+    PrinterPort& printer = printers.ports[port];
     if (!printer.open && printer.pending.empty()) return printer_ready;
     // A device whose reader went away is opened again for the bytes it did not take.
     uint8_t trouble = open_port(port);
@@ -319,11 +323,11 @@ uint8_t printer_end_report(uint16_t port) {
 }
 
 void printer_drop_report(uint16_t port) {
-    if (port < printer_ports) close_port(ports[port]);
+    if (port < printer_ports) close_port(printers.ports[port]);
 }
 
 void printer_reset() {
-    for (PrinterPort& printer : ports) close_port(printer);
+    for (PrinterPort& printer : printers.ports) close_port(printer);
     close_command_input();
     reap_commands_left();
 }
