@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """How long korvale takes to answer three keys through a pseudo-terminal, against an ncurses program that
-echoes a key: the handout printed (ENTER in the print box with F7's handout chosen), a change of a food
+echoes a key (ncurses_reference echo): the handout printed (ENTER in the print box with F7's handout chosen), a change of a food
 in the item table editor (the Down that leaves the changed calories), and SHIFT F8's word search (the
 ENTER that searches "chicken breast"). Each sample of korvale's key is paired with one of the echo
 program's, run by run; the figure is the median of the paired ratios. Run by hand: see README.md."""
@@ -19,7 +19,7 @@ import tempfile
 import termios
 import time
 
-SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from terminal_output import build, seed, write_calls
 
 # xterm's bytes for the keys used.
 KEYS = {
@@ -91,11 +91,7 @@ class Program:
         return (last - start) * 1000
 
     def writes(self):
-        with open("/proc/%d/io" % self.pid) as f:
-            for line in f:
-                if line.startswith("syscw:"):
-                    return int(line.split()[1])
-        return 0
+        return write_calls(self.pid)
 
     def close(self):
         try:
@@ -104,22 +100,6 @@ class Program:
             pass
         os.waitpid(self.pid, 0)
         os.close(self.master)
-
-
-def build(build_dir):
-    if not os.path.exists(os.path.join(build_dir, "CMakeCache.txt")):
-        subprocess.run(["cmake", "-S", SOURCE, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release", "-DKORVALE_TESTS=OFF"],
-                       check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", build_dir, "-j4", "--target", "korvale", "ncurses_echo"],
-                   check=True, stdout=subprocess.DEVNULL)
-    return os.path.join(build_dir, "korvale"), os.path.join(build_dir, "benchmarks", "ncurses_echo")
-
-
-def seed(work):
-    for name in os.listdir(os.path.join(SOURCE, "data")):
-        path = os.path.join(SOURCE, "data", name)
-        if os.path.isfile(path):
-            shutil.copy(path, work)
 
 
 # Each key: how korvale is brought to it once, what comes before each sample, the key timed, and what
@@ -157,7 +137,7 @@ def measure(korvale, echo, term, runs, work_root):
         work = tempfile.mkdtemp(dir=work_root)
         seed(work)
         program = Program([korvale], work, term)
-        floor = Program([echo], work, term)
+        floor = Program(echo, work, term)
         try:
             program.settle(0.3)
             setup(program)
@@ -185,12 +165,14 @@ def measure(korvale, echo, term, runs, work_root):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--build", default=os.path.join(SOURCE, "build-bench"))
+    parser.add_argument("--build", default=os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                                        "build-bench"))
     parser.add_argument("--korvale", help="another build of korvale to time")
     parser.add_argument("--term", default="xterm-256color")
     parser.add_argument("--runs", type=int, default=21)
     args = parser.parse_args()
-    korvale, echo = build(os.path.abspath(args.build))
+    korvale, reference = build(os.path.abspath(args.build))
+    echo = [reference, "echo"]
     if args.korvale:
         korvale = os.path.abspath(args.korvale)
     work_root = tempfile.mkdtemp(prefix="korvale-latency-")

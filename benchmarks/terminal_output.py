@@ -40,6 +40,15 @@ TYPE_AHEAD = [
 ]
 
 
+def write_calls(pid):
+    """The write() calls process `pid` has made so far."""
+    with open("/proc/%d/io" % pid) as f:
+        for line in f:
+            if line.startswith("syscw:"):
+                return int(line.split()[1])
+    return 0
+
+
 class Pane:
     """A tmux server of its own with one 80 x 25 pane running a program that waits to be let go."""
 
@@ -98,11 +107,7 @@ class Pane:
         sys.exit("the program did not settle")
 
     def writes(self):
-        with open("/proc/%d/io" % self.pid) as f:
-            for line in f:
-                if line.startswith("syscw:"):
-                    return int(line.split()[1])
-        return 0
+        return write_calls(self.pid)
 
     def cpu_ns(self):
         with open("/proc/%d/schedstat" % self.pid) as f:
