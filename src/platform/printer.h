@@ -49,7 +49,8 @@ void bios_printer_service(Registers& regs);
 // then kept, so that ending it again tries again, until it gets through or is dropped.
 uint8_t printer_end_report(uint16_t port);
 
-// Drops a report given up: what a print command has gathered is not run; a file keeps what it was sent.
+// Drops a report given up: what a print command has gathered is not run; a file or device keeps what it
+// took, and the bytes it did not take are forgotten.
 void printer_drop_report(uint16_t port);
 
 // Closes both ports and forgets what they gathered, as at program load.
