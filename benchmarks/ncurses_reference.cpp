@@ -1,11 +1,13 @@
 // The least an ncurses program does to show one coloured 80 x 25 screen: the reference for how long
-// korvale takes from its start to its first frame.
+// korvale takes from its start to its first frame. With the argument "echo" it answers each key by
+// writing its code and a count on one row, the floor for a key (key_latency.py); q ends it.
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
 #include <clocale>
+#include <cstring>
 
-int main() {
+int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     initscr();
     raw();
@@ -25,7 +27,16 @@ int main() {
     mvaddstr(8, 31, "K O R V A L E");
     mvaddstr(17, 24, "Press Any Key to Continue");
     refresh();
-    getch();
+    if (argc > 1 && std::strcmp(argv[1], "echo") == 0) {
+        long count = 0;
+        for (int key = getch(); key != 'q'; key = getch()) {
+            ++count;
+            mvprintw(12, 20, "key %6d   count %8ld", key, count);
+            refresh();
+        }
+    } else {
+        getch();
+    }
     endwin();
     return 0;
 }

@@ -40,6 +40,15 @@ TYPE_AHEAD = [
 ]
 
 
+def write_calls(pid):
+    """The write() calls process `pid` has made so far."""
+    with open("/proc/%d/io" % pid) as f:
+        for line in f:
+            if line.startswith("syscw:"):
+                return int(line.split()[1])
+    return 0
+
+
 class Pane:
     """A tmux server of its own with one 80 x 25 pane running a program that waits to be let go."""
 
@@ -98,11 +107,7 @@ class Pane:
         sys.exit("the program did not settle")
 
     def writes(self):
-        with open("/proc/%d/io" % self.pid) as f:
-            for line in f:
-                if line.startswith("syscw:"):
-                    return int(line.split()[1])
-        return 0
+        return write_calls(self.pid)
 
     def cpu_ns(self):
         with open("/proc/%d/schedstat" % self.pid) as f:
@@ -282,9 +287,11 @@ def least_update(info, before, after, state, bells):
                 continue
             if position != (row, column):
                 cost += info.move(position, row, column)
-            if cell[1:] != look[1:]:
-                cost += info.attributes(look, cell)
-                look = cell
+            # A blank shows only its background: the pen's foreground and boldness may stay.
+            want = (" ", look[1], cell[2], look[3], cell[4], cell[5]) if cell[0] == " " else cell
+            if want[1:] != look[1:]:
+                cost += info.attributes(look, want)
+                look = want
             cost += len(cell[0].encode("utf-8"))
             position = (row, column + 1) if column < 79 else ((row + 1, 0) if row < 24 else None)
     row, column, visible = after[1]
@@ -295,6 +302,29 @@ def least_update(info, before, after, state, bells):
         cost += info.length("cnorm" if visible else "civis") or 0
     state.update(look=look, position=position, visible=visible)
     return cost
+
+
+def least_first_frame(info, blank, first, state, bells):
+    """The least for the first frame: drawn over the blank screen, or, on a terminal that erases in the
+    background colour, a clear in the background most blanks have and then the cells it did not give."""
+    plain_state = dict(state)
+    least = least_update(info, blank, first, plain_state, bells)
+    counts = {}
+    for row in first[0]:
+        for cell in row:
+            if cell[0] == " " and not cell[4] and not cell[5] and cell[2] != -1:
+                counts[cell[2]] = counts.get(cell[2], 0) + 1
+    if not curses.tigetflag("bce") > 0 or not counts or info.length("clear") is None:
+        state.update(plain_state)
+        return least
+    background = max(counts, key=counts.get)
+    pen = (" ", -1, background, False, False, False)
+    cleared = ([[pen] * 80 for _ in range(25)], (0, 0, True))
+    clear_state = dict(state, look=pen, position=(0, 0))
+    with_clear = info.attributes(state["look"], pen) + info.length("clear") + \
+        least_update(info, cleared, first, clear_state, bells)
+    state.update(clear_state if with_clear < least else plain_state)
+    return min(least, with_clear)
 
 
 def build(build_dir):
@@ -384,9 +414,12 @@ def run_session(korvale, term, lang, work, keep):
     rows = []
     for number, (key, start, length) in enumerate(spans):
         sent = data[start:start + length]
-        before = screens[number - 1] if number > 0 else blank
-        rows.append((key, length, least_update(info, before, screens[number], state, sent.count(b"\a")),
-                     writes[number]))
+        seen = as_seen(screens[number])
+        if number == 0:
+            least = least_first_frame(info, blank, seen, state, sent.count(b"\a"))
+        else:
+            least = least_update(info, as_seen(screens[number - 1]), seen, state, sent.count(b"\a"))
+        rows.append((key, length, least, writes[number]))
     if keep:
         os.makedirs(keep, exist_ok=True)
         with open(os.path.join(keep, "output.bin"), "wb") as f:

@@ -5,6 +5,7 @@
 
 namespace {
 
+// The machine's date as a test set it (year 0: not set): one machine, one date, for the whole process.
 DosDate fixed_date = {0, 0, 0};
 
 }  // namespace

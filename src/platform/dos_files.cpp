@@ -133,7 +133,8 @@ int dos_find_files(const char* pattern, char (*names)[13], int max) {
 
 namespace {
 
-// The fault the test hook has armed for a later save.
+// The fault the test hook has armed for a later save: the process has one disk, whichever file a save
+// writes.
 struct ArmedFault {
     DosFaultStep step;
     int saves_to_skip;
@@ -162,7 +163,7 @@ bool fault_at(DosSafeFile* file, DosFaultStep step) {
     return true;
 }
 
-constexpr const char* temporary_mark = ".tmp";  // between the target's name and mkstemp's six characters
+constexpr char temporary_mark[] = ".tmp";  // between the target's name and mkstemp's six characters
 
 // Removes the temporaries of `target` that no save holds: those a killed save left. A save holds a lock
 // on its temporary for as long as it runs, and the lock goes with the process.

@@ -74,8 +74,9 @@ constexpr int key_ctrl_page_up = extended_key(scan_ctrl_page_up);
 
 // Every named key: "ENTER", "ESC", "TAB", "S-TAB", "BS", "SPACE", "F1".."F10", "S-F5", "S-F8", "UP",
 // "DOWN", "LEFT", "RIGHT", "HOME", "END", "PGUP", "PGDN", "INS", "DEL", "C-HOME", "C-END", "C-PGUP", "C-PGDN".
+// The name is held in the entry, so that the table is constant data with no addresses to fix up.
 struct DosKeyName {
-    const char* name;
+    char name[12];
     int key;
 };
 extern const DosKeyName dos_key_names[];

@@ -42,7 +42,7 @@ KeySequenceMatch key_sequence_match(const uint8_t* bytes, size_t count);
 
 // The sequences of the table, for tests that check it against the terminal descriptions.
 struct KeySequence {
-    const char* bytes;
+    char bytes[12];  // held in the entry: the table is constant data with no addresses to fix up
     int key;
 };
 extern const KeySequence key_sequences[];

@@ -5,7 +5,7 @@
 #include "platform/pc_state.h"
 #include "platform/printer.h"
 
-PcState pc;
+PcState pc = {};
 
 // A blank cell as the BIOS clears the screen: a space in light grey on black.
 static void clear_buffer(uint8_t* buffer) {
@@ -16,7 +16,10 @@ static void clear_buffer(uint8_t* buffer) {
 }
 
 void pc_reset(bool monochrome) {
-    std::memset(&pc, 0, sizeof pc);
+    // A recording a test turned on outlasts the reset.
+    const bool recording = pc.recording_port_writes;
+    pc = PcState{};
+    pc.recording_port_writes = recording;
     clear_buffer(pc.colour_buffer);
     clear_buffer(pc.mono_buffer);
     pc.crt_port = monochrome ? crt_port_mono : crt_port_colour;

@@ -1,7 +1,9 @@
 // The machine state shared by the platform's service files; nothing outside src/platform includes it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/pc.h"
 
@@ -15,8 +17,12 @@ struct PcState {
     bool pending_scan;
     uint8_t pending_scan_code;
     uint64_t (*timer_clock)();  // milliseconds
+    bool recording_port_writes;  // tests look at the writes to the I/O ports
+    std::vector<PortWrite> port_writes;
 };
 
+// The one emulated PC the program runs on: its memory and ports are the machine's, as there is one machine
+// per process, and every service of it reads and changes them.
 extern PcState pc;
 
 void bios_video_service(Registers& regs);

@@ -5,20 +5,13 @@
 #include "platform/frontend.h"
 #include "platform/pc_state.h"
 
-namespace {
-
-bool recording = false;
-std::vector<PortWrite> port_writes;
-
-}  // namespace
-
 uint8_t pc_port_in(uint16_t port) {
     if (port == port_speaker_control) return pc.speaker_control;
     return 0xFF;
 }
 
 void pc_port_out(uint16_t port, uint8_t value) {
-    if (recording) port_writes.push_back(PortWrite{port, value});
+    if (pc.recording_port_writes) pc.port_writes.push_back(PortWrite{port, value});
     if (port == port_speaker_control) {
         bool was_on = (pc.speaker_control & speaker_bits) == speaker_bits;
         bool now_on = (value & speaker_bits) == speaker_bits;
@@ -32,10 +25,10 @@ void pc_port_out(uint16_t port, uint8_t value) {
     }
 }
 
-void pc_record_port_writes(bool on) { recording = on; }
+void pc_record_port_writes(bool on) { pc.recording_port_writes = on; }
 
-int pc_port_write_count() { return static_cast<int>(port_writes.size()); }
+int pc_port_write_count() { return static_cast<int>(pc.port_writes.size()); }
 
-PortWrite pc_port_write(int index) { return port_writes.at(static_cast<size_t>(index)); }
+PortWrite pc_port_write(int index) { return pc.port_writes.at(static_cast<size_t>(index)); }
 
-void pc_clear_port_writes() { port_writes.clear(); }
+void pc_clear_port_writes() { pc.port_writes.clear(); }

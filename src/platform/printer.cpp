@@ -1,4 +1,4 @@
-// The printer ports of this machine: a file or device written byte by byte, or a print command given each report.
+// The printer ports of this machine: a file or device written in blocks, or a print command given each report.
 #include "platform/printer.h"
 
 #include <fcntl.h>
@@ -24,31 +24,48 @@ extern char** environ;
 
 namespace {
 
+// The bytes a port was sent wait in `pending` and are written as a block: a device's at each line end, a
+// file's when its report ends; both when the status is read and when the block is full. A byte whose
+// block the port did not take is answered with the trouble and not kept, so that it is sent again; the
+// bytes before it stay pending, and are written first at the next byte, status or end.
 struct PrinterPort {
     bool open;             // a file or device is open on `fd`, or a print command gathers bytes
     bool command;          // the port is a print command
+    bool whole_report;     // a regular file: written once the report ends
+    bool stuck;            // the last block was not taken whole: the next byte writes the rest first
     int fd;
     std::string command_text;  // what /bin/sh -c runs
     std::string gathered;      // the report the print command will receive
+    std::string pending;       // bytes sent to a file or device and not yet written
 };
 
-PrinterPort ports[printer_ports] = {{false, false, -1, {}, {}}, {false, false, -1, {}, {}}};
+struct Printers {
+    PrinterPort ports[printer_ports];
+    // Print commands that outlasted the wait: left to end on their own, and reaped once they have.
+    std::vector<pid_t> commands_left;
+    // The write end of the pipe a print command reads its report from, while it is being given.
+    int command_input;
+};
 
-// Print commands that outlasted the wait: left to end on their own, and reaped once they have.
-std::vector<pid_t> commands_left;
-// The write end of the pipe a print command reads its report from, while it is being given.
-int command_input = -1;
+// The printer ports of the one emulated PC: they stay open from byte to byte of a report, which the
+// program sends through the BIOS service one byte per call, and the commands they started outlive it.
+Printers printers = {{{false, false, false, false, -1, {}, {}, {}}, {false, false, false, false, -1, {}, {}, {}}},
+                     {},
+                     -1};
 
-const char* const port_variables[printer_ports] = {"KORVALE_LPT1", "KORVALE_LPT2"};
-const char* const port_files[printer_ports] = {"lpt1.prn", "lpt2.prn"};
+constexpr char port_variables[printer_ports][13] = {"KORVALE_LPT1", "KORVALE_LPT2"};
+constexpr char port_files[printer_ports][9] = {"lpt1.prn", "lpt2.prn"};
 
-constexpr const char* wait_variable = "KORVALE_PRINT_TIMEOUT";
+constexpr char wait_variable[] = "KORVALE_PRINT_TIMEOUT";
 constexpr uint64_t default_wait_ms = 30000;
 constexpr uint64_t longest_wait_seconds = 24 * 60 * 60;
 // How often a wait looks whether the terminal went away, when no signal cut it short, and whether a print
 // command has ended.
 constexpr int wait_slice_ms = 100;
 constexpr int command_poll_ms = 10;
+// The most bytes a port holds before it writes them, line end or not.
+constexpr size_t block_bytes = 4096;
+constexpr size_t report_block_bytes = 65536;
 
 const char* port_setting(int port) {
     const char* setting = std::getenv(port_variables[port]);
@@ -77,14 +94,18 @@ bool wait_step(int fd, short events, uint64_t deadline, int slice_ms) {
     return true;
 }
 
-// Writes every byte to the non-blocking `fd`, waiting for it to take them until the deadline; 0, or the
-// errno of the write that failed (ETIMEDOUT when the time ran out).
-int write_until(int fd, const char* bytes, size_t length, uint64_t deadline) {
+// Writes every byte to the non-blocking `fd`, waiting for it to take them until the deadline, which moves
+// on by `renew_ms` whenever some are taken (when not 0); 0, or the errno of the write that failed
+// (ETIMEDOUT when the time ran out). `taken`, when given, counts the bytes written.
+int write_until(int fd, const char* bytes, size_t length, uint64_t deadline, uint64_t renew_ms = 0,
+                size_t* taken = nullptr) {
     while (length > 0) {
         ssize_t written = write(fd, bytes, length);
         if (written > 0) {
             bytes += written;
             length -= static_cast<size_t>(written);
+            if (taken) *taken += static_cast<size_t>(written);
+            if (renew_ms) deadline = monotonic_ms() + renew_ms;
             continue;
         }
         if (written < 0 && errno == EINTR) continue;
@@ -98,14 +119,14 @@ int write_until(int fd, const char* bytes, size_t length, uint64_t deadline) {
 }
 
 void reap_commands_left() {
-    commands_left.erase(std::remove_if(commands_left.begin(), commands_left.end(),
+    printers.commands_left.erase(std::remove_if(printers.commands_left.begin(), printers.commands_left.end(),
                                        [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; }),
-                        commands_left.end());
+                        printers.commands_left.end());
 }
 
 void close_command_input() {
-    if (command_input >= 0) close(command_input);
-    command_input = -1;
+    if (printers.command_input >= 0) close(printers.command_input);
+    printers.command_input = -1;
 }
 
 void close_port(PrinterPort& printer) {
@@ -113,13 +134,21 @@ void close_port(PrinterPort& printer) {
     printer.fd = -1;
     printer.open = false;
     printer.command = false;
+    printer.whole_report = false;
+    printer.stuck = false;
     printer.command_text.clear();
     printer.gathered.clear();
+    printer.pending.clear();
+}
+
+bool regular_file(int fd) {
+    struct stat status;
+    return fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // Opens the port for a report unless it is open; 0 when it is, else the status saying why not.
 uint8_t open_port(int port) {
-    PrinterPort& printer = ports[port];
+    PrinterPort& printer = printers.ports[port];
     if (printer.open) return 0;
     const char* setting = port_setting(port);
     if (setting[0] == '|') {
@@ -139,20 +168,42 @@ uint8_t open_port(int port) {
     if (fd < 0) return printer_time_out;
     printer.fd = fd;
     printer.command = false;
+    printer.whole_report = regular_file(fd);
     printer.open = true;
     return 0;
 }
 
-bool regular_file(int fd) {
-    struct stat status;
-    return fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+// Writes the port's pending bytes; printer_ready, or the trouble that stopped them, the bytes not taken
+// still pending.
+uint8_t write_pending(PrinterPort& printer) {
+    if (printer.pending.empty()) return printer_ready;
+    size_t taken = 0;
+    const uint64_t wait_ms = wait_limit_ms();
+    int error = write_until(printer.fd, printer.pending.data(), printer.pending.size(), monotonic_ms() + wait_ms,
+                            wait_ms, &taken);
+    printer.pending.erase(0, taken);
+    printer.stuck = error != 0;
+    if (error == 0) return printer_ready;
+    // A disk that takes no more, or a file that may grow no further, is a printer out of paper.
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG) return printer_ready | printer_out_of_paper;
+    // A printer that took nothing for the whole wait stays open, to go on where it stopped.
+    if (error == ETIMEDOUT) return printer_time_out;
+    // Otherwise (a reader gone: EPIPE) the port is opened afresh for the next try, the bytes kept.
+    int fd = printer.fd;
+    printer.fd = -1;
+    printer.open = false;
+    close(fd);
+    return printer_time_out;
 }
 
 uint8_t port_status(int port) {
     uint8_t trouble = open_port(port);
     if (trouble) return trouble;
-    const PrinterPort& printer = ports[port];
-    if (!printer.command && regular_file(printer.fd)) {
+    PrinterPort& printer = printers.ports[port];
+    if (printer.command) return printer_ready;
+    uint8_t written = write_pending(printer);
+    if (written & printer_trouble) return written;
+    if (printer.whole_report) {
         struct statvfs disk;
         if (fstatvfs(printer.fd, &disk) == 0 && disk.f_bavail == 0) return printer_ready | printer_out_of_paper;
     }
@@ -162,24 +213,23 @@ uint8_t port_status(int port) {
 uint8_t send_byte(int port, uint8_t byte) {
     uint8_t trouble = open_port(port);
     if (trouble) return trouble;
-    PrinterPort& printer = ports[port];
+    PrinterPort& printer = printers.ports[port];
     if (printer.command) {
         printer.gathered.push_back(static_cast<char>(byte));
         return printer_ready;
     }
-    char sent = static_cast<char>(byte);
-    int error = write_until(printer.fd, &sent, 1, monotonic_ms() + wait_limit_ms());
-    if (error == 0) return printer_ready;
-    // A disk that takes no more, or a file that may grow no further, is a printer out of paper.
-    if (error == ENOSPC || error == EDQUOT || error == EFBIG) return printer_ready | printer_out_of_paper;
-    // A printer that took nothing for the whole wait stays open, to go on where it stopped.
-    if (error == ETIMEDOUT) return printer_time_out;
-    // Otherwise (a reader gone: EPIPE) the port is opened afresh for the next try.
-    int fd = printer.fd;
-    printer.fd = -1;
-    printer.open = false;
-    close(fd);
-    return printer_time_out;
+    if (printer.stuck) {
+        uint8_t written = write_pending(printer);
+        if (written & printer_trouble) return written;
+    }
+    printer.pending.push_back(static_cast<char>(byte));
+    bool block_ends = printer.whole_report ? printer.pending.size() >= report_block_bytes
+                                           : byte == '\n' || printer.pending.size() >= block_bytes;
+    if (!block_ends) return printer_ready;
+    uint8_t written = write_pending(printer);
+    // The byte is answered as the block it ended was: when that was not taken whole, it is sent again.
+    if ((written & printer_trouble) && !printer.pending.empty()) printer.pending.pop_back();
+    return written;
 }
 
 // Runs the print command with the report on its standard input; its own output goes nowhere, as the
@@ -216,19 +266,19 @@ bool run_print_command(const std::string& command, const std::string& report) {
         close(pipe_ends[1]);
         return false;
     }
-    commands_left.push_back(child);
+    printers.commands_left.push_back(child);
     // A command that stops reading (EPIPE) is not fed further; its status says how it went.
     close_command_input();
-    command_input = pipe_ends[1];
-    fcntl(command_input, F_SETFL, O_NONBLOCK);
-    int error = write_until(command_input, report.data(), report.size(), deadline);
+    printers.command_input = pipe_ends[1];
+    fcntl(printers.command_input, F_SETFL, O_NONBLOCK);
+    int error = write_until(printers.command_input, report.data(), report.size(), deadline);
     close_command_input();
     if (error == ETIMEDOUT) return false;
     for (;;) {
         int status = 0;
         pid_t ended = waitpid(child, &status, WNOHANG);
         if (ended == child) {
-            commands_left.erase(std::find(commands_left.begin(), commands_left.end(), child));
+            printers.commands_left.erase(std::find(printers.commands_left.begin(), printers.commands_left.end(), child));
             return WIFEXITED(status) && WEXITSTATUS(status) == 0;
         }
         if (ended < 0 && errno != EINTR) return false;
@@ -256,23 +306,28 @@ void bios_printer_service(Registers& regs) {
 
 uint8_t printer_end_report(uint16_t port) {
     if (port >= printer_ports) return printer_time_out;
-    PrinterPort& printer = ports[port];
-    if (!printer.open) return printer_ready;
+    PrinterPort& printer = printers.ports[port];
+    if (!printer.open && printer.pending.empty()) return printer_ready;
+    // A device whose reader went away is opened again for the bytes it did not take.
+    uint8_t trouble = open_port(port);
+    if (trouble) return trouble;
     if (printer.command) {
         if (!run_print_command(printer.command_text, printer.gathered)) return printer_time_out;
-    } else if (regular_file(printer.fd) && fsync(printer.fd) != 0) {
-        return printer_time_out;
+    } else {
+        uint8_t written = write_pending(printer);
+        if (written & printer_trouble) return written;
+        if (printer.whole_report && fsync(printer.fd) != 0) return printer_time_out;
     }
     close_port(printer);
     return printer_ready;
 }
 
 void printer_drop_report(uint16_t port) {
-    if (port < printer_ports) close_port(ports[port]);
+    if (port < printer_ports) close_port(printers.ports[port]);
 }
 
 void printer_reset() {
-    for (PrinterPort& printer : ports) close_port(printer);
+    for (PrinterPort& printer : printers.ports) close_port(printer);
     close_command_input();
     reap_commands_left();
 }

@@ -5,6 +5,10 @@
 // name another file or a device instead, or, beginning with "|", a print command run through /bin/sh -c
 // that receives each finished report on its standard input.
 //
+// The bytes sent are written in blocks: to a file when the report ends, to a device at each line end, and
+// before the status is read; a block the port does not take whole is answered, at the byte that ended it,
+// with its trouble, and what it did not take is written before the next byte.
+//
 // Nothing waits for a printer without end: a port is opened without waiting, a device or FIFO that takes
 // no byte for KORVALE_PRINT_TIMEOUT seconds (30 unless set) answers time-out, and so does a print command
 // that has not ended by then; the command is left to end on its own. A hang-up during such a wait is acted
@@ -45,7 +49,8 @@ void bios_printer_service(Registers& regs);
 // then kept, so that ending it again tries again, until it gets through or is dropped.
 uint8_t printer_end_report(uint16_t port);
 
-// Drops a report given up: what a print command has gathered is not run; a file keeps what it was sent.
+// Drops a report given up: what a print command has gathered is not run; a file or device keeps what it
+// took, and the bytes it did not take are forgotten.
 void printer_drop_report(uint16_t port);
 
 // Closes both ports and forgets what they gathered, as at program load.

@@ -53,6 +53,12 @@ int16_t print_meal(Menu& menu, int16_t meal) {
 
 }  // namespace
 
+int16_t menu_page_counter(int16_t counter, int16_t last_line, bool& form_feed) {
+    form_feed = last_line + counter > page_lines;
+    if (form_feed) return lines_after_form_feed;
+    return static_cast<int16_t>(counter + last_line + 4);
+}
+
 int16_t print_menu_report(Menu& menu) {
     // The totals are made from the lines as they stand, whether or not the Menu screen has shown them; the
     // day's calories are the sum of the meals' as printed below them and as the meal choice screen shows.
@@ -67,14 +73,9 @@ int16_t print_menu_report(Menu& menu) {
     int16_t counter = lines_after_totals;
     if (print_text("\n", 1)) return print_given_up;
     for (int16_t meal = 0; meal < meals; ++meal) {
-        const int16_t last = list_last_line(meal_line_list(menu.meals, meal));
-        int16_t lines = static_cast<int16_t>(last + 4);
-        if (last + counter > page_lines) {
-            if (print_text("\f", 1)) return print_given_up;
-            counter = static_cast<int16_t>(lines_after_form_feed + lines);
-        } else {
-            counter = static_cast<int16_t>(counter + lines);
-        }
+        bool form_feed = false;
+        counter = menu_page_counter(counter, list_last_line(meal_line_list(menu.meals, meal)), form_feed);
+        if (form_feed && print_text("\f", 1)) return print_given_up;
         if (print_meal(menu, meal)) return print_given_up;
     }
     return 0;

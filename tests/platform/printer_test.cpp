@@ -82,12 +82,58 @@ TEST_F(Printer, APortThatCannotBeOpenedTimesOutUntilItCan) {
     EXPECT_EQ(file_text("lpt1.prn"), "A");
 }
 
-TEST_F(Printer, AFullDeviceIsOutOfPaper) {
+TEST_F(Printer, AFullDeviceIsOutOfPaperAtTheLineEndItCannotTake) {
     setenv("KORVALE_LPT1", "/dev/full", 1);
-    uint8_t status = call(printer_send, 'A', 0);
+    // A device is written a line at a time: the bytes of the line wait for its end.
+    EXPECT_EQ(send("AB\r"), printer_ready);
+    uint8_t status = call(printer_send, '\n', 0);
     EXPECT_TRUE(status & printer_out_of_paper);
     EXPECT_FALSE(status & (printer_time_out | printer_io_error));
+    // Still full, byte after byte and at the end of the report.
+    EXPECT_TRUE(call(printer_send, 'C', 0) & printer_out_of_paper);
+    EXPECT_TRUE(printer_end_report(0) & printer_out_of_paper);
     printer_drop_report(0);
+}
+
+TEST_F(Printer, AFileGetsTheReportWhenItEndsOrItsStatusIsRead) {
+    EXPECT_EQ(send("one\r\ntwo\r\n"), printer_ready);
+    EXPECT_EQ(file_text("lpt1.prn"), "");
+    EXPECT_EQ(call(printer_read_status, 0, 0), printer_ready);
+    EXPECT_EQ(file_text("lpt1.prn"), "one\r\ntwo\r\n");
+    EXPECT_EQ(send("three"), printer_ready);
+    EXPECT_EQ(printer_end_report(0), printer_ready);
+    EXPECT_EQ(file_text("lpt1.prn"), "one\r\ntwo\r\nthree");
+}
+
+TEST_F(Printer, ADeviceGetsEachLineAtItsEndAndWhatItDidNotTakeBeforeTheNextByte) {
+    setenv("KORVALE_PRINT_TIMEOUT", "1", 1);
+    ASSERT_EQ(mkfifo("lpt1.prn", 0600), 0);
+    int reader = open("lpt1.prn", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_GT(fcntl(reader, F_SETPIPE_SZ, 4096), 0);
+    auto read_all = [reader] {
+        std::string got;
+        char buffer[8192];
+        ssize_t n;
+        while ((n = read(reader, buffer, sizeof buffer)) > 0) got.append(buffer, static_cast<size_t>(n));
+        return got;
+    };
+    EXPECT_EQ(send("first"), printer_ready);
+    EXPECT_EQ(read_all(), "");
+    EXPECT_EQ(send("\r\n"), printer_ready);
+    EXPECT_EQ(read_all(), "first\r\n");
+    // A line longer than the pipe holds: the printer takes part of it, then nothing for the whole wait.
+    const std::string line = std::string(6000, 'x') + "\r";
+    EXPECT_EQ(send(line), printer_ready);
+    EXPECT_EQ(call(printer_send, '\n', 0), printer_time_out);
+    std::string got = read_all();
+    EXPECT_LT(got.size(), line.size());
+    // The printer takes bytes again: the rest comes before the line end sent again, nothing twice.
+    EXPECT_EQ(call(printer_send, '\n', 0), printer_ready);
+    got += read_all();
+    EXPECT_EQ(got, line + "\n");
+    EXPECT_EQ(printer_end_report(0), printer_ready);
+    close(reader);
 }
 
 TEST_F(Printer, APrintCommandReceivesEachFinishedReport) {

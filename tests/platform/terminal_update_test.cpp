@@ -247,6 +247,54 @@ TEST(TerminalUpdate, ATerminalThatErasesInItsBackgroundHasTheBlanksEndingARowEra
     EXPECT_EQ(out, "\x1b[7;1H" + std::string(10, ' ')) << "reverse video is never erased";
 }
 
+TEST(TerminalUpdate, AClearInTheBackgroundMostBlanksHaveLeavesOnlyTheOtherCellsToDraw) {
+    TerminalSequences erasing = ansi_terminal();
+    erasing.erase_to_end = "\x1b[K";
+    // The welcome screen's shape: a red title row, blue rows with text, a reversed blank and a grey last row.
+    Screen screen(0x1E);
+    for (int column = 0; column < screen_columns; ++column) screen.put(0, column, " ", 0x40);
+    for (int column = 0; column < screen_columns; ++column) screen.put(24, column, " ", 0x74);
+    screen.put(0, 33, "K O R V A L E", 0x40);
+    screen.put(8, 31, "K O R V A L E", 0x1E);
+    screen.put(12, 5, " ", 0x1E | 0x08);  // a blank of another foreground looks the same
+    screen.put(24, 1, "Screen Display", 0x74);
+    std::string out;
+    TerminalPen pen = terminal_pen_unknown();
+    uint8_t shown[text_buffer_bytes];
+    terminal_update_clear(out, pen, erasing, screen.cells, shown);
+    EXPECT_EQ(out, "\x1b[m\x1b[38;5;227m\x1b[48;5;19m\x1b[H\x1b[J") << "cleared in blue, the cursor home";
+    EXPECT_EQ(pen.row, 0);
+    EXPECT_EQ(pen.column, 0);
+    for (int row : {1, 12, 23})
+        for (int column = 0; column < screen_columns; ++column) {
+            int offset = (row * screen_columns + column) * 2;
+            EXPECT_EQ(shown[offset], screen.cells[offset]) << row << "," << column;
+            EXPECT_EQ(shown[offset + 1], screen.cells[offset + 1]) << row << "," << column;
+        }
+    for (int cell : {0, 8 * screen_columns + 31, 24 * screen_columns + 40})
+        EXPECT_NE(shown[cell * 2], screen.cells[cell * 2]) << "cell " << cell << " is not given by the clear";
+    out.clear();
+    terminal_update_cells(out, pen, erasing, shown, screen.cells);
+    std::string whole;
+    TerminalPen whole_pen = terminal_pen_unknown();
+    terminal_update_cells(whole, whole_pen, erasing, nullptr, screen.cells);
+    EXPECT_LT(out.size() + 20, whole.size()) << "only the red and grey rows and the text are drawn";
+    EXPECT_EQ(out.find("\x1b[2d"), std::string::npos) << "no blue row is erased again";
+    EXPECT_NE(out.find("K O R V A L E"), std::string::npos);
+    // Without a coloured blank the clear is in the terminal's own background.
+    Screen plain(0x07);
+    for (int column = 0; column < screen_columns; ++column) plain.put(3, column, "=", 0x07);
+    TerminalSequences mono = erasing;
+    for (int attribute = 0; attribute < 256; ++attribute)
+        mono.looks[attribute] = palette_cell_look(static_cast<uint8_t>(attribute), TerminalColours::none);
+    out.clear();
+    pen = terminal_pen_unknown();
+    terminal_update_clear(out, pen, mono, plain.cells, shown);
+    EXPECT_EQ(out, "\x1b[m\x1b[H\x1b[J");
+    EXPECT_EQ(shown[0], ' ');
+    EXPECT_NE(shown[3 * screen_columns * 2], '=');
+}
+
 }  // namespace
 
 namespace {

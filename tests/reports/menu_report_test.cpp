@@ -111,15 +111,37 @@ std::string meals_after_form_feeds(const std::string& report) {
 }
 
 TEST_F(MenuReport, AFormFeedComesBeforeTheMealThatWouldRunPastTheLastLineOfAPage) {
-    // Last lines 30, 10, 45, 0, 49, 0. The counter starts at 22: Breakfast takes it to 56; AM Snack would
-    // pass 62 and starts a page at 3 + 14 = 17; Lunch reaches 62 exactly and stays (66); PM Snack starts
-    // a page (7); Supper takes it to 60; Bedtime fits.
-    const int last_lines[6] = {30, 10, 45, 0, 49, 0};
+    // Meals of 30, 11, 50, 8 and 6 lines and an empty one. The counter starts at 22: Breakfast takes it to
+    // 55; AM Snack would pass 62 and starts a page, the counter at the heading's 3; Lunch fits (56); PM
+    // Snack starts a page; Supper and Bedtime fit.
+    const int last_lines[6] = {29, 10, 49, 7, 5, 0};
     for (int meal = 0; meal < 6; ++meal)
         for (int line = 0; line <= last_lines[meal]; ++line) put_menu_line(line, meal, food("Item", 100, "each", 100));
     std::string report = printed([] { return print_menu_report(test_work().menu); });
     EXPECT_EQ(meals_after_form_feeds(report), "MEAL: AM Snack|MEAL: PM Snack|");
     EXPECT_EQ(report.substr(report.size() - 3), "\n" + end);
+}
+
+TEST(MenuPageCounter, AMealGoesOnANewPageOnlyWhenItsLastLinePassesTheLastLineOfThePage) {
+    const struct {
+        int16_t counter, last_line;
+        bool form_feed;
+        int16_t after;
+    } cases[] = {
+        {22, 29, false, 55},  // a meal of 30 lines after the totals
+        {55, 7, false, 66},   // 62 exactly still fits
+        {55, 8, true, 3},     // one more starts a page: the heading's lines only, not the meal's again
+        {3, 49, false, 56},   // after a form feed a long meal fits below the heading
+        {3, 60, true, 3},     // longer than a page: a page of its own, however often
+        {22, 0, false, 26},   // an empty meal takes its four lines
+        {66, 0, true, 3},     // a counter already past the page
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::to_string(test.counter) + " + " + std::to_string(test.last_line));
+        bool form_feed = !test.form_feed;
+        EXPECT_EQ(menu_page_counter(test.counter, test.last_line, form_feed), test.after);
+        EXPECT_EQ(form_feed, test.form_feed);
+    }
 }
 
 TEST_F(MenuReport, TheDayTotalIsTheSumOfTheMealsAsPrinted) {

@@ -18,23 +18,29 @@
 
 namespace {
 
-SavedSignals saved;
-termios original_modes;
-volatile sig_atomic_t raw_mode_on = 0;
-bool at_end = false;
-bool exit_hook_installed = false;
-KeyDecoder decoder;
+// The console the utility reads its keys from; the signal handler reads `raw_mode_on` and the modes.
+struct Console {
+    SavedSignals saved;
+    termios original_modes;
+    volatile sig_atomic_t raw_mode_on;
+    bool at_end;
+    bool exit_hook_installed;
+    KeyDecoder decoder;
+};
+
+// The one console of the process, which an ending signal gives back in its own modes.
+Console console = {};
 
 void restore_modes() {
-    if (!raw_mode_on) return;
-    raw_mode_on = 0;
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &original_modes);
+    if (!console.raw_mode_on) return;
+    console.raw_mode_on = 0;
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &console.original_modes);
 }
 
 void on_ending_signal(int signal_number, siginfo_t* info, void*) {
     int saved_errno = errno;
     restore_modes();
-    end_as_signal_would(saved, signal_number, info);
+    end_as_signal_would(console.saved, signal_number, info);
     errno = saved_errno;
 }
 
@@ -54,21 +60,21 @@ int read_byte() {
 // The next key from the terminal through the decoder; once the terminal is gone, the keys of the bytes
 // already read, then -1.
 int read_terminal_key() {
-    if (!at_end) {
-        int key = raw_input_next_key(decoder, STDIN_FILENO, -1);
+    if (!console.at_end) {
+        int key = raw_input_next_key(console.decoder, STDIN_FILENO, -1);
         if (key >= 0) return key;
-        at_end = true;
+        console.at_end = true;
     }
-    return decoder.input_length > 0 ? key_decoder_next(decoder, UINT64_MAX) : -1;
+    return console.decoder.input_length > 0 ? key_decoder_next(console.decoder, UINT64_MAX) : -1;
 }
 
 }  // namespace
 
 int console_begin() {
-    at_end = false;
-    if (!isatty(STDIN_FILENO) || raw_mode_on) return 0;
-    if (tcgetattr(STDIN_FILENO, &original_modes) != 0) return -1;
-    termios modes = original_modes;
+    console.at_end = false;
+    if (!isatty(STDIN_FILENO) || console.raw_mode_on) return 0;
+    if (tcgetattr(STDIN_FILENO, &console.original_modes) != 0) return -1;
+    termios modes = console.original_modes;
     // Raw input: no line editing, no echo, no signals from keys, ENTER as CR (13) as the PC gives it.
     // Output keeps its processing, so that "\n" still starts a new line.
     modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
@@ -78,39 +84,39 @@ int console_begin() {
     modes.c_oflag |= OPOST;
     modes.c_cc[VMIN] = 1;
     modes.c_cc[VTIME] = 0;
-    install_ending_handlers(saved, on_ending_signal);
+    install_ending_handlers(console.saved, on_ending_signal);
     if (tcsetattr(STDIN_FILENO, TCSADRAIN, &modes) != 0) {
-        restore_saved_signals(saved);
+        restore_saved_signals(console.saved);
         return -1;
     }
-    raw_mode_on = 1;
-    key_decoder_init(decoder, environment_locale_is_utf8());
-    if (!exit_hook_installed) {
+    console.raw_mode_on = 1;
+    key_decoder_init(console.decoder, environment_locale_is_utf8());
+    if (!console.exit_hook_installed) {
         std::atexit(end_at_exit);
-        exit_hook_installed = true;
+        console.exit_hook_installed = true;
     }
     return 0;
 }
 
 void console_end() {
-    if (!raw_mode_on) return;
+    if (!console.raw_mode_on) return;
     restore_modes();
-    restore_saved_signals(saved);
+    restore_saved_signals(console.saved);
 }
 
 int console_read_key() {
-    int key = raw_mode_on ? read_terminal_key() : read_byte();
+    int key = console.raw_mode_on ? read_terminal_key() : read_byte();
     return key < 0 ? key_escape : key;
 }
 
 int console_key_within(int wait_ms) {
-    if (at_end) return -1;
-    if (!raw_mode_on || decoder.input_length == 0) {
+    if (console.at_end) return -1;
+    if (!console.raw_mode_on || console.decoder.input_length == 0) {
         pollfd input{STDIN_FILENO, POLLIN, 0};
         if (poll(&input, 1, wait_ms) <= 0) return -1;
     }
     // The end of the input is no key here: only a key pressed gives a wait up.
-    int key = raw_mode_on ? read_terminal_key() : read_byte();
-    if (key < 0) at_end = true;
+    int key = console.raw_mode_on ? read_terminal_key() : read_byte();
+    if (key < 0) console.at_end = true;
     return key;
 }

@@ -26,22 +26,15 @@ namespace {
 
 constexpr int key_ctrl_c = 3;
 
-SCREEN* terminal_screen = nullptr;
-std::string restore_bytes;
-std::string resume_bytes;
-bool exit_hook_installed = false;
-void (*hangup_hook)() = nullptr;
-// A frame held back because keys were already waiting; `repaint_owed`: the terminal was resized (or the
-// program continued after a stop) and is drawn again whole.
-bool frame_owed = false;
-bool repaint_owed = false;
+// The program's hold on the terminal, a part of the terminal's record.
+TerminalState::Session& session = terminal.session;
 
 void close_at_exit() { frontend_close(); }
 
 // The terminal went away under the program: nothing can be shown or asked any more. The program keeps
 // its work first; a hang-up signal then ends it as the signal would, the end of its input with status 1.
 [[noreturn]] void terminal_lost(int signal_number) {
-    if (hangup_hook) hangup_hook();
+    if (session.hangup_hook) session.hangup_hook();
     frontend_close();
     if (signal_number) raise_unblocked(signal_number);
     std::exit(1);
@@ -57,14 +50,14 @@ bool input_waiting() {
 
 // Sends the frame held back, if any: the terminal then shows the screen as the program last drew it.
 void present_owed() {
-    if (frame_owed || repaint_owed) terminal_present(repaint_owed);
-    frame_owed = repaint_owed = false;
+    if (session.frame_owed || session.repaint_owed) terminal_present(session.repaint_owed);
+    session.frame_owed = session.repaint_owed = false;
 }
 
 // ESC or Ctrl-C at the notice of a terminal too small: the program ends as at the end of its input,
 // its work kept, and says why on the terminal given back.
 [[noreturn]] void leave_at_size_notice() {
-    if (hangup_hook) hangup_hook();
+    if (session.hangup_hook) session.hangup_hook();
     frontend_close();
     std::fprintf(stderr, "korvale ended: the terminal was smaller than %d x %d.\n", screen_columns, screen_rows);
     std::exit(1);
@@ -72,16 +65,16 @@ void present_owed() {
 
 void arm_signal_handlers(const termios& original_modes) {
     // What a signal handler writes to give the screen back, and to take it again after a stop.
-    restore_bytes = terminal_capability("Se") + terminal_capability("sgr0") + terminal_capability("cnorm") +
+    session.restore_bytes = terminal_capability("Se") + terminal_capability("sgr0") + terminal_capability("cnorm") +
                     terminal_capability("rmcup");
-    resume_bytes = terminal_capability("smcup");
+    session.resume_bytes = terminal_capability("smcup");
     TerminalSignalSetup setup{};
     setup.original_modes = original_modes;
     tcgetattr(STDIN_FILENO, &setup.program_modes);
-    setup.restore = restore_bytes.c_str();
-    setup.restore_length = restore_bytes.size();
-    setup.resume = resume_bytes.c_str();
-    setup.resume_length = resume_bytes.size();
+    setup.restore = session.restore_bytes.c_str();
+    setup.restore_length = session.restore_bytes.size();
+    setup.resume = session.resume_bytes.c_str();
+    setup.resume_length = session.resume_bytes.size();
     terminal_signals_arm(setup);
 }
 
@@ -94,7 +87,7 @@ int frontend_open() {
         return -1;
     }
     terminal = TerminalState{};
-    frame_owed = repaint_owed = false;
+    session.frame_owed = session.repaint_owed = false;
     // Only a UTF-8 locale is taken from the environment; any other leaves the C locale, so that the
     // character classes of bytes from 0x80 up stay those of the C locale for the whole program.
     terminal.utf8 = environment_locale_is_utf8();
@@ -117,13 +110,13 @@ int frontend_open() {
         // with the status it would have ended with.
         terminal_probe_exit(1);
     }
-    terminal_screen = newterm(nullptr, stdout, stdin);
-    if (terminal_screen == nullptr) {
+    session.curses_screen = newterm(nullptr, stdout, stdin);
+    if (session.curses_screen == nullptr) {
         std::fprintf(stderr, "korvale cannot take the terminal.\n");
         terminal_signals_remove();
         return -1;
     }
-    set_term(terminal_screen);
+    set_term(session.curses_screen);
     raw();
     noecho();
     nonl();
@@ -142,9 +135,9 @@ int frontend_open() {
     pc_reset(terminal.colours == TerminalColours::none);
 
     arm_signal_handlers(original_modes);
-    if (!exit_hook_installed) {
+    if (!session.exit_hook_installed) {
         std::atexit(close_at_exit);
-        exit_hook_installed = true;
+        session.exit_hook_installed = true;
     }
     // The first frame is painted when the program first shows its screen; a terminal too small for it
     // shows why at once.
@@ -163,8 +156,8 @@ void frontend_close() {
     endwin();
     std::fflush(stdout);
     terminal_signals_remove();
-    delscreen(terminal_screen);
-    terminal_screen = nullptr;
+    delscreen(session.curses_screen);
+    session.curses_screen = nullptr;
 }
 
 // Keys typed ahead are answered without a frame each: while input is waiting the frame is only owed, and
@@ -173,14 +166,14 @@ void frontend_present() {
     if (!terminal.open) return;
     if (terminal_signals_redraw_pending()) {
         terminal_read_size();
-        repaint_owed = true;
+        session.repaint_owed = true;
     }
-    frame_owed = true;
+    session.frame_owed = true;
     if (!input_waiting()) present_owed();
 }
 
 void frontend_on_hangup(void (*keep_work)()) {
-    hangup_hook = keep_work;
+    session.hangup_hook = keep_work;
     terminal_signals_keep_work_on_hangup(keep_work != nullptr);
 }
 
@@ -197,9 +190,9 @@ int frontend_read_key() {
         frontend_act_on_hangup();
         if (terminal_signals_redraw_pending()) {
             terminal_read_size();
-            repaint_owed = true;
+            session.repaint_owed = true;
         }
-        if ((frame_owed || repaint_owed) && !input_waiting()) present_owed();
+        if ((session.frame_owed || session.repaint_owed) && !input_waiting()) present_owed();
         int key = raw_input_next_key(terminal.decoder, STDIN_FILENO, terminal.wake_fd);
         if (key == raw_input_woken) continue;
         if (key == raw_input_ended) terminal_lost(0);

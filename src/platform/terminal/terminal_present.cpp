@@ -23,17 +23,9 @@ constexpr int cursor_style_underline = 3;
 
 enum CursorMode { cursor_hidden = 0, cursor_underline = 1, cursor_insert = 2 };
 
-TerminalSequences sequences;
-TerminalPen pen;
-std::string cursor_style;  // the terminal's sequence for a shape by number
-int cursor_visibility = -1;  // -1 not known, 0 hidden, 1 normal, 2 very visible
-bool painted_once = false;
-bool margins_wrap = false;  // a character written in the terminal's last column takes the cursor on to the next row
-bool wrap_waits = false;    // ... only when the next character comes
-bool erases_in_background = false;  // erased cells take the current background colour
-std::string erase_line;
-std::string bell;
-std::string out;
+// The terminal's output state, a part of the terminal's record.
+TerminalState::Output& output = terminal.output;
+
 
 // A capability's bytes without the delays some descriptions ask for ($<5>): no terminal that korvale
 // supports needs them.
@@ -115,7 +107,7 @@ GlyphBytes line_set_glyph(uint8_t character) {
     GlyphBytes glyph{{choice.ascii}, 1, false};
     if (choice.line == LineGlyph::none) return glyph;
     chtype shown = line_character(choice.line);
-    if ((shown & A_ALTCHARSET) != 0 && !sequences.alternate_on.empty()) {
+    if ((shown & A_ALTCHARSET) != 0 && !output.sequences.alternate_on.empty()) {
         glyph.bytes[0] = static_cast<char>(shown & A_CHARTEXT);
         glyph.alternate = true;
     } else if ((shown & A_ALTCHARSET) == 0) {
@@ -128,8 +120,36 @@ void write_out() {
     // Whatever ncurses has left in the standard output's buffer goes first.
     std::fflush(stdout);
     // A terminal that has gone takes no more: the signals and the next read end the program.
-    write_all(STDOUT_FILENO, out.data(), out.size());
-    out.clear();
+    write_all(STDOUT_FILENO, output.out.data(), output.out.size());
+    output.out.clear();
+}
+
+// Draws the whole screen: the first paint of a screen of exactly this size writes every cell of it; any
+// other clears what is around or under it first. On a terminal of that size that erases in the background
+// colour, a clear in the background most blanks have, then the cells it did not give, when that is shorter.
+void paint_whole(const uint8_t* buffer) {
+    output.pen = terminal_pen_unknown();
+    terminal.cursor_mode = -1;
+    output.cursor_visibility = -1;
+    bool exact = terminal.rows == screen_rows && terminal.columns == screen_columns;
+    std::string cleared = output.out;
+    TerminalPen cleared_pen = output.pen;
+    if (output.painted_once || !exact) {
+        terminal_update_reset(output.out, output.pen, output.sequences);
+        output.out += output.sequences.clear;  // and the cursor goes home
+        output.pen.position_known = true;
+        output.pen.row = 0;
+        output.pen.column = 0;
+    }
+    terminal_update_cells(output.out, output.pen, output.sequences, nullptr, buffer);
+    if (!exact || !output.erases_in_background || output.sequences.clear.empty()) return;
+    uint8_t after_clear[text_buffer_bytes];
+    terminal_update_clear(cleared, cleared_pen, output.sequences, buffer, after_clear);
+    terminal_update_cells(cleared, cleared_pen, output.sequences, after_clear, buffer);
+    if (cleared.size() < output.out.size()) {
+        output.out.swap(cleared);
+        output.pen = cleared_pen;
+    }
 }
 
 // The notice shown instead of the screen while the terminal is too small: each sentence from a row of its
@@ -143,9 +163,9 @@ void draw_size_notice() {
         "Enlarge the window to go on, or press ESC to leave Korvale.",
         "Leaving keeps each changed document beside its file (NAME.dt.save and so on).",
     };
-    pen = terminal_pen_unknown();
-    terminal_update_reset(out, pen, sequences);
-    out += sequences.clear;
+    output.pen = terminal_pen_unknown();
+    terminal_update_reset(output.out, output.pen, output.sequences);
+    output.out += output.sequences.clear;
     int width = terminal.columns > 0 ? terminal.columns : 1;
     int row = 0;
     for (const char* sentence : sentences) {
@@ -157,13 +177,13 @@ void draw_size_notice() {
                 while (count > 0 && rest[count] != ' ') --count;
                 if (count == 0) count = width;  // a word longer than the row is cut
             }
-            out += sequences.format(sequences.move_to, row, 0);
-            out.append(rest, static_cast<size_t>(count));
+            output.out += output.sequences.format(output.sequences.move_to, row, 0);
+            output.out.append(rest, static_cast<size_t>(count));
             rest += count;
             while (*rest == ' ') ++rest;
         }
     }
-    pen.position_known = false;
+    output.pen.position_known = false;
     terminal.shown_valid = false;
     write_out();
 }
@@ -177,12 +197,12 @@ int wanted_cursor_mode(const CursorState& cursor) {
 }
 
 void set_visibility(int visibility) {
-    if (visibility == cursor_visibility) return;
-    const std::string& bytes = visibility == 0   ? sequences.hide_cursor
-                               : visibility == 2 ? sequences.very_visible_cursor
-                                                 : sequences.show_cursor;
-    out += bytes.empty() && visibility == 2 ? sequences.show_cursor : bytes;
-    cursor_visibility = visibility;
+    if (visibility == output.cursor_visibility) return;
+    const std::string& bytes = visibility == 0   ? output.sequences.hide_cursor
+                               : visibility == 2 ? output.sequences.very_visible_cursor
+                                                 : output.sequences.show_cursor;
+    output.out += bytes.empty() && visibility == 2 ? output.sequences.show_cursor : bytes;
+    output.cursor_visibility = visibility;
 }
 
 void set_cursor_mode(int mode) {
@@ -192,7 +212,8 @@ void set_cursor_mode(int mode) {
         set_visibility(0);
     } else if (terminal.has_cursor_style) {
         set_visibility(1);
-        out += format_with_database(cursor_style, mode == cursor_insert ? cursor_style_block : cursor_style_underline, 0);
+        output.out += format_with_database(output.cursor_style,
+                                           mode == cursor_insert ? cursor_style_block : cursor_style_underline, 0);
     } else {
         // Without shapes by number the terminal's "very visible" cursor stands for the insert shape.
         set_visibility(mode == cursor_insert ? 2 : 1);
@@ -204,7 +225,7 @@ void set_cursor_mode(int mode) {
 std::string terminal_capability(const char* name) { return without_delays(tigetstr(name)); }
 
 void terminal_output_prepare() {
-    TerminalSequences& s = sequences;
+    TerminalSequences& s = output.sequences;
     s.reset = terminal_capability("sgr0");
     s.bold = terminal_capability("bold");
     s.reverse = terminal_capability("rev");
@@ -229,17 +250,17 @@ void terminal_output_prepare() {
     s.insert_blank = terminal_capability("ich1");
     if (s.insert_blank.empty() && !terminal_capability("ich").empty()) s.insert_blank = format_with_database(terminal_capability("ich"), 1, 0);
     s.move_keeps_attributes = tigetflag("msgr") > 0;
-    margins_wrap = tigetflag("am") > 0;
-    wrap_waits = tigetflag("xenl") > 0;
-    erases_in_background = tigetflag("bce") > 0;
-    erase_line = terminal_capability("el");
-    bell = terminal_capability("bel");
-    if (bell.empty()) bell = "\a";
+    output.margins_wrap = tigetflag("am") > 0;
+    output.wrap_waits = tigetflag("xenl") > 0;
+    output.erases_in_background = tigetflag("bce") > 0;
+    output.erase_line = terminal_capability("el");
+    output.bell = terminal_capability("bel");
+    if (output.bell.empty()) output.bell = "\a";
     s.format = format_with_database;
     terminal_update_forget_moves(s);
-    cursor_style = terminal_capability("Ss");
+    output.cursor_style = terminal_capability("Ss");
 
-    // The palette's answers, once: each attribute's look, and the sequences of the colours they use.
+    // The palette's answers, once: each attribute's look, and the output.sequences of the colours they use.
     std::string foreground = terminal_capability("setaf"), background = terminal_capability("setab");
     for (int attribute = 0; attribute < 256; ++attribute) {
         CellLook look = palette_cell_look(static_cast<uint8_t>(attribute), terminal.colours);
@@ -253,24 +274,25 @@ void terminal_output_prepare() {
     for (int character = 0; character < 256; ++character)
         s.glyphs[character] = terminal.utf8 ? utf8_glyph(cp437_to_unicode[character])
                                             : line_set_glyph(static_cast<uint8_t>(character));
-    pen = terminal_pen_unknown();
-    cursor_visibility = -1;
-    painted_once = false;
-    out.reserve(16384);
+    output.pen = terminal_pen_unknown();
+    output.cursor_visibility = -1;
+    output.painted_once = false;
+    output.out.reserve(16384);
 }
 
 void terminal_bell() {
     // Written here rather than by ncurses, which may reset the attributes first on some terminals.
-    out += bell;
+    output.out += output.bell;
     write_out();
 }
 
 void terminal_output_release() {
-    if (pen.look_known && !pen.alternate && pen.look.foreground < 0 && pen.look.background < 0 && !pen.look.bold &&
-        !pen.look.reverse && !pen.look.underline && cursor_visibility == 1)
+    const CellLook& look = output.pen.look;
+    if (output.pen.look_known && !output.pen.alternate && look.foreground < 0 && look.background < 0 && !look.bold &&
+        !look.reverse && !look.underline && output.cursor_visibility == 1)
         return;
-    pen = terminal_pen_unknown();
-    terminal_update_reset(out, pen, sequences);
+    output.pen = terminal_pen_unknown();
+    terminal_update_reset(output.out, output.pen, output.sequences);
     set_visibility(1);
     write_out();
 }
@@ -284,36 +306,28 @@ void terminal_present(bool everything) {
     bool whole = everything || !terminal.shown_valid;
     // The screen's last column is the terminal's only when the terminal is as wide as the screen.
     bool fits = terminal.columns == screen_columns;
-    sequences.wraps_at_last_column = fits && margins_wrap && wrap_waits;
-    sequences.last_cell_scrolls = fits && terminal.rows == screen_rows && margins_wrap && !wrap_waits;
+    output.sequences.wraps_at_last_column = fits && output.margins_wrap && output.wrap_waits;
+    output.sequences.last_cell_scrolls =
+        fits && terminal.rows == screen_rows && output.margins_wrap && !output.wrap_waits;
     // Erasing gives the current background colour where the terminal says so, and the terminal's own
     // background elsewhere, which is right only without colours; it reaches past the screen on a wider
     // terminal.
-    bool erases_right = erases_in_background || terminal.colours == TerminalColours::none;
-    sequences.erase_to_end = fits && erases_right ? erase_line : std::string();
-    if (whole) {
-        pen = terminal_pen_unknown();
-        terminal.cursor_mode = -1;
-        cursor_visibility = -1;
-        // The first paint of a screen of exactly this size writes every cell of it; any other clears
-        // what is around or under it first.
-        if (painted_once || terminal.rows != screen_rows || terminal.columns != screen_columns) {
-            terminal_update_reset(out, pen, sequences);
-            out += sequences.clear;  // and the cursor goes home
-            pen.position_known = true;
-            pen.row = 0;
-            pen.column = 0;
-        }
-    }
+    bool erases_right = output.erases_in_background || terminal.colours == TerminalColours::none;
+    output.sequences.erase_to_end = fits && erases_right ? output.erase_line : std::string();
     const uint8_t* buffer = pc_text_buffer(pc_displayed_segment());
-    terminal_update_cells(out, pen, sequences, whole ? nullptr : terminal.shown, buffer);
+    if (whole) {
+        paint_whole(buffer);
+    } else {
+        terminal_update_cells(output.out, output.pen, output.sequences, terminal.shown, buffer);
+    }
     std::memcpy(terminal.shown, buffer, text_buffer_bytes);
     terminal.shown_valid = true;
-    painted_once = true;
+    output.painted_once = true;
 
     CursorState cursor = pc_cursor();
     int mode = wanted_cursor_mode(cursor);
-    if (mode != cursor_hidden) terminal_update_move(out, pen, sequences, cursor.row, cursor.column);
+    if (mode != cursor_hidden)
+        terminal_update_move(output.out, output.pen, output.sequences, cursor.row, cursor.column);
     set_cursor_mode(mode);
     write_out();
 }

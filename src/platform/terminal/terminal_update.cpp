@@ -183,6 +183,14 @@ int trailing_blanks(const TerminalSequences& sequences, const uint8_t* cells, in
     return column;
 }
 
+// A cell that erasing in the background colour gives: a blank, not of the line drawing set, neither
+// reversed nor underlined.
+bool erasable(const TerminalSequences& sequences, uint8_t character, uint8_t attribute) {
+    const GlyphBytes& glyph = cell_glyph(sequences, character, attribute);
+    const CellLook& look = sequences.looks[attribute];
+    return glyph.length == 1 && glyph.bytes[0] == ' ' && !glyph.alternate && !look.reverse && !look.underline;
+}
+
 int changed_from(const uint8_t* shown, const uint8_t* cells, int row, int column) {
     if (shown == nullptr) return screen_columns - column;
     int count = 0;
@@ -230,6 +238,41 @@ void terminal_update_reset(std::string& out, TerminalPen& pen, const TerminalSeq
     pen.look = CellLook{-1, -1, false, false, false, false};
     pen.look_known = true;
     pen.alternate = false;
+}
+
+void terminal_update_clear(std::string& out, TerminalPen& pen, const TerminalSequences& sequences,
+                           const uint8_t* cells, uint8_t* shown) {
+    // The background most blanks have, and the attribute of the first of them.
+    int blanks[256] = {};
+    int first_attribute[256];
+    int most = -1;
+    for (int cell = 0; cell < screen_rows * screen_columns; ++cell) {
+        uint8_t character = cells[cell * 2], attribute = cells[cell * 2 + 1];
+        if (!erasable(sequences, character, attribute)) continue;
+        int background = sequences.looks[attribute].background;
+        if (background < 0) continue;
+        if (blanks[background]++ == 0) first_attribute[background] = attribute;
+        if (most < 0 || blanks[background] > blanks[most]) most = background;
+    }
+    if (most < 0) {
+        terminal_update_reset(out, pen, sequences);
+    } else {
+        set_look(out, pen, sequences, sequences.looks[first_attribute[most]]);
+    }
+    out += sequences.clear;
+    pen.position_known = true;
+    pen.row = 0;
+    pen.column = 0;
+    // Cells the clear gave are shown already; every other is made to differ from what it should be.
+    for (int cell = 0; cell < screen_rows * screen_columns; ++cell) {
+        uint8_t character = cells[cell * 2], attribute = cells[cell * 2 + 1];
+        const CellLook& look = sequences.looks[attribute];
+        bool given = erasable(sequences, character, attribute) &&
+                     (most < 0 ? plain_look(CellLook{-1, look.background, false, false, false, false})
+                               : look.background == most);
+        shown[cell * 2] = given ? character : static_cast<uint8_t>(~character);
+        shown[cell * 2 + 1] = attribute;
+    }
 }
 
 void terminal_update_cells(std::string& out, TerminalPen& pen, const TerminalSequences& sequences,

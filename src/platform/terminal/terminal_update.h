@@ -74,6 +74,11 @@ inline TerminalPen terminal_pen_unknown() {
 // they differ from `shown` (every cell when `shown` is null), and keeps `pen` up to date.
 void terminal_update_cells(std::string& out, TerminalPen& pen, const TerminalSequences& sequences,
                            const uint8_t* shown, const uint8_t* cells);
+// Appends a clear of the screen in the background most blanks of `cells` have (the terminal's own when
+// none has one), for a terminal that erases in the current background colour, and fills `shown` with what
+// the terminal shows after it: `cells` where the clear gave them, a cell that differs elsewhere.
+void terminal_update_clear(std::string& out, TerminalPen& pen, const TerminalSequences& sequences,
+                           const uint8_t* cells, uint8_t* shown);
 // Appends the movement of the cursor to `row`, `column` (nothing when it is there already).
 void terminal_update_move(std::string& out, TerminalPen& pen, const TerminalSequences& sequences, int row,
                           int column);
