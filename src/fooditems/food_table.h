@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fooditems/file_stamp.h"
+#include "fooditems/food_extras.h"
 #include "fooditems/item_index_value.h"
 #include "fooditems/meal_entry.h"
 #include "fooditems/word_search_index.h"
@@ -19,6 +20,7 @@ struct FoodTable {
     DiskStamp table_stamp;     // items.asc when `bytes` were read or written
     DiskStamp index_stamp;     // itemsptr.dat when `index` was read or written
     WordIndex words;           // the names prepared for the word search, brought up to date by each search
+    FoodExtras extras;         // itemsext.asc as read against the table, brought up to date by each look
 };
 
 // The program's food table. One for now, reached from here by the screens' lookups; it moves into the

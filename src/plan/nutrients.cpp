@@ -66,6 +66,16 @@ int nutrient_by_file_name(const char* name) {
     return -1;
 }
 
+FoodNutrients food_nutrients_of(const SideFood& food) {
+    static_assert(nutrient_count == side_value_count && int{nutrient_iron} == int{side_iron}, "the side file's order");
+    FoodNutrients nutrients{};
+    for (int n = 0; n < nutrient_count; ++n) {
+        nutrients.known[n] = food.known[n];
+        nutrients.amount[n] = food.known[n] ? food.values[n] : 0;
+    }
+    return nutrients;
+}
+
 FoodNutrients food_nutrients_unknown() {
     FoodNutrients values{};
     return values;

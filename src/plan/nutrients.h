@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fooditems/side_file.h"
+
 // In the order of the food table's side file.
 enum Nutrient : int {
     nutrient_fibre,
@@ -41,6 +43,8 @@ struct FoodNutrients {
 
 // Every value unknown.
 FoodNutrients food_nutrients_unknown();
+// A food's values as the side file gives them (the same order, tenths and whole alike).
+FoodNutrients food_nutrients_of(const SideFood& food);
 // The largest value per measure a food's field holds: 999999.9 or 99999999 in its units.
 int32_t nutrient_amount_largest(int nutrient);
 

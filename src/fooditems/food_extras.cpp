@@ -1,0 +1,91 @@
+// Reading the side file with the table it belongs to, and finding a food's line by its record or name.
+#include "fooditems/food_extras.h"
+
+#include <cctype>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "fooditems/food_item.h"
+#include "fooditems/food_table.h"
+#include "fooditems/item_table.h"
+
+namespace {
+
+const SideFood& unknown_food() {
+    static const SideFood unknown{};
+    return unknown;
+}
+
+// The extras read again when items.asc or itemsext.asc is not what they were read from.
+void bring_up_to_date(FoodTable& table) {
+    FoodExtras& extras = table.extras;
+    DiskStamp table_now = file_stamp_of("items.asc");
+    DiskStamp side_now = file_stamp_of(side_file_name);
+    bool side_same = side_now.seen ? file_stamps_equal(side_now, extras.side_stamp) : !extras.side_stamp.seen;
+    if (extras.read && file_stamps_equal(table_now, extras.table_stamp) && side_same) return;
+    std::vector<char> records;
+    DiskStamp read_stamp{};
+    if (item_table_read("items.asc", records, &read_stamp) != item_table_opened ||
+        item_table_check(records.data(), records.size()).check != item_table_whole)
+        records.clear();
+    extras.load = side_file_load(records);
+    const size_t count = records.size() / item_line_length;
+    extras.names.assign(count * item_name_length, ' ');
+    for (size_t record = 0; record < count; ++record)
+        std::memcpy(&extras.names[record * item_name_length], &records[record * item_line_length], item_name_length);
+    extras.table_stamp = read_stamp;
+    extras.side_stamp = side_now;
+    extras.read = true;
+    extras.refusal_reported = false;
+}
+
+// Whether the record's name (its first item_name_length characters) is `name`, trailing blanks aside,
+// letters a-z taken as A-Z.
+bool record_named(const char* record_name, const char* name) {
+    size_t length = std::strlen(name);
+    while (length > 0 && name[length - 1] == ' ') --length;
+    if (length > static_cast<size_t>(item_name_length)) return false;
+    for (size_t i = 0; i < static_cast<size_t>(item_name_length); ++i) {
+        char own = i < length ? name[i] : ' ';
+        if (std::toupper(static_cast<unsigned char>(record_name[i])) != std::toupper(static_cast<unsigned char>(own)))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const SideFood& food_extras_of_record(FoodTable& table, uint16_t record) {
+    bring_up_to_date(table);
+    const std::vector<SideFood>& foods = table.extras.load.foods;
+    if (table.extras.load.state != side_file_loaded || record >= foods.size()) return unknown_food();
+    return foods[record];
+}
+
+const SideFood& food_extras_named(FoodTable& table, const char* name) {
+    bring_up_to_date(table);
+    const SideFileLoad& load = table.extras.load;
+    if (load.state != side_file_loaded || !name || name[0] == '\0') return unknown_food();
+    const std::vector<char>& names = table.extras.names;
+    const size_t count = std::min(names.size() / item_name_length, load.foods.size());
+    for (size_t record = 0; record < count; ++record)
+        if (record_named(&names[record * item_name_length], name)) return load.foods[record];
+    return unknown_food();
+}
+
+std::string food_plain_name(FoodTable& table, const char* name) {
+    const SideFood& food = food_extras_named(table, name);
+    if (!food.plain_name.empty()) return food.plain_name;
+    std::string own(name ? name : "");
+    while (!own.empty() && own.back() == ' ') own.pop_back();
+    return own;
+}
+
+std::string food_extras_refusal(FoodTable& table) {
+    bring_up_to_date(table);
+    FoodExtras& extras = table.extras;
+    if (extras.load.state != side_file_refused || extras.refusal_reported) return {};
+    extras.refusal_reported = true;
+    return side_file_fault_text(extras.load);
+}

@@ -1,0 +1,33 @@
+// The plain names and the ten more values of the table's foods (itemsext.asc), read against the table and
+// kept with it: read again whenever items.asc or itemsext.asc changed on disk since.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fooditems/file_stamp.h"
+#include "fooditems/side_file.h"
+
+struct FoodTable;
+
+struct FoodExtras {
+    SideFileLoad load;       // one SideFood per record of the table, as last read
+    std::vector<char> names; // the records' names then, item_name_length characters each
+    DiskStamp table_stamp;   // items.asc when `load` was made
+    DiskStamp side_stamp;    // itemsext.asc then (not seen: there was none)
+    bool read;               // `load` was made at least once
+    bool refusal_reported;   // the message of a refused side file was handed out once
+};
+
+// The extras of record `record` of the table: its plain name and values, all unknown when the side file
+// is missing or refused, or the record has no line of its own. Reads the files again when they changed.
+const SideFood& food_extras_of_record(FoodTable& table, uint16_t record);
+// The extras of the food whose whole name is `name` (trailing blanks aside, letters a-z taken as A-Z), as a
+// meal or recipe line names it; all unknown when no record is named so.
+const SideFood& food_extras_named(FoodTable& table, const char* name);
+// The name a client reads for the food `name`: its plain name, or, without one, `name` itself.
+std::string food_plain_name(FoodTable& table, const char* name);
+// The message of a refused side file, once for the table's run of reads (empty otherwise), for the caller
+// to show on the message line.
+std::string food_extras_refusal(FoodTable& table);
