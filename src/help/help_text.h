@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-constexpr int16_t help_max_lines = 800;
+constexpr int16_t help_max_lines = 2000;
 // A line this long or longer is a bad record, kept cut to help_bad_record_length characters.
 constexpr int help_bad_record = 79;
 constexpr int help_bad_record_length = 66;

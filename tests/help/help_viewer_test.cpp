@@ -216,10 +216,10 @@ TEST_F(HelpViewer, LoadingRules) {
         EXPECT_EQ(screen_text(24, 1, 18) == "Bad Help record...", c.bad_record);
     }
     std::string many;
-    for (int i = 0; i < 900; ++i) many += numbered_line(i) + "\n";
+    for (int i = 0; i < help_max_lines + 100; ++i) many += numbered_line(i) + "\n";
     std::vector<std::string> lines = loaded(many);
-    ASSERT_EQ(lines.size(), 800u);
-    EXPECT_EQ(lines.back(), "Line 799");
+    ASSERT_EQ(lines.size(), static_cast<size_t>(help_max_lines));
+    EXPECT_EQ(lines.back(), "Line " + std::to_string(help_max_lines - 1));
 }
 
 TEST_F(HelpViewer, LongLinesAreShownCutToTheWindow) {
