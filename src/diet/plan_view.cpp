@@ -30,6 +30,8 @@ constexpr int16_t plan_top_row = 11;
 // tables are read-only data.
 constexpr size_t frame_room = 209;
 
+// The key column right of each form's frame: F5 to F7 on rows 11-16, F8 (the energy-needs box) on rows
+// 17-18.
 constexpr char plan_eu_frame[][frame_room] = {
     "           ┌────────┬────────┬────────┬────────┬────────┬────────┐F5-Display",
     " Diet Plan │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │   PFC val ",
