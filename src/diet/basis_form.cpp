@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "plan/calorie_range.h"
 #include "screen/box.h"
 #include "screen/field_editor.h"
 #include "screen/sound.h"
@@ -135,8 +136,7 @@ void check_basis_field(BasisForm& form, DietBasis& diet_basis, int16_t field) {
         case basis_calories:
             // A five-digit text beyond 32767 is held as 32767 (and reported, being above 5000).
             diet_basis.input_calories = basis_text_number(form.text[field]);
-            if (diet_basis.input_calories != 0 && (diet_basis.input_calories < 300 || diet_basis.input_calories > 5000))
-                basis_report("Calories seem out of range...");
+            if (calories_out_of_range(diet_basis.input_calories)) basis_report(calories_out_of_range_message);
             break;
         default:
             break;

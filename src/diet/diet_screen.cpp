@@ -5,12 +5,14 @@
 
 #include "choices/main_choice.h"
 #include "diet/basis_form.h"
+#include "diet/energy_box.h"
 #include "diet/plan_grid.h"
 #include "diet/plan_view.h"
 #include "documents/document_names.h"
 #include "documents/documents.h"
 #include "documents/switching.h"
 #include "nutrition/pfc_display.h"
+#include "plan/day_work.h"
 #include "plan/diet_basis.h"
 #include "screen/bios_call.h"
 #include "screen/field_editor.h"
@@ -104,7 +106,7 @@ int edit_basis_field(BasisForm& form, DietBasis& basis, int16_t field) {
 
 // Acts on the key that ended basis field `field`: moves `field`, sets `result` when the key leaves the
 // screen, and returns where the plan grid is entered (1: at its first cell, 0: at its last), else -1.
-int16_t act_on_basis_key(DayWork& work, int key, int16_t& field, ScreenEnd& result) {
+int16_t act_on_basis_key(BasisForm& form, DayWork& work, int key, int16_t& field, ScreenEnd& result) {
     int16_t grid_start = -1;
     switch (key) {
         case key_tab:
@@ -124,14 +126,10 @@ int16_t act_on_basis_key(DayWork& work, int key, int16_t& field, ScreenEnd& resu
         case key_ctrl_home: field = basis_age; break;
         case key_ctrl_end: grid_start = 0; break;
         case key_enter: mark_diet_changed(); break;
-        case key_f7: diet_compute_plan(work.diet, work.allocation, work.display_form); break;
+        case key_f7: diet_compute_plan(work, work.display_form); break;
+        case key_f8: energy_needs_box(form, work); break;
         case key_f5:
-            work.display_form = diet_toggle_display(work.diet.plan, work.allocation.tables, work.display_form, false);
-            break;
-        case key_f6:
-            mark_diet_changed();  // the other form is made anew from this one
-            work.display_form = diet_toggle_display(work.diet.plan, work.allocation.tables, work.display_form, true);
-            break;
+        case key_f6: work.display_form = diet_toggle_display(work, work.display_form, key == key_f6); break;
         case key_escape: result = screen_back; break;
         default: {
             // A key of no use here marks the diet changed, as ENTER does.
@@ -150,6 +148,8 @@ int16_t act_on_basis_key(DayWork& work, int key, int16_t& field, ScreenEnd& resu
 void diet_screen_reset() { diet_help_shown = false; }
 
 ScreenEnd diet_screen(DayWork& work) {
+    // A refused exchval.txt may have been mended since: it is read again.
+    if (values_refusal(work) != nullptr) read_values_in_force(work);
     BasisForm form;
     draw_diet_screen(form, work.diet, work.display_form);
     show_help_once(diet_help, diet_help_lines, diet_help_shown);
@@ -165,7 +165,7 @@ ScreenEnd diet_screen(DayWork& work) {
             field = (last_key == key_up || last_key == key_shift_tab) ? basis_activity : basis_calories;
         }
         last_key = edit_basis_field(form, work.diet.basis, field);
-        const int16_t grid_start = act_on_basis_key(work, last_key, field, result);
+        const int16_t grid_start = act_on_basis_key(form, work, last_key, field, result);
         if (grid_start >= 0) {
             PlanGridEnd end = plan_grid_editor(form, grid_start == 1, work);
             if (end.basis_field < 0)

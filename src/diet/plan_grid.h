@@ -19,5 +19,7 @@ struct PlanGridEnd {
 // `basis` as it changes), from its first cell when `first` is set, else from its last.
 PlanGridEnd plan_grid_editor(BasisForm& basis, bool first, DayWork& work);
 
-// After a cell of `column` changed: remakes its Total and Your Input from the plan, and shows them.
-void recompute_plan_column(BasisForm& basis, Diet& diet, DisplayForm form, int16_t column);
+// After a cell of `column` changed: remakes its Total and Your Input from the plan under the values in
+// force, and shows them; a Your Input out of range is reported as a typed one is, unless it was below the
+// range before too (a plan typed in from nothing).
+void recompute_plan_column(BasisForm& basis, DayWork& work, DisplayForm form, int16_t column);

@@ -1,16 +1,20 @@
 // The plan part of the Diet screen: the frame of each form, the cells, and computing or converting the plan.
 #include "diet/plan_view.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "documents/documents.h"
 #include "nutrition/pfc_display.h"
 #include "plan/allocation_files.h"
 #include "plan/allocation_tables.h"
+#include "plan/calorie_range.h"
 #include "plan/diet.h"
+#include "plan/diet_plan_values.h"
 #include "screen/bios_call.h"
 #include "screen/box.h"
 #include "screen/cp437_text.h"
+#include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
 
@@ -26,6 +30,8 @@ constexpr int16_t plan_top_row = 11;
 // tables are read-only data.
 constexpr size_t frame_room = 209;
 
+// The key column right of each form's frame: F5 to F7 on rows 11-16, F8 (the energy-needs box) on rows
+// 17-18.
 constexpr char plan_eu_frame[][frame_room] = {
     "           ┌────────┬────────┬────────┬────────┬────────┬────────┐F5-Display",
     " Diet Plan │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │   PFC val ",
@@ -33,8 +39,8 @@ constexpr char plan_eu_frame[][frame_room] = {
     "│Breakfast │        │        │        │        │        │        │   Units",
     "│AM Snack  │        │        │        │        │        │        │F7-Compute ",
     "│Lunch     │        │        │        │        │        │        │   Diet",
-    "│PM Snack  │        │        │        │        │        │        │ ",
-    "│Supper    │        │        │        │        │        │        │ ",
+    "│PM Snack  │        │        │        │        │        │        │F8-Energy ",
+    "│Supper    │        │        │        │        │        │        │   Needs",
     "│Bedtime   │        │        │        │        │        │        │ ",
     "│          │        │        │        │        │        │        │ ",
     "│Total     │        │        │        │        │        │        │ ",
@@ -48,8 +54,8 @@ constexpr char plan_pfc_frame[][frame_room] = {
     "│     Breakfast     │        │        │        │      Units                 ",
     "│     AM Snack      │        │        │        │   F7-Compute               ",
     "│     Lunch         │        │        │        │      Diet                  ",
-    "│     PM Snack      │        │        │        │                   ",
-    "│     Supper        │        │        │        │                   ",
+    "│     PM Snack      │        │        │        │   F8-Energy       ",
+    "│     Supper        │        │        │        │      Needs        ",
     "│     Bedtime       │        │        │        │                   ",
     "│                   │        │        │        │                   ",
     "│     Total         │        │        │        │                   ",
@@ -93,31 +99,76 @@ void show_plan(const DietPlan& diet_plan, DisplayForm form) {
 
 void mark_diet_changed() { documents[kind_diet].changed = 1; }
 
-void diet_compute_plan(Diet& diet, Allocation& allocation, DisplayForm form) {
-    const DietBasis& diet_basis = diet.basis;
+namespace {
+
+// Whether the values in force may be used; when not, says why.
+bool values_usable(const DayWork& work) {
+    const char* refusal = values_refusal(work);
+    if (refusal == nullptr) return true;
+    alarm();
+    show_message(refusal);
+    return false;
+}
+
+// Y goes on, N or ESC changes nothing; any other key sounds and asks again. The question stands on the
+// prompt line, which is cleared after.
+bool answered_yes(const char* question) {
+    clear_prompt_line();
+    int16_t end = put_text(question, prompt_row, 1, attribute_message);
+    underline_cursor();
+    place_cursor(prompt_row, screen_place(end + 1));
+    bool yes = false;
+    for (;;) {
+        int key = read_key();
+        if (key == 'Y' || key == 'y') {
+            yes = true;
+            break;
+        }
+        if (key == 'N' || key == 'n' || key == key_escape) break;
+        alarm();
+    }
+    clear_prompt_line();
+    return yes;
+}
+
+// A figure no one means (a slip in a plan cell made it) is planned from only when the user says so.
+bool figure_meant(int16_t kcal) {
+    if (!calories_out_of_range(kcal)) return true;
+    alarm();
+    char question[80];
+    std::snprintf(question, sizeof question, "Calories seem out of range: compute a plan for %d kcal (Y/N)?", kcal);
+    return answered_yes(question);
+}
+
+}  // namespace
+
+void diet_compute_plan(DayWork& work, DisplayForm form) {
+    const DietBasis& diet_basis = work.diet.basis;
     int16_t kcal = diet_basis.input_calories > 0 ? diet_basis.input_calories : diet_basis.suggested_calories;
     // A basis that gives no calories (an absurd height) would fill the plan with wrapped figures.
     if (kcal <= 0) {
         alarm();
-        show_message("Calories seem out of range...");
+        show_message(calories_out_of_range_message);
         return;
     }
-    if (const char* missing = load_allocation_tables(allocation)) show_message("Can't find ", missing);
-    compute_diet_plan(diet.plan, allocation.tables, kcal);
-    show_plan(diet.plan, form);
+    if (!values_usable(work) || !figure_meant(kcal)) return;
+    if (const char* missing = load_allocation_tables(work.allocation)) show_message("Can't find ", missing);
+    compute_plan_under(work.diet.plan, kcal, work.allocation.tables, work.exchange_values.values);
+    show_plan(work.diet.plan, form);
     mark_diet_changed();
 }
 
-DisplayForm diet_toggle_display(DietPlan& diet_plan, const AllocationTables& allocation_tables, DisplayForm form,
-                                bool convert) {
+DisplayForm diet_toggle_display(DayWork& work, DisplayForm form, bool convert) {
     if (convert) {
+        if (!values_usable(work)) return form;
+        mark_diet_changed();  // the other form is made anew from this one
         if (form == DisplayForm::pfc_grams)
-            convert_pfc_to_eu(diet_plan, allocation_tables);
+            plan_grams_to_units(work.diet.plan, work.allocation.tables, work.exchange_values.values);
         else
-            convert_eu_to_pfc(diet_plan);
+            plan_units_to_grams(work.diet.plan, work.exchange_values.values);
     }
     DisplayForm shown = other_form(form);
     show_plan_frame(shown);
-    show_plan(diet_plan, shown);
+    show_plan(work.diet.plan, shown);
     return shown;
 }

@@ -6,6 +6,7 @@
 
 #include "nutrition/pfc_display.h"
 #include "plan/allocation_files.h"
+#include "plan/day_work.h"
 #include "plan/diet.h"
 
 // Screen places of the plan grid: meal rows, the Total row, cell columns of each form.
@@ -28,9 +29,12 @@ void show_plan(const DietPlan& diet_plan, DisplayForm form);
 void show_plan_cell(const DietPlan& diet_plan, DisplayForm form, int16_t row, int16_t column);
 
 void mark_diet_changed();
-// F7: the plan from Your Input when above 0, else from the suggestion, with the allocation tables as
-// saved; shown; the diet marked changed. A figure of 0 or less computes nothing and is reported.
-void diet_compute_plan(Diet& diet, Allocation& allocation, DisplayForm form);
-// F5, and F6 (`convert`) after its conversion: the form other than `form`, the plan drawn in it.
-DisplayForm diet_toggle_display(DietPlan& diet_plan, const AllocationTables& allocation_tables, DisplayForm form,
-                                bool convert);
+// F7: the work's plan from Your Input when above 0, else from the suggestion, with the allocation tables
+// as saved and the values in force; shown; the diet marked changed. A figure of 0 or less computes
+// nothing and is reported; one out of range is planned from only when the user answers Y; refused
+// values compute nothing and the message says why.
+void diet_compute_plan(DayWork& work, DisplayForm form);
+// F5, and F6 (`convert`) after its conversion under the values in force (the diet marked changed): the
+// form other than `form`, the plan drawn in it. F6 under refused values converts nothing, says why and
+// returns `form`.
+DisplayForm diet_toggle_display(DayWork& work, DisplayForm form, bool convert);

@@ -26,7 +26,7 @@ struct MealScreen {
 void show_meal_header(void* context, DisplayForm form) {
     MealScreen& screen = *static_cast<MealScreen*>(context);
     show_meal_frame(screen.work->diet.plan, form, screen.meal);
-    show_calories(meal_plan_calories(screen.work->menu.totals, screen.work->diet.plan, form, screen.meal),
+    show_calories(meal_plan_calories(screen.work->menu.totals, screen.work->diet.plan, form, screen.meal, screen.work->exchange_values.values),
                   meal_calories_row, 22, 30);
 }
 

@@ -15,10 +15,7 @@ constexpr int exchange_groups = 6;
 // The two-letter codes the food item table uses.
 extern const char* const exchange_group_codes[exchange_groups];
 
-// Calories in one exchange of each group, and its grams of protein, fat and carbohydrate, under the values
-// the program has always used (exchange_values_original of exchange_values.h, where they are defined).
-extern const int32_t calories_per_exchange[exchange_groups];
-extern const int32_t exchange_grams[exchange_groups][3];
+// The calories and grams of one exchange of each group are a choice: exchange_values.h.
 // Calories in one gram of protein, fat and carbohydrate.
 extern const int32_t calories_per_gram[3];
 

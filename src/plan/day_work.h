@@ -7,6 +7,7 @@
 #include "nutrition/pfc_display.h"
 #include "plan/allocation_files.h"
 #include "plan/diet.h"
+#include "plan/exchange_values_file.h"
 #include "plan/menu.h"
 #include "plan/recipe_data.h"
 
@@ -17,6 +18,9 @@ struct HelpShown {
     bool recipe_meal = false;
     bool recipe_items = false;
 };
+
+// The values of a directory without exchval.txt: the original edition, built in.
+constexpr ExchangeValuesRead values_built_in() { return {ExchangeValuesSource::built_in, exchange_values_original, 0, {}}; }
 
 struct DayWork {
     // The three documents.
@@ -32,4 +36,14 @@ struct DayWork {
     int16_t active_function = -1;
     int16_t active_document = -1;
     HelpShown help_shown;
+    // The exchange values in force and where they came from: exchval.txt, the built-in original edition
+    // when there is none, or refused (F6 and F7 then refuse to run, giving its message). Read by
+    // read_values_in_force() at start-up and for every new day's work; a DayWork made otherwise holds the
+    // original edition.
+    ExchangeValuesRead exchange_values = values_built_in();
 };
+
+// Takes the values in force from exchval.txt of the current directory.
+void read_values_in_force(DayWork& work);
+// The message of a refused exchval.txt, or nullptr when the values in force may be used.
+const char* values_refusal(const DayWork& work);

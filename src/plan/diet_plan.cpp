@@ -1,4 +1,4 @@
-// The current diet's plan: computed from a calorie figure, converted between its two forms, edited by cells.
+// The current diet's plan: its cells as they are shown, typed and totalled.
 #include "plan/diet_plan.h"
 
 #include <cstdio>
@@ -23,52 +23,6 @@ int32_t wrap32(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t
 uint16_t units16(int32_t value) { return static_cast<uint16_t>(static_cast<uint32_t>(value)); }
 
 }  // namespace
-
-void compute_diet_plan(DietPlan& diet_plan, const AllocationTables& allocation_tables, int16_t kcal) {
-    diet_plan = DietPlan{};
-    for (int meal = 0; meal < meals; ++meal) {
-        for (int nutrient = 0; nutrient < 3; ++nutrient) {
-            int32_t grams = wrap32(int64_t{kcal} * allocation_pfc_percent(allocation_tables, meal, nutrient)) / calories_per_gram[nutrient];
-            diet_plan.pfc_grams[meal][nutrient] = grams;
-            diet_plan.pfc_grams[plan_total_row][nutrient] =
-                wrap32(int64_t{diet_plan.pfc_grams[plan_total_row][nutrient]} + grams);
-        }
-        for (int group = 0; group < exchange_groups; ++group) {
-            uint16_t units = units16(wrap32(int64_t{kcal} * allocation_eu_percent(allocation_tables, meal, group)) / calories_per_exchange[group]);
-            diet_plan.exchange_units[meal][group] = units;
-            diet_plan.exchange_units[plan_total_row][group] =
-                static_cast<uint16_t>(diet_plan.exchange_units[plan_total_row][group] + units);
-        }
-    }
-}
-
-void convert_eu_to_pfc(DietPlan& diet_plan) {
-    for (int row = 0; row < plan_rows; ++row) {
-        for (int nutrient = 0; nutrient < 3; ++nutrient) {
-            int64_t grams = 0;
-            for (int group = 0; group < exchange_groups; ++group)
-                grams += int64_t{diet_plan.exchange_units[row][group]} * exchange_grams[group][nutrient];
-            diet_plan.pfc_grams[row][nutrient] = wrap32(grams);
-        }
-    }
-}
-
-void convert_pfc_to_eu(DietPlan& diet_plan, const AllocationTables& allocation_tables) {
-    int32_t share[exchange_groups];
-    for (int group = 0; group < exchange_groups; ++group) {
-        int64_t sum = 0;
-        for (int meal = 0; meal < meals; ++meal) sum += allocation_eu_percent(allocation_tables, meal, group);
-        share[group] = wrap32(sum);
-    }
-    for (int row = 0; row < plan_rows; ++row) {
-        const int32_t* grams = diet_plan.pfc_grams[row];
-        int32_t calories = wrap32(int64_t{grams[0]} * calories_per_gram[0] + int64_t{grams[1]} * calories_per_gram[1] +
-                                  int64_t{grams[2]} * calories_per_gram[2]);
-        for (int group = 0; group < exchange_groups; ++group)
-            diet_plan.exchange_units[row][group] =
-                units16(wrap32(int64_t{calories} * share[group]) / (calories_per_exchange[group] * 100));
-    }
-}
 
 int32_t plan_cell_value(const DietPlan& diet_plan, DisplayForm form, int16_t row, int16_t column) {
     return form == DisplayForm::pfc_grams ? diet_plan.pfc_grams[row][column] : diet_plan.exchange_units[row][column];
@@ -122,18 +76,4 @@ void total_plan_column(DietPlan& diet_plan, DisplayForm form, int16_t column) {
         if (sum > plan_largest_units) sum = plan_largest_units;
         diet_plan.exchange_units[plan_total_row][column] = static_cast<uint16_t>(sum);
     }
-}
-
-int32_t plan_total_calories(const DietPlan& diet_plan, DisplayForm form) {
-    int64_t calories = 0;
-    if (form == DisplayForm::pfc_grams) {
-        const int32_t* grams = diet_plan.pfc_grams[plan_total_row];
-        calories = wrap32(int64_t{grams[0]} * calories_per_gram[0] + int64_t{grams[1]} * calories_per_gram[1] +
-                          int64_t{grams[2]} * calories_per_gram[2]);
-    } else {
-        for (int group = 0; group < exchange_groups; ++group)
-            calories += int64_t{diet_plan.exchange_units[plan_total_row][group]} * calories_per_exchange[group];
-        calories = wrap32(calories);
-    }
-    return static_cast<int32_t>(calories / 100);
 }

@@ -16,11 +16,7 @@ struct DietPlan {
 
 // DietPlan{} has every element of both tables 0.
 
-// Fills both tables from a daily calorie figure and the allocation tables.
-void compute_diet_plan(DietPlan& diet_plan, const AllocationTables& allocation_tables, int16_t kcal);
-// Every row of pfc_grams from exchange_units, and the reverse by the day's shares of the EU allocation.
-void convert_eu_to_pfc(DietPlan& diet_plan);
-void convert_pfc_to_eu(DietPlan& diet_plan, const AllocationTables& allocation_tables);
+// The plan is computed and converted under the values in force by diet_plan_values.h.
 
 // Cells of the table of `form`. The value of a cell in hundredths.
 int32_t plan_cell_value(const DietPlan& diet_plan, DisplayForm form, int16_t row, int16_t column);
@@ -34,5 +30,3 @@ void plan_cell_text(const DietPlan& diet_plan, DisplayForm form, int16_t row, in
 bool store_plan_cell(DietPlan& diet_plan, DisplayForm form, int16_t row, int16_t column, const char* text);
 // Makes the Total of `column` of the table of `form` the sum of its six meals.
 void total_plan_column(DietPlan& diet_plan, DisplayForm form, int16_t column);
-// The plan's daily calories from the Total row of the table of `form`.
-int32_t plan_total_calories(const DietPlan& diet_plan, DisplayForm form);

@@ -40,15 +40,15 @@ int32_t day_actual_calories(MenuMeals& menu_meals, MealTotals& meal_totals) {
     return held_i32(day);
 }
 
-int32_t meal_plan_calories(MealTotals& meal_totals, const DietPlan& diet_plan, DisplayForm form, int16_t meal) {
+int32_t meal_plan_calories(MealTotals& meal_totals, const DietPlan& diet_plan, DisplayForm form, int16_t meal,
+                           const ExchangeValues& values) {
     if (meal < 0 || meal >= plan_rows) return meal_totals.plan_calories = 0;
     int64_t hundredths = 0;
     if (form == DisplayForm::pfc_grams) {
         for (int part = 0; part < 3; ++part)
             hundredths += static_cast<int64_t>(diet_plan.pfc_grams[meal][part]) * calories_per_gram[part];
     } else {
-        for (int group = 0; group < exchange_groups; ++group)
-            hundredths += static_cast<int64_t>(diet_plan.exchange_units[meal][group]) * calories_per_exchange[group];
+        hundredths = exchange_units_calories(diet_plan.exchange_units[meal], values);
     }
     return meal_totals.plan_calories = held_i32(hundredths / 100);
 }

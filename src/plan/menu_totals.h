@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "nutrition/exchange_values.h"
 #include "nutrition/pfc_display.h"
 #include "plan/diet_plan.h"
 #include "plan/entry_blocks.h"
@@ -26,6 +27,7 @@ struct MealTotals {
 void compute_meal_totals(MenuMeals& menu_meals, MealTotals& meal_totals, int16_t meal);
 // compute_meal_totals of all six meals; the sum of their calories.
 int32_t day_actual_calories(MenuMeals& menu_meals, MealTotals& meal_totals);
-// The planned calories of row `meal` (6: the day) of the diet plan's table of `form`, into
-// meal_totals.plan_calories.
-int32_t meal_plan_calories(MealTotals& meal_totals, const DietPlan& diet_plan, DisplayForm form, int16_t meal);
+// The planned calories of row `meal` (6: the day) of the diet plan's table of `form`, exchange units
+// counted under `values` (the values in force), into meal_totals.plan_calories.
+int32_t meal_plan_calories(MealTotals& meal_totals, const DietPlan& diet_plan, DisplayForm form, int16_t meal,
+                           const ExchangeValues& values);

@@ -7,6 +7,7 @@
 #include "documents/documents.h"
 #include "fooditems/number_text.h"
 #include "nutrition/exchange_groups.h"
+#include "nutrition/exchange_values.h"
 #include "plan/diet.h"
 #include "plan/line_list.h"
 #include "plan/menu_totals.h"
@@ -36,7 +37,7 @@ void copy_field(const char* field, size_t field_size, char* text, size_t size) {
 int32_t handout_meal_plan_calories(const DietPlan& diet_plan, int row) {
     int64_t hundredths = 0;
     for (int group = 0; group < exchange_groups; ++group)
-        hundredths += static_cast<int64_t>(diet_plan.exchange_units[row][group]) * calories_per_exchange[group];
+        hundredths += static_cast<int64_t>(diet_plan.exchange_units[row][group]) * exchange_values_original.groups[group].calories;
     return held_i32(hundredths / 100);
 }
 

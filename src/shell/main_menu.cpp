@@ -124,6 +124,7 @@ int korvale_run() {
     load_words_for_search();
     show_kept_documents();
     DayWork& work = run_day_work();
+    read_values_in_force(work);
     main_menu_loop(work, main_menu_execute(work, choice_diet));
     // A change of the food table that failed was reported; the run does not count as one that went well.
     return table_change_failed ? 1 : 0;

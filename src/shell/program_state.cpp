@@ -89,6 +89,7 @@ DayWork& run_day_work() { return day_work; }
 void korvale_reset() {
     korvale_install();
     day_work = DayWork{};
+    read_values_in_force(day_work);
     documents_reset();
     item_tables_reset();
     diet_screen_reset();

@@ -1,5 +1,6 @@
 // Tests the diet plan: F7 from the allocation tables, the F6 conversions, cell texts and column totals.
 #include "plan/diet_plan.h"
+#include "plan/diet_plan_values.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
 };
 
 TEST_F(DietPlanTest, ComputedFromTheBuiltInTables) {
-    compute_diet_plan(test_work().diet.plan, test_work().allocation.tables, 1800);
+    compute_plan_under(test_work().diet.plan, 1800, test_work().allocation.tables, exchange_values_original);
     EXPECT_EQ(test_work().diet.plan.pfc_grams[0][protein], 2700);
     EXPECT_EQ(test_work().diet.plan.exchange_units[0][milk], 67);
     EXPECT_EQ(test_work().diet.plan.exchange_units[0][bread], 231);
@@ -50,7 +51,7 @@ TEST_F(DietPlanTest, ComputedFromTheBuiltInTables) {
         EXPECT_EQ(test_work().diet.plan.exchange_units[plan_total_row][group], sum) << group;
     }
 
-    compute_diet_plan(test_work().diet.plan, test_work().allocation.tables, 2000);
+    compute_plan_under(test_work().diet.plan, 2000, test_work().allocation.tables, exchange_values_original);
     EXPECT_EQ(test_work().diet.plan.pfc_grams[plan_total_row][protein], 10000);
     EXPECT_EQ(test_work().diet.plan.pfc_grams[plan_total_row][fat], 6666);
     EXPECT_EQ(test_work().diet.plan.pfc_grams[plan_total_row][carbohydrate], 25000);
@@ -58,8 +59,8 @@ TEST_F(DietPlanTest, ComputedFromTheBuiltInTables) {
 }
 
 TEST_F(DietPlanTest, ZeroCaloriesGiveABlankPlan) {
-    compute_diet_plan(test_work().diet.plan, test_work().allocation.tables, 1800);
-    compute_diet_plan(test_work().diet.plan, test_work().allocation.tables, 0);
+    compute_plan_under(test_work().diet.plan, 1800, test_work().allocation.tables, exchange_values_original);
+    compute_plan_under(test_work().diet.plan, 0, test_work().allocation.tables, exchange_values_original);
     for (int row = 0; row < plan_rows; ++row) {
         for (int column = 0; column < 6; ++column) EXPECT_EQ(cell(row, column), "        ");
         for (int nutrient = 0; nutrient < 3; ++nutrient) EXPECT_EQ(test_work().diet.plan.pfc_grams[row][nutrient], 0);
@@ -72,26 +73,26 @@ TEST_F(DietPlanTest, ReadsTheTablesAsSavedEachTime) {
     save_allocation_tables(test_work().allocation);
     test_work().allocation.tables = built_in_allocation_tables();
     test_work().diet.basis.suggested_calories = 1800;
-    diet_compute_plan(test_work().diet, test_work().allocation, test_work().display_form);  // F7
+    diet_compute_plan(test_work(), test_work().display_form);  // F7
     EXPECT_EQ(test_work().diet.plan.pfc_grams[0][protein], 1800 * 12 / 4);
 }
 
 TEST_F(DietPlanTest, NegativeCaloriesKeepTheUnitsIn16Bits) {
     // A negative suggestion (a very small height) reaches F7 as it is.
-    compute_diet_plan(test_work().diet.plan, test_work().allocation.tables, -962);
+    compute_plan_under(test_work().diet.plan, -962, test_work().allocation.tables, exchange_values_original);
     EXPECT_EQ(test_work().diet.plan.pfc_grams[0][protein], -962 * 6 / 4);
     EXPECT_EQ(test_work().diet.plan.exchange_units[0][milk], static_cast<uint16_t>(-962 * 3 / 80));
 }
 
 TEST_F(DietPlanTest, OneMilkExchangeThereAndBack) {
     test_work().diet.plan.exchange_units[2][milk] = 100;
-    convert_eu_to_pfc(test_work().diet.plan);
+    plan_units_to_grams(test_work().diet.plan, exchange_values_original);
     EXPECT_EQ(test_work().diet.plan.pfc_grams[2][protein], 800);
     EXPECT_EQ(test_work().diet.plan.pfc_grams[2][fat], 0);
     EXPECT_EQ(test_work().diet.plan.pfc_grams[2][carbohydrate], 1200);
     EXPECT_EQ(test_work().diet.plan.pfc_grams[plan_total_row][protein], 0);  // the Total row converts as it stands
 
-    convert_pfc_to_eu(test_work().diet.plan, test_work().allocation.tables);
+    plan_grams_to_units(test_work().diet.plan, test_work().allocation.tables, exchange_values_original);
     const uint16_t back[6] = {10, 16, 20, 34, 36, 35};
     for (int group = 0; group < 6; ++group) EXPECT_EQ(test_work().diet.plan.exchange_units[2][group], back[group]) << group;
 }
@@ -99,7 +100,7 @@ TEST_F(DietPlanTest, OneMilkExchangeThereAndBack) {
 TEST_F(DietPlanTest, ConversionUsesEveryGroupsGrams) {
     const uint16_t units[6] = {100, 200, 300, 400, 500, 600};
     for (int group = 0; group < 6; ++group) test_work().diet.plan.exchange_units[plan_total_row][group] = units[group];
-    convert_eu_to_pfc(test_work().diet.plan);
+    plan_units_to_grams(test_work().diet.plan, exchange_values_original);
     EXPECT_EQ(test_work().diet.plan.pfc_grams[plan_total_row][protein], 100 * 8 + 200 * 2 + 400 * 2 + 500 * 7);
     EXPECT_EQ(test_work().diet.plan.pfc_grams[plan_total_row][fat], 500 * 3 + 600 * 5);
     EXPECT_EQ(test_work().diet.plan.pfc_grams[plan_total_row][carbohydrate], 100 * 12 + 200 * 5 + 300 * 10 + 400 * 15);
@@ -135,10 +136,10 @@ TEST_F(DietPlanTest, AFigureTooWideForItsCellStaysInIt) {
 
 TEST_F(DietPlanTest, ColumnTotalAndYourInput) {
     basis_to_text(basis_form, test_work().diet.basis);
-    compute_diet_plan(test_work().diet.plan, test_work().allocation.tables, 1800);
+    compute_plan_under(test_work().diet.plan, 1800, test_work().allocation.tables, exchange_values_original);
     uint16_t other_total = test_work().diet.plan.exchange_units[plan_total_row][bread];
     store_plan_cell(test_work().diet.plan, test_work().display_form, 0, milk, "2.0");
-    recompute_plan_column(basis_form, test_work().diet, test_work().display_form, milk);
+    recompute_plan_column(basis_form, test_work(), test_work().display_form, milk);
     EXPECT_EQ(test_work().diet.plan.exchange_units[plan_total_row][milk], 200 + 67 + 67 + 22);
     EXPECT_EQ(test_work().diet.plan.exchange_units[plan_total_row][bread], other_total);
     int32_t calories = 0;
@@ -153,7 +154,7 @@ TEST_F(DietPlanTest, ColumnTotalAndYourInput) {
     int32_t protein_before = test_work().diet.plan.pfc_grams[plan_total_row][protein];
     test_work().display_form = DisplayForm::pfc_grams;
     store_plan_cell(test_work().diet.plan, test_work().display_form, 0, protein, "30");
-    recompute_plan_column(basis_form, test_work().diet, test_work().display_form, protein);
+    recompute_plan_column(basis_form, test_work(), test_work().display_form, protein);
     EXPECT_EQ(test_work().diet.plan.pfc_grams[plan_total_row][protein], protein_before - 2700 + 3000);
     const int32_t* total = test_work().diet.plan.pfc_grams[plan_total_row];
     EXPECT_EQ(test_work().diet.basis.input_calories, (total[0] * 4 + total[1] * 9 + total[2] * 4) / 100);
@@ -163,7 +164,7 @@ TEST_F(DietPlanTest, ColumnTotalAndYourInput) {
 TEST_F(DietPlanTest, YourInputHeldWithin16Bits) {
     basis_to_text(basis_form, test_work().diet.basis);
     for (int row = 0; row < 6; ++row) store_plan_cell(test_work().diet.plan, test_work().display_form, static_cast<int16_t>(row), milk, "100");
-    recompute_plan_column(basis_form, test_work().diet, test_work().display_form, milk);  // 600 exchanges of 80 kcal
+    recompute_plan_column(basis_form, test_work(), test_work().display_form, milk);  // 600 exchanges of 80 kcal
     EXPECT_EQ(test_work().diet.basis.input_calories, 32767);
     EXPECT_STREQ(basis_form.text[basis_calories], "32767");
 }
@@ -173,7 +174,7 @@ TEST_F(DietPlanTest, AColumnTotalIsHeldAtWhatItsCellTakes) {
     basis_to_text(basis_form, test_work().diet.basis);
     store_plan_cell(test_work().diet.plan, test_work().display_form, 0, milk, "400");
     store_plan_cell(test_work().diet.plan, test_work().display_form, 1, milk, "400");
-    recompute_plan_column(basis_form, test_work().diet, test_work().display_form, milk);
+    recompute_plan_column(basis_form, test_work(), test_work().display_form, milk);
     EXPECT_EQ(test_work().diet.plan.exchange_units[plan_total_row][milk], 65535);
     EXPECT_EQ(test_work().diet.basis.input_calories, 32767);
     EXPECT_EQ(screen_text(21, 15, 8), "   655.3");

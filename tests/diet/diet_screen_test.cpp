@@ -11,6 +11,7 @@
 #include "diet/diet_fresh.h"
 #include "diet/plan_view.h"
 #include "plan/diet_plan.h"
+#include "plan/diet_plan_values.h"
 #include "platform/pc.h"
 #include "support/screen_end_code.h"
 #include "support/workdir.h"
@@ -102,8 +103,8 @@ TEST_F(DietScreen, LayoutOfTheBasisAndTheExchangeUnitGrid) {
         "│Breakfast │        │        │        │        │        │        │   Units   ",
         "│AM Snack  │        │        │        │        │        │        │F7-Compute ",
         "│Lunch     │        │        │        │        │        │        │   Diet    ",
-        "│PM Snack  │        │        │        │        │        │        │           ",
-        "│Supper    │        │        │        │        │        │        │           ",
+        "│PM Snack  │        │        │        │        │        │        │F8-Energy  ",
+        "│Supper    │        │        │        │        │        │        │   Needs   ",
         "│Bedtime   │        │        │        │        │        │        │           ",
         "│          │        │        │        │        │        │        │           ",
         "│Total     │        │        │        │        │        │        │           ",
@@ -125,8 +126,8 @@ TEST_F(DietScreen, TheOtherFormDrawnOverTheFirstLeavesNothingOfIt) {
         "│     Breakfast     │        │        │        │      Units                 ",
         "│     AM Snack      │        │        │        │   F7-Compute               ",
         "│     Lunch         │        │        │        │      Diet                  ",
-        "│     PM Snack      │        │        │        │                            ",
-        "│     Supper        │        │        │        │                            ",
+        "│     PM Snack      │        │        │        │   F8-Energy                ",
+        "│     Supper        │        │        │        │      Needs                 ",
         "│     Bedtime       │        │        │        │                            ",
         "│                   │        │        │        │                            ",
         "│     Total         │        │        │        │                            ",
@@ -422,7 +423,7 @@ TEST_F(DietScreen, YourInputStaysAcrossAnUnchangedCellAndF7UsesIt) {
     scenario_keys({"DOWN", "TAB", "F7"});
     EXPECT_EQ(test_work().diet.basis.input_calories, 2000);
     DietPlan computed = test_work().diet.plan;
-    compute_diet_plan(test_work().diet.plan, test_work().allocation.tables, 2000);
+    compute_plan_under(test_work().diet.plan, 2000, test_work().allocation.tables, exchange_values_original);
     EXPECT_EQ(std::memcmp(&computed, &test_work().diet.plan, sizeof computed), 0);
     EXPECT_EQ(screen_text(9, 70, 5), " 2000");
 }
@@ -444,7 +445,10 @@ TEST_F(DietScreen, AFigureBeyondWhatACellTakesIsHeldWithTheAlarm) {
     scenario_keys({"TAB"});
     EXPECT_EQ(test_work().diet.plan.exchange_units[0][0], 65535);
     EXPECT_EQ(screen_text(14, 15, 8), "   655.3");
-    EXPECT_EQ(headless_beep_count(), 1);
+    // The cell held, and the day's 32767 kcal that it makes questioned.
+    EXPECT_EQ(headless_beep_count(), 2);
+    EXPECT_EQ(test_work().diet.basis.input_calories, 32767);
+    EXPECT_EQ(screen_text(24, 1, 29), "Calories seem out of range...");
 }
 
 TEST_F(DietScreen, F7RefusesABasisThatGivesNoCalories) {

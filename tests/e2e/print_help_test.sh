@@ -44,26 +44,28 @@ grep -qxF "$row"$'\r' "$report" || e2e_fail "no row \"$row\" in the report: $(ca
 grep -qxF $'   Meal   Protein    Fat    Carbohyd\r' "$report" || e2e_fail "no PFC table in the report"
 [ "$(tail -c 3 "$report" | od -An -tx1 | tr -d ' ')" = "0a0d0a" ] || e2e_fail "the report does not end in LF CR LF"
 
-# F10: the help text at the Diet section (line 116, numbered from 0).
-section=$(sed -n '117p' "$(e2e_file help.txt)" | tr -d '\r')
+# F10: the help text at the Diet section, found by its heading.
+diet_line=$(grep -n '^DIET:' "$(e2e_file help.txt)" | cut -d: -f1)
+section=$(sed -n "${diet_line}p" "$(e2e_file help.txt)" | tr -d '\r')
 e2e_keys F10
 e2e_wait_for "PgUp PgDn Home End to view, ESC to exit" 23
 e2e_expect_text 4 5 "${section:0:65}"
 e2e_expect_text 3 3 "╔"
 e2e_keys NPage
-e2e_expect_text 4 5 "$(sed -n '131p' "$(e2e_file help.txt)" | tr -d '\r' | cut -c1-65)"
+e2e_expect_text 4 5 "$(sed -n "$((diet_line + 14))p" "$(e2e_file help.txt)" | tr -d '\r' | cut -c1-65)"
 e2e_keys Escape
 e2e_wait_gone "PgUp PgDn Home End to view"
 e2e_expect_text 14 3 "$breakfast_on_screen"
 e2e_expect_bells 0
 
-# F2 and a new menu: F10 on the Menu screen opens at the Menu section (line 193), ESC goes back there.
+# F2 and a new menu: F10 on the Menu screen opens at the Menu section, ESC goes back there.
 e2e_new_document F2 Menu mon
 e2e_pass_help "Press any key to continue"
 e2e_wait_for "Menu:     MON"
 e2e_keys F10
 e2e_wait_for "PgUp PgDn Home End to view, ESC to exit" 23
-e2e_expect_text 4 5 "$(sed -n '194p' "$(e2e_file help.txt)" | tr -d '\r' | cut -c1-65)"
+menu_line=$(grep -n '^MENU:' "$(e2e_file help.txt)" | cut -d: -f1)
+e2e_expect_text 4 5 "$(sed -n "${menu_line}p" "$(e2e_file help.txt)" | tr -d '\r' | cut -c1-65)"
 e2e_keys Escape
 e2e_wait_gone "PgUp PgDn Home End to view"
 e2e_wait_for "Menu:     MON"

@@ -6,13 +6,14 @@
 #include <cstring>
 
 #include "nutrition/exchange_groups.h"
+#include "nutrition/exchange_values.h"
 
 namespace {
 
 // The built-in exchange values, in hundredths.
 PortionExchange built_in(int group) {
-    return PortionExchange{calories_per_exchange[group] * 100, exchange_grams[group][0] * 100,
-                           exchange_grams[group][1] * 100, exchange_grams[group][2] * 100};
+    const ExchangeGroupValues& one = exchange_values_original.groups[group];
+    return PortionExchange{one.calories * 100, one.grams[0] * 100, one.grams[1] * 100, one.grams[2] * 100};
 }
 
 MealEntry food(const char* measure, int16_t grams, uint32_t calories, int32_t protein, int32_t fat,

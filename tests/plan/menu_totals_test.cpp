@@ -89,9 +89,12 @@ TEST_F(MenuTotals, MealPlanCaloriesInTheShownUnits) {
     test_work().diet.plan.pfc_grams[2][0] = 1000;      // 10 g protein: 40
     test_work().diet.plan.pfc_grams[2][1] = 1050;      // 10.5 g fat: 94.5
     test_work().diet.plan.pfc_grams[2][2] = 0;
-    EXPECT_EQ(meal_plan_calories(test_work().menu.totals, test_work().diet.plan, DisplayForm::exchange_units, 2), 255);
+    EXPECT_EQ(meal_plan_calories(test_work().menu.totals, test_work().diet.plan, DisplayForm::exchange_units, 2, exchange_values_original), 255);
     EXPECT_EQ(test_work().menu.totals.plan_calories, 255);
-    EXPECT_EQ(meal_plan_calories(test_work().menu.totals, test_work().diet.plan, DisplayForm::pfc_grams, 2), 134);
+    EXPECT_EQ(meal_plan_calories(test_work().menu.totals, test_work().diet.plan, DisplayForm::pfc_grams, 2, exchange_values_original), 134);
+    // Under today's lists: 1 Milk 100, 2.5 Bread 200, 0.01 Fat 0.45; the grams count as before.
+    EXPECT_EQ(meal_plan_calories(test_work().menu.totals, test_work().diet.plan, DisplayForm::exchange_units, 2, exchange_values_current), 300);
+    EXPECT_EQ(meal_plan_calories(test_work().menu.totals, test_work().diet.plan, DisplayForm::pfc_grams, 2, exchange_values_current), 134);
 }
 
 }  // namespace
