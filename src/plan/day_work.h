@@ -8,6 +8,7 @@
 #include "plan/allocation_files.h"
 #include "plan/diet.h"
 #include "plan/menu.h"
+#include "plan/menu_diets.h"
 #include "plan/recipe_data.h"
 
 // The help boxes of the Menu and Recipe screens shown in this run: each is shown once a run.
@@ -32,4 +33,7 @@ struct DayWork {
     int16_t active_function = -1;
     int16_t active_document = -1;
     HelpShown help_shown;
+    // The menus' diets as menudiet.txt records them, read at the first menu saved, loaded, listed or
+    // deleted in the run.
+    MenuPairings pairings;
 };
