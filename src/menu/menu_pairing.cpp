@@ -9,11 +9,8 @@
 #include "documents/documents.h"
 #include "plan/menu_diets.h"
 #include "plan/menu_document.h"
-#include "screen/bios_call.h"
 #include "screen/box.h"
-#include "screen/keys.h"
-#include "screen/sound.h"
-#include "screen/video.h"
+#include "screen/yes_no.h"
 
 namespace {
 
@@ -30,26 +27,6 @@ bool said_refusal(DayWork& work) {
     const char* reason = menu_pairings_refusal(work.pairings);
     if (reason) show_message(reason);
     return reason != nullptr;
-}
-
-// Y or N (ESC as N) to `question` on the message line; any other key sounds and asks again.
-bool yes_to(const char* question) {
-    int16_t end = show_message(question);
-    underline_cursor();
-    place_cursor(message_row, static_cast<int16_t>(end + 1));
-    bool yes = false;
-    for (;;) {
-        int key = read_key();
-        if (key == 'Y' || key == 'y') {
-            yes = true;
-            break;
-        }
-        if (key == 'N' || key == 'n' || key == key_escape) break;
-        alarm();
-    }
-    hide_cursor();
-    clear_message_line();
-    return yes;
 }
 
 // Loads the diet `name` in place of the one on screen, a changed one offered for saving first; the diet
@@ -109,7 +86,7 @@ void menu_pairing_loaded(DayWork& work, const char* name) {
     }
     if (on_screen) {
         std::snprintf(said, sizeof said, "Menu %s was planned for diet %s; load %s (Y/N)?", name, diet, diet);
-        if (!yes_to(said)) return;
+        if (!yes_on_message_line(said)) return;
     }
     load_paired_diet(diet);
 }

@@ -19,6 +19,7 @@
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
+#include "screen/yes_no.h"
 
 namespace {
 
@@ -26,22 +27,7 @@ namespace {
 bool replace_answered(const char* name) {
     char question[96];
     std::snprintf(question, sizeof question, "%s is a food of the table: replace it with this recipe (Y/N)?", name);
-    int16_t end = show_message(question);
-    underline_cursor();
-    place_cursor(message_row, static_cast<int16_t>(end + 1));
-    bool replace = false;
-    for (;;) {
-        int key = read_key();
-        if (key == 'Y' || key == 'y') {
-            replace = true;
-            break;
-        }
-        if (key == 'N' || key == 'n' || key == key_escape) break;
-        alarm();
-    }
-    hide_cursor();
-    clear_message_line();
-    return replace;
+    return yes_on_message_line(question);
 }
 
 // The name a client reads for the food, asked on the prompt line with the recipe's name as the default;
