@@ -10,6 +10,7 @@
 #include "plan/menu.h"
 #include "plan/menu_diets.h"
 #include "plan/recipe_data.h"
+#include "plan/week_marks.h"
 
 // The help boxes of the Menu and Recipe screens shown in this run: each is shown once a run.
 struct HelpShown {
@@ -36,4 +37,7 @@ struct DayWork {
     // The menus' diets as menudiet.txt records them, read at the first menu saved, loaded, listed or
     // deleted in the run.
     MenuPairings pairings;
+    // The days marked on the week screen (Menu, F7), for the diet in use: their average is shown there,
+    // and their shopping list printed.
+    WeekMarks week_marks;
 };

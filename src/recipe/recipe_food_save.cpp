@@ -9,7 +9,7 @@
 #include "plan/recipe_data.h"
 #include "plan/recipe_document.h"
 #include "plan/recipe_food_choice.h"
-#include "plan/recipe_nutrients.h"
+#include "plan/line_nutrients.h"
 #include "plan/recipe_to_fit.h"
 #include "plan/recipe_totals.h"
 #include "plan/serving_item.h"
