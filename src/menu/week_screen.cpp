@@ -20,7 +20,7 @@
 
 namespace {
 
-// The days read again, the marks taken from the day's work, a first use for the diet marking every day.
+// The days read again with their marks from the day's work: a day listed for the first time comes marked.
 void read_days(DayWork& work, WeekView& view) {
     const Document& menu = documents[kind_menu];
     MenuLines open;
@@ -31,15 +31,7 @@ void read_days(DayWork& work, WeekView& view) {
     for (const WeekDay& day : view.days)
         if (day.of_diet) order.emplace_back(day.name);
     WeekMarks& marks = work.week_marks;
-    if (!marks.used) {
-        marks.menus = order;
-        marks.used = true;
-    }
-    // Marks of menus no longer listed go.
-    std::vector<std::string> kept;
-    for (const std::string& name : order)
-        if (week_marked(marks, name.c_str())) kept.push_back(name);
-    marks.menus = kept;
+    week_marks_list(marks, order);
     view.marked.assign(view.days.size(), false);
     for (size_t day = 0; day < view.days.size(); ++day)
         view.marked[day] = view.days[day].of_diet && week_marked(marks, view.days[day].name);
@@ -74,7 +66,6 @@ void add_to_diet(DayWork& work, WeekView& view) {
         show_message(diets.reason);
         return;
     }
-    work.week_marks.menus.push_back(name);
     read_days(work, view);
     for (size_t at = 0; at < view.days.size(); ++at)
         if (name == view.days[at].name) view.cursor = static_cast<int>(at);

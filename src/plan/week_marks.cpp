@@ -21,3 +21,14 @@ void week_mark(WeekMarks& marks, const char* menu, bool in, const std::vector<st
         if (name == menu ? in : week_marked(marks, name.c_str())) marked.push_back(name);
     marks.menus = marked;
 }
+
+void week_marks_list(WeekMarks& marks, const std::vector<std::string>& order) {
+    std::vector<std::string> marked;
+    for (const std::string& name : order) {
+        bool seen = std::find(marks.seen.begin(), marks.seen.end(), name) != marks.seen.end();
+        if (!seen) marks.seen.push_back(name);
+        if (!seen || week_marked(marks, name.c_str())) marked.push_back(name);
+    }
+    marks.menus = marked;
+    marks.used = true;
+}
