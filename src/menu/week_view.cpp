@@ -124,7 +124,8 @@ void show_heading(const WeekView& view) {
         marked += view.marked[day] ? 1 : 0;
     }
     char title[80];
-    std::snprintf(title, sizeof title, "Week of diet %s: %d menus, %d marked", view.diet, of_diet, marked);
+    std::snprintf(title, sizeof title, "Week of diet %s: %d menu%s, %d marked", view.diet, of_diet, of_diet == 1 ? "" : "s",
+                  marked);
     body_text(title, title_row, 1);
     body_text("Day", heading_row, name_column);
     for (int cell = 0; cell < week_figure_count + 2; ++cell) {
