@@ -41,7 +41,8 @@ void load_paired_diet(const char* name) {
         std::snprintf(diet.name, sizeof diet.name, "%s", before);
         return;
     }
-    show_message("Diet loaded with its menu: ", name);
+    // Said again on the screen the load goes on to, whose title bar clears the message line.
+    show_lasting_message("Diet loaded with its menu: ", name);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void menu_pairing_loaded(DayWork& work, const char* name) {
     if (!diet_file_present(diet)) {
         if (!menu_pairings_first_missing(work.pairings, name)) return;
         std::snprintf(said, sizeof said, "Menu %s was planned for diet %s, which is no longer here.", name, diet);
-        show_message(said);
+        show_lasting_message(said, "");
         return;
     }
     if (on_screen) {

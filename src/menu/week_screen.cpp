@@ -125,6 +125,7 @@ bool week_screen(DayWork& work) {
     WeekView view{diet.name, {}, {}, plan_day_figures(work.diet.plan, planned), 0, 0};
     read_days(work, view);
     hide_cursor();
+    clear_message_line();
     for (;;) {
         show_week(view);
         int key = read_key();

@@ -41,6 +41,7 @@ e2e_type "O"
 e2e_wait_for "Type name of Menu to Retrieve: "
 e2e_type "TUESDAY"
 e2e_keys Enter
+e2e_wait_for "Diet loaded with its menu: JANE" 24
 e2e_pass_help "Use Cursor Keys to HIGHLIGHT Meal to Plan Next."
 e2e_expect_text 21 4 "Calories     Plan: 1800    Actual: 149"
 e2e_expect_text 10 3 "│Lunch       Plan  │     0.7│     1.4│     1.3│     2.3│     2.6│     2.4│"
