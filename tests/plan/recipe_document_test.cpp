@@ -74,6 +74,8 @@ TEST_F(RecipeDocument, SavedRecipeIsAFileAndAFood) {
     EXPECT_EQ(documents[kind_recipe].changed, 0);
     std::vector<unsigned char> table = read_file("items.asc");
     EXPECT_EQ(std::string(table.begin() + 2 * item_line_length, table.begin() + 2 * item_line_length + 5), "SALAD");
+    // A table without a side file gets none from the recipe's food.
+    EXPECT_FALSE(file_exists("itemsext.asc"));
 }
 
 // The food is added only once the recipe file is on disk; a food that could not be added leaves its
