@@ -46,7 +46,9 @@ int16_t save_document(int16_t kind) {
     layout.write(&file, installed.document);
     if (dos_safe_commit(&file) != 0) return save_not_done(document, name_before);
     document.changed = 0;
+    bool said = layout.saved_as && layout.saved_as(installed.context, name_before, document.name) == -1;
     if (layout.after_save && layout.after_save(installed.document) == -1) return 0;
+    if (said) return 0;
     show_message("Saved...");
     return 0;
 }
@@ -107,7 +109,11 @@ void delete_document(int16_t kind, const char* delete_name) {
         int key = read_key();
         clear_message_line();
         if (key == 'Y' || key == 'y') {
-            if (dos_remove(file_name) != 0) show_message("Can't find ", delete_name);
+            const InstalledKind& installed = document_kind_rows[kind];
+            if (dos_remove(file_name) != 0)
+                show_message("Can't find ", delete_name);
+            else if (installed.row.after_delete)
+                installed.row.after_delete(installed.context, delete_name);
             break;
         }
         if (key == 'N' || key == 'n' || key == key_escape) {

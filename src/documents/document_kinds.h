@@ -2,6 +2,7 @@
 // or begun anew. The documents layer knows no subsystem; the program installs the rows at start-up.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/dos_files.h"
@@ -23,15 +24,31 @@ struct DocumentKindRow {
     void (*reset)(void* document);
     // Runs after a successful save; -1 when it left a message that stands instead of "Saved...". May be null.
     int16_t (*after_save)(void* document);
+    // The hooks below receive the context the kind was installed with (what the kind keeps beside its
+    // document); each may be null.
+    // The note shown beside a saved document's name in the list: at most `size` - 1 characters, empty for none.
+    void (*list_note)(void* context, const char* name, char* note, size_t size) = nullptr;
+    // After the file of the document `name` was deleted.
+    void (*after_delete)(void* context, const char* name) = nullptr;
+    // After a save that succeeded, before after_save: the document was named `before` (empty when it had
+    // no name) and is now saved as `name`, which may be a new name while the file of `before` stays; -1
+    // when it left a message that stands instead of "Saved...".
+    int16_t (*saved_as)(void* context, const char* before, const char* name) = nullptr;
+    // After a load that succeeded, once what its rebuild said was seen: the document `name` is loaded.
+    void (*after_load)(void* context, const char* name) = nullptr;
 };
 
 // A kind's row and the document of the day's work that its saves, loads and resets work on.
 struct InstalledKind {
     DocumentKindRow row;
     void* document;
+    void* context;  // handed to the hooks that take one
 };
 
 // Indexed by DocumentKind; a kind nobody installed has every entry null.
 extern InstalledKind document_kind_rows[3];
 
-void install_document_kind(int16_t kind, const DocumentKindRow& row, void* document);
+void install_document_kind(int16_t kind, const DocumentKindRow& row, void* document, void* context = nullptr);
+
+// The note of document `name` of the kind for the list, through its row (empty when the kind gives none).
+void document_list_note(int16_t kind, const char* name, char* note, size_t size);

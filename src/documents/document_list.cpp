@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "documents/document_kinds.h"
 #include "documents/documents.h"
 #include "platform/dos_files.h"
 #include "screen/bios_call.h"
@@ -20,6 +21,8 @@ constexpr int16_t list_first_row = 5;
 constexpr int16_t list_rows = 16;
 constexpr int16_t list_page = 48;
 constexpr int16_t list_columns[3] = {45, 54, 63};
+// A kind that notes its documents lists one name a row, its note beside it.
+constexpr int16_t list_note_column = 54;
 
 // The names of the saved documents of a kind, cut at their ".", as the directory gives them.
 using NameList = char (*)[13];
@@ -40,9 +43,23 @@ int16_t scan_names(const char* pattern, std::vector<char>& listed) {
     }
 }
 
+// Whether the kind's list gives each name a row, with its note.
+bool list_with_notes(int16_t kind) { return document_kind_rows[kind].row.list_note != nullptr; }
+int16_t list_page_of(int16_t kind) { return list_with_notes(kind) ? list_rows : list_page; }
+
 // One page of names from slot `first`; the cells are cleared first so a shorter name leaves nothing of a longer one.
-void list_show_page(const NameList name_list, int16_t first, int16_t last) {
+void list_show_page(int16_t kind, const NameList name_list, int16_t first, int16_t last) {
     fill_rect(list_first_row, 45, list_first_row + list_rows - 1, 73, attribute_box);
+    if (list_with_notes(kind)) {
+        for (int16_t row = 0; row < list_rows && first + row <= last; ++row) {
+            const int16_t at = static_cast<int16_t>(list_first_row + row);
+            char note[20];
+            document_list_note(kind, name_list[first + row], note, sizeof note);
+            put_text(name_list[first + row], at, list_columns[0], 0, attribute_box, screen_last_column);
+            put_text(note, at, list_note_column, 0, attribute_box, 73);
+        }
+        return;
+    }
     for (int16_t k = 0; k < 3; ++k) {
         for (int16_t row = 0; row < list_rows; ++row) {
             int16_t slot = static_cast<int16_t>(first + k * list_rows + row);
@@ -75,8 +92,9 @@ void list_documents(int16_t kind) {
     } else {
         int16_t first = 0;
         for (;;) {
-            list_show_page(reinterpret_cast<NameList>(listed.data()), first, last);
-            if (last < list_page) {
+            list_show_page(kind, reinterpret_cast<NameList>(listed.data()), first, last);
+            const int16_t page = list_page_of(kind);
+            if (last < page) {
                 put_text("Press any key to continue...", prompt_row, 1, 0, attribute_field, screen_last_column);
                 read_key();
                 clear_prompt_line();
@@ -90,14 +108,14 @@ void list_documents(int16_t kind) {
             switch (key) {
                 case key_up: step = -1; break;
                 case key_down: step = 1; break;
-                case key_page_up: step = -list_page; break;
-                case key_page_down: step = list_page; break;
+                case key_page_up: step = -page; break;
+                case key_page_down: step = page; break;
                 default: alarm(); continue;
             }
             first = static_cast<int16_t>(first + step);
-            if (first + list_page - 1 > last) {
+            if (first + page - 1 > last) {
                 show_message("End of list");
-                first = static_cast<int16_t>(last - (list_page - 1));
+                first = static_cast<int16_t>(last - (page - 1));
             }
             if (first < 0) {
                 show_message("Top of list");

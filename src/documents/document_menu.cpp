@@ -5,6 +5,7 @@
 
 #include "choices/main_choice.h"
 #include "documents/document_files.h"
+#include "documents/document_kinds.h"
 #include "documents/document_list.h"
 #include "documents/document_names.h"
 #include "documents/documents.h"
@@ -130,6 +131,8 @@ MenuStep retrieve_old(const PopUp& menu_box, int16_t kind) {
     bool noticed = false;
     if (name_entry(name_mode_old, kind) == 0 && load_document(kind, &noticed) == 0) {
         if (noticed) read_key();
+        const InstalledKind& installed = document_kind_rows[kind];
+        if (installed.row.after_load) installed.row.after_load(installed.context, documents[kind].name);
         return menu_closes(screen_go_on);
     }
     document_menu_redraw(menu_box, kind);  // the offer may have saved the document under another name

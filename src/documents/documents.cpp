@@ -12,8 +12,15 @@ Document documents[document_kinds] = {
 
 InstalledKind document_kind_rows[3] = {};
 
-void install_document_kind(int16_t kind, const DocumentKindRow& row, void* document) {
-    if (kind >= 0 && kind < document_kinds) document_kind_rows[kind] = {row, document};
+void install_document_kind(int16_t kind, const DocumentKindRow& row, void* document, void* context) {
+    if (kind >= 0 && kind < document_kinds) document_kind_rows[kind] = {row, document, context};
+}
+
+void document_list_note(int16_t kind, const char* name, char* note, size_t size) {
+    if (size > 0) note[0] = '\0';
+    if (kind < 0 || kind >= document_kinds || size == 0) return;
+    const InstalledKind& installed = document_kind_rows[kind];
+    if (installed.row.list_note) installed.row.list_note(installed.context, name, note, size);
 }
 
 void reset_document(int16_t kind) {

@@ -60,7 +60,34 @@ void blank_row(const char* record_text, char* row) {
         std::memcpy(row + side_column_values + i * side_value_width, unknown_field, side_value_width);
 }
 
+// A value into its 8 cells: blanks then the digits, with one decimal for tenths; unknown when it is not
+// known or its digits do not fit.
+void write_field(bool known, int32_t value, bool tenths, char* field) {
+    char text[24];
+    int length = -1;
+    if (known && value >= 0)
+        length = tenths ? std::snprintf(text, sizeof text, "%ld.%ld", static_cast<long>(value / 10), static_cast<long>(value % 10))
+                        : std::snprintf(text, sizeof text, "%ld", static_cast<long>(value));
+    if (length <= 0 || length > side_value_width) {
+        std::memcpy(field, unknown_field, side_value_width);
+        return;
+    }
+    std::memset(field, ' ', side_value_width);
+    std::memcpy(field + side_value_width - length, text, static_cast<size_t>(length));
+}
+
 }  // namespace
+
+void side_extension_of(const SideFood& food, char* extension) {
+    std::memset(extension, ' ', side_plain_name_length);
+    for (size_t i = 0; i < food.plain_name.size() && i < static_cast<size_t>(side_plain_name_length); ++i) {
+        unsigned char c = static_cast<unsigned char>(food.plain_name[i]);
+        extension[i] = c >= 0x20 && c < 0x7F ? static_cast<char>(c) : ' ';
+    }
+    for (int i = 0; i < side_value_count; ++i)
+        write_field(food.known[i], food.values[i], side_value_in_tenths(i),
+                    extension + side_plain_name_length + i * side_value_width);
+}
 
 bool side_value_in_tenths(int value) {
     return value == side_fibre || value == side_sugars || value == side_saturated_fat || value == side_iron;

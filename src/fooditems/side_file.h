@@ -63,5 +63,9 @@ bool side_row_valid(const char* row);
 // The row for `record_text` (its new 100 characters): the key from its name, and the plain name and values
 // of `old_row` (141 bytes, or nullptr) kept when its key is `old_record`'s name, else blank and unknown.
 void side_row_for(const char* record_text, const char* old_record, const char* old_row, char* row);
+// Columns 21-140 (side_extension_length bytes, no end mark) for `food`: its plain name, cut at 40 characters
+// (characters outside printable ASCII taken as blanks), and its values, a value too large for its field
+// written as unknown.
+void side_extension_of(const SideFood& food, char* extension);
 // The row for a food added with `extension` (columns 21-140, 120 bytes, or nullptr: blank and unknown).
 void side_row_added(const char* record_text, const char* extension, char* row);

@@ -179,8 +179,9 @@ int16_t table_change_put(TableChange* change, uint16_t record, const char* text,
     return 0;
 }
 
-int16_t table_change_put_added(TableChange* change, uint16_t record, const char* text, const char* extension) {
-    if (table_change_put(change, record, text) != 0) return -1;
+int16_t table_change_put_added(TableChange* change, uint16_t record, const char* text, const char* extension,
+                               bool key_as_written) {
+    if (table_change_put(change, record, text, key_as_written) != 0) return -1;
     std::string columns = extension ? std::string(extension, side_extension_length) : std::string();
     auto at = std::find(change->added.begin(), change->added.end(), record);
     if (at != change->added.end()) {

@@ -49,8 +49,10 @@ int table_change_record(const TableChange* change, uint16_t record, char* text);
 // them as written unless `key_as_written` is false. 0, or -1 (reported) when the table has no such record.
 int16_t table_change_put(TableChange* change, uint16_t record, const char* text, bool key_as_written = true);
 // table_change_put for a food added (additems): its line of the side file is made from `extension`
-// (columns 21-140 of the side file, 120 characters) or, for nullptr, blank and unknown.
-int16_t table_change_put_added(TableChange* change, uint16_t record, const char* text, const char* extension);
+// (columns 21-140 of the side file, 120 characters) or, for nullptr, blank and unknown; `key_as_written`
+// as for table_change_put.
+int16_t table_change_put_added(TableChange* change, uint16_t record, const char* text, const char* extension,
+                               bool key_as_written = true);
 // Whether itemsptr.dat can be replaced: there is none, or it has write permission bits.
 bool table_change_index_writable();
 // Writes the records put and the change's index, and hands both to the program's table: 0 when both are on

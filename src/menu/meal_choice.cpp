@@ -8,6 +8,7 @@
 #include "documents/switching.h"
 #include "lines/meal_frames.h"
 #include "menu/meal_copy_box.h"
+#include "menu/week_screen.h"
 #include "nutrition/pfc_display.h"
 #include "plan/diet_basis.h"
 #include "plan/diet_plan.h"
@@ -66,6 +67,8 @@ void show_choice_frame(DayWork& work, DisplayForm form) {
     const char* const* lines = pfc ? choice_pfc_lines : choice_eu_lines;
     body_text(pfc ? "F5-Ex Units " : "F5-PFC Units", 2, 0);
     body_text("F6-Copy Meal", 2, 14);
+    // Row 2 holds the labels: F5 (units), F6-Copy Meal and F7-Week.
+    body_text("F7-Week", 2, 28);
     body_text(cp437(lines[0]), 3, frame_column);
     body_text(cp437(lines[1]), 4, frame_column);
     body_text(documents[kind_menu].name, 4, 14);
@@ -139,6 +142,10 @@ ScreenEnd meal_choice(int16_t& meal, DayWork& work, DisplayForm& display_form) {
                 display_form = other_form(display_form);
                 show_choice_frame(work, display_form);
                 show_choice_numbers(work, display_form);
+                break;
+            case key_f7:
+                week_screen(work);
+                show_whole_choice_screen(work, display_form);
                 break;
             case key_f6:
                 if (copy_into_meal(work.menu, meal)) {

@@ -9,7 +9,9 @@
 #include "plan/diet.h"
 #include "plan/exchange_values_file.h"
 #include "plan/menu.h"
+#include "plan/menu_diets.h"
 #include "plan/recipe_data.h"
+#include "plan/week_marks.h"
 
 // The help boxes of the Menu and Recipe screens shown in this run: each is shown once a run.
 struct HelpShown {
@@ -41,6 +43,12 @@ struct DayWork {
     // read_values_in_force() at start-up and for every new day's work; a DayWork made otherwise holds the
     // original edition.
     ExchangeValuesRead exchange_values = values_built_in();
+    // The menus' diets as menudiet.txt records them, read at the first menu saved, loaded, listed or
+    // deleted in the run.
+    MenuPairings pairings;
+    // The days marked on the week screen (Menu, F7), for the diet in use: their average is shown there,
+    // and their shopping list printed.
+    WeekMarks week_marks;
 };
 
 // Takes the values in force from exchval.txt of the current directory.

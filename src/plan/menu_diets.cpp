@@ -243,3 +243,25 @@ std::vector<char> menu_diets_bytes(const MenuDiets& diets) {
     }
     return bytes;
 }
+
+MenuDiets& menu_pairings(MenuPairings& pairings) {
+    if (!pairings.read) {
+        menu_diets_read(pairings.diets);
+        pairings.read = true;
+    }
+    return pairings.diets;
+}
+
+const char* menu_pairings_refusal(MenuPairings& pairings) {
+    MenuDiets& diets = menu_pairings(pairings);
+    if (diets.usable || pairings.refusal_said) return nullptr;
+    pairings.refusal_said = true;
+    return diets.reason;
+}
+
+bool menu_pairings_first_missing(MenuPairings& pairings, const char* menu) {
+    for (const std::string& said : pairings.missing_said)
+        if (said == menu) return false;
+    pairings.missing_said.emplace_back(menu);
+    return true;
+}

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 constexpr const char* menu_diets_file_name = "menudiet.txt";
@@ -62,3 +63,19 @@ int16_t menu_diets_record_rename(MenuDiets& diets, const char* from, const char*
 
 // The bytes of the file for `diets`, as written.
 std::vector<char> menu_diets_bytes(const MenuDiets& diets);
+
+// The pairing file as the day's work holds it: read at its first use in a run and kept with every change.
+struct MenuPairings {
+    MenuDiets diets{};
+    bool read = false;
+    // A refused file's reason is said once a run, and so is each menu's diet that is no longer there.
+    bool refusal_said = false;
+    std::vector<std::string> missing_said;
+};
+
+// The pairs, the file read at the first call of the run.
+MenuDiets& menu_pairings(MenuPairings& pairings);
+// The reason of a refused file the first time it is asked for, else nullptr.
+const char* menu_pairings_refusal(MenuPairings& pairings);
+// True the first time it is asked for `menu` in the run: its recorded diet's absence is said then.
+bool menu_pairings_first_missing(MenuPairings& pairings, const char* menu);

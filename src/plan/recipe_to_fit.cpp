@@ -26,9 +26,17 @@ int32_t serving_place(const TableChange& change, const ServingRecord& serving) {
     return earlier != -1 ? index_records[earlier] : table_change_free_record(&change);
 }
 
+// Puts the serving over `record`, with its row of the side file when `extras` is given.
+int16_t put_serving(TableChange& change, uint16_t record, const ServingRecord& serving, const SideFood* extras) {
+    if (!extras) return table_change_put(&change, record, serving.text, false);
+    char extension[side_extension_length];
+    side_extension_of(*extras, extension);
+    return table_change_put_added(&change, record, serving.text, extension, false);
+}
+
 }  // namespace
 
-RecipeFit add_recipe_to_fit(const ServingRecord& serving) {
+RecipeFit add_recipe_to_fit(const ServingRecord& serving, const SideFood* extras) {
     // The table and its index as they are on disk now, this program's alone until the change is written.
     TableChange change;
     if (table_change_begin(&change) != 0) return RecipeFit::not_written;
@@ -36,7 +44,7 @@ RecipeFit add_recipe_to_fit(const ServingRecord& serving) {
     RecipeFit result = RecipeFit::not_written;
     if (record == -1)
         result = RecipeFit::table_full;
-    else if (table_change_put(&change, static_cast<uint16_t>(record), serving.text, false) == 0 &&
+    else if (put_serving(change, static_cast<uint16_t>(record), serving, extras) == 0 &&
              table_change_commit(&change) == 0)
         result = RecipeFit::written;
     table_change_end(&change);

@@ -12,6 +12,7 @@
 #include "fooditems/item_reset.h"
 #include "fooditems/screen/item_messages_screen.h"
 #include "help/help_text.h"
+#include "menu/menu_pairing.h"
 #include "menu/menu_screen.h"
 #include "nutrition/pfc_display.h"
 #include "plan/allocation_files.h"
@@ -75,7 +76,7 @@ void out_of_memory() {
 void korvale_install() {
     item_messages_use_screen();
     install_document_kind(kind_diet, diet_document_row(), &day_work.diet);
-    install_document_kind(kind_menu, menu_document_row(), &day_work.menu);
+    install_document_kind(kind_menu, menu_kind_row(), &day_work.menu, &day_work);
     install_document_kind(kind_recipe, recipe_kind_row(), &day_work.recipe);
     frontend_on_hangup(keep_work_at_hangup);
     frontend_on_fault(keep_copies);

@@ -3,7 +3,7 @@
 # of one serving; a second run loads the recipe with the same lines and totals.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
-e2e_seed_shipped items.asc itemsptr.dat
+e2e_seed_shipped items.asc itemsptr.dat itemsext.asc
 
 # Starts korvale (again) in the working directory, past the welcome screen and the Diet document menu.
 start_korvale() {
@@ -64,7 +64,14 @@ e2e_wait_for "S - to Save Recipe (BATTER)"
 e2e_type "S"
 e2e_wait_for "Type name of Recipe: BATTER"
 e2e_keys Enter
+# The food is asked for the name a client reads, the recipe's name offered.
+e2e_wait_for "Plain name of the food: BATTER"
+e2e_type "Pancake batter"
+e2e_keys Enter
 e2e_wait_for "Saved..." 24
+# Its row of the side file: the plain name and the ten values of one serving, all known for these foods.
+grep -a "^BATTER              |Pancake batter   " "$(e2e_file itemsext.asc)" | grep -qv unknown ||
+    e2e_fail "itemsext.asc holds no plain name and values for BATTER"
 [ "$(stat -c %s "$(e2e_file BATTER.rc)")" = 71 ] || e2e_fail "BATTER.rc is not 3 + 2 + 3 x 22 bytes"
 grep -q "^BATTER                   1    Serving   215  357  15.2 7.5  55.7 0.5            3.3  0.4  1.2  BR" \
     "$(e2e_file items.asc)" || e2e_fail "items.asc holds no serving of BATTER"

@@ -77,6 +77,8 @@ a_save_again_and_wait() {
     e2e_keys Enter
     e2e_wait_for "Recipe already exists, replace it (Y/N):" 24
     e2e_type "Y"
+    e2e_wait_for "Plain name of the food: SALAD" 23
+    e2e_keys Enter
     e2e_wait_for "Waiting for another program to finish with the food table (ESC gives up)..." 24
 }
 
@@ -118,6 +120,8 @@ e2e_keys F3
 e2e_wait_for "S - to Save Recipe (SALAD)"
 e2e_type "S"
 e2e_wait_for "Type name of Recipe: SALAD"
+e2e_keys Enter
+e2e_wait_for "Plain name of the food: SALAD" 23
 e2e_keys Enter
 e2e_wait_for "Saved..." 24
 for food in ZZRENAMED NEWFOODQ SALAD; do

@@ -179,3 +179,39 @@ TEST(SideFile, AMissingSideFileStaysMissing) {
 }
 
 }  // namespace
+
+// A recipe food's plain name and values as its row writes them: read back as given, a value too large for
+// its field and one not known both unknown, never cut to another figure.
+TEST(SideFile, AnExtensionOfValuesReadsBackAsGiven) {
+    SideFood food;
+    food.plain_name = "Pancake batter\x01";
+    for (int i = 0; i < side_value_count; ++i) {
+        food.known[i] = true;
+        food.values[i] = 10 * i + 5;
+    }
+    food.known[side_sugars] = false;
+    food.values[side_sodium] = 123456789;  // nine digits: more than the field holds
+    char extension[side_extension_length];
+    side_extension_of(food, extension);
+    const std::vector<std::string> records = item_records({"BATTER"}, 0);
+    char row[side_row_length];
+    side_row_added(records[0].c_str(), extension, row);
+    ASSERT_TRUE(side_row_valid(row));
+    std::string line(row, side_row_length);
+    line += "\r\n";
+    std::string table;
+    for (const std::string& record : records) table += record + "\r\n";
+    SideFileLoad load = side_file_read(std::vector<char>(line.begin(), line.end()), true,
+                                       std::vector<char>(table.begin(), table.end()));
+    ASSERT_EQ(load.state, side_file_loaded);
+    const SideFood& back = load.foods[0];
+    EXPECT_EQ(back.plain_name, "Pancake batter");
+    for (int i = 0; i < side_value_count; ++i) {
+        SCOPED_TRACE(i);
+        bool expected = i != side_sugars && i != side_sodium;
+        EXPECT_EQ(back.known[i], expected);
+        if (expected) {
+            EXPECT_EQ(back.values[i], 10 * i + 5);
+        }
+    }
+}

@@ -46,12 +46,14 @@ protected:
         ASSERT_TRUE(write_file("items.asc", item_table(records)));
         ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
     }
-    // Saves under the document's name, saying yes to replacing the file of an earlier save.
+    // Saves under the document's name, saying yes to replacing the file of an earlier save, and takes the
+    // food's plain name as offered when it is asked for.
     static void save() {
         bool replacing = file_exists("SALAD.rc");
         scenario_start(save_recipe);
         scenario_keys({"ENTER"});
         if (replacing) scenario_keys({"Y"});
+        if (!scenario_finished()) scenario_keys({"ENTER"});
         ASSERT_TRUE(scenario_finished());
     }
     static std::string message() { return screen_text(24, 1, 45); }
@@ -72,6 +74,8 @@ TEST_F(RecipeDocument, SavedRecipeIsAFileAndAFood) {
     EXPECT_EQ(documents[kind_recipe].changed, 0);
     std::vector<unsigned char> table = read_file("items.asc");
     EXPECT_EQ(std::string(table.begin() + 2 * item_line_length, table.begin() + 2 * item_line_length + 5), "SALAD");
+    // A table without a side file gets none from the recipe's food.
+    EXPECT_FALSE(file_exists("itemsext.asc"));
 }
 
 // The food is added only once the recipe file is on disk; a food that could not be added leaves its
@@ -158,7 +162,7 @@ TEST_F(RecipeDocument, ARecipeNamedAfterAFoodOfTheTableAsksBeforeReplacingIt) {
     // Y replaces it, in its own record; from then on the food is the recipe's own and is replaced
     // without a question.
     scenario_start(save_recipe);
-    scenario_keys({"ENTER", "Y", "Y"});
+    scenario_keys({"ENTER", "Y", "Y", "ENTER"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(message(), "Saved...                                     ");
     EXPECT_EQ(record_on_disk(1).substr(0, 40), "COLA                     1    Serving   ");
@@ -166,7 +170,7 @@ TEST_F(RecipeDocument, ARecipeNamedAfterAFoodOfTheTableAsksBeforeReplacingIt) {
     EXPECT_EQ(read_file("itemsptr.dat"), index_before);
     put_recipe_line(0, {"MILK", 400, 244, 15000, {100, 0, 0, 0, 0, 0}, 810, 810, 1140});
     scenario_start(save_recipe);
-    scenario_keys({"ENTER", "Y"});
+    scenario_keys({"ENTER", "Y", "ENTER"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(message(), "Saved...                                     ");
     EXPECT_EQ(record_on_disk(1).substr(item_column_calories, 4), "50  ");  // 600 calories in 12 servings

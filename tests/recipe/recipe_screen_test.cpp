@@ -228,7 +228,7 @@ TEST_F(RecipeScreen, AQuantityPassedThroughKeepsItsHundredths) {
 TEST_F(RecipeScreen, SavedFromTheItemListUnderANewName) {
     enter_item_list();
     scenario_keys({"MILK", "TAB", "2", "ENTER", "F3", "S"});
-    scenario_keys({"TAB", "SOUP", "ENTER"});
+    scenario_keys({"TAB", "SOUP", "ENTER", "ENTER"});
     EXPECT_EQ(screen_text(24, 1, 8), "Saved...");
     scenario_keys({"ESC"});
     EXPECT_FALSE(scenario_finished());

@@ -1,0 +1,6 @@
+// A question answered Y or N on the message line.
+#pragma once
+
+// Shows `question` on the message line with the cursor after it: Y is yes, N or ESC no, any other key
+// sounds the alarm and the question stands. The message line is cleared after the answer.
+bool yes_on_message_line(const char* question);
