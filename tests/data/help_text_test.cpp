@@ -13,7 +13,7 @@
 namespace {
 
 constexpr size_t window_width = 65;
-constexpr size_t most_lines = 800;
+constexpr size_t most_lines = 2000;  // the lines the viewer holds (help_max_lines)
 
 struct HelpText {
     std::vector<std::string> lines;  // the lines before "END OF HELP"

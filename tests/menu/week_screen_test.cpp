@@ -186,7 +186,7 @@ TEST_F(WeekScreen, NoDayOneDayAndMoreThanAPage) {
     scenario_start(week);
     EXPECT_EQ(row(3).substr(60, 13), "Days 1-1 of 1");
     EXPECT_EQ(screen_text(15, 2, 8), "Avg of 1");
-    EXPECT_EQ(calories_cell(15), "   95+");  // over a plan of nothing
+    EXPECT_EQ(calories_cell(15), "   95 ");  // no marks against a plan not computed
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
 
