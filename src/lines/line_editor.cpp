@@ -11,6 +11,7 @@
 #include "fooditems/screen/similar_names.h"
 #include "fooditems/screen/word_search_box.h"
 #include "lines/line_grid.h"
+#include "lines/line_quantity.h"
 #include "lines/meal_frames.h"
 #include "lines/measure_conversion.h"
 #include "nutrition/pfc_display.h"
@@ -30,8 +31,8 @@ struct LineEditor {
     LineEditorSettings settings;
     GridPlace place;
     char name_text[21];
-    char quantity_text[10];
-    char quantity_shown[10];  // the quantity's text as the field was given it
+    char quantity_text[quantity_field_width + 6];
+    bool quantity_typed;  // a key changed the quantity's text: it is applied, whatever it reads
 };
 
 int16_t current_line(const LineEditor& editor) { return grid_place_line(editor.place); }
@@ -94,19 +95,12 @@ void apply_name_text(LineEditor& editor) {
     name_line(editor, editor.name_text, look_up_food(editor.name_text));
 }
 
-void apply_quantity_text(LineEditor& editor) {
-    // A quantity shown with one decimal and left as it was keeps its hundredths.
-    if (std::strcmp(editor.quantity_text, editor.quantity_shown) == 0) return;
-    bool held = false;
-    int16_t quantity = parse_quantity(editor.quantity_text, held);
-    if (held) {
-        alarm();
-        show_message(quantity_held_message);
-    }
-    MealEntry& entry = current_entry(editor);
-    if (quantity == entry.quantity) return;
-    entry.quantity = quantity;
-    lines_changed(editor);
+// A quantity shown with one decimal and not typed over keeps its hundredths.
+void apply_quantity_text(LineEditor& editor, bool report) {
+    if (!editor.quantity_typed) return;
+    editor.quantity_typed = false;
+    if (apply_line_quantity(current_entry(editor), editor.quantity_text, report) == TypedLineQuantity::changed)
+        lines_changed(editor);
 }
 
 // The text of the field being typed, applied to the current line however the field ends (or the program
@@ -116,7 +110,7 @@ void apply_typed_text(void* owner) {
     if (editor.place.column == 0)
         apply_name_text(editor);
     else
-        apply_quantity_text(editor);
+        apply_quantity_text(editor, false);
 }
 
 // A quantity the conversion box came to, on the current line.
@@ -162,7 +156,7 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
                 return screen_go_on;
             }
             int ending_key = 0;
-            int16_t quantity = measure_conversion(current_entry(editor).measure, &ending_key, {take_quantity, &editor});
+            int16_t quantity = measure_conversion(current_entry(editor), &ending_key, {take_quantity, &editor});
             if (quantity == -1) return screen_go_on;
             take_quantity(&editor, quantity);
             show_lines_state(editor);
@@ -214,16 +208,20 @@ ScreenEnd line_editor(const LineEditorSettings& settings) {
         editor.name_text[sizeof editor.name_text - 1] = '\0';
         format_short(static_cast<uint16_t>(entry.quantity), editor.quantity_text);
         drop_leading_zeros(editor.quantity_text);
-        std::memcpy(editor.quantity_shown, editor.quantity_text, sizeof editor.quantity_shown);
+        editor.quantity_typed = false;
         const int16_t row = screen_place(grid_first_row + editor.place.row);
         const FieldApply apply{apply_typed_text, &editor};
         int key = editor.place.column == 0
                       ? edit_field({row, grid_name_column, grid_name_width}, editor.name_text, FieldType::item_name, apply)
-                      : edit_field({row, grid_quantity_column, grid_quantity_width}, editor.quantity_text,
-                                   FieldType::amount, apply);
+                      : edit_field({row, grid_quantity_column, quantity_field_width},
+                                   FieldEdit{editor.quantity_text, sizeof editor.quantity_text, FieldType::quantity,
+                                             apply, &editor.quantity_typed});
         hide_cursor();
         clear_message_line();
-        apply_typed_text(&editor);
+        if (editor.place.column == 0)
+            apply_name_text(editor);
+        else
+            apply_quantity_text(editor, true);
         show_grid_line(editor.place.row, current_entry(editor));
         ScreenEnd result = act_on_key(editor, key);
         if (result.ending != Ending::go_on) return result;

@@ -353,8 +353,9 @@ TEST_F(MenuScreen, ConversionEndedWithTabConvertsAndMovesOn) {
     scenario_keys({"ENTER"});
     EXPECT_EQ(headless_beep_count(), 0);  // an empty amount: asked no more, nothing changes
     EXPECT_EQ(line(0).quantity, 0);
-    scenario_keys({"F6", "lbs", "ENTER"});
-    EXPECT_EQ(headless_beep_count(), 1);  // a weight for a volume: asked again
+    scenario_keys({"F6", "cubit", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 1);  // a unit unknown: asked again, the reason said
+    EXPECT_EQ(screen_text(24, 1, 78), padded("Unit cubit unknown: g, oz, lb, tsp, tbsp, fl oz, cup, pint, quart, liter", 78));
     scenario_keys({"tbsp", "ENTER", "3", "TAB"});
     EXPECT_EQ(line(0).quantity, 18);
     EXPECT_EQ(grid_quantity(0), "       .2");  // the quantity field being edited, without its leading zero
@@ -374,10 +375,11 @@ TEST_F(MenuScreen, AnEmptyQuantityHasTheCursorInsideItsField) {
 TEST_F(MenuScreen, ANameTypedShowsItsFoodUnderTheBoxItsKeyOpens) {
     enter_meal(2);
     scenario_keys({"bread", "F6"});
-    EXPECT_EQ(screen_text(4, 53, 22), "Requires Measure slice");
+    EXPECT_EQ(screen_text(6, 54, 3), "g  ");  // a slice converts by the grams of one
+    EXPECT_EQ(screen_text(10, 53, 23), "by the grams of a slice");
     EXPECT_EQ(screen_text(15, 4, 19), "BREAD,WHITE        ");
     EXPECT_EQ(screen_text(15, 37, 8), "slice   ");
-    scenario_keys({"x"});
+    scenario_keys({"ESC"});
 }
 
 TEST_F(MenuScreen, ConversionHoldsAResultTooLargeAndRefusesALineWithoutUnits) {
@@ -400,12 +402,82 @@ TEST_F(MenuScreen, ConversionHoldsAResultTooLargeAndRefusesALineWithoutUnits) {
     EXPECT_EQ(headless_beep_count(), 3);  // 400 teaspoons are 8.33 cups, whatever a line holds of teaspoons
     EXPECT_EQ(line(1).quantity, 833);
     EXPECT_EQ(message(), std::string(66, ' '));
-    scenario_keys({"DOWN", "bread", "F6"});
-    EXPECT_EQ(screen_text(4, 53, 22), "Requires Measure slice");
-    EXPECT_EQ(screen_text(6, 53, 24), "No conversion available.");
-    scenario_keys({"x"});
+    scenario_keys({"DOWN", "bread", "F6", "tbsp", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 4);  // a slice has no volume
+    EXPECT_EQ(screen_text(24, 1, 78), padded("A food counted by the slice has no volume: type its weight in g, oz or lb", 78));
+    scenario_keys({"ESC"});
     EXPECT_EQ(line(2).quantity, 0);
     EXPECT_EQ(place(), "row 2 name");
+}
+
+// F6 by weight through the grams of one measure (245 g a cup, a slice and a medium here), and "oz" an
+// ounce of weight for a cup food, "fl oz" of volume.
+TEST_F(MenuScreen, ConversionByWeightForACupACountAndASliceFood) {
+    enter_meal(2);
+    struct Case {
+        const char* food;
+        const char* unit;
+        const char* amount;
+        int16_t quantity;
+    } cases[] = {
+        {"milk", "grams", "122.5", 50},   // half the cup's 245 g
+        {"milk", "oz", "3", 35},          // 84.75 g of 245 g
+        {"milk", "fl oz", "4", 50},       // by volume: half a cup
+        {"apples", "g", "1 1/2", 1},      // 1.5 g of a 245 g medium apple, to the hundredth
+        {"apples", "lb", "1/2", 92},      // 226 g
+        {"bread", "g", "49", 20},
+    };
+    int line_at = 0;
+    for (const Case& c : cases) {
+        scenario_keys({c.food, "F6", c.unit, "ENTER", c.amount, "ENTER"});
+        EXPECT_EQ(line(line_at).quantity, c.quantity) << c.food << " " << c.amount << " " << c.unit;
+        scenario_keys({"DOWN"});
+        if (place() != "row " + std::to_string(line_at + 1) + " name") scenario_keys({"S-TAB"});
+        ++line_at;
+    }
+    EXPECT_EQ(headless_beep_count(), 0);
+}
+
+// Typed straight into the quantity field: a unit, fractions, the food's own measure; refusals keep the
+// quantity and say why; a quantity typed is applied even when it reads as it was shown.
+TEST_F(MenuScreen, QuantitiesTypedWithUnitsAndFractions) {
+    enter_meal(2);
+    scenario_keys({"cheese", "TAB", "85 g", "ENTER"});
+    EXPECT_EQ(line(0).quantity, 300);  // 85 g of the 28.25 g ounce, as the table converts weights
+    scenario_keys({"HOME", "1 1/2", "ENTER"});
+    EXPECT_EQ(line(0).quantity, 150);
+    scenario_keys({"DOWN", "S-TAB", "milk", "TAB", "2 tbsp", "ENTER"});
+    EXPECT_EQ(line(1).quantity, 12);
+    scenario_keys({"HOME", "3 oz", "ENTER"});
+    EXPECT_EQ(line(1).quantity, 35);  // weight ounces through the cup's 245 g
+    scenario_keys({"HOME", "1/2 cup", "ENTER"});
+    EXPECT_EQ(line(1).quantity, 50);
+    EXPECT_EQ(headless_beep_count(), 0);
+
+    struct Refusal {
+        const char* text;
+        const char* message;
+    } refusals[] = {
+        {"2 tbsp", "A food counted by the medium has no volume: type its weight in g, oz or lb"},
+        {"1/0", "Nothing to divide by: the number under the bar is 0"},
+        {"2 cubit", "Unit cubit unknown: g, oz, lb, tsp, tbsp, fl oz, cup, pint, quart, liter"},
+    };
+    scenario_keys({"DOWN", "S-TAB", "apples", "TAB", "1/2", "ENTER"});
+    EXPECT_EQ(line(2).quantity, 50);
+    int beeps = 0;
+    for (const Refusal& r : refusals) {
+        scenario_keys({"HOME", r.text, "ENTER"});
+        EXPECT_EQ(line(2).quantity, 50) << r.text;
+        EXPECT_EQ(headless_beep_count(), ++beeps) << r.text;
+        EXPECT_EQ(screen_text(24, 1, 78), padded(r.message, 78)) << r.text;
+    }
+
+    // 0.18 is shown 0.2: typing .2 over it makes it 0.20.
+    scenario_keys({"HOME", ".18", "ENTER"});
+    EXPECT_EQ(line(2).quantity, 18);
+    EXPECT_EQ(grid_quantity(2), "       .2");
+    scenario_keys({"HOME", ".2", "ENTER"});
+    EXPECT_EQ(line(2).quantity, 20);
 }
 
 TEST_F(MenuScreen, SimilarNamesGiveTheTablesSpelling) {
