@@ -33,6 +33,7 @@ struct LineEditor {
     char name_text[21];
     char quantity_text[quantity_field_width + 6];
     bool quantity_typed;  // a key changed the quantity's text: it is applied, whatever it reads
+    bool line_values;     // the grid's right-hand columns show each line's values, not its measure's
 };
 
 int16_t current_line(const LineEditor& editor) { return grid_place_line(editor.place); }
@@ -53,12 +54,26 @@ void show_line_detail(const LineEditor& editor) {
     show_entry_values(*editor.settings.display_form, meal_detail_row, meal_value_column, entry);
 }
 
+void show_current_grid_line(const LineEditor& editor, int16_t row) {
+    const MealEntry& entry = *editor.settings.lines.lines[editor.place.top + row];
+    if (editor.line_values)
+        show_grid_line_values(row, entry, *editor.settings.display_form);
+    else
+        show_grid_line(row, entry);
+}
+
+void show_current_grid_frame(const LineEditor& editor) {
+    if (editor.line_values)
+        show_grid_values_frame(*editor.settings.display_form);
+    else
+        show_grid_frame();
+}
+
 // Everything that changes with the lines; the loop draws it all every turn.
 void show_lines_state(const LineEditor& editor) {
     editor.settings.show_totals(editor.settings.context, *editor.settings.display_form);
     show_line_detail(editor);
-    for (int16_t row = 0; row < grid_rows; ++row)
-        show_grid_line(row, *editor.settings.lines.lines[editor.place.top + row]);
+    for (int16_t row = 0; row < grid_rows; ++row) show_current_grid_line(editor, row);
 }
 
 // The current line named `name`: the food found with quantity 0 (the food the line held already keeps
@@ -148,6 +163,14 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
         case key_f5:
             *settings.display_form = other_form(*settings.display_form);
             settings.draw_frame(settings.context, *settings.display_form);
+            show_current_grid_frame(editor);
+            return screen_go_on;
+        case key_shift_f5:
+            editor.line_values = !editor.line_values;
+            show_current_grid_frame(editor);
+            return screen_go_on;
+        case key_shift_f6:
+            show_nutrient_box(settings.lines, current_line(editor), settings.nutrient_scope(settings.context));
             return screen_go_on;
         case key_f6: {
             if (!line_has_food(current_entry(editor))) {
@@ -182,7 +205,7 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
     if (switched.ending == Ending::stay) {
         // The document menu may have saved the document under another name.
         settings.draw_frame(settings.context, *settings.display_form);
-        show_grid_frame();
+        show_current_grid_frame(editor);
         return screen_go_on;
     }
     return switched;
@@ -222,7 +245,7 @@ ScreenEnd line_editor(const LineEditorSettings& settings) {
             apply_name_text(editor);
         else
             apply_quantity_text(editor, true);
-        show_grid_line(editor.place.row, current_entry(editor));
+        show_current_grid_line(editor, editor.place.row);
         ScreenEnd result = act_on_key(editor, key);
         if (result.ending != Ending::go_on) return result;
     }

@@ -587,3 +587,45 @@ TEST_F(MenuWordSearch, TheListMovesAndEscapeLeavesTheLineAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// SHIFT F5: the grid's right-hand columns show each line's own units (or grams) for its quantity.
+TEST_F(MenuScreen, LineValuesForEachLinesQuantity) {
+    enter_meal(2);
+    scenario_keys({"apples", "TAB", "1.5", "ENTER", "DOWN", "S-TAB", "bread", "TAB", "2", "ENTER", "S-F5"});
+    EXPECT_EQ(screen_text(13, 35, 41), "│ Milk  Veg  Frt  Brd Meat  Fat│Calories│");
+    EXPECT_EQ(screen_text(15, 35, 41), "│            2.8               │   142.5│");
+    EXPECT_EQ(screen_text(16, 35, 41), "│                 2.0          │   160.0│");
+    scenario_keys({"F5"});
+    EXPECT_EQ(screen_text(13, 35, 41), "│ Grams Protein     FatCarbohyd│Calories│");
+    EXPECT_EQ(screen_text(15, 35, 41), "│   368    12.1    12.1    17.1│   142.5│");  // 1.5 of 245 g, 8.1 g each
+    scenario_keys({"S-F5"});
+    EXPECT_EQ(screen_text(13, 3, 73), "│Item (↑↓ PgUp PgDn) │ Quantity │ Measure │ Typical Serving │ Calories  │");
+    EXPECT_EQ(screen_text(15, 37, 8), "medium  ");
+}
+
+// SHIFT F6: the meal's ten values and the line's; a total over a food without a value says so.
+TEST_F(MenuScreen, NutrientsOfTheMealAndTheLine) {
+    ASSERT_TRUE(write_menu_food_values());
+    enter_meal(2);
+    scenario_keys({"apples", "TAB", "1.5", "ENTER", "DOWN", "S-TAB", "bread", "TAB", "2", "ENTER", "DOWN", "S-TAB",
+                   "cheese", "TAB", "1", "ENTER", "UP", "UP", "S-F6"});
+    EXPECT_EQ(screen_text(5, 4, 73), "Nutrient       Lunch                               APPLES,RAW,W/SKIN     ");
+    EXPECT_EQ(screen_text(7, 4, 50), "Fibre          8.2 g                              ");
+    EXPECT_EQ(screen_text(11, 4, 73), "Sodium         343 mg, 1 food without a value      3 mg                  ");
+    EXPECT_EQ(screen_text(12, 19, 20), "391 mg              ");  // potassium: 292.5 + 70 + 28
+    scenario_keys({"x"});
+    EXPECT_EQ(screen_text(13, 3, 22), "│Item (↑↓ PgUp PgDn) │");  // the box is gone
+    EXPECT_EQ(place(), "row 0 quantity");
+}
+
+// Without a side file every value is unknown, and the box says so.
+TEST_F(MenuScreen, NutrientsUnknownWithoutTheSideFile) {
+    enter_meal(2);
+    scenario_keys({"milk", "TAB", "1", "ENTER", "S-F6"});
+    EXPECT_EQ(screen_text(11, 4, 60), "Sodium         unknown                             unknown  ");
+    scenario_keys({"x"});
+}
+
+}  // namespace
