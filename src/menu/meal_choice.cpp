@@ -7,6 +7,7 @@
 #include "documents/documents.h"
 #include "documents/switching.h"
 #include "lines/meal_frames.h"
+#include "menu/day_nutrients_screen.h"
 #include "menu/meal_copy_box.h"
 #include "nutrition/pfc_display.h"
 #include "plan/diet_basis.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr int16_t frame_column = 3;
 constexpr int16_t first_meal_row = 6;
 constexpr int16_t calories_row = 21;
+// Row 2 holds the key labels: F5 at column 0, F6 at 14, F8 at 46 (F7's room between them).
+constexpr int16_t f8_label_column = 46;
 
 const char* const choice_eu_lines[4] = {
     "                   ┌────────┬────────┬────────┬────────┬────────┬────────┐",
@@ -66,6 +69,7 @@ void show_choice_frame(DayWork& work, DisplayForm form) {
     const char* const* lines = pfc ? choice_pfc_lines : choice_eu_lines;
     body_text(pfc ? "F5-Ex Units " : "F5-PFC Units", 2, 0);
     body_text("F6-Copy Meal", 2, 14);
+    body_text("F8-Nutrients", 2, f8_label_column);
     body_text(cp437(lines[0]), 3, frame_column);
     body_text(cp437(lines[1]), 4, frame_column);
     body_text(documents[kind_menu].name, 4, 14);
@@ -139,6 +143,10 @@ ScreenEnd meal_choice(int16_t& meal, DayWork& work, DisplayForm& display_form) {
                 display_form = other_form(display_form);
                 show_choice_frame(work, display_form);
                 show_choice_numbers(work, display_form);
+                break;
+            case key_f8:
+                show_day_nutrients(work);
+                show_whole_choice_screen(work, display_form);
                 break;
             case key_f6:
                 if (copy_into_meal(work.menu, meal)) {

@@ -11,6 +11,8 @@
 #include "lines/meal_frames.h"
 #include "menu/meal_choice.h"
 #include "nutrition/pfc_display.h"
+#include "plan/day_targets.h"
+#include "screen/box.h"
 #include "plan/line_list.h"
 #include "plan/meal_labels.h"
 #include "plan/menu_totals.h"
@@ -74,6 +76,8 @@ ScreenEnd menu_screen(DayWork& work) {
     show_key_bar(key_bar_labels, key_bar_last, choice_menu);
     open_item_file();
     hide_cursor();
+    read_targets_in_force(work.targets);
+    if (const char* refusal = targets_refusal_to_say(work.targets)) show_message(refusal);
     int16_t meal = 0;
     ScreenEnd result = screen_back;
     for (;;) {

@@ -6,6 +6,7 @@
 
 #include "nutrition/pfc_display.h"
 #include "plan/allocation_files.h"
+#include "plan/day_targets.h"
 #include "plan/diet.h"
 #include "plan/menu.h"
 #include "plan/recipe_data.h"
@@ -32,4 +33,7 @@ struct DayWork {
     int16_t active_function = -1;
     int16_t active_document = -1;
     HelpShown help_shown;
+    // The nutrient targets the day is read against (F8 on the meal choice screen): targets.txt or the
+    // built-in table; read when the program starts and whenever the meal choice screen is entered.
+    TargetsInForce targets;
 };

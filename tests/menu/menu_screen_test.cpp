@@ -14,6 +14,7 @@
 #include "plan/entry_blocks.h"
 #include "menu/menu_foods.h"
 #include "plan/menu_fixture.h"
+#include "plan/menu_file.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "support/screen_end_code.h"
@@ -625,6 +626,71 @@ TEST_F(MenuScreen, NutrientsUnknownWithoutTheSideFile) {
     enter_meal(2);
     scenario_keys({"milk", "TAB", "1", "ENTER", "S-F6"});
     EXPECT_EQ(screen_text(11, 4, 60), "Sodium         unknown                             unknown  ");
+    scenario_keys({"x"});
+}
+
+}  // namespace
+
+namespace {
+
+// The screen as lines of text, rows `first` to `last`, the blanks at their ends dropped.
+std::string screen_rows(int first, int last) {
+    std::string rows;
+    for (int row = first; row <= last; ++row) {
+        std::string text = screen_text(row, 0, 80);
+        rows += text.erase(text.find_last_not_of(' ') + 1) + "\n";
+    }
+    return rows;
+}
+
+// F8 on the meal choice screen: the day's ten values against the targets of a man of 58 on 1800 kcal, with
+// the shares and marks, the foods without a value counted, and the notes.
+TEST_F(MenuScreen, DayNutrientsAgainstTheTargetsOfAManOf58) {
+    ASSERT_TRUE(write_menu_food_values());
+    test_work().diet.basis.age = 58;
+    test_work().diet.basis.sex = 'M';
+    menu_line(0, 2, "APPLES,RAW,W/SKIN", 150);
+    menu_line(1, 2, "BREAD,WHITE", 200);
+    menu_line(2, 2, "CHEESE,CHEDDAR", 100);
+    menu_line(0, 0, "MILK,WHOLE", 100);
+    menu_file_rebuild(&test_work().menu);
+    start();
+    EXPECT_EQ(screen_text(2, 46, 12), "F8-Nutrients");
+    scenario_keys({"F8"});
+    EXPECT_EQ(screen_rows(3, 22),
+              " The day's nutrients, Menu: LUNCH; targets for a man of 58\n"
+              "\n"
+              " Nutrient            Day Lack Target                        Share Mark\n"
+              " Fibre             8.2 g      at least 25.2 g (AI)           33 % below AI\n"
+              " Sugars           43.6 g      no target\n"
+              " Saturated fat    10.5 g      at most 20.0 g (guideline)     53 %\n"
+              " Cholesterol       52 mg      no target\n"
+              " Sodium           448 mg    1 at most 2,300 mg (CDRR)        19 %\n"
+              " Potassium        713 mg      at least 3,400 mg (AI)         21 % below AI\n"
+              " Phosphorus       436 mg      at least 700 mg (RDA)          62 % below RDA\n"
+              " Calcium          577 mg      at least 1,000 mg (RDA)        58 % below RDA\n"
+              " Iron             2.6 mg      at least 8.0 mg (RDA)          33 % below RDA\n"
+              " Folate            81 µg      reference 400 µg (RDA in DFE)  20 %\n"
+              "\n"
+              " Sugars: the foods give total sugars; the guideline is for added sugars.\n"
+              " Potassium: the AI does not hold where kidneys or drugs impair its excretion.\n"
+              " Folate: foods give total folate; the RDA is in DFE (folic acid counts 1.7x).\n"
+              " Lack: the day's foods without a value for it; * below on those with a value.\n"
+              "\n"
+              " Press any key to return to the meals...\n");
+    scenario_keys({"x"});
+    EXPECT_EQ(screen_text(2, 14, 12), "F6-Copy Meal");  // the meal choice again
+}
+
+// A diet without a basis: the values without targets.
+TEST_F(MenuScreen, DayNutrientsWithoutABasisHaveNoTargets) {
+    ASSERT_TRUE(write_menu_food_values());
+    menu_line(0, 2, "MILK,WHOLE", 100);
+    menu_file_rebuild(&test_work().menu);
+    start();
+    scenario_keys({"F8"});
+    EXPECT_EQ(screen_text(3, 1, 78), padded("The day's nutrients, Menu: LUNCH; no targets: the diet has no age and sex", 78));
+    EXPECT_EQ(screen_text(10, 1, 78), padded("Sodium           105 mg", 78));
     scenario_keys({"x"});
 }
 
