@@ -695,3 +695,23 @@ TEST_F(MenuScreen, DayNutrientsWithoutABasisHaveNoTargets) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged targets.txt is said once when the Menu is entered, and the built-in table is used.
+TEST_F(MenuScreen, ARefusedTargetsFileIsSaidOnceAndTheBuiltInTableUsed) {
+    ASSERT_TRUE(write_file("targets.txt", "no such row\r\n"));
+    test_work().diet.basis.age = 58;
+    test_work().diet.basis.sex = 'M';
+    start();
+    EXPECT_EQ(screen_text(24, 1, 12), "targets.txt ");
+    EXPECT_EQ(test_work().targets.load.origin, targets_refused);
+    scenario_keys({"F8"});
+    EXPECT_EQ(screen_text(10, 30, 24), "at most 2,300 mg (CDRR) ");
+    scenario_keys({"x", "ESC"});
+    scenario_stop();
+    scenario_start(run_menu_screen);
+    EXPECT_EQ(screen_text(24, 1, 12), std::string(12, ' '));  // not again
+}
+
+}  // namespace
