@@ -78,7 +78,7 @@ constexpr char grid_values_eu_frame[4][frame_room] = {
 };
 constexpr char grid_values_pfc_frame[4][frame_room] = {
     "┌────────────────────┬──────────┬──────────────────────────────┬────────┐ ",
-    "│Item (↑↓ PgUp PgDn) │ Quantity │ Grams Protein     FatCarbohyd│Calories│ ",
+    "│Item (↑↓ PgUp PgDn) │ Quantity │ Grams Protein    Fat Carbohyd│Calories│ ",
     "├────────────────────┼──────────┼──────────────────────────────┼────────┤ ",
     "└────────────────────┴──────────┴──────────────────────────────┴────────┘ ",
 };
@@ -223,9 +223,13 @@ void show_grid_line_values(int16_t row, const MealEntry& entry, DisplayForm form
         else
             number[0] = '\0';
         show_grid_cell(number, 6, screen_row, values_column);
+        // Protein, fat and carbohydrate in cells of 8, 7 and 9 under their headings.
+        const int16_t widths[3] = {8, 7, 9};
+        int16_t column = static_cast<int16_t>(values_column + 6);
         for (int16_t part = 0; part < 3; ++part) {
             format_number(held_u32(sums.pfc_grams[part]), number);
-            show_grid_cell(number, 8, screen_row, screen_place(values_column + 6 + 8 * part));
+            show_grid_cell(number, widths[part], screen_row, column);
+            column = static_cast<int16_t>(column + widths[part]);
         }
     } else {
         for (int16_t group = 0; group < 6; ++group) {

@@ -599,8 +599,8 @@ TEST_F(MenuScreen, LineValuesForEachLinesQuantity) {
     EXPECT_EQ(screen_text(15, 35, 41), "│            2.8               │   142.5│");
     EXPECT_EQ(screen_text(16, 35, 41), "│                 2.0          │   160.0│");
     scenario_keys({"F5"});
-    EXPECT_EQ(screen_text(13, 35, 41), "│ Grams Protein     FatCarbohyd│Calories│");
-    EXPECT_EQ(screen_text(15, 35, 41), "│   368    12.1    12.1    17.1│   142.5│");  // 1.5 of 245 g, 8.1 g each
+    EXPECT_EQ(screen_text(13, 35, 41), "│ Grams Protein    Fat Carbohyd│Calories│");
+    EXPECT_EQ(screen_text(15, 35, 41), "│   368    12.1   12.1     17.1│   142.5│");  // 1.5 of 245 g, 8.1 g each
     scenario_keys({"S-F5"});
     EXPECT_EQ(screen_text(13, 3, 73), "│Item (↑↓ PgUp PgDn) │ Quantity │ Measure │ Typical Serving │ Calories  │");
     EXPECT_EQ(screen_text(15, 37, 8), "medium  ");
