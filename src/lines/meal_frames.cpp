@@ -164,8 +164,10 @@ void show_grid_frame() {
     for (int16_t line = 0; line < 11; ++line) body_text(cp437(grid_frame[line]), screen_place(12 + line), frame_column);
 }
 
-void show_grid_line(int16_t row, const MealEntry& entry) {
-    const int16_t screen_row = screen_place(grid_first_row + row);
+namespace {
+
+// A grid line's name and quantity, the same in both views.
+void show_name_and_quantity(int16_t screen_row, const MealEntry& entry) {
     char text[32];
     char number[16];
     pad_right(grid_name_width, entry.name, text);
@@ -173,6 +175,15 @@ void show_grid_line(int16_t row, const MealEntry& entry) {
     format_short(static_cast<uint16_t>(entry.quantity), number);
     pad_left(grid_quantity_width, number, text);
     body_text(text, screen_row, grid_quantity_column);
+}
+
+}  // namespace
+
+void show_grid_line(int16_t row, const MealEntry& entry) {
+    const int16_t screen_row = screen_place(grid_first_row + row);
+    show_name_and_quantity(screen_row, entry);
+    char text[32];
+    char number[16];
     pad_right(8, entry.measure, text);
     body_text(text, screen_row, 37);
     char serving[sizeof entry.typical_serving + sizeof entry.measure];
@@ -206,12 +217,8 @@ void show_grid_cell(const char* number, int16_t width, int16_t row, int16_t colu
 
 void show_grid_line_values(int16_t row, const MealEntry& entry, DisplayForm form) {
     const int16_t screen_row = screen_place(grid_first_row + row);
-    char text[32];
+    show_name_and_quantity(screen_row, entry);
     char number[16];
-    pad_right(grid_name_width, entry.name, text);
-    body_text(text, screen_row, grid_name_column);
-    format_short(static_cast<uint16_t>(entry.quantity), number);
-    show_grid_cell(number, grid_quantity_width, screen_row, grid_quantity_column);
     LineSums sums;
     clear_line_sums(sums);
     add_line_to_sums(entry, sums);

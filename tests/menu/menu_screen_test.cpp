@@ -715,3 +715,23 @@ TEST_F(MenuScreen, ARefusedTargetsFileIsSaidOnceAndTheBuiltInTableUsed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A counted food whose record gives no grams converts by no unit: typed or in F6, the reason is said.
+TEST_F(MenuScreen, ACountedFoodWithoutGramsSaysWhyNothingConverts) {
+    enter_meal(2);
+    scenario_keys({"apples", "TAB", "1", "ENTER"});
+    test_work().menu.meals.entries[0][2].grams = 0;
+    scenario_keys({"HOME", "85 g", "ENTER"});
+    EXPECT_EQ(line(0).quantity, 100);
+    EXPECT_EQ(screen_text(24, 1, 78), padded("No grams in the food table for one medium of this food: no weight converts", 78));
+    scenario_keys({"F6"});
+    EXPECT_EQ(screen_text(4, 53, 23), "Requires Measure medium");
+    EXPECT_EQ(screen_text(6, 53, 24), "No conversion available.");
+    EXPECT_EQ(screen_text(24, 1, 78), padded("No grams in the food table for one medium of this food: no weight converts", 78));
+    scenario_keys({"x"});
+    EXPECT_EQ(line(0).quantity, 100);
+}
+
+}  // namespace
