@@ -11,6 +11,7 @@
 #include "fooditems/screen/similar_names.h"
 #include "fooditems/screen/word_search_box.h"
 #include "lines/line_grid.h"
+#include "lines/line_quantity.h"
 #include "lines/meal_frames.h"
 #include "lines/measure_conversion.h"
 #include "nutrition/pfc_display.h"
@@ -30,8 +31,9 @@ struct LineEditor {
     LineEditorSettings settings;
     GridPlace place;
     char name_text[21];
-    char quantity_text[10];
-    char quantity_shown[10];  // the quantity's text as the field was given it
+    char quantity_text[quantity_field_width + 6];
+    bool quantity_typed;  // a key changed the quantity's text: it is applied, whatever it reads
+    bool line_values;     // the grid's right-hand columns show each line's values, not its measure's
 };
 
 int16_t current_line(const LineEditor& editor) { return grid_place_line(editor.place); }
@@ -52,12 +54,26 @@ void show_line_detail(const LineEditor& editor) {
     show_entry_values(*editor.settings.display_form, meal_detail_row, meal_value_column, entry);
 }
 
+void show_current_grid_line(const LineEditor& editor, int16_t row) {
+    const MealEntry& entry = *editor.settings.lines.lines[editor.place.top + row];
+    if (editor.line_values)
+        show_grid_line_values(row, entry, *editor.settings.display_form);
+    else
+        show_grid_line(row, entry);
+}
+
+void show_current_grid_frame(const LineEditor& editor) {
+    if (editor.line_values)
+        show_grid_values_frame(*editor.settings.display_form);
+    else
+        show_grid_frame();
+}
+
 // Everything that changes with the lines; the loop draws it all every turn.
 void show_lines_state(const LineEditor& editor) {
     editor.settings.show_totals(editor.settings.context, *editor.settings.display_form);
     show_line_detail(editor);
-    for (int16_t row = 0; row < grid_rows; ++row)
-        show_grid_line(row, *editor.settings.lines.lines[editor.place.top + row]);
+    for (int16_t row = 0; row < grid_rows; ++row) show_current_grid_line(editor, row);
 }
 
 // The current line named `name`: the food found with quantity 0 (the food the line held already keeps
@@ -94,19 +110,12 @@ void apply_name_text(LineEditor& editor) {
     name_line(editor, editor.name_text, look_up_food(editor.name_text));
 }
 
-void apply_quantity_text(LineEditor& editor) {
-    // A quantity shown with one decimal and left as it was keeps its hundredths.
-    if (std::strcmp(editor.quantity_text, editor.quantity_shown) == 0) return;
-    bool held = false;
-    int16_t quantity = parse_quantity(editor.quantity_text, held);
-    if (held) {
-        alarm();
-        show_message(quantity_held_message);
-    }
-    MealEntry& entry = current_entry(editor);
-    if (quantity == entry.quantity) return;
-    entry.quantity = quantity;
-    lines_changed(editor);
+// A quantity shown with one decimal and not typed over keeps its hundredths.
+void apply_quantity_text(LineEditor& editor, bool report) {
+    if (!editor.quantity_typed) return;
+    editor.quantity_typed = false;
+    if (apply_line_quantity(current_entry(editor), editor.quantity_text, report) == TypedLineQuantity::changed)
+        lines_changed(editor);
 }
 
 // The text of the field being typed, applied to the current line however the field ends (or the program
@@ -116,7 +125,7 @@ void apply_typed_text(void* owner) {
     if (editor.place.column == 0)
         apply_name_text(editor);
     else
-        apply_quantity_text(editor);
+        apply_quantity_text(editor, false);
 }
 
 // A quantity the conversion box came to, on the current line.
@@ -154,6 +163,14 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
         case key_f5:
             *settings.display_form = other_form(*settings.display_form);
             settings.draw_frame(settings.context, *settings.display_form);
+            show_current_grid_frame(editor);
+            return screen_go_on;
+        case key_shift_f5:
+            editor.line_values = !editor.line_values;
+            show_current_grid_frame(editor);
+            return screen_go_on;
+        case key_shift_f6:
+            show_nutrient_box(settings.lines, current_line(editor), settings.nutrient_scope(settings.context));
             return screen_go_on;
         case key_f6: {
             if (!line_has_food(current_entry(editor))) {
@@ -162,7 +179,7 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
                 return screen_go_on;
             }
             int ending_key = 0;
-            int16_t quantity = measure_conversion(current_entry(editor).measure, &ending_key, {take_quantity, &editor});
+            int16_t quantity = measure_conversion(current_entry(editor), &ending_key, {take_quantity, &editor});
             if (quantity == -1) return screen_go_on;
             take_quantity(&editor, quantity);
             show_lines_state(editor);
@@ -188,7 +205,7 @@ ScreenEnd act_on_key(LineEditor& editor, int key) {
     if (switched.ending == Ending::stay) {
         // The document menu may have saved the document under another name.
         settings.draw_frame(settings.context, *settings.display_form);
-        show_grid_frame();
+        show_current_grid_frame(editor);
         return screen_go_on;
     }
     return switched;
@@ -214,17 +231,21 @@ ScreenEnd line_editor(const LineEditorSettings& settings) {
         editor.name_text[sizeof editor.name_text - 1] = '\0';
         format_short(static_cast<uint16_t>(entry.quantity), editor.quantity_text);
         drop_leading_zeros(editor.quantity_text);
-        std::memcpy(editor.quantity_shown, editor.quantity_text, sizeof editor.quantity_shown);
+        editor.quantity_typed = false;
         const int16_t row = screen_place(grid_first_row + editor.place.row);
         const FieldApply apply{apply_typed_text, &editor};
         int key = editor.place.column == 0
                       ? edit_field({row, grid_name_column, grid_name_width}, editor.name_text, FieldType::item_name, apply)
-                      : edit_field({row, grid_quantity_column, grid_quantity_width}, editor.quantity_text,
-                                   FieldType::amount, apply);
+                      : edit_field({row, grid_quantity_column, quantity_field_width},
+                                   FieldEdit{editor.quantity_text, sizeof editor.quantity_text, FieldType::quantity,
+                                             apply, &editor.quantity_typed});
         hide_cursor();
         clear_message_line();
-        apply_typed_text(&editor);
-        show_grid_line(editor.place.row, current_entry(editor));
+        if (editor.place.column == 0)
+            apply_name_text(editor);
+        else
+            apply_quantity_text(editor, true);
+        show_current_grid_line(editor, editor.place.row);
         ScreenEnd result = act_on_key(editor, key);
         if (result.ending != Ending::go_on) return result;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "choices/screen_end.h"
+#include "lines/nutrient_box.h"
 #include "nutrition/pfc_display.h"
 #include "plan/line_list.h"
 
@@ -20,10 +21,13 @@ struct LineEditorSettings {
     void (*compute_totals)(void* context);  // at the start and after every change of a line
     void (*mark_changed)();     // the document changed
     void (*before_switch)();    // before a function key opens the document menus; may be nullptr
+    NutrientScope (*nutrient_scope)(void* context);  // whose values SHIFT F6 shows
 };
 
 // Edits the lines from the first, the grid drawn under the frame in the form settings.display_form holds (F5
-// switches it), until ESC (back) or a function key that leaves (switch_to its MainChoice).
+// switches it), until ESC (back) or a function key that leaves (switch_to its MainChoice). SHIFT F5 switches
+// the grid's right-hand columns between the measure and each line's own values for its quantity; SHIFT F6
+// shows the nutrients box.
 ScreenEnd line_editor(const LineEditorSettings& settings);
 
 // Shown when a name typed in the name column names no food of the table.

@@ -8,6 +8,7 @@
 #include "fooditems/number_text.h"
 #include "nutrition/pfc_display.h"
 #include "plan/diet_plan.h"
+#include "plan/line_list.h"
 #include "plan/meal_labels.h"
 #include "screen/bios_call.h"
 #include "screen/cp437_text.h"
@@ -67,6 +68,23 @@ constexpr char grid_frame[11][frame_room] = {
     "│                    │          │         │                 │           │ ",
     "└────────────────────┴──────────┴─────────┴─────────────────┴───────────┘ ",
 };
+
+// The rows of the grid frame that differ when it shows each line's values: 12, 13, 14 and 22.
+constexpr char grid_values_eu_frame[4][frame_room] = {
+    "┌────────────────────┬──────────┬──────────────────────────────┬────────┐ ",
+    "│Item (↑↓ PgUp PgDn) │ Quantity │ Milk  Veg  Frt  Brd Meat  Fat│Calories│ ",
+    "├────────────────────┼──────────┼──────────────────────────────┼────────┤ ",
+    "└────────────────────┴──────────┴──────────────────────────────┴────────┘ ",
+};
+constexpr char grid_values_pfc_frame[4][frame_room] = {
+    "┌────────────────────┬──────────┬──────────────────────────────┬────────┐ ",
+    "│Item (↑↓ PgUp PgDn) │ Quantity │ Grams Protein    Fat Carbohyd│Calories│ ",
+    "├────────────────────┼──────────┼──────────────────────────────┼────────┤ ",
+    "└────────────────────┴──────────┴──────────────────────────────┴────────┘ ",
+};
+constexpr int16_t values_column = 36;
+constexpr int16_t values_rule_column = 66;
+constexpr int16_t values_calories_column = 67;
 
 constexpr char item_list_help_lines[9][help_room] = {
     "       Enter Food Name in the Items Column, and        ",
@@ -146,8 +164,10 @@ void show_grid_frame() {
     for (int16_t line = 0; line < 11; ++line) body_text(cp437(grid_frame[line]), screen_place(12 + line), frame_column);
 }
 
-void show_grid_line(int16_t row, const MealEntry& entry) {
-    const int16_t screen_row = screen_place(grid_first_row + row);
+namespace {
+
+// A grid line's name and quantity, the same in both views.
+void show_name_and_quantity(int16_t screen_row, const MealEntry& entry) {
     char text[32];
     char number[16];
     pad_right(grid_name_width, entry.name, text);
@@ -155,6 +175,15 @@ void show_grid_line(int16_t row, const MealEntry& entry) {
     format_short(static_cast<uint16_t>(entry.quantity), number);
     pad_left(grid_quantity_width, number, text);
     body_text(text, screen_row, grid_quantity_column);
+}
+
+}  // namespace
+
+void show_grid_line(int16_t row, const MealEntry& entry) {
+    const int16_t screen_row = screen_place(grid_first_row + row);
+    show_name_and_quantity(screen_row, entry);
+    char text[32];
+    char number[16];
     pad_right(8, entry.measure, text);
     body_text(text, screen_row, 37);
     char serving[sizeof entry.typical_serving + sizeof entry.measure];
@@ -165,6 +194,58 @@ void show_grid_line(int16_t row, const MealEntry& entry) {
     format_number(entry.calories, number);
     pad_left(10, number, text);
     body_text(text, screen_row, 65);
+}
+
+void show_grid_values_frame(DisplayForm form) {
+    const auto* frame = form == DisplayForm::pfc_grams ? grid_values_pfc_frame : grid_values_eu_frame;
+    const int16_t rows[4] = {12, 13, 14, 22};
+    for (int16_t line = 0; line < 4; ++line) body_text(cp437(frame[line]), rows[line], frame_column);
+    for (int16_t row = 0; row < grid_rows; ++row)
+        body_text(cp437("│"), screen_place(grid_first_row + row), values_rule_column);
+}
+
+namespace {
+
+// `number` right-justified in `width` cells from `column`.
+void show_grid_cell(const char* number, int16_t width, int16_t row, int16_t column) {
+    char text[16];
+    pad_left(width, number, text);
+    body_text(text, row, column, screen_place(column + width - 1));
+}
+
+}  // namespace
+
+void show_grid_line_values(int16_t row, const MealEntry& entry, DisplayForm form) {
+    const int16_t screen_row = screen_place(grid_first_row + row);
+    show_name_and_quantity(screen_row, entry);
+    char number[16];
+    LineSums sums;
+    clear_line_sums(sums);
+    add_line_to_sums(entry, sums);
+    if (form == DisplayForm::pfc_grams) {
+        const int64_t grams = static_cast<int64_t>(entry.grams > 0 ? entry.grams : 0) * (entry.quantity > 0 ? entry.quantity : 0);
+        // Whole grams, rounded; blank for none.
+        if (grams > 0)
+            std::snprintf(number, sizeof number, "%lld", static_cast<long long>((grams + 50) / 100));
+        else
+            number[0] = '\0';
+        show_grid_cell(number, 6, screen_row, values_column);
+        // Protein, fat and carbohydrate in cells of 8, 7 and 9 under their headings.
+        const int16_t widths[3] = {8, 7, 9};
+        int16_t column = static_cast<int16_t>(values_column + 6);
+        for (int16_t part = 0; part < 3; ++part) {
+            format_number(held_u32(sums.pfc_grams[part]), number);
+            show_grid_cell(number, widths[part], screen_row, column);
+            column = static_cast<int16_t>(column + widths[part]);
+        }
+    } else {
+        for (int16_t group = 0; group < 6; ++group) {
+            format_short(held_u16(sums.exchange_units[group]), number);
+            show_grid_cell(number, 5, screen_row, screen_place(values_column + 5 * group));
+        }
+    }
+    format_number(held_u32(sums.calories), number);
+    show_grid_cell(number, 8, screen_row, values_calories_column);
 }
 
 void show_item_list_help_once(bool& shown) { show_help_once({12, 13, 69}, item_list_help_lines, shown); }

@@ -45,5 +45,11 @@ void show_grid_frame();
 // Grid row `row` (0-6) showing `entry`.
 void show_grid_line(int16_t row, const MealEntry& entry);
 
+// The grid with each line's own values in its right-hand columns (SHIFT F5): the frame's rows 12-14 and 22
+// for `form`, and grid row `row` (0-6) showing what `entry`'s quantity holds: its six exchange units, or its
+// weight and its protein, fat and carbohydrate, and its calories.
+void show_grid_values_frame(DisplayForm form);
+void show_grid_line_values(int16_t row, const MealEntry& entry, DisplayForm form);
+
 // The item list help box (rows 12-22, column 13), unless `shown` says it was shown in this run.
 void show_item_list_help_once(bool& shown);

@@ -7,6 +7,7 @@
 #include "documents/documents.h"
 #include "documents/switching.h"
 #include "lines/meal_frames.h"
+#include "menu/day_nutrients_screen.h"
 #include "menu/meal_copy_box.h"
 #include "menu/week_screen.h"
 #include "nutrition/pfc_display.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr int16_t frame_column = 3;
 constexpr int16_t first_meal_row = 6;
 constexpr int16_t calories_row = 21;
+// Row 2 holds the key labels: F5 at column 0, F6 at 14, F8 at 46 (F7's room between them).
+constexpr int16_t f8_label_column = 46;
 
 const char* const choice_eu_lines[4] = {
     "                   ┌────────┬────────┬────────┬────────┬────────┬────────┐",
@@ -67,8 +70,9 @@ void show_choice_frame(DayWork& work, DisplayForm form) {
     const char* const* lines = pfc ? choice_pfc_lines : choice_eu_lines;
     body_text(pfc ? "F5-Ex Units " : "F5-PFC Units", 2, 0);
     body_text("F6-Copy Meal", 2, 14);
-    // Row 2 holds the labels: F5 (units), F6-Copy Meal and F7-Week.
+    // Row 2 holds the labels: F5 (units), F6-Copy Meal, F7-Week and F8-Nutrients.
     body_text("F7-Week", 2, 28);
+    body_text("F8-Nutrients", 2, f8_label_column);
     body_text(cp437(lines[0]), 3, frame_column);
     body_text(cp437(lines[1]), 4, frame_column);
     body_text(documents[kind_menu].name, 4, 14);
@@ -145,6 +149,10 @@ ScreenEnd meal_choice(int16_t& meal, DayWork& work, DisplayForm& display_form) {
                 break;
             case key_f7:
                 week_screen(work);
+                show_whole_choice_screen(work, display_form);
+                break;
+            case key_f8:
+                show_day_nutrients(work);
                 show_whole_choice_screen(work, display_form);
                 break;
             case key_f6:

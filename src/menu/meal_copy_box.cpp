@@ -12,6 +12,7 @@
 #include "plan/line_list.h"
 #include "plan/meal_copy.h"
 #include "plan/meal_labels.h"
+#include "plan/file_quantities.h"
 #include "plan/menu_file.h"
 #include "plan/menu_totals.h"
 #include "screen/bios_call.h"
@@ -91,6 +92,7 @@ void choose_saved_menu(CopyBox& box, MenuFileLines& file) {
     int count = read_document_file(kind_menu, box.copy_name, file_bytes);
     if (count < 0) return;
     menu_file_lines(file_bytes, count, file);
+    if (const char* notice = file_load_notice(nullptr, file.quantities_held)) show_message(notice);
     // The same meal of another day is what is copied most.
     box.from_file = true;
     box.source_meal = box.meal;

@@ -6,6 +6,7 @@
 
 #include "nutrition/pfc_display.h"
 #include "plan/allocation_files.h"
+#include "plan/day_targets.h"
 #include "plan/diet.h"
 #include "plan/exchange_values_file.h"
 #include "plan/menu.h"
@@ -49,6 +50,9 @@ struct DayWork {
     // The days marked on the week screen (Menu, F7), for the diet in use: their average is shown there,
     // and their shopping list printed.
     WeekMarks week_marks;
+    // The nutrient targets the day is read against (F8 on the meal choice screen): targets.txt or the
+    // built-in table; read when the program starts and whenever the meal choice screen is entered.
+    TargetsInForce targets;
 };
 
 // Takes the values in force from exchval.txt of the current directory.

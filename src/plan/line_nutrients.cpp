@@ -1,37 +1,40 @@
-// Recipe and menu lines added up for their ten nutrients, and one serving of a recipe.
+// Adding up the side file's values over lines.
 #include "plan/line_nutrients.h"
 
 #include "fooditems/food_extras.h"
-#include "fooditems/food_table.h"
 #include "nutrition/exchange_groups.h"
+#include "plan/meal_lines.h"
 
 namespace {
 
-void add_entry(NutrientSum& sum, const MealEntry& entry) {
-    if (entry.name[0])
-        nutrient_sum_add_line(sum, food_nutrients_of(food_extras_named(food_table, entry.name)), entry.quantity);
-}
-
-int16_t held_last(int16_t last) { return last < line_limit ? last : static_cast<int16_t>(line_limit - 1); }
+bool names_something(const MealEntry& line) { return line.name[0] != '\0' && line.name[0] != ' '; }
 
 }  // namespace
 
-NutrientSum recipe_nutrient_sum(const Recipe& recipe) {
+FoodNutrients line_food_nutrients(FoodTable& table, const MealEntry& line) {
+    if (!line_has_food(line)) return food_nutrients_unknown();
+    return food_nutrients_of(food_extras_named(table, line.name));
+}
+
+NutrientSum list_nutrient_sum(FoodTable& table, const LineList& list) {
     NutrientSum sum = nutrient_sum_empty();
-    for (int16_t line = 0; line <= held_last(recipe.last_line); ++line) add_entry(sum, recipe.lines[line]);
+    for (int16_t line = 0; line <= list_last_line(list); ++line) {
+        const MealEntry& entry = *list.lines[line];
+        if (names_something(entry)) nutrient_sum_add_line(sum, line_food_nutrients(table, entry), entry.quantity);
+    }
     return sum;
 }
 
-NutrientSum menu_nutrient_sum(const MenuLines& menu) {
-    NutrientSum sum = nutrient_sum_empty();
-    for (int meal = 0; meal < meals; ++meal)
-        for (int16_t line = 0; line <= held_last(menu_last_line(menu, meal)); ++line) add_entry(sum, menu_line(menu, meal, line));
-    return sum;
+NutrientSum day_nutrient_sum(FoodTable& table, Menu& menu) {
+    NutrientSum day = nutrient_sum_empty();
+    for (int16_t meal = 0; meal < meals; ++meal)
+        nutrient_sum_add(day, list_nutrient_sum(table, meal_line_list(menu.meals, meal)));
+    return day;
 }
 
-SideFood recipe_serving_extras(const Recipe& recipe, const std::string& plain_name) {
+SideFood recipe_serving_extras(FoodTable& table, Recipe& recipe, const std::string& plain_name) {
     int16_t servings = recipe.servings >= 1 && recipe.servings <= 99 ? recipe.servings : 1;
-    FoodNutrients serving = nutrient_sum_per_serving(recipe_nutrient_sum(recipe), servings);
+    FoodNutrients serving = nutrient_sum_per_serving(list_nutrient_sum(table, recipe_line_list(recipe)), servings);
     SideFood food;
     food.plain_name = plain_name;
     for (int i = 0; i < side_value_count; ++i) {

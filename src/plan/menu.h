@@ -7,6 +7,7 @@
 struct Menu {
     MenuMeals meals;
     MealTotals totals;
+    int16_t quantities_held = 0;  // the quantities below 0 the last load held at 0, for its message
 };
 
 // The totals of the menu's own lines.

@@ -5,6 +5,7 @@
 
 #include "documents/document_bytes.h"
 #include "plan/entry_blocks.h"
+#include "plan/file_quantities.h"
 #include "plan/line_list.h"
 #include "plan/menu.h"
 
@@ -54,6 +55,7 @@ void menu_file_lines(const uint8_t* bytes, int count, MenuFileLines& lines) {
             // A name from the file always ends within its field, whatever the file holds.
             name[name_bytes - 1] = '\0';
             if (!name_whole || !read_document_word(reader, &lines.quantities[column][line])) return;
+            if (hold_file_quantity(lines.quantities[column][line])) ++lines.quantities_held;
         }
         expected = column + 1;
     }
@@ -63,6 +65,7 @@ void menu_file_read(const uint8_t* bytes, int count, void* document) {
     MenuMeals& menu_meals = static_cast<Menu*>(document)->meals;
     MenuFileLines lines;
     menu_file_lines(bytes, count, lines);
+    static_cast<Menu*>(document)->quantities_held = lines.quantities_held;
     for (int column = 0; column < entry_columns; ++column) {
         if (lines.last_line[column] < 0) continue;
         menu_meals.last_line[column] = lines.last_line[column];
@@ -76,7 +79,8 @@ void menu_file_read(const uint8_t* bytes, int count, void* document) {
 
 const char* menu_file_rebuild(void* document) {
     MenuMeals& menu_meals = static_cast<Menu*>(document)->meals;
-    LineList meals[entry_columns];
-    for (int16_t column = 0; column < entry_columns; ++column) meals[column] = meal_line_list(menu_meals, column);
-    return foods_not_found_text(look_up_list_lines(meals, entry_columns));
+    LineList columns[entry_columns];
+    for (int16_t column = 0; column < entry_columns; ++column) columns[column] = meal_line_list(menu_meals, column);
+    const char* not_found = foods_not_found_text(look_up_list_lines(columns, entry_columns));
+    return file_load_notice(not_found, static_cast<Menu*>(document)->quantities_held);
 }

@@ -12,7 +12,8 @@
 struct MenuFileLines {
     int16_t last_line[entry_columns];
     char names[entry_columns][line_limit][sizeof(MealEntry::name)];
-    int16_t quantities[entry_columns][line_limit];
+    int16_t quantities[entry_columns][line_limit];  // held to 0 and above as read
+    int16_t quantities_held;                         // how many the file held below 0
 };
 // Reads the first `count` bytes of a menu file. A value the file ends inside keeps the bytes it got, the
 // rest of it 0, as memory cleared before would.

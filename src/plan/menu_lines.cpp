@@ -14,9 +14,9 @@ void menu_lines_clear(MenuLines& menu, const char* name) {
     std::snprintf(menu.name, sizeof menu.name, "%s", name ? name : "");
 }
 
-void menu_lines_from_meals(const MenuMeals& meals, const char* name, MenuLines& menu) {
+void menu_lines_from_meals(const MenuMeals& open, const char* name, MenuLines& menu) {
     menu_lines_clear(menu, name);
-    menu.document.meals = meals;
+    menu.document.meals = open;
 }
 
 int16_t menu_lines_read(const char* name, MenuLines& menu, int16_t* not_found) {
@@ -32,9 +32,9 @@ int16_t menu_lines_read(const char* name, MenuLines& menu, int16_t* not_found) {
     std::fclose(stream);
     if (unreadable) return -1;
     menu_file_read(bytes.get(), static_cast<int>(count), &menu.document);
-    LineList meals[entry_columns];
-    for (int16_t column = 0; column < entry_columns; ++column) meals[column] = meal_line_list(menu.document.meals, column);
-    int16_t missing = look_up_list_lines(meals, entry_columns);
+    LineList columns[entry_columns];
+    for (int16_t column = 0; column < entry_columns; ++column) columns[column] = meal_line_list(menu.document.meals, column);
+    int16_t missing = look_up_list_lines(columns, entry_columns);
     if (not_found) *not_found = missing;
     return 0;
 }

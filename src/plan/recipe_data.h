@@ -30,6 +30,7 @@ struct Recipe {
     int16_t servings = 1;
     char servings_text[3] = "1";
     RecipeTotals totals;
+    int16_t quantities_held = 0;  // the quantities below 0 the last load held at 0, for its message
 };
 
 // A new recipe, Recipe{}: every line cleared with an empty name, one line, one serving, every total 0.

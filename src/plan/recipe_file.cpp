@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "documents/document_bytes.h"
+#include "plan/file_quantities.h"
 #include "plan/line_list.h"
 #include "plan/recipe_data.h"
 #include "plan/recipe_totals.h"
@@ -28,6 +29,7 @@ void recipe_file_write(DosSafeFile* file, const void* document) {
 
 void recipe_file_read(const uint8_t* bytes, int count, void* document) {
     Recipe& recipe = *static_cast<Recipe*>(document);
+    recipe.quantities_held = 0;
     DocumentReader reader{bytes, count, 0};
     read_document_bytes(reader, recipe.servings_text, 3);
     servings_from_text(recipe);
@@ -42,6 +44,7 @@ void recipe_file_read(const uint8_t* bytes, int count, void* document) {
         // A quantity the file ends inside is not taken.
         int16_t quantity = 0;
         if (!name_whole || !read_document_word(reader, &quantity)) return;
+        if (hold_file_quantity(quantity)) ++recipe.quantities_held;
         entry.quantity = quantity;
     }
 }
@@ -52,5 +55,5 @@ const char* recipe_file_rebuild(void* document) {
     LineList lines = recipe_line_list(recipe);
     int16_t not_found = look_up_list_lines(&lines, 1);
     compute_recipe_totals(recipe);
-    return foods_not_found_text(not_found);
+    return file_load_notice(foods_not_found_text(not_found), recipe.quantities_held);
 }

@@ -47,7 +47,7 @@ WeekDay day_of(const char* name, bool of_diet, const MenuLines* open) {
         return day;
     }
     day.figures = menu_day_figures(lines);
-    day.nutrients = menu_nutrient_sum(lines);
+    day.nutrients = day_nutrient_sum(food_table, lines.document);
     return day;
 }
 

@@ -21,6 +21,7 @@ const DosKeyName dos_key_names[] = {
     {"F9", key_f9},
     {"F10", key_f10},
     {"S-F5", key_shift_f5},
+    {"S-F6", key_shift_f6},
     {"S-F8", key_shift_f8},
     {"UP", key_up},
     {"DOWN", key_down},

@@ -32,6 +32,7 @@ constexpr int scan_page_down = 0x51;
 constexpr int scan_insert = 0x52;
 constexpr int scan_delete = 0x53;
 constexpr int scan_shift_f5 = 0x58;
+constexpr int scan_shift_f6 = 0x59;
 constexpr int scan_shift_f8 = 0x5B;
 constexpr int scan_ctrl_end = 0x75;
 constexpr int scan_ctrl_page_down = 0x76;
@@ -66,13 +67,14 @@ constexpr int key_page_down = extended_key(scan_page_down);
 constexpr int key_insert = extended_key(scan_insert);
 constexpr int key_delete = extended_key(scan_delete);
 constexpr int key_shift_f5 = extended_key(scan_shift_f5);
+constexpr int key_shift_f6 = extended_key(scan_shift_f6);
 constexpr int key_shift_f8 = extended_key(scan_shift_f8);
 constexpr int key_ctrl_end = extended_key(scan_ctrl_end);
 constexpr int key_ctrl_page_down = extended_key(scan_ctrl_page_down);
 constexpr int key_ctrl_home = extended_key(scan_ctrl_home);
 constexpr int key_ctrl_page_up = extended_key(scan_ctrl_page_up);
 
-// Every named key: "ENTER", "ESC", "TAB", "S-TAB", "BS", "SPACE", "F1".."F10", "S-F5", "S-F8", "UP",
+// Every named key: "ENTER", "ESC", "TAB", "S-TAB", "BS", "SPACE", "F1".."F10", "S-F5", "S-F6", "S-F8", "UP",
 // "DOWN", "LEFT", "RIGHT", "HOME", "END", "PGUP", "PGDN", "INS", "DEL", "C-HOME", "C-END", "C-PGUP", "C-PGDN".
 // The name is held in the entry, so that the table is constant data with no addresses to fix up.
 struct DosKeyName {

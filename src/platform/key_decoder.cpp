@@ -23,6 +23,8 @@ const KeySequence key_sequences[] = {
     {"\033[20~", key_f9}, {"\033[21~", key_f10},
     // Shift-F5: xterm's modifier form, the Linux console's own number, and rxvt's.
     {"\033[15;2~", key_shift_f5}, {"\033[31~", key_shift_f5}, {"\033[28~", key_shift_f5}, {"\033[15$", key_shift_f5},
+    // Shift-F6: xterm's modifier form, the Linux console's and rxvt's F16, rxvt's $ form.
+    {"\033[17;2~", key_shift_f6}, {"\033[29~", key_shift_f6}, {"\033[17$", key_shift_f6},
     // Shift-F8 the same ways: xterm, the Linux console (its F20), rxvt (its F18, and the $ form).
     {"\033[19;2~", key_shift_f8}, {"\033[34~", key_shift_f8}, {"\033[32~", key_shift_f8}, {"\033[19$", key_shift_f8},
     // Shift-Tab: CSI Z everywhere but the Linux console, which sends ESC TAB.

@@ -73,7 +73,7 @@ int16_t save_recipe_food(Recipe& recipe) {
         show_message(kept);
         return -1;
     }
-    SideFood extras = recipe_serving_extras(recipe, plain_name_asked(name));
+    SideFood extras = recipe_serving_extras(food_table, recipe, plain_name_asked(name));
     switch (add_recipe_to_fit(serving, &extras)) {
     case RecipeFit::written:
         return 0;

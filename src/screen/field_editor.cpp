@@ -28,6 +28,9 @@ bool field_accepts(FieldType type, int key) {
     case FieldType::count: return digit || key == ' ';
     case FieldType::decimal:
     case FieldType::amount: return digit || key == ' ' || key == '.';
+    case FieldType::quantity:
+        return digit || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || key == ' ' || key == '.' ||
+               key == '/';
     }
     return false;
 }
@@ -124,6 +127,7 @@ int edit_field_text(FieldPlace place, const FieldEdit& field) {
         clear_message_line();
         const FieldOutcome outcome = field_key(state, key);
         redraw = outcome == FieldOutcome::edited;
+        if (redraw && field.typed) *field.typed = true;
         if (outcome == FieldOutcome::refused) alarm();
         if (outcome == FieldOutcome::mode) show_mode(state);
         if (outcome == FieldOutcome::ended) return key;
@@ -132,7 +136,9 @@ int edit_field_text(FieldPlace place, const FieldEdit& field) {
 
 }  // namespace
 
-bool field_left_justified(FieldType type) { return type != FieldType::count && type != FieldType::amount; }
+bool field_left_justified(FieldType type) {
+    return type != FieldType::count && type != FieldType::amount && type != FieldType::quantity;
+}
 
 FieldState field_state(FieldPlace place, const FieldEdit& field) {
     int16_t width = shown_width(place.width);

@@ -11,6 +11,8 @@ enum class FieldType : uint8_t {
     count,      // digits and blanks; right-justified
     decimal,    // digits, blanks and a point; left-justified
     amount,     // digits, blanks and a point; right-justified
+    quantity,   // a quantity and its unit ("1 1/2 cup", "85 g"): digits, letters, blanks, a point and '/';
+                // right-justified
     // A food's name (Menu and Recipe lines, the food item table editor): every printable character a food
     // name holds ("APPLES,RAW,W/SKIN", "M&M'S", "2.5% MILK"), left-justified.
     item_name,
@@ -37,6 +39,7 @@ struct FieldEdit {
     int16_t capacity;
     FieldType type;
     FieldApply apply{};
+    bool* typed = nullptr;  // set when a key changed the text, for a screen that applies only what was typed
 };
 
 // Edits the field's text in place in its cells; returns the key that ended the editing, as read_key gives

@@ -11,6 +11,7 @@
 #include "fooditems/screen/word_search_box.h"
 #include "fooditems/table_change.h"
 #include "plan/allocation_files.h"
+#include "plan/day_targets.h"
 #include "plan/entry_blocks.h"
 #include "screen/bios_call.h"
 #include "screen/box.h"
@@ -125,6 +126,8 @@ int korvale_run() {
     show_kept_documents();
     DayWork& work = run_day_work();
     read_values_in_force(work);
+    // The Menu function says a refused targets file when it is entered.
+    read_targets_in_force(work.targets);
     main_menu_loop(work, main_menu_execute(work, choice_diet));
     // A change of the food table that failed was reported; the run does not count as one that went well.
     return table_change_failed ? 1 : 0;

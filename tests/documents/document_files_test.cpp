@@ -255,7 +255,7 @@ TEST_F(MenuFile, HoldsOnlyTheColumnsInUseAndLoadsThemBack) {
         EXPECT_EQ(line_name(line, 0), "BREAKFAST " + std::to_string(line));
         EXPECT_EQ(run_day_work().menu.meals.entries[line][0].quantity, 100 + line);
         EXPECT_EQ(line_name(line, 5), "BEDTIME " + std::to_string(line));
-        EXPECT_EQ(run_day_work().menu.meals.entries[line][5].quantity, -1 - line);
+        EXPECT_EQ(run_day_work().menu.meals.entries[line][5].quantity, 0);  // saved below 0: held at 0
         // No food table here: loaded lines keep name and quantity and count as foods not found.
         EXPECT_EQ(run_day_work().menu.meals.entries[line][0].grams, 0);
         EXPECT_EQ(run_day_work().menu.meals.entries[line][0].calories, 0);

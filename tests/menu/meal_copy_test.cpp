@@ -163,3 +163,32 @@ TEST_F(MealCopy, EscAnywhereCopiesNothingAndLeavesTheMenuUnchanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged saved menu whose line holds -32768 (no program writes one): the copy holds it at 0 and says
+// so, and the line shows what the totals count.
+TEST_F(MealCopy, AQuantityBelowZeroInTheSavedMenuIsHeldAtZero) {
+    name_menu("DAMAGED");
+    menu_line(0, 0, "APPLES,RAW,W/SKIN", 100);
+    menu_line(1, 0, "BREAD,WHITE", -32768);
+    DosSafeFile file;
+    ASSERT_EQ(dos_safe_create("DAMAGED.mn", &file), 0);
+    menu_file_write(&file, &test_work().menu);
+    ASSERT_EQ(dos_safe_commit(&file), 0);
+
+    reset_document(kind_menu);
+    name_menu("TUESDAY");
+    start_on(0);
+    scenario_keys({"F6", "O", "DAMAGED", "ENTER"});
+    EXPECT_EQ(message(), "1 quantity below 0 held at 0.");
+    scenario_keys({"ENTER"});
+    EXPECT_EQ(message(), "2 lines copied...");
+    EXPECT_EQ(test_work().menu.meals.entries[1][0].quantity, 0);
+    EXPECT_EQ(screen_text(21, 39, 3), "95 ");  // the apple alone
+    scenario_keys({"ENTER", "SPACE"});
+    EXPECT_EQ(screen_text(16, 25, 9), "         ");  // the bread's line shows the 0 the totals count
+    EXPECT_EQ(screen_text(10, 39, 3), "95 ");
+}
+
+}  // namespace

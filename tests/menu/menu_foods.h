@@ -22,3 +22,19 @@ inline bool write_menu_foods() {
     item_place(records[2], item_column_measure, "oz     ");
     return write_file("items.asc", item_table(records)) && write_file("itemsptr.dat", index_in_record_order(records));
 }
+
+// The side file of the foods of write_menu_foods: apples, bread and milk with their ten values, cheddar with
+// its sodium unknown. Values in the side file's order: fibre, sugars, saturated fat, cholesterol, sodium,
+// potassium, phosphorus, calcium, iron, folate.
+inline std::string menu_food_side_line(const std::string& name, const std::vector<std::string>& values) {
+    std::string line = name + std::string(20 - name.size(), ' ') + "|" + std::string(40, ' ');
+    for (const std::string& value : values) line += std::string(8 - value.size(), ' ') + value;
+    return line + "\r\n";
+}
+inline bool write_menu_food_values() {
+    return write_file("itemsext.asc",
+                      menu_food_side_line("APPLES,RAW,W/SKIN", {"4.4", "18.9", "0.1", "0", "2", "195", "20", "11", "0.2", "5"}) +
+                          menu_food_side_line("BREAD,WHITE", {"0.8", "1.4", "0.2", "0", "170", "35", "28", "40", "1.0", "28"}) +
+                          menu_food_side_line("CHEESE,CHEDDAR", {"0.0", "0.1", "5.3", "28", "unknown", "28", "145", "204", "0.2", "5"}) +
+                          menu_food_side_line("MILK,WHOLE", {"0.0", "12.3", "4.6", "24", "105", "322", "205", "276", "0.1", "12"}));
+}

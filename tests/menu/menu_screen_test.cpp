@@ -14,6 +14,7 @@
 #include "plan/entry_blocks.h"
 #include "menu/menu_foods.h"
 #include "plan/menu_fixture.h"
+#include "plan/menu_file.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "support/screen_end_code.h"
@@ -353,8 +354,9 @@ TEST_F(MenuScreen, ConversionEndedWithTabConvertsAndMovesOn) {
     scenario_keys({"ENTER"});
     EXPECT_EQ(headless_beep_count(), 0);  // an empty amount: asked no more, nothing changes
     EXPECT_EQ(line(0).quantity, 0);
-    scenario_keys({"F6", "lbs", "ENTER"});
-    EXPECT_EQ(headless_beep_count(), 1);  // a weight for a volume: asked again
+    scenario_keys({"F6", "cubit", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 1);  // a unit unknown: asked again, the reason said
+    EXPECT_EQ(screen_text(24, 1, 78), padded("Unit cubit unknown: g, oz, lb, tsp, tbsp, fl oz, cup, pint, quart, liter", 78));
     scenario_keys({"tbsp", "ENTER", "3", "TAB"});
     EXPECT_EQ(line(0).quantity, 18);
     EXPECT_EQ(grid_quantity(0), "       .2");  // the quantity field being edited, without its leading zero
@@ -374,10 +376,11 @@ TEST_F(MenuScreen, AnEmptyQuantityHasTheCursorInsideItsField) {
 TEST_F(MenuScreen, ANameTypedShowsItsFoodUnderTheBoxItsKeyOpens) {
     enter_meal(2);
     scenario_keys({"bread", "F6"});
-    EXPECT_EQ(screen_text(4, 53, 22), "Requires Measure slice");
+    EXPECT_EQ(screen_text(6, 54, 3), "g  ");  // a slice converts by the grams of one
+    EXPECT_EQ(screen_text(10, 53, 23), "by the grams of a slice");
     EXPECT_EQ(screen_text(15, 4, 19), "BREAD,WHITE        ");
     EXPECT_EQ(screen_text(15, 37, 8), "slice   ");
-    scenario_keys({"x"});
+    scenario_keys({"ESC"});
 }
 
 TEST_F(MenuScreen, ConversionHoldsAResultTooLargeAndRefusesALineWithoutUnits) {
@@ -400,12 +403,82 @@ TEST_F(MenuScreen, ConversionHoldsAResultTooLargeAndRefusesALineWithoutUnits) {
     EXPECT_EQ(headless_beep_count(), 3);  // 400 teaspoons are 8.33 cups, whatever a line holds of teaspoons
     EXPECT_EQ(line(1).quantity, 833);
     EXPECT_EQ(message(), std::string(66, ' '));
-    scenario_keys({"DOWN", "bread", "F6"});
-    EXPECT_EQ(screen_text(4, 53, 22), "Requires Measure slice");
-    EXPECT_EQ(screen_text(6, 53, 24), "No conversion available.");
-    scenario_keys({"x"});
+    scenario_keys({"DOWN", "bread", "F6", "tbsp", "ENTER"});
+    EXPECT_EQ(headless_beep_count(), 4);  // a slice has no volume
+    EXPECT_EQ(screen_text(24, 1, 78), padded("A food counted by the slice has no volume: type its weight in g, oz or lb", 78));
+    scenario_keys({"ESC"});
     EXPECT_EQ(line(2).quantity, 0);
     EXPECT_EQ(place(), "row 2 name");
+}
+
+// F6 by weight through the grams of one measure (245 g a cup, a slice and a medium here), and "oz" an
+// ounce of weight for a cup food, "fl oz" of volume.
+TEST_F(MenuScreen, ConversionByWeightForACupACountAndASliceFood) {
+    enter_meal(2);
+    struct Case {
+        const char* food;
+        const char* unit;
+        const char* amount;
+        int16_t quantity;
+    } cases[] = {
+        {"milk", "grams", "122.5", 50},   // half the cup's 245 g
+        {"milk", "oz", "3", 35},          // 84.75 g of 245 g
+        {"milk", "fl oz", "4", 50},       // by volume: half a cup
+        {"apples", "g", "1 1/2", 1},      // 1.5 g of a 245 g medium apple, to the hundredth
+        {"apples", "lb", "1/2", 92},      // 226 g
+        {"bread", "g", "49", 20},
+    };
+    int line_at = 0;
+    for (const Case& c : cases) {
+        scenario_keys({c.food, "F6", c.unit, "ENTER", c.amount, "ENTER"});
+        EXPECT_EQ(line(line_at).quantity, c.quantity) << c.food << " " << c.amount << " " << c.unit;
+        scenario_keys({"DOWN"});
+        if (place() != "row " + std::to_string(line_at + 1) + " name") scenario_keys({"S-TAB"});
+        ++line_at;
+    }
+    EXPECT_EQ(headless_beep_count(), 0);
+}
+
+// Typed straight into the quantity field: a unit, fractions, the food's own measure; refusals keep the
+// quantity and say why; a quantity typed is applied even when it reads as it was shown.
+TEST_F(MenuScreen, QuantitiesTypedWithUnitsAndFractions) {
+    enter_meal(2);
+    scenario_keys({"cheese", "TAB", "85 g", "ENTER"});
+    EXPECT_EQ(line(0).quantity, 300);  // 85 g of the 28.25 g ounce, as the table converts weights
+    scenario_keys({"HOME", "1 1/2", "ENTER"});
+    EXPECT_EQ(line(0).quantity, 150);
+    scenario_keys({"DOWN", "S-TAB", "milk", "TAB", "2 tbsp", "ENTER"});
+    EXPECT_EQ(line(1).quantity, 12);
+    scenario_keys({"HOME", "3 oz", "ENTER"});
+    EXPECT_EQ(line(1).quantity, 35);  // weight ounces through the cup's 245 g
+    scenario_keys({"HOME", "1/2 cup", "ENTER"});
+    EXPECT_EQ(line(1).quantity, 50);
+    EXPECT_EQ(headless_beep_count(), 0);
+
+    struct Refusal {
+        const char* text;
+        const char* message;
+    } refusals[] = {
+        {"2 tbsp", "A food counted by the medium has no volume: type its weight in g, oz or lb"},
+        {"1/0", "Nothing to divide by: the number under the bar is 0"},
+        {"2 cubit", "Unit cubit unknown: g, oz, lb, tsp, tbsp, fl oz, cup, pint, quart, liter"},
+    };
+    scenario_keys({"DOWN", "S-TAB", "apples", "TAB", "1/2", "ENTER"});
+    EXPECT_EQ(line(2).quantity, 50);
+    int beeps = 0;
+    for (const Refusal& r : refusals) {
+        scenario_keys({"HOME", r.text, "ENTER"});
+        EXPECT_EQ(line(2).quantity, 50) << r.text;
+        EXPECT_EQ(headless_beep_count(), ++beeps) << r.text;
+        EXPECT_EQ(screen_text(24, 1, 78), padded(r.message, 78)) << r.text;
+    }
+
+    // 0.18 is shown 0.2: typing .2 over it makes it 0.20.
+    scenario_keys({"HOME", ".18", "ENTER"});
+    EXPECT_EQ(line(2).quantity, 18);
+    EXPECT_EQ(grid_quantity(2), "       .2");
+    scenario_keys({"HOME", ".2", "ENTER"});
+    EXPECT_EQ(line(2).quantity, 20);
 }
 
 TEST_F(MenuScreen, SimilarNamesGiveTheTablesSpelling) {
@@ -512,6 +585,153 @@ TEST_F(MenuWordSearch, TheListMovesAndEscapeLeavesTheLineAsItWas) {
     scenario_text("milk skim");
     scenario_keys({"ENTER", "DOWN", "ENTER"});
     EXPECT_STREQ(line(0).name, "MILK,NONFAT,CALCIUM");
+}
+
+}  // namespace
+
+namespace {
+
+// SHIFT F5: the grid's right-hand columns show each line's own units (or grams) for its quantity.
+TEST_F(MenuScreen, LineValuesForEachLinesQuantity) {
+    enter_meal(2);
+    scenario_keys({"apples", "TAB", "1.5", "ENTER", "DOWN", "S-TAB", "bread", "TAB", "2", "ENTER", "S-F5"});
+    EXPECT_EQ(screen_text(13, 35, 41), "│ Milk  Veg  Frt  Brd Meat  Fat│Calories│");
+    EXPECT_EQ(screen_text(15, 35, 41), "│            2.8               │   142.5│");
+    EXPECT_EQ(screen_text(16, 35, 41), "│                 2.0          │   160.0│");
+    scenario_keys({"F5"});
+    EXPECT_EQ(screen_text(13, 35, 41), "│ Grams Protein    Fat Carbohyd│Calories│");
+    EXPECT_EQ(screen_text(15, 35, 41), "│   368    12.1   12.1     17.1│   142.5│");  // 1.5 of 245 g, 8.1 g each
+    scenario_keys({"S-F5"});
+    EXPECT_EQ(screen_text(13, 3, 73), "│Item (↑↓ PgUp PgDn) │ Quantity │ Measure │ Typical Serving │ Calories  │");
+    EXPECT_EQ(screen_text(15, 37, 8), "medium  ");
+}
+
+// SHIFT F6: the meal's ten values and the line's; a total over a food without a value says so.
+TEST_F(MenuScreen, NutrientsOfTheMealAndTheLine) {
+    ASSERT_TRUE(write_menu_food_values());
+    enter_meal(2);
+    scenario_keys({"apples", "TAB", "1.5", "ENTER", "DOWN", "S-TAB", "bread", "TAB", "2", "ENTER", "DOWN", "S-TAB",
+                   "cheese", "TAB", "1", "ENTER", "UP", "UP", "S-F6"});
+    EXPECT_EQ(screen_text(5, 4, 73), "Nutrient       Lunch                               APPLES,RAW,W/SKIN     ");
+    EXPECT_EQ(screen_text(7, 4, 50), "Fibre          8.2 g                              ");
+    EXPECT_EQ(screen_text(11, 4, 73), "Sodium         343 mg, 1 food without a value      3 mg                  ");
+    EXPECT_EQ(screen_text(12, 19, 20), "391 mg              ");  // potassium: 292.5 + 70 + 28
+    scenario_keys({"x"});
+    EXPECT_EQ(screen_text(13, 3, 22), "│Item (↑↓ PgUp PgDn) │");  // the box is gone
+    EXPECT_EQ(place(), "row 0 quantity");
+}
+
+// Without a side file every value is unknown, and the box says so.
+TEST_F(MenuScreen, NutrientsUnknownWithoutTheSideFile) {
+    enter_meal(2);
+    scenario_keys({"milk", "TAB", "1", "ENTER", "S-F6"});
+    EXPECT_EQ(screen_text(11, 4, 60), "Sodium         unknown                             unknown  ");
+    scenario_keys({"x"});
+}
+
+}  // namespace
+
+namespace {
+
+// The screen as lines of text, rows `first` to `last`, the blanks at their ends dropped.
+std::string screen_rows(int first, int last) {
+    std::string rows;
+    for (int row = first; row <= last; ++row) {
+        std::string text = screen_text(row, 0, 80);
+        rows += text.erase(text.find_last_not_of(' ') + 1) + "\n";
+    }
+    return rows;
+}
+
+// F8 on the meal choice screen: the day's ten values against the targets of a man of 58 on 1800 kcal, with
+// the shares and marks, the foods without a value counted, and the notes.
+TEST_F(MenuScreen, DayNutrientsAgainstTheTargetsOfAManOf58) {
+    ASSERT_TRUE(write_menu_food_values());
+    test_work().diet.basis.age = 58;
+    test_work().diet.basis.sex = 'M';
+    menu_line(0, 2, "APPLES,RAW,W/SKIN", 150);
+    menu_line(1, 2, "BREAD,WHITE", 200);
+    menu_line(2, 2, "CHEESE,CHEDDAR", 100);
+    menu_line(0, 0, "MILK,WHOLE", 100);
+    menu_file_rebuild(&test_work().menu);
+    start();
+    EXPECT_EQ(screen_text(2, 46, 12), "F8-Nutrients");
+    scenario_keys({"F8"});
+    EXPECT_EQ(screen_rows(3, 22),
+              " The day's nutrients, Menu: LUNCH; targets for a man of 58\n"
+              "\n"
+              " Nutrient            Day Lack Target                        Share Mark\n"
+              " Fibre             8.2 g      at least 25.2 g (AI)           33 % below AI\n"
+              " Sugars           43.6 g      no target\n"
+              " Saturated fat    10.5 g      at most 20.0 g (guideline)     53 %\n"
+              " Cholesterol       52 mg      no target\n"
+              " Sodium           448 mg    1 at most 2,300 mg (CDRR)        19 %\n"
+              " Potassium        713 mg      at least 3,400 mg (AI)         21 % below AI\n"
+              " Phosphorus       436 mg      at least 700 mg (RDA)          62 % below RDA\n"
+              " Calcium          577 mg      at least 1,000 mg (RDA)        58 % below RDA\n"
+              " Iron             2.6 mg      at least 8.0 mg (RDA)          33 % below RDA\n"
+              " Folate            81 µg      reference 400 µg (RDA in DFE)  20 %\n"
+              "\n"
+              " Sugars: the foods give total sugars; the guideline is for added sugars.\n"
+              " Potassium: the AI does not hold where kidneys or drugs impair its excretion.\n"
+              " Folate: foods give total folate; the RDA is in DFE (folic acid counts 1.7x).\n"
+              " Lack: the day's foods without a value for it; * below on those with a value.\n"
+              "\n"
+              " Press any key to return to the meals...\n");
+    scenario_keys({"x"});
+    EXPECT_EQ(screen_text(2, 14, 12), "F6-Copy Meal");  // the meal choice again
+}
+
+// A diet without a basis: the values without targets.
+TEST_F(MenuScreen, DayNutrientsWithoutABasisHaveNoTargets) {
+    ASSERT_TRUE(write_menu_food_values());
+    menu_line(0, 2, "MILK,WHOLE", 100);
+    menu_file_rebuild(&test_work().menu);
+    start();
+    scenario_keys({"F8"});
+    EXPECT_EQ(screen_text(3, 1, 78), padded("The day's nutrients, Menu: LUNCH; no targets: the diet has no age and sex", 78));
+    EXPECT_EQ(screen_text(10, 1, 78), padded("Sodium           105 mg", 78));
+    scenario_keys({"x"});
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged targets.txt is said once when the Menu is entered, and the built-in table is used.
+TEST_F(MenuScreen, ARefusedTargetsFileIsSaidOnceAndTheBuiltInTableUsed) {
+    ASSERT_TRUE(write_file("targets.txt", "no such row\r\n"));
+    test_work().diet.basis.age = 58;
+    test_work().diet.basis.sex = 'M';
+    start();
+    EXPECT_EQ(screen_text(24, 1, 12), "targets.txt ");
+    EXPECT_EQ(test_work().targets.load.origin, targets_refused);
+    scenario_keys({"F8"});
+    EXPECT_EQ(screen_text(10, 30, 24), "at most 2,300 mg (CDRR) ");
+    scenario_keys({"x", "ESC"});
+    scenario_stop();
+    scenario_start(run_menu_screen);
+    EXPECT_EQ(screen_text(24, 1, 12), std::string(12, ' '));  // not again
+}
+
+}  // namespace
+
+namespace {
+
+// A counted food whose record gives no grams converts by no unit: typed or in F6, the reason is said.
+TEST_F(MenuScreen, ACountedFoodWithoutGramsSaysWhyNothingConverts) {
+    enter_meal(2);
+    scenario_keys({"apples", "TAB", "1", "ENTER"});
+    test_work().menu.meals.entries[0][2].grams = 0;
+    scenario_keys({"HOME", "85 g", "ENTER"});
+    EXPECT_EQ(line(0).quantity, 100);
+    EXPECT_EQ(screen_text(24, 1, 78), padded("No grams in the food table for one medium of this food: no weight converts", 78));
+    scenario_keys({"F6"});
+    EXPECT_EQ(screen_text(4, 53, 23), "Requires Measure medium");
+    EXPECT_EQ(screen_text(6, 53, 24), "No conversion available.");
+    EXPECT_EQ(screen_text(24, 1, 78), padded("No grams in the food table for one medium of this food: no weight converts", 78));
+    scenario_keys({"x"});
+    EXPECT_EQ(line(0).quantity, 100);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "plan/menu_document.h"
 #include "plan/menu_fixture.h"
 #include "plan/menu_totals.h"
+#include "plan/recipe_data.h"
+#include "plan/recipe_file.h"
 #include "support/workdir.h"
 #include "support/day_work_fixture.h"
 
@@ -107,6 +109,48 @@ TEST_F(MenuFileLines, EachKindReadsIntoTheValueItIsGivenAndLeavesTheWorkAlone) {
     row.reset(&first);
     EXPECT_STREQ(first.meals.entries[0][2].name, "");
     EXPECT_STREQ(second.meals.entries[3][5].name, "TUESDAY BEDTIME");
+}
+
+}  // namespace
+
+namespace {
+
+// Quantities below 0 in a menu or recipe file (no program writes one) are held at 0 on load, with the
+// load's message; the lines and their totals agree.
+TEST(FileQuantities, AMenuAndARecipeHoldQuantitiesBelowZeroOnLoad) {
+    fresh_menu();
+    ASSERT_FALSE(make_work_dir().empty());
+    menu_line(0, 0, "BREAD,WHITE", -32768);
+    menu_line(1, 0, "MILK,WHOLE", -1);
+    menu_line(2, 0, "MILK,WHOLE", 50);
+    DosSafeFile file;
+    ASSERT_EQ(dos_safe_create("TEST.mn", &file), 0);
+    menu_file_write(&file, &test_work().menu);
+    ASSERT_EQ(dos_safe_commit(&file), 0);
+    std::vector<unsigned char> bytes = read_file("TEST.mn");
+    reset_document(kind_menu);
+    menu_file_read(bytes.data(), static_cast<int>(bytes.size()), &test_work().menu);
+    EXPECT_EQ(test_work().menu.meals.entries[0][0].quantity, 0);
+    EXPECT_EQ(test_work().menu.meals.entries[1][0].quantity, 0);
+    EXPECT_EQ(test_work().menu.meals.entries[2][0].quantity, 50);
+    const char* notice = menu_file_rebuild(&test_work().menu);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_STREQ(notice, "3 foods not in the food table: kept with no values. 2 quantities below 0 held at 0.");
+
+    Recipe& recipe = test_work().recipe;
+    recipe = Recipe{};
+    std::snprintf(recipe.lines[0].name, sizeof recipe.lines[0].name, "%s", "MILK,WHOLE");
+    recipe.lines[0].quantity = -32768;
+    ASSERT_EQ(dos_safe_create("TEST.rc", &file), 0);
+    recipe_file_write(&file, &recipe);
+    ASSERT_EQ(dos_safe_commit(&file), 0);
+    bytes = read_file("TEST.rc");
+    recipe = Recipe{};
+    recipe_file_read(bytes.data(), static_cast<int>(bytes.size()), &recipe);
+    EXPECT_EQ(recipe.lines[0].quantity, 0);
+    notice = recipe_file_rebuild(&recipe);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_STREQ(notice, "1 food not in the food table: kept with no values. 1 quantity below 0 held at 0.");
 }
 
 }  // namespace

@@ -54,6 +54,16 @@ const Capability key_capabilities[] = {
     {"kPRV5", extended(0x84)},  {"kNXT5", extended(0x76)}, {"kbs", 8},
 };
 
+// SHIFT F6 by the xterm convention (kf18 is SHIFT F6) where the description follows it; the Linux console
+// and rxvt send their F16 for it (kf16 of linux), while linux's kf18 is what they send for SHIFT F8.
+struct ShiftedKey {
+    const char* term;
+    const char* capability;
+};
+const ShiftedKey shift_f6_capabilities[] = {
+    {"xterm-256color", "kf18"}, {"tmux-256color", "kf18"}, {"linux", "kf16"},
+};
+
 int decode_one(const char* bytes) {
     KeyDecoder decoder;
     key_decoder_init(decoder, true);
@@ -78,6 +88,12 @@ TEST(TerminfoKeys, WhatEachTerminalSendsDecodesToItsKey) {
             ++checked;
             EXPECT_EQ(decode_one(sequence), capability.key)
                 << term << " " << capability.name << " " << testing::PrintToString(std::string(sequence));
+        }
+        for (const ShiftedKey& shifted : shift_f6_capabilities) {
+            if (std::string(shifted.term) != term) continue;
+            char* sequence = terminfo.tigetstr(shifted.capability);
+            ASSERT_TRUE(sequence != nullptr && sequence != reinterpret_cast<char*>(-1)) << term;
+            EXPECT_EQ(decode_one(sequence), extended(0x59)) << term << " SHIFT F6";
         }
         EXPECT_GE(checked, 20) << term << ": too few key capabilities found to trust the check";
         if (terminfo.set_curterm && terminfo.del_curterm) terminfo.del_curterm(terminfo.set_curterm(nullptr));

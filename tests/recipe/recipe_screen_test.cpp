@@ -12,6 +12,7 @@
 #include "documents/documents.h"
 #include "fooditems/item_fixture.h"
 #include "fooditems/screen/item_messages_screen.h"
+#include "menu/menu_foods.h"
 #include "nutrition/pfc_display.h"
 #include "plan/diet_plan.h"
 #include "plan/recipe_data.h"
@@ -329,6 +330,30 @@ TEST_F(RecipeScreen, ShiftF8FindsChickenBreastAndTheLineTakesItsValues) {
     scenario_keys({"S-F8", "ESC"});
     EXPECT_STREQ(test_work().recipe.lines[0].name, "CHICKEN,BRST,RSTD");
     EXPECT_EQ(test_work().recipe.lines[0].quantity, 300);
+}
+
+}  // namespace
+
+namespace {
+
+// SHIFT F6 on the item list: one serving of the recipe's ten values, and the line's own; a value one line
+// lacks makes the serving's unknown, with the count said.
+TEST_F(RecipeScreen, NutrientsOfOneServingAndOfTheLine) {
+    ASSERT_TRUE(write_file("itemsext.asc",
+                           menu_food_side_line("BREAD,WHITE", {"0.8", "1.4", "0.2", "0", "170", "35", "28", "40", "1.0", "28"}) +
+                               menu_food_side_line("MILK,WHOLE", {"0.0", "12.3", "4.6", "24", "105", "322", "205", "276", "0.1", "unknown"}) +
+                               menu_food_side_line("~~~~", std::vector<std::string>(10, "unknown")) +
+                               menu_food_side_line("~~~~", std::vector<std::string>(10, "unknown"))));
+    test_work().recipe.servings = 4;
+    std::snprintf(test_work().recipe.servings_text, sizeof test_work().recipe.servings_text, "%s", "4");
+    enter_item_list();
+    scenario_keys({"MILK", "TAB", "2", "ENTER", "DOWN", "S-TAB", "BREAD", "TAB", "4", "ENTER", "S-F6"});
+    EXPECT_EQ(screen_text(5, 19, 35), "Recipe SALAD, one of 4 servings    ");
+    EXPECT_EQ(screen_text(5, 55, 20), "BREAD,WHITE         ");
+    EXPECT_EQ(screen_text(11, 4, 60), "Sodium         223 mg                              680 mg   ");
+    EXPECT_EQ(screen_text(14, 19, 30), "178 mg                        ");  // calcium: (552 + 160) / 4
+    EXPECT_EQ(screen_text(16, 4, 60), "Folate         unknown, 1 food without a value     112 µg   ");
+    scenario_keys({"x"});
 }
 
 }  // namespace
