@@ -100,6 +100,8 @@ int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
     change->index_before.clear();
     change->added.clear();
     change->added_extensions.clear();
+    change->beside_name.clear();
+    change->beside_text.clear();
     change->locked = false;
     TableLock lock = table_lock();
     if (lock == table_lock_busy) return -1;  // its message stands
@@ -192,6 +194,14 @@ int16_t table_change_put_added(TableChange* change, uint16_t record, const char*
     return 0;
 }
 
+int16_t table_change_put_file(TableChange* change, const char* name, const char* text, size_t size) {
+    std::string file(name);
+    if (!table_journal_beside_name_valid(file) || size > journal_beside_text_most) return -1;
+    change->beside_name = file;
+    change->beside_text.assign(text, text + size);
+    return 0;
+}
+
 int16_t table_change_commit(TableChange* change) {
     TableJournal journal;
     journal.table_records = static_cast<uint32_t>(change->table.records);
@@ -202,6 +212,8 @@ int16_t table_change_commit(TableChange* change) {
             table_journal_sum(change->table.bytes.data() + item_record_offset(record), item_record_length));
     journal.index = index_file_bytes(change->index);
     journal.index_before = journal_no_file;
+    journal.beside_name = change->beside_name;
+    journal.beside_text = change->beside_text;
     // A table changed on disk since it was read (by hand: its stamp kept) is not written over.
     if (!records_as_read(change)) return failed(change, item_message_record_not_written);
     std::vector<char> old_side_rows;

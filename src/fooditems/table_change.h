@@ -22,6 +22,8 @@ struct TableChange {
     std::vector<uint8_t> index_before;  // itemsptr.dat as read, when `index` is as it holds it
     std::vector<uint16_t> added;        // the records put as added foods (additems)
     std::vector<std::string> added_extensions;  // their side file columns 21-140, or empty
+    std::string beside_name;                    // a file replaced whole with the change, or empty
+    std::vector<char> beside_text;              // its new bytes
     bool locked;
 };
 
@@ -51,6 +53,10 @@ int16_t table_change_put(TableChange* change, uint16_t record, const char* text,
 // table_change_put for a food added (additems): its line of the side file is made from `extension`
 // (columns 21-140 of the side file, 120 characters) or, for nullptr, blank and unknown.
 int16_t table_change_put_added(TableChange* change, uint16_t record, const char* text, const char* extension);
+// Replaces the file `name` of the working directory (table_journal_beside_name_valid) with `size` bytes of
+// `text` in the same change, so that no kill leaves the table's records and that file apart. 0, or -1 for a
+// name or a text the journal does not take.
+int16_t table_change_put_file(TableChange* change, const char* name, const char* text, size_t size);
 // Whether itemsptr.dat can be replaced: there is none, or it has write permission bits.
 bool table_change_index_writable();
 // Writes the records put and the change's index, and hands both to the program's table: 0 when both are on

@@ -316,8 +316,11 @@ void item_editor_reset() {
     ex_units_help_shown = false;
 }
 
-ScreenEnd item_table_editor() {
+ScreenEnd item_table_editor(const ExchangeValuesRead& values) {
     ItemEditor editor;
+    editor.values = values.values;
+    editor.values_refused = values.source == ExchangeValuesSource::refused;
+    std::memcpy(editor.values_refusal, values.message, sizeof editor.values_refusal);
     ScreenEnd opened = open_editor_table(editor);
     if (opened.ending != Ending::go_on) return opened;
     draw_editor(editor);

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "fooditems/food_item.h"
+#include "nutrition/exchange_values.h"
+#include "nutrition/exchange_values_text.h"
 
 constexpr int16_t item_page_lines = 50;
 constexpr int16_t item_screen_rows = 14;  // page lines shown at once, on rows 8 to 21
@@ -43,6 +45,12 @@ struct ItemEditor {
     // Which of the two screens shows: the main item screen (measure and PFC values), or the Ex Units
     // screen. The editor opens on the main screen; F5 switches.
     bool main_screen = true;
+    // The exchange values in force, which the unit computation works under. When exchval.txt was refused
+    // the computation does not run, and `values_refusal` says why, until the file is mended or an edition
+    // is chosen again (Tables F7).
+    ExchangeValues values = exchange_values_original;
+    bool values_refused = false;
+    char values_refusal[exchange_values_message_size]{};
 };
 
 // The highest page_start: the page then ends on the last index entry (0 for an index of 50 or fewer).
