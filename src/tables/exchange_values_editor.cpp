@@ -28,7 +28,7 @@ constexpr int16_t frame_top = 6;
 constexpr int16_t first_cell_row = 10;
 constexpr int16_t frame_column = 14;
 constexpr int16_t keys_row = 18;
-const int16_t cell_columns[4] = {30, 39, 48, 57};
+const int16_t cell_columns[4] = {31, 40, 49, 58};
 constexpr int16_t cell_width = 3;
 constexpr int16_t last_row = exchange_groups - 1;
 constexpr int16_t last_column = 3;
@@ -55,8 +55,8 @@ constexpr char key_lines[5][frame_room] = {
     "  F5 - The values Korvale has always used          F7 - Put these values in force",
     "  F6 - Today's exchange lists (2014/2019)          ESC - Leave, nothing changed",
     "",
-    "  Putting values in force recomputes every food's exchange units from its protein,",
-    "  fat and carbohydrate: units typed by hand in the item table are recomputed too.",
+    "  Putting values in force recomputes every food's exchange units from its",
+    "  protein, fat and carbohydrate: units typed by hand are recomputed too.",
 };
 
 // The screen while it is open: the values as typed, a text per cell, and the cell it is at.
