@@ -52,8 +52,8 @@ constexpr char values_frame[11][frame_room] = {
 };
 
 constexpr char key_lines[5][frame_room] = {
-    "  F5 - The values Korvale has always used          F7 - Put these values in force",
-    "  F6 - Today's exchange lists (2014/2019)          ESC - Leave, nothing changed",
+    "  F5 - The values Korvale has always used     F7 - Put these values in force",
+    "  F6 - Today's exchange lists (2014/2019)     ESC - Leave, nothing changed",
     "",
     "  Putting values in force recomputes every food's exchange units from its",
     "  protein, fat and carbohydrate: units typed by hand are recomputed too.",
@@ -212,7 +212,7 @@ void put_in_force(const ValuesForm& form, ExchangeValuesRead& in_force) {
     std::snprintf(done, sizeof done, "%d of %d foods' units changed; %d without a primary group kept.",
                   static_cast<int>(count.changed), static_cast<int>(count.foods), static_cast<int>(count.no_group));
     put_text(done, prompt_row, 1, attribute_body);
-    show_message("Values in force. The diet on screen keeps its figures until F7 computes its plan.");
+    show_message("Values in force; the diet on screen keeps its figures until its F7.");
 }
 
 ScreenEnd act_on_key(ValuesForm& form, ExchangeValuesRead& in_force, int key) {

@@ -66,12 +66,12 @@ constexpr char nutrients_labels[7][frame_room] = {
     " Plain name (as a client reads it):",
     "",
     "",
-    " Fibre, g                 Potassium, mg",
-    " Sugars, g                Phosphorus, mg",
-    " Saturated fat, g         Calcium, mg",
-    " Cholesterol, mg          Iron, mg",
+    " Fibre, g                    Potassium, mg",
+    " Sugars, g                   Phosphorus, mg",
+    " Saturated fat, g            Calcium, mg",
+    " Cholesterol, mg             Iron, mg",
 };
-const char* const nutrients_label_last = " Sodium, mg               Folate, ug";
+const char* const nutrients_label_last = " Sodium, mg                  Folate, ug";
 const char* const nutrients_note = " Fibre, sugars, fat and iron take one decimal.";
 
 constexpr char main_help_lines[10][help_room] = {

@@ -13,7 +13,7 @@ namespace {
 constexpr int16_t plain_name_row = 9;
 constexpr int16_t plain_name_column = 27;
 constexpr int16_t first_value_row = 11;
-constexpr int16_t value_columns[2] = {43, 68};
+constexpr int16_t value_columns[2] = {44, 70};
 constexpr int16_t value_width = 8;
 constexpr int16_t state_row = 19;
 constexpr int16_t form_left = 25;
