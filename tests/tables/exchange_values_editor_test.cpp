@@ -61,7 +61,7 @@ TEST_F(ExchangeValuesScreen, TodaysEditionPutInForceRewritesTheTableAndWritesThe
     scenario_keys({"F7"});
     EXPECT_NE(screen_text(23, 1, 70).find("those typed by hand too? (Y/N)"), std::string::npos);
     scenario_keys({"Y"});
-    EXPECT_NE(message().find("keeps its figures until F7"), std::string::npos);
+    EXPECT_NE(message().find("the diet on screen keeps its figures until its F7"), std::string::npos);
     EXPECT_NE(screen_text(4, 3, 70).find("Today's exchange lists (2014/2019)"), std::string::npos);
     EXPECT_EQ(record_of("APPLES,RAW,W/SKIN").substr(65, 29), "0    0    1.67 0    0    0   ");
     ExchangeValuesRead read = read_exchange_values_file();
