@@ -16,10 +16,10 @@
 #include "screen/cp437_text.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
-#include "screen/grid_step.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
+#include "tables/grid_keys.h"
 
 namespace {
 
@@ -216,19 +216,8 @@ void put_in_force(const ValuesForm& form, ExchangeValuesRead& in_force) {
 }
 
 ScreenEnd act_on_key(ValuesForm& form, ExchangeValuesRead& in_force, int key) {
+    if (grid_move_on_key(key, form.row, form.column, last_row, last_column)) return screen_go_on;
     switch (key) {
-        case key_tab:
-        case key_shift_tab:
-        case key_down:
-        case key_up: {
-            bool forwards = key == key_tab || key == key_down;
-            if (!grid_step(form.row, form.column, last_row, last_column, key == key_tab || key == key_shift_tab,
-                           forwards)) {
-                form.row = forwards ? 0 : last_row;
-                form.column = forwards ? 0 : last_column;
-            }
-            return screen_go_on;
-        }
         case key_enter: return screen_go_on;
         case key_f5:
         case key_f6: {

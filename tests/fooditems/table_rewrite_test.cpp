@@ -1,10 +1,6 @@
 // The food table's exchange units made again under other exchange values, with the values file written in
 // the same change: the shipped worked examples, and a kill at points spread over the change's steps.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -107,19 +103,13 @@ TEST(TableRewrite, AKillLeavesTheOldUnitsOrTheNewWholeWithTheirValuesFile) {
     for (int32_t step : kills) {
         SCOPED_TRACE("killed at step " + std::to_string(step) + " of " + std::to_string(steps));
         shipped_directory();
-        std::fflush(stdout);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            table_steps_taken = 0;
-            table_step_to_kill = step;
+        bool ended_by_itself = true;
+        run_killed_at(step, [] {
             RewriteCount ignored{};
             rewrite_current(&ignored);
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        }, ended_by_itself);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(ended_by_itself);
         // The next program opens the table: a change cut off is finished or was never begun.
         forget_index();
         ASSERT_EQ(load_index(), 0);

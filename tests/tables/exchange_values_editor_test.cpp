@@ -23,12 +23,7 @@ int run_editor() { return ending_code(item_table_editor(read_exchange_values_fil
 class ExchangeValuesScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        tables_fresh();
-        forget_index();
-        item_messages_use_screen();
-        make_work_dir();
-        ASSERT_TRUE(copy_into_work_dir(shipped_file("items.asc"), "items.asc"));
-        ASSERT_TRUE(copy_into_work_dir(shipped_file("itemsptr.dat"), "itemsptr.dat"));
+        tables_fresh_on_shipped_table(false);
         shipped_table = read_file("items.asc");
     }
     void TearDown() override { scenario_stop(); }

@@ -21,13 +21,7 @@ int run_editor() { return ending_code(item_table_editor(read_exchange_values_fil
 class NutrientsScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        tables_fresh();
-        forget_index();
-        item_messages_use_screen();
-        make_work_dir();
-        ASSERT_TRUE(copy_into_work_dir(shipped_file("items.asc"), "items.asc"));
-        ASSERT_TRUE(copy_into_work_dir(shipped_file("itemsptr.dat"), "itemsptr.dat"));
-        ASSERT_TRUE(copy_into_work_dir(shipped_file("itemsext.asc"), "itemsext.asc"));
+        tables_fresh_on_shipped_table(true);
         table = read_file("items.asc");
         side = read_file("itemsext.asc");
     }
