@@ -14,7 +14,7 @@ void compute_exchange_units(ItemEditor& editor, int16_t line) {
     if (!item.units_source_changed) return;
     if (editor.values_refused) {
         // Units made under values other than those the table was made with would disagree with the rest.
-        show_message("Units not computed: ", editor.values_refusal);
+        show_message("No units: ", editor.values_refusal);
         return;
     }
     char* code = item.text + item_column_primary_eu;

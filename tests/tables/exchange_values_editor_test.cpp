@@ -108,7 +108,7 @@ TEST_F(ExchangeValuesScreen, ARefusedValuesFileStopsTheEditorsComputationUntilAn
     scenario_keys({"F6", "SPACE", "F8", "APPLES,RAW,W/", "ENTER"});
     // New carbohydrate for the apple, and the line left: no units are computed, and the message says why.
     scenario_keys({"TAB", "TAB", "TAB", "TAB", "TAB", "TAB", "30  ", "DOWN"});
-    EXPECT_NE(message().find("Units not computed: exchval.txt line 2"), std::string::npos);
+    EXPECT_NE(message().find("No units: exchval.txt line 2"), std::string::npos);
     scenario_keys({"ESC"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(record_of("APPLES,RAW,W/SKIN").substr(60, 4), "30  ");
