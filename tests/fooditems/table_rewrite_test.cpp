@@ -149,6 +149,21 @@ TEST(TableRewrite, AJournalNamingAFileOutsideTheDirectoryIsNoJournal) {
     EXPECT_EQ(decoded.beside_name, "exchval.txt");
     EXPECT_EQ(decoded.beside_text, journal.beside_text);
 
+    // A journal of the form before, without a file beside the table, is still read.
+    TableJournal plain{};
+    plain.table_records = 3;
+    std::vector<uint8_t> before = table_journal_encode(plain);
+    before[3] = '2';
+    before.erase(before.begin() + 20, before.begin() + 26);
+    before.resize(before.size() - 4);
+    uint32_t sum = 2166136261u;
+    for (uint8_t byte : before) sum = (sum ^ byte) * 16777619u;
+    for (int i = 0; i < 4; ++i) before.push_back(static_cast<uint8_t>(sum >> (8 * i)));
+    decoded.beside_name = "left over";
+    ASSERT_TRUE(table_journal_decode(before.data(), before.size(), &decoded));
+    EXPECT_TRUE(decoded.beside_name.empty());
+    EXPECT_EQ(decoded.table_records, 3u);
+
     // The same journal with "../xchval.txt" in its place (its check sum made again) is refused.
     journal.beside_name = "../xchval.tx";
     bytes = table_journal_encode(journal);
