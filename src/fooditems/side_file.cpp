@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -169,6 +170,34 @@ std::string side_file_fault_text(const SideFileLoad& load) {
     else
         std::snprintf(text, sizeof text, "%s is not one line per food; every value unknown.", side_file_name);
     return text;
+}
+
+SideFileState side_row_read(uint16_t record, int32_t table_records, char* row) {
+    blank_row("                    ", row);
+    int file = open(side_file_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0) return errno == ENOENT ? side_file_missing : side_file_refused;
+    struct stat status;
+    char line[side_line_length];
+    bool ok = fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+              static_cast<uint64_t>(status.st_size) == static_cast<uint64_t>(table_records) * side_line_length &&
+              record < table_records &&
+              pread(file, line, side_line_length, static_cast<off_t>(record) * side_line_length) == side_line_length &&
+              side_row_valid(line) && line[side_row_length] == '\r' && line[side_row_length + 1] == '\n';
+    close(file);
+    if (!ok) return side_file_refused;
+    std::memcpy(row, line, side_row_length);
+    return side_file_loaded;
+}
+
+void side_value_field(bool known, int32_t value, bool tenths, char* field) {
+    char text[24];
+    if (!known)
+        std::memcpy(text, unknown_field, side_value_width);
+    else if (tenths)
+        std::snprintf(text, sizeof text, "%6ld.%ld", static_cast<long>(value / 10), static_cast<long>(value % 10));
+    else
+        std::snprintf(text, sizeof text, "%8ld", static_cast<long>(value));
+    std::memcpy(field, text, side_value_width);
 }
 
 void side_row_for(const char* record_text, const char* old_record, const char* old_row, char* row) {

@@ -58,6 +58,13 @@ SideFileLoad side_file_load(const std::vector<char>& table);
 // value unknown."
 std::string side_file_fault_text(const SideFileLoad& load);
 
+// The row of `record` as itemsext.asc holds it now, into `row` (141 bytes), for a table of `table_records`:
+// side_file_loaded; side_file_missing without the file; side_file_refused when it is not one line per record
+// or the row is not of the form. `row` is then blank and every value unknown, keyed by nothing.
+SideFileState side_row_read(uint16_t record, int32_t table_records, char* row);
+// A field of the values as the side file writes it (8 characters): " unknown", or right-justified digits,
+// with one decimal for a value in tenths.
+void side_value_field(bool known, int32_t value, bool tenths, char* field);
 // Whether `row` (141 bytes) is of the side file's form.
 bool side_row_valid(const char* row);
 // The row for `record_text` (its new 100 characters): the key from its name, and the plain name and values

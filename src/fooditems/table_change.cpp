@@ -100,6 +100,10 @@ int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
     change->index_before.clear();
     change->added.clear();
     change->added_extensions.clear();
+    change->side_typed.clear();
+    change->side_typed_rows.clear();
+    change->beside_name.clear();
+    change->beside_text.clear();
     change->locked = false;
     TableLock lock = table_lock();
     if (lock == table_lock_busy) return -1;  // its message stands
@@ -193,6 +197,25 @@ int16_t table_change_put_added(TableChange* change, uint16_t record, const char*
     return 0;
 }
 
+void table_change_put_side(TableChange* change, uint16_t record, const char* row) {
+    std::string text(row, side_row_length);
+    auto at = std::find(change->side_typed.begin(), change->side_typed.end(), record);
+    if (at != change->side_typed.end()) {
+        change->side_typed_rows[static_cast<size_t>(at - change->side_typed.begin())] = text;
+        return;
+    }
+    change->side_typed.push_back(record);
+    change->side_typed_rows.push_back(text);
+}
+
+int16_t table_change_put_file(TableChange* change, const char* name, const char* text, size_t size) {
+    std::string file(name);
+    if (!table_journal_beside_name_valid(file) || size > journal_beside_text_most) return -1;
+    change->beside_name = file;
+    change->beside_text.assign(text, text + size);
+    return 0;
+}
+
 int16_t table_change_commit(TableChange* change) {
     TableJournal journal;
     journal.table_records = static_cast<uint32_t>(change->table.records);
@@ -203,11 +226,13 @@ int16_t table_change_commit(TableChange* change) {
             table_journal_sum(change->table.bytes.data() + item_record_offset(record), item_record_length));
     journal.index = index_file_bytes(change->index);
     journal.index_before = journal_no_file;
+    journal.beside_name = change->beside_name;
+    journal.beside_text = change->beside_text;
     // A table changed on disk since it was read (by hand: its stamp kept) is not written over.
     if (!records_as_read(change)) return failed(change, item_message_record_not_written);
     std::vector<char> old_side_rows;
-    SideChange side{change->table.records, change->changed, change->table.bytes,
-                    change->bytes,         change->added,   change->added_extensions};
+    SideChange side{change->table.records, change->changed,    change->table.bytes,     change->bytes,
+                    change->added,         change->added_extensions, change->side_typed, change->side_typed_rows};
     if (!side_rows_for_change(side, journal, old_side_rows)) return failed(change, item_message_record_not_written);
     // An index that is as the file has it is not written again.
     if (journal.index == change->index_before) journal.index.clear();

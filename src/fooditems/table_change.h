@@ -22,6 +22,10 @@ struct TableChange {
     std::vector<uint8_t> index_before;  // itemsptr.dat as read, when `index` is as it holds it
     std::vector<uint16_t> added;        // the records put as added foods (additems)
     std::vector<std::string> added_extensions;  // their side file columns 21-140, or empty
+    std::vector<uint16_t> side_typed;           // records whose side file row was typed (the item editor)
+    std::vector<std::string> side_typed_rows;   // those rows, 141 characters each
+    std::string beside_name;                    // a file replaced whole with the change, or empty
+    std::vector<char> beside_text;              // its new bytes
     bool locked;
 };
 
@@ -53,6 +57,13 @@ int16_t table_change_put(TableChange* change, uint16_t record, const char* text,
 // as for table_change_put.
 int16_t table_change_put_added(TableChange* change, uint16_t record, const char* text, const char* extension,
                                bool key_as_written = true);
+// The side file's row of `record` (141 characters, its key taken from the record as the change leaves it)
+// written as typed in place of the row the change would make; nothing when there is no side file in step.
+void table_change_put_side(TableChange* change, uint16_t record, const char* row);
+// Replaces the file `name` of the working directory (table_journal_beside_name_valid) with `size` bytes of
+// `text` in the same change, so that no kill leaves the table's records and that file apart. 0, or -1 for a
+// name or a text the journal does not take.
+int16_t table_change_put_file(TableChange* change, const char* name, const char* text, size_t size);
 // Whether itemsptr.dat can be replaced: there is none, or it has write permission bits.
 bool table_change_index_writable();
 // Writes the records put and the change's index, and hands both to the program's table: 0 when both are on

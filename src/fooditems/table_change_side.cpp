@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "fooditems/food_item.h"
 #include "fooditems/side_file.h"
@@ -21,6 +22,17 @@ const char* extension_of(const SideChange& change, uint16_t record, bool& added)
     if (!added) return nullptr;
     const std::string& extension = change.added_extensions[static_cast<size_t>(at - change.added.begin())];
     return extension.empty() ? nullptr : extension.data();
+}
+
+// The row typed for `record`, with the key of the record's new text, into `row`; false when none was typed
+// or it is not of the side file's form.
+bool typed_row(const SideChange& change, uint16_t record, const char* text, char* row) {
+    auto at = std::find(change.typed.begin(), change.typed.end(), record);
+    if (at == change.typed.end()) return false;
+    const std::string& typed = change.typed_rows[static_cast<size_t>(at - change.typed.begin())];
+    std::memcpy(row, typed.data(), side_row_length);
+    std::memcpy(row, text, side_key_length);
+    return side_row_valid(row);
 }
 
 }  // namespace
@@ -44,7 +56,8 @@ bool side_rows_for_change(const SideChange& change, TableJournal& journal, std::
         bool added = false;
         const char* extension = extension_of(change, record, added);
         const char* text = change.after.data() + item_record_offset(record);
-        if (added)
+        if (typed_row(change, record, text, row)) {
+        } else if (added)
             side_row_added(text, extension, row);
         else
             side_row_for(text, change.before.data() + item_record_offset(record), old_row, row);

@@ -16,6 +16,8 @@ struct SideChange {
     const std::vector<char>& after;                    // and after
     const std::vector<uint16_t>& added;                // the records put as added foods
     const std::vector<std::string>& added_extensions;  // their side file columns 21-140, or empty
+    const std::vector<uint16_t>& typed;                // the records whose row was typed
+    const std::vector<std::string>& typed_rows;        // those rows (their keys made from the records)
 };
 
 // Puts into `journal` the side file's lines for the change's records (their check sums before and their

@@ -36,9 +36,14 @@ int table_sync_directory() {
 
 namespace {
 
-constexpr uint8_t journal_mark[4] = {'K', 'V', 'J', '2'};
-// mark, table records, records changed, side lines, index check sum before, index bytes
-constexpr size_t journal_head_bytes = 4 + 4 + 2 + 2 + 4 + 4;
+// A journal of this program names a file beside the table (its name's and text's lengths end the head);
+// one of the form before, without them, is still read.
+constexpr uint8_t journal_mark[4] = {'K', 'V', 'J', '3'};
+constexpr uint8_t journal_mark_before[4] = {'K', 'V', 'J', '2'};
+// mark, table records, records changed, side lines, index check sum before, index bytes; then the beside
+// file's name and text lengths
+constexpr size_t journal_head_before_bytes = 4 + 4 + 2 + 2 + 4 + 4;
+constexpr size_t journal_head_bytes = journal_head_before_bytes + 2 + 4;
 constexpr size_t journal_record_bytes = 2 + 4 + item_record_length;
 constexpr size_t journal_side_bytes = 4 + side_row_length;
 constexpr size_t journal_sum_bytes = 4;
@@ -108,7 +113,17 @@ int32_t table_journal_fault = 0;
 
 uint64_t table_journal_largest() {
     return journal_head_bytes + static_cast<uint64_t>(index_capacity) * (journal_record_bytes + journal_side_bytes) +
-           static_cast<uint64_t>(index_capacity) * index_entry_bytes + journal_sum_bytes;
+           static_cast<uint64_t>(index_capacity) * index_entry_bytes + journal_beside_name_most +
+           journal_beside_text_most + journal_sum_bytes;
+}
+
+bool table_journal_beside_name_valid(const std::string& name) {
+    if (name.empty() || name.size() > journal_beside_name_most || name[0] == '.') return false;
+    for (char c : name) {
+        bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!letter && c != '_' && c != '-' && c != '.') return false;
+    }
+    return true;
 }
 
 uint32_t table_journal_sum(const void* bytes, size_t size) {
@@ -123,6 +138,8 @@ std::vector<uint8_t> table_journal_encode(const TableJournal& journal) {
     put_u16(out, static_cast<uint16_t>(journal.side_before.size()));
     put_u32(out, journal.index_before);
     put_u32(out, static_cast<uint32_t>(journal.index.size()));
+    put_u16(out, static_cast<uint16_t>(journal.beside_name.size()));
+    put_u32(out, static_cast<uint32_t>(journal.beside_text.size()));
     for (size_t i = 0; i < journal.records.size(); ++i) {
         put_u16(out, journal.records[i]);
         put_u32(out, journal.before[i]);
@@ -135,22 +152,31 @@ std::vector<uint8_t> table_journal_encode(const TableJournal& journal) {
         out.insert(out.end(), text, text + side_row_length);
     }
     out.insert(out.end(), journal.index.begin(), journal.index.end());
+    out.insert(out.end(), journal.beside_name.begin(), journal.beside_name.end());
+    out.insert(out.end(), journal.beside_text.begin(), journal.beside_text.end());
     put_u32(out, check_sum(out.data(), out.size()));
     return out;
 }
 
 bool table_journal_decode(const uint8_t* bytes, size_t size, TableJournal* journal) {
-    if (size < journal_head_bytes + journal_sum_bytes || std::memcmp(bytes, journal_mark, 4) != 0) return false;
+    if (size < journal_head_before_bytes + journal_sum_bytes) return false;
+    bool beside = std::memcmp(bytes, journal_mark, 4) == 0;
+    if (!beside && std::memcmp(bytes, journal_mark_before, 4) != 0) return false;
+    size_t head = beside ? journal_head_bytes : journal_head_before_bytes;
+    if (size < head + journal_sum_bytes) return false;
     uint32_t table_records = get_u32(bytes + 4);
     size_t records = get_u16(bytes + 8);
     size_t side_lines = get_u16(bytes + 10);
     uint32_t index_before = get_u32(bytes + 12);
     size_t index_bytes = get_u32(bytes + 16);
+    size_t name_bytes = beside ? get_u16(bytes + 20) : 0;
+    size_t text_bytes = beside ? get_u32(bytes + 22) : 0;
     if (index_bytes % index_entry_bytes != 0 || index_bytes > static_cast<size_t>(index_capacity) * index_entry_bytes)
         return false;
+    if (name_bytes > journal_beside_name_most || text_bytes > journal_beside_text_most) return false;
     if (side_lines != 0 && side_lines != records) return false;
-    size_t expected = journal_head_bytes + records * journal_record_bytes + side_lines * journal_side_bytes +
-                      index_bytes + journal_sum_bytes;
+    size_t expected = head + records * journal_record_bytes + side_lines * journal_side_bytes + index_bytes +
+                      name_bytes + text_bytes + journal_sum_bytes;
     if (size != expected) return false;
     if (check_sum(bytes, size - journal_sum_bytes) != get_u32(bytes + size - journal_sum_bytes)) return false;
     journal->table_records = table_records;
@@ -160,7 +186,9 @@ bool table_journal_decode(const uint8_t* bytes, size_t size, TableJournal* journ
     journal->texts.clear();
     journal->side_before.clear();
     journal->side_texts.clear();
-    const uint8_t* at = bytes + journal_head_bytes;
+    journal->beside_name.clear();
+    journal->beside_text.clear();
+    const uint8_t* at = bytes + head;
     for (size_t i = 0; i < records; ++i, at += journal_record_bytes) {
         uint16_t record = get_u16(at);
         if (record >= table_records) return false;
@@ -173,7 +201,11 @@ bool table_journal_decode(const uint8_t* bytes, size_t size, TableJournal* journ
         journal->side_texts.insert(journal->side_texts.end(), at + 4, at + 4 + side_row_length);
     }
     journal->index.assign(at, at + index_bytes);
-    return true;
+    at += index_bytes;
+    journal->beside_name.assign(at, at + name_bytes);
+    journal->beside_text.assign(at + name_bytes, at + name_bytes + text_bytes);
+    // A name that is not one of the working directory's own is never written to.
+    return name_bytes == 0 ? text_bytes == 0 : table_journal_beside_name_valid(journal->beside_name);
 }
 
 int table_journal_write(const TableJournal& journal) {
@@ -237,6 +269,19 @@ bool write_lines(const char* name, uint32_t records, const std::vector<uint16_t>
     return ok;
 }
 
+// Replaces the file beside the table with the journal's text, whole, on the disk.
+bool write_beside(const TableJournal& journal) {
+    DosSafeFile file;
+    table_step();
+    if (dos_safe_create(journal.beside_name.c_str(), &file) != 0) return false;
+    dos_safe_write(&file, journal.beside_text.data(), journal.beside_text.size());
+    table_step();
+    if (dos_safe_ready(&file) != 0) return false;
+    table_step();
+    if (dos_safe_commit(&file) != 0) return false;
+    return table_sync_directory() == 0;
+}
+
 }  // namespace
 
 int table_journal_apply(const TableJournal& journal) {
@@ -246,6 +291,7 @@ int table_journal_apply(const TableJournal& journal) {
     if (!journal.side_before.empty() && !write_lines(side_file_name, journal.table_records, journal.records,
                                                      journal.side_texts, side_row_length, side_line_length))
         return table_apply_records_failed;
+    if (!journal.beside_name.empty() && !write_beside(journal)) return table_apply_records_failed;
 
     if (journal.index.empty()) return 0;  // a change of records only
     DosSafeFile index;
@@ -330,6 +376,18 @@ JournalFit journal_fit(const TableJournal& journal) {
     return index_before ? journal_fits_before : journal_fits_neither;
 }
 
+// Whether the file beside the table holds the journal's text (true when the journal names none).
+bool beside_after(const TableJournal& journal) {
+    if (journal.beside_name.empty()) return true;
+    FILE* file = dos_open_data(journal.beside_name.c_str(), "rb");
+    if (!file) return false;
+    std::vector<char> bytes(journal_beside_text_most + 1);
+    size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    bytes.resize(got);
+    return bytes == journal.beside_text;
+}
+
 TableRecovery set_aside() {
     table_step();
     return std::rename(journal_file_name, journal_foreign_name) == 0 ? table_recovery_foreign : table_recovery_failed;
@@ -351,6 +409,8 @@ TableRecovery table_journal_recover() {
         return table_journal_remove() == 0 ? table_recovery_dropped : table_recovery_failed;
     JournalFit fit = journal_fit(journal);
     if (fit == journal_fits_neither) return set_aside();
+    // The records and index in their after-state with the file beside them not yet replaced: it goes on.
+    if (fit == journal_fits_after && !beside_after(journal)) fit = journal_fits_before;
     if (fit == journal_fits_before && table_journal_apply(journal) != 0) return table_recovery_failed;
     return table_journal_remove() == 0 ? table_recovery_finished : table_recovery_failed;
 }

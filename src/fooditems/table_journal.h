@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 constexpr const char* journal_file_name = "items.jnl";
@@ -26,7 +27,18 @@ struct TableJournal {
     // check sum of each line's 141 characters before, and their new 141 characters.
     std::vector<uint32_t> side_before;
     std::vector<char> side_texts;
+    // A small file beside the table written whole with the change (the exchange values its units were made
+    // under), or an empty name: its name (table_journal_beside_name_valid) and its new bytes.
+    std::string beside_name;
+    std::vector<char> beside_text;
 };
+
+// The longest name and text of a file written beside the table.
+constexpr size_t journal_beside_name_most = 12;
+constexpr size_t journal_beside_text_most = 4096;
+// Whether `name` may be a file beside the table: 1 to 12 letters, digits, '_', '-' and '.', not starting
+// with '.': a name of the working directory itself, never a path.
+bool table_journal_beside_name_valid(const std::string& name);
 
 // The largest journal a change can need: every record of a full table and its line of the side file with
 // their before-states, and the index.

@@ -13,11 +13,11 @@
 #include "screen/cp437_text.h"
 #include "screen/field_editor.h"
 #include "screen/frame.h"
-#include "screen/grid_step.h"
 #include "screen/help_box.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
+#include "tables/grid_keys.h"
 
 namespace {
 
@@ -155,29 +155,8 @@ int edit_current_cell(const AllocationEditor& editor) {
 
 // Acts on the key that ended a cell: go_on, back for ESC, or switch_to the MainChoice to leave for.
 ScreenEnd act_on_key(AllocationEditor& editor, int key) {
-    const int16_t last = last_column(editor);
+    if (grid_move_on_key(key, editor.row, editor.column, editor_last_row, last_column(editor))) return screen_go_on;
     switch (key) {
-        // Past the last cell the first follows, and before the first the last.
-        case key_tab:
-        case key_shift_tab:
-        case key_down:
-        case key_up: {
-            bool forwards = key == key_tab || key == key_down;
-            if (!grid_step(editor.row, editor.column, editor_last_row, last, key == key_tab || key == key_shift_tab,
-                           forwards)) {
-                editor.row = forwards ? 0 : editor_last_row;
-                editor.column = forwards ? 0 : last;
-            }
-            return screen_go_on;
-        }
-        case key_ctrl_home:
-            editor.row = 0;
-            editor.column = 0;
-            return screen_go_on;
-        case key_ctrl_end:
-            editor.row = editor_last_row;
-            editor.column = last;
-            return screen_go_on;
         case key_enter: return screen_go_on;
         case key_f5:
             editor.form = other_form(editor.form);

@@ -15,10 +15,12 @@
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/sound.h"
+#include "screen/video.h"
 #include "tables/item_dialogs.h"
 #include "tables/item_editor_screens.h"
 #include "tables/item_exchange_units.h"
 #include "tables/item_fields.h"
+#include "tables/item_nutrients.h"
 #include "tables/item_page.h"
 #include "tables/item_page_moves.h"
 
@@ -27,6 +29,7 @@ namespace {
 // Each screen's help box is shown once a run, across the editor's openings: the run is one.
 bool main_help_shown = false;
 bool ex_units_help_shown = false;
+bool nutrients_help_shown = false;
 
 // The editor open now, for the hang-up: the terminal can go away while any of its keys is read, and the
 // signal's path knows no screen, so the screen function registers its record here while the table is its.
@@ -44,14 +47,29 @@ void draw_editor(const ItemEditor& editor) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     hide_cursor();
-    draw_item_editor_frame(editor.main_screen);
+    draw_item_editor_frame(editor.screen);
     show_auto_calculate_line(editor.auto_calculate);
 }
 
+bool on_nutrients(const ItemEditor& editor) { return editor.screen == ItemScreen::nutrients; }
+// The screen whose field table a field comes from: the nutrients screen's name is the main screen's.
+bool fields_of_main(const ItemEditor& editor) { return editor.screen != ItemScreen::ex_units; }
+
 void show_row(const ItemEditor& editor, int16_t row) {
     int16_t line = static_cast<int16_t>(editor.screen_top + row);
-    show_item_row(editor.main_screen, screen_place(item_first_row + row), editor.page[line],
-                  line < editor.page_lines);
+    const int16_t screen_row = screen_place(item_first_row + row);
+    const bool holds = line < editor.page_lines;
+    if (!on_nutrients(editor)) {
+        show_item_row(editor.screen == ItemScreen::main, screen_row, editor.page[line], holds);
+        return;
+    }
+    const ItemField& name = item_field(true, 0);
+    char text[item_field_longest] = "";
+    if (holds) item_field_text(true, editor.page[line], 0, text);
+    char shown[item_field_longest];
+    pad_right(name.width, text, shown);
+    put_text(shown, screen_row, name.screen_column, attribute_body);
+    if (row == editor.cursor_row) show_nutrient_form(editor, editor.page[line], holds);
 }
 
 void show_all_rows(const ItemEditor& editor) {
@@ -100,40 +118,67 @@ void delete_current_item(ItemEditor& editor, EditorPass& pass) {
     pass.all_rows = true;
 }
 
+int16_t field_count(const ItemEditor& editor) {
+    return on_nutrients(editor) ? nutrient_screen_fields : item_field_count(editor.screen == ItemScreen::main);
+}
+
+// F5 goes round the three screens: main, Ex Units, nutrients; each one's help is shown the first time.
 void switch_screens(ItemEditor& editor, EditorPass& pass) {
-    editor.main_screen = !editor.main_screen;
-    if (!editor.main_screen && editor.current_field >= ex_units_fields) editor.current_field = ex_units_fields - 1;
-    draw_item_editor_frame(editor.main_screen);
-    if (!editor.main_screen && show_item_editor_help(false, ex_units_help_shown)) draw_item_editor_frame(false);
+    editor.screen = editor.screen == ItemScreen::main     ? ItemScreen::ex_units
+                    : editor.screen == ItemScreen::ex_units ? ItemScreen::nutrients
+                                                            : ItemScreen::main;
+    if (editor.current_field >= field_count(editor)) editor.current_field = static_cast<int16_t>(field_count(editor) - 1);
+    draw_item_editor_frame(editor.screen);
+    bool& shown = editor.screen == ItemScreen::main       ? main_help_shown
+                  : editor.screen == ItemScreen::ex_units ? ex_units_help_shown
+                                                          : nutrients_help_shown;
+    if (show_item_editor_help(editor.screen, shown)) draw_item_editor_frame(editor.screen);
     follow(PageMove{false, true, true, nullptr}, pass, current_line(editor));
 }
 
-// The field being typed: its editor, its page line, which field, and its text.
+// The field being typed: its editor, its page line, which field of which screen, and its text.
 struct TypedItemField {
     ItemEditor& editor;
     ItemPageLine& line;
     int16_t field;
-    char text[item_field_longest];
+    bool side;  // a field of the nutrients screen's form
+    char text[nutrient_text_longest > item_field_longest ? nutrient_text_longest : item_field_longest];
 };
 
-// The typed text stored in its line as leaving the field stores it, for a program that ends in the field.
-void apply_typed_item_field(void* owner) {
-    TypedItemField& typed = *static_cast<TypedItemField*>(owner);
-    store_item_field(typed.editor, typed.line, typed.field, typed.text);
+bool store_typed(TypedItemField& typed) {
+    if (typed.side) return store_nutrient_field(typed.editor, typed.line, typed.field, typed.text);
+    return store_item_field(typed.editor, typed.line, typed.field, typed.text);
 }
+
+// The typed text stored in its line as leaving the field stores it, for a program that ends in the field.
+void apply_typed_item_field(void* owner) { store_typed(*static_cast<TypedItemField*>(owner)); }
 
 // Edits the current field; returns the key that ended it, the field stored and its row shown again.
 int edit_current_field(ItemEditor& editor, EditorPass& pass) {
-    const ItemField& field = item_field(editor.main_screen, editor.current_field);
-    TypedItemField typed{editor, editor.page[current_line(editor)], editor.current_field, {}};
-    item_field_text(editor.main_screen, typed.line, editor.current_field, typed.text);
-    int key = edit_field({screen_place(item_first_row + editor.cursor_row), field.screen_column, field.width},
-                         typed.text, field.type, {apply_typed_item_field, &typed});
-    if (store_item_field(editor, typed.line, editor.current_field, typed.text) && field.leaves_line)
-        follow(PageMove{false, true, false, nullptr}, pass, current_line(editor));
+    const bool side = on_nutrients(editor) && editor.current_field > 0;
+    TypedItemField typed{editor, editor.page[current_line(editor)], editor.current_field, side, {}};
+    FieldPlace place{};
+    FieldType type = FieldType::words;
+    bool leaves_line = false;
+    if (side) {
+        place = nutrient_field_place(editor.current_field);
+        type = nutrient_field_type(editor.current_field);
+        nutrient_field_text(typed.line, editor.current_field, typed.text);
+    } else {
+        const ItemField& field = item_field(fields_of_main(editor), editor.current_field);
+        place = {screen_place(item_first_row + editor.cursor_row), field.screen_column, field.width};
+        type = field.type;
+        leaves_line = field.leaves_line;
+        item_field_text(fields_of_main(editor), typed.line, editor.current_field, typed.text);
+    }
+    int key = edit_field(place, FieldEdit{typed.text, static_cast<int16_t>(sizeof typed.text), type,
+                                          {apply_typed_item_field, &typed}});
+    // A refused value keeps its reason on the message line until the next field is left.
+    bool stored = store_typed(typed);
+    if (stored && leaves_line) follow(PageMove{false, true, false, nullptr}, pass, current_line(editor));
     show_row(editor, editor.cursor_row);
     hide_cursor();
-    clear_message_line();
+    if (stored || !side) clear_message_line();
     return key;
 }
 
@@ -250,7 +295,7 @@ bool is_move_key(int key) {
 
 // Acts on the key that ended a field: go_on, or how the editor was left.
 ScreenEnd act_on_key(ItemEditor& editor, EditorPass& pass, int key) {
-    const int16_t fields = item_field_count(editor.main_screen);
+    const int16_t fields = field_count(editor);
     const int16_t line_before = current_line(editor);
     PageMove move{false, false, false, nullptr};
     if (is_move_key(key)) {
@@ -314,14 +359,18 @@ void item_editor_reset() {
     open_editor = nullptr;
     main_help_shown = false;
     ex_units_help_shown = false;
+    nutrients_help_shown = false;
 }
 
-ScreenEnd item_table_editor() {
+ScreenEnd item_table_editor(const ExchangeValuesRead& values) {
     ItemEditor editor;
+    editor.values = values.values;
+    editor.values_refused = values.source == ExchangeValuesSource::refused;
+    std::memcpy(editor.values_refusal, values.message, sizeof editor.values_refusal);
     ScreenEnd opened = open_editor_table(editor);
     if (opened.ending != Ending::go_on) return opened;
     draw_editor(editor);
-    if (show_item_editor_help(true, main_help_shown)) draw_editor(editor);
+    if (show_item_editor_help(ItemScreen::main, main_help_shown)) draw_editor(editor);
 
     EditorPass pass;
     for (;;) {

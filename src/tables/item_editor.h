@@ -2,9 +2,11 @@
 #pragma once
 
 #include "choices/screen_end.h"
+#include "plan/exchange_values_file.h"
 
 // back to the main menu, or switch_to the MainChoice to start next.
-ScreenEnd item_table_editor();
+// The exchange units it computes are under `values`; none are computed while they are refused.
+ScreenEnd item_table_editor(const ExchangeValuesRead& values);
 
 // When the terminal goes away while the editor is open: the page's changes written and the index with
 // them, so that the table and its index on disk agree. Nothing while it is closed.

@@ -1,4 +1,5 @@
-// The frames, help boxes and toggle line of the food item table editor, laid out as they look.
+// The frames, help boxes and toggle line of the food item table editor's three screens, laid out as they
+// look. The nutrients screen's label rows: 3-4 (keys), 5-7 and 22 (the form's frame), 8, 11-15 and 17 (labels).
 #include "tables/item_editor_screens.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ constexpr char main_frame_table[4][frame_room] = {
 const char* const main_frame_bottom = "┴─────────┴─────┴─────┴─────┴─────┴─────┴─────┴────┘";
 
 constexpr char ex_units_frame_heading[2][frame_room] = {
-    "F5-Main Item screen  ┌─────────┬───────────────────────────────────┐     ",
+    "F5-Nutrients         ┌─────────┬───────────────────────────────────┐     ",
     "F7-Delete F8-Locate  │ Primary │--------- Per ONE Measure ---------│     ",
 };
 constexpr char ex_units_frame_table[4][frame_room] = {
@@ -47,6 +48,31 @@ constexpr char ex_units_frame_table[4][frame_room] = {
     "│         │     │     │     │     │     │     │     ",
 };
 const char* const ex_units_frame_bottom = "┴─────────┴─────┴─────┴─────┴─────┴─────┴─────┘     ";
+
+constexpr char nutrients_frame_heading[2][frame_room] = {
+    "F5-Main Item screen   F7-Delete Item   F8-Locate Item                    ",
+    "The food under the cursor, per ONE measure: a blank value is unknown     ",
+};
+constexpr char nutrients_frame_table[4][frame_room] = {
+    "┬─────────────────────────────────────────────────────┐",
+    "│ Plain name, values from itemsext.asc                │",
+    "┼─────────────────────────────────────────────────────┤",
+    "│                                                     │",
+};
+const char* const nutrients_frame_bottom = "┴─────────────────────────────────────────────────────┘";
+
+// The form's labels, from row 8: the plain name over its field, then the values in two columns.
+constexpr char nutrients_labels[7][frame_room] = {
+    " Plain name (as a client reads it):",
+    "",
+    "",
+    " Fibre, g                    Potassium, mg",
+    " Sugars, g                   Phosphorus, mg",
+    " Saturated fat, g            Calcium, mg",
+    " Cholesterol, mg             Iron, mg",
+};
+const char* const nutrients_label_last = " Sodium, mg                  Folate, ug";
+const char* const nutrients_note = " Fibre, sugars, fat and iron take one decimal.";
 
 constexpr char main_help_lines[10][help_room] = {
     "   Use cursor/TAB keys to move around table.  Make       ",
@@ -58,6 +84,19 @@ constexpr char main_help_lines[10][help_room] = {
     "   (or back on) press SHIFT F5.                          ",
     "                                                         ",
     "   Press F5 to make manual changes to exchange units.    ",
+    "             Press any key to continue.                  ",
+};
+
+constexpr char nutrients_help_lines[10][help_room] = {
+    "   Use cursor/TAB keys to move around.  The values shown ",
+    "   are those of the food under the cursor, per ONE       ",
+    "   measure, from the side file itemsext.asc.             ",
+    "                                                         ",
+    "   Type over a value to change it; blank it to make it   ",
+    "   unknown.  Fibre, sugars, saturated fat and iron take  ",
+    "   one decimal; the others are whole numbers.  The plain ",
+    "   name is the name a client reads on the handouts.      ",
+    "                                                         ",
     "             Press any key to continue.                  ",
 };
 
@@ -84,9 +123,11 @@ void put_body(const char* utf8, int16_t row, int16_t column) {
 
 }  // namespace
 
-void draw_item_editor_frame(bool main_screen) {
-    const auto* heading = main_screen ? main_frame_heading : ex_units_frame_heading;
-    const auto* table = main_screen ? main_frame_table : ex_units_frame_table;
+void draw_item_editor_frame(ItemScreen screen) {
+    const bool main_screen = screen == ItemScreen::main;
+    const bool nutrients = screen == ItemScreen::nutrients;
+    const auto* heading = main_screen ? main_frame_heading : nutrients ? nutrients_frame_heading : ex_units_frame_heading;
+    const auto* table = main_screen ? main_frame_table : nutrients ? nutrients_frame_table : ex_units_frame_table;
     put_body(heading[0], 3, frame_column);
     put_body(heading[1], 4, frame_column);
 
@@ -98,14 +139,22 @@ void draw_item_editor_frame(bool main_screen) {
 
     for (int16_t line = 0; line < 3; ++line) put_body(table[line], screen_place(5 + line), table_column);
     for (int16_t row = item_first_row; row < item_first_row + item_screen_rows; ++row) put_body(table[3], row, table_column);
-    put_body(main_screen ? main_frame_bottom : ex_units_frame_bottom, 22, table_column);
+    put_body(main_screen ? main_frame_bottom : nutrients ? nutrients_frame_bottom : ex_units_frame_bottom, 22,
+             table_column);
+    if (!nutrients) return;
+    for (int16_t line = 0; line < 7; ++line) put_body(nutrients_labels[line], screen_place(item_first_row + line), 26);
+    put_body(nutrients_label_last, 15, 26);
+    put_body(nutrients_note, 17, 26);
 }
 
-bool show_item_editor_help(bool main_screen, bool& shown) {
+bool show_item_editor_help(ItemScreen screen, bool& shown) {
     if (shown) return false;
     size_t lines = std::size(main_help_lines);
-    if (main_screen) {
+    if (screen == ItemScreen::main) {
         show_help_once(item_help, main_help_lines, shown);
+    } else if (screen == ItemScreen::nutrients) {
+        show_help_once(item_help, nutrients_help_lines, shown);
+        lines = std::size(nutrients_help_lines);
     } else {
         show_help_once(item_help, ex_units_help_lines, shown);
         lines = std::size(ex_units_help_lines);

@@ -60,7 +60,7 @@ void item_field_text(bool main_screen, const ItemPageLine& line, int16_t field, 
 }
 
 bool store_item_field(ItemEditor& editor, ItemPageLine& line, int16_t field, const char* text) {
-    const ItemField& f = item_field(editor.main_screen, field);
+    const ItemField& f = item_field(editor.screen != ItemScreen::ex_units, field);
     char stored[item_field_longest];
     padded_to_record(f, text, stored);
     char* place = line.text + f.record_column;

@@ -1,4 +1,4 @@
-// The fields of the food item table editor's two screens and how an edited text goes into a record.
+// The fields of the food item table editor's first two screens and how an edited text goes into a record.
 #pragma once
 
 #include <cstdint>
@@ -29,9 +29,9 @@ int16_t item_field_count(bool main_screen);
 
 // The record columns of `field` of `line` as the edit text starts: trailing blanks dropped.
 void item_field_text(bool main_screen, const ItemPageLine& line, int16_t field, char text[item_field_longest]);
-// Stores an edited text into `field` (of the editor's screen) of `line` when it differs from what is there (letters a-z taken as
-// A-Z), blank-padded to the record width and cut to it; marks the line and the page changed and, for
-// the name, the index, and for what the exchange units come from, the units to be worked out again.
+// Stores an edited text into `field` (of the editor's screen; the nutrients screen's name is the main
+// screen's) of `line` when it differs from what is there (letters a-z taken as A-Z), blank-padded to the
+// record width and cut to it; marks the line and the page changed and, for the name, the index, and for what the exchange units come from, the units to be worked out again.
 // Returns whether anything was stored.
 bool store_item_field(ItemEditor& editor, ItemPageLine& line, int16_t field, const char* text);
 

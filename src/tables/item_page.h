@@ -4,6 +4,9 @@
 #include <cstdint>
 
 #include "fooditems/food_item.h"
+#include "fooditems/side_file.h"
+#include "nutrition/exchange_values.h"
+#include "nutrition/exchange_values_text.h"
 
 constexpr int16_t item_page_lines = 50;
 constexpr int16_t item_screen_rows = 14;  // page lines shown at once, on rows 8 to 21
@@ -19,7 +22,14 @@ struct ItemPageLine {
     // Calories, protein, fat, carbohydrate or the primary exchange unit typed over since the page was read
     // or the exchange units were last worked out from them.
     bool units_source_changed;
+    // Its row of the side file (plain name and ten values), blank and unknown when the file has none of its
+    // own; `side_typed`: a value or the plain name was typed since the page was read, to be written with it.
+    char side[side_row_length];
+    bool side_typed;
 };
+
+// The editor's three screens, in the order F5 goes round them.
+enum class ItemScreen : uint8_t { main, ex_units, nutrients };
 
 // The food item table editor while it is open: its page and where the cursor is. The screen function owns
 // it; what moves through the page or stores a field works on it.
@@ -40,9 +50,17 @@ struct ItemEditor {
     bool index_changed = false;
     // Exchange units recomputed from the PFC values of a changed food when the cursor leaves it.
     bool auto_calculate = true;
-    // Which of the two screens shows: the main item screen (measure and PFC values), or the Ex Units
-    // screen. The editor opens on the main screen; F5 switches.
-    bool main_screen = true;
+    // Which screen shows: the main item screen (measure and PFC values), the Ex Units screen, or the
+    // nutrients screen (the side file's plain name and values). The editor opens on the main screen.
+    ItemScreen screen = ItemScreen::main;
+    // The side file as the page was read: in step, missing or refused. Values are typed only when in step.
+    SideFileState side_state = side_file_missing;
+    // The exchange values in force, which the unit computation works under. When exchval.txt was refused
+    // the computation does not run, and `values_refusal` says why, until the file is mended or an edition
+    // is chosen again (Tables F7).
+    ExchangeValues values = exchange_values_original;
+    bool values_refused = false;
+    char values_refusal[exchange_values_message_size]{};
 };
 
 // The highest page_start: the page then ends on the last index entry (0 for an index of 50 or fewer).
@@ -55,6 +73,6 @@ int16_t current_line(const ItemEditor& editor);
 // line comes in unchanged.
 void read_item_page(ItemEditor& editor, int16_t start);
 // Writes every changed line over its own record, and the index with each record's entry moved to the
-// sorted place of its new first four characters, in one change of the table. 0, or -1 (reported) when
+// sorted place of its new first four characters, with the side file's rows typed, in one change of the table. 0, or -1 (reported) when
 // nothing was written: the lines then stay changed.
 int write_item_page(ItemEditor& editor);

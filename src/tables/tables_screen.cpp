@@ -1,4 +1,5 @@
-// The Tables function screen: a small menu leading to the allocation and food item table editors.
+// The Tables function screen: a small menu leading to the allocation, food item table and exchange values
+// editors. Label rows it adds: 8-19 (the menu box).
 #include "tables/tables_screen.h"
 
 #include "choices/main_choice.h"
@@ -11,13 +12,14 @@
 #include "screen/sound.h"
 #include "screen/video.h"
 #include "tables/allocation_editor.h"
+#include "tables/exchange_values_editor.h"
 #include "tables/item_editor.h"
 
 namespace {
 
 constexpr int16_t menu_box_top = 8;
 constexpr int16_t menu_box_left = 13;
-constexpr int16_t menu_box_lines = 10;
+constexpr int16_t menu_box_lines = 12;
 // The bytes a line of the tables below takes in UTF-8, its end mark included: held as characters, the
 // tables are read-only data.
 constexpr size_t frame_room = 160;
@@ -31,6 +33,8 @@ constexpr char tables_menu_box[menu_box_lines][frame_room] = {
     "║                                                   ║",
     "║        F6 - To View/Modify Food Item TABLE        ║",
     "║                                                   ║",
+    "║        F7 - To View/Modify Exchange Values        ║",
+    "║                                                   ║",
     "║        ESC - To exit                              ║",
     "╚═══════════════════════════════════════════════════╝",
 };
@@ -38,6 +42,13 @@ constexpr char tables_menu_box[menu_box_lines][frame_room] = {
 }  // namespace
 
 ScreenEnd tables_screen(DayWork& work) {
+    // The values in force as exchval.txt gives them now: the item editor computes under them, and the
+    // exchange values screen shows and changes them, for the Diet screen's F7 and F6 too.
+    read_values_in_force(work);
+    return tables_screen(work, work.exchange_values);
+}
+
+ScreenEnd tables_screen(DayWork& work, ExchangeValuesRead& values) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_tables);
     hide_cursor();
@@ -50,7 +61,8 @@ ScreenEnd tables_screen(DayWork& work) {
         int key = read_key();
         if (key == key_escape) return screen_back;
         if (key == key_f5) return allocation_table_editor(work.allocation);
-        if (key == key_f6) return item_table_editor();
+        if (key == key_f6) return item_table_editor(values);
+        if (key == key_f7) return exchange_values_editor(values);
         int16_t choice = function_key_choice(key);
         if (choice < choice_diet || choice > choice_recipe) {
             alarm();

@@ -44,7 +44,7 @@ e2e_keys F5
 e2e_wait_for "Press any key to continue."
 e2e_expect_text 19 13 "║   MI(lk), VE(getable, FR(uit), BR(ead), ME(at), or FA(t)║"
 e2e_type " "
-e2e_wait_for "F5-Main Item screen"
+e2e_wait_for "F5-Nutrients"
 e2e_expect_text 14 3 "│QUORN, FILLET       │ME       │0    │0    │0    │0    │1.57 │0    │"
 e2e_expect_bells 0
 

@@ -66,6 +66,27 @@ inline void check_journal_set_aside(const std::function<void()>& prepare, const 
     std::remove("items.jnl.foreign");
 }
 
+// Runs `change` in a child that is killed (SIGKILL) at file-system step `step` of the table change;
+// `ended_by_itself` whether the change ended before that step.
+inline void run_killed_at(int32_t step, const std::function<void()>& change, bool& ended_by_itself) {
+    std::fflush(stdout);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        table_steps_taken = 0;
+        table_step_to_kill = step;
+        change();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ended_by_itself = WIFEXITED(status);
+    if (!ended_by_itself) {
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    }
+}
+
 // For step 1, 2, ...: `prepare` makes the working directory, `change` runs in a child that is killed at
 // that step, then the table is opened as the next program opens it and `check` looks at what it holds
 // (`whole`: the child ended by itself). Ends at the first step the change never reaches.
@@ -75,22 +96,8 @@ inline void kill_at_every_step(const std::function<void()>& prepare, const std::
     for (int32_t step = 1; step < 100 && !ended_by_itself; ++step) {
         SCOPED_TRACE("killed at step " + std::to_string(step));
         prepare();
-        std::fflush(stdout);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            table_steps_taken = 0;
-            table_step_to_kill = step;
-            change();
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ended_by_itself = WIFEXITED(status);
-        if (!ended_by_itself) {
-            ASSERT_TRUE(WIFSIGNALED(status));
-            ASSERT_EQ(WTERMSIG(status), SIGKILL);
-        }
+        run_killed_at(step, change, ended_by_itself);
+        if (::testing::Test::HasFatalFailure()) return;
         std::vector<unsigned char> journal = read_file("items.jnl");
         forget_index();
         ASSERT_EQ(load_index(), 0);

@@ -291,9 +291,10 @@ TEST_F(TablesScreen, MenuAndItsKeys) {
         "║                                                   ║", "║        F5 - To View/Modify Diet Allocation        ║",
         "║             TABLE                                 ║", "║                                                   ║",
         "║        F6 - To View/Modify Food Item TABLE        ║", "║                                                   ║",
+        "║        F7 - To View/Modify Exchange Values        ║", "║                                                   ║",
         "║        ESC - To exit                              ║", "╚═══════════════════════════════════════════════════╝",
     };
-    for (int line = 0; line < 10; ++line) EXPECT_EQ(screen_text(8 + line, 13, 53), box[line]) << line;
+    for (int line = 0; line < 12; ++line) EXPECT_EQ(screen_text(8 + line, 13, 53), box[line]) << line;
     EXPECT_EQ(screen_attribute(9, 16), 0x02);
     EXPECT_FALSE(pc_cursor_visible());
     EXPECT_EQ(screen_attribute(1, 33), 0x70);

@@ -23,10 +23,10 @@
 
 namespace {
 
-int run_editor() { return ending_code(item_table_editor()); }
+int run_editor() { return ending_code(item_table_editor(read_exchange_values_file())); }
 int run_editor_twice() {
-    item_table_editor();
-    return ending_code(item_table_editor());
+    item_table_editor(read_exchange_values_file());
+    return ending_code(item_table_editor(read_exchange_values_file()));
 }
 int run_tables_screen() { return ending_code(tables_screen(test_work())); }
 
@@ -134,17 +134,21 @@ TEST_F(ItemEditor, TheExUnitsScreenAndItsHelpOnTheFirstF5) {
     EXPECT_EQ(screen_text(22, 13, 59), "╚═════════════════════════════════════════════════════════╝");
     scenario_keys({"X"});
     EXPECT_EQ(screen_text(10, 23, 1), " ");  // nothing of the box is left between name and unit
-    EXPECT_EQ(screen_text(3, 3, 73), "F5-Main Item screen  ┌─────────┬───────────────────────────────────┐     ");
+    EXPECT_EQ(screen_text(3, 3, 73), "F5-Nutrients         ┌─────────┬───────────────────────────────────┐     ");
     EXPECT_EQ(screen_text(4, 3, 73), "F7-Delete F8-Locate  │ Primary │--------- Per ONE Measure ---------│     ");
     EXPECT_EQ(screen_text(5, 3, 73), "┌────────────────────" "┤ Exchange├─────┬─────┬─────┬─────┬─────┬─────┤     ");
     EXPECT_EQ(screen_text(6, 3, 73), "│Item (↑↓ PgUp PgDn) " "│ Unit    │Milk │Vegtb│Fruit│Bread│Meat │ Fat │     ");
     EXPECT_EQ(screen_text(8, 3, 73), "│APPLE               " "│MI       │ 1.0 │     │     │     │     │     │     ");
     EXPECT_EQ(screen_text(22, 3, 73), "└────────────────────" "┴─────────┴─────┴─────┴─────┴─────┴─────┴─────┘     ");
 
-    // Back and forth again: no more help.
-    scenario_keys({"F5", "F5"});
+    // Round the three screens again (the nutrients screen's help once): no more help.
+    scenario_keys({"F5", "X", "F5", "F5", "F5"});
+    EXPECT_EQ(screen_text(3, 3, 19), "F5-Main Item screen");  // the nutrients screen
+    scenario_keys({"F5"});
+    EXPECT_EQ(screen_text(3, 3, 11), "F5-Ex Units");
+    scenario_keys({"F5"});
     EXPECT_EQ(screen_text(8, 3, 32), "│APPLE               │MI       │");
-    scenario_keys({"F5", "ESC"});
+    scenario_keys({"ESC"});
     EXPECT_TRUE(scenario_finished());
 }
 

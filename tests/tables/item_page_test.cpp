@@ -46,7 +46,7 @@ std::string file_record(const std::vector<unsigned char>& bytes, int record) {
 
 // Types `text` into `field` of page line `line` as the editing loop stores it (main item screen).
 void type_into(int16_t line, int16_t field, const char* text) {
-    editor.main_screen = true;
+    editor.screen = ItemScreen::main;
     store_item_field(editor, editor.page[line], field, text);
 }
 
@@ -160,7 +160,7 @@ TEST(ItemPage, AnUnchangedTextIsNotStored) {
     open_table(item_records({"Apple"}, 1));
     read_item_page(editor, 0);
     char text[item_field_longest];
-    editor.main_screen = true;
+    editor.screen = ItemScreen::main;
     item_field_text(true, editor.page[0], 0, text);
     EXPECT_STREQ(text, "Apple");
     EXPECT_FALSE(store_item_field(editor, editor.page[0], 0, "APPLE"));  // only the case differs
