@@ -38,7 +38,8 @@ void figure_text(int cell, int64_t value, char* text, size_t size) {
     } else if (cell < week_milk) {
         std::snprintf(text, size, "%lld", static_cast<long long>((value + 50) / 100));
     } else {
-        int64_t tenths = cell == fibre_cell ? value : (value + 5) / 10;
+        // Exchanges to the tenth as every screen shows them: a remainder of 5 rounds down.
+        int64_t tenths = cell == fibre_cell ? value : (value + 4) / 10;
         std::snprintf(text, size, "%lld.%lld", static_cast<long long>(tenths / 10), static_cast<long long>(tenths % 10));
     }
 }

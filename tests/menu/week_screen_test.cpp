@@ -143,7 +143,7 @@ TEST_F(WeekScreen, TheAverageOfTheMarkedDaysAgainstThePlan) {
     EXPECT_EQ(row(8).substr(0, 10), "  WED     ");
     EXPECT_EQ(screen_text(15, 2, 8), "Avg of 2");
     EXPECT_EQ(calories_cell(15), "  183 ");
-    EXPECT_EQ(group_cell(15, 2), " 2.9+");
+    EXPECT_EQ(group_cell(15, 2), " 2.8+");  // 2.85, shown as every screen shows a remainder of 5
     EXPECT_EQ(test_work().week_marks.menus, (std::vector<std::string>{"MON", "TUE"}));
     // FRI cannot be marked before A adds it to the diet; then it is marked, among the diet's days.
     scenario_keys({"DOWN", "SPACE"});
