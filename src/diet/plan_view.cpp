@@ -17,6 +17,7 @@
 #include "screen/keys.h"
 #include "screen/sound.h"
 #include "screen/video.h"
+#include "screen/yes_no.h"
 
 const int16_t plan_eu_columns[6] = {15, 24, 33, 42, 51, 60};
 const int16_t plan_pfc_columns[3] = {24, 33, 42};
@@ -110,34 +111,13 @@ bool values_usable(const DayWork& work) {
     return false;
 }
 
-// Y goes on, N or ESC changes nothing; any other key sounds and asks again. The question stands on the
-// prompt line, which is cleared after.
-bool answered_yes(const char* question) {
-    clear_prompt_line();
-    int16_t end = put_text(question, prompt_row, 1, attribute_message);
-    underline_cursor();
-    place_cursor(prompt_row, screen_place(end + 1));
-    bool yes = false;
-    for (;;) {
-        int key = read_key();
-        if (key == 'Y' || key == 'y') {
-            yes = true;
-            break;
-        }
-        if (key == 'N' || key == 'n' || key == key_escape) break;
-        alarm();
-    }
-    clear_prompt_line();
-    return yes;
-}
-
 // A figure no one means (a slip in a plan cell made it) is planned from only when the user says so.
 bool figure_meant(int16_t kcal) {
     if (!calories_out_of_range(kcal)) return true;
     alarm();
     char question[80];
     std::snprintf(question, sizeof question, "Calories seem out of range: compute a plan for %d kcal (Y/N)?", kcal);
-    return answered_yes(question);
+    return yes_on_prompt_line(question);
 }
 
 }  // namespace
