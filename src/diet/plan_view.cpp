@@ -104,6 +104,7 @@ void diet_compute_plan(Diet& diet, Allocation& allocation, DisplayForm form) {
     }
     if (const char* missing = load_allocation_tables(allocation)) show_message("Can't find ", missing);
     compute_diet_plan(diet.plan, allocation.tables, kcal);
+    diet.plan_edited = PlanEdited::none;
     show_plan(diet.plan, form);
     mark_diet_changed();
 }

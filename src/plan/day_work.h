@@ -8,6 +8,7 @@
 #include "plan/allocation_files.h"
 #include "plan/diet.h"
 #include "plan/menu.h"
+#include "plan/practice_file.h"
 #include "plan/recipe_data.h"
 
 // The help boxes of the Menu and Recipe screens shown in this run: each is shown once a run.
@@ -32,4 +33,11 @@ struct DayWork {
     int16_t active_function = -1;
     int16_t active_document = -1;
     HelpShown help_shown;
+    // The client's name the handouts are printed for: asked at the first handout of the run and kept for
+    // the run, offered again (F8 in the print box) for the next; empty when none was given.
+    char client_name[41] = {};
+    bool client_name_asked = false;
+    // The practice's name and contact lines as practice.txt of the working directory gave them at the
+    // last handout (read again for each); no lines when there is no file or it was refused.
+    PracticeDetails practice;
 };
