@@ -54,6 +54,7 @@ int16_t print_calories_and_carbohydrate(const HandoutMeal& meal) {
     std::snprintf(text, sizeof text, "  Calories: %lld (plan %d)   Carbohydrate: %s g (plan %s g)",
                   static_cast<long long>(meal.actual.calories), meal.planned_calories, actual, planned);
     if (handout_line(text)) return print_given_up;
+    if (meal.actual.foods == 0) return 0;
     char sodium[96];
     char fibre[96];
     meal_nutrient_text(meal.actual.nutrients, nutrient_sodium, sodium, sizeof sodium);

@@ -59,7 +59,13 @@ int16_t print_heading_of(const HandoutHeading& heading) {
 }
 
 int16_t print_food_heading() {
-    return handout_line("  Food                                    Amount                  Calories");
+    ReportLine line;
+    line_start(line);
+    line_add(line, "  ");
+    line_add_left(line, "Food", name_width);
+    line_add_left(line, "Amount", amount_width);
+    line_add_right(line, "Calories", 8);
+    return handout_line(line.text);
 }
 
 int16_t print_foods(const LineList& list) {
