@@ -54,4 +54,8 @@ void show_out_of_paper_prompt() {
     box_row(cp437("║          Printer out of paper, press Any Key when ready...  ║"), print_prompt_row);
 }
 
+void show_client_name_prompt() {
+    box_row(cp437("║   Type the client's name for the handout, then ENTER...     ║"), print_prompt_row);
+}
+
 void clear_print_prompt() { box_row(empty_row(), print_prompt_row); }

@@ -23,7 +23,7 @@ void draw_print_box(const char* kind_name, const char* document_name, int16_t po
 // The row and column of the client's name field on row 9, and its width.
 constexpr int16_t print_client_row = 9;
 constexpr int16_t print_client_column = 20;
-constexpr int16_t print_client_width = 30;
+constexpr int16_t print_client_width = 24;
 // Rows 3 to 9: no document was opened for work.
 void draw_no_document_box();
 
@@ -31,3 +31,5 @@ void show_not_ready_prompt();
 void show_out_of_paper_prompt();
 // The empty box row, put back on row 8 after a prompt's key.
 void clear_print_prompt();
+// Row 8 while the client's name is typed on row 9.
+void show_client_name_prompt();

@@ -132,10 +132,12 @@ bool ask_client_name(DayWork& work) {
     ClientNameField field{work, {}};
     std::memcpy(field.text, work.client_name, print_client_width);
     field.text[print_client_width] = 0;
+    show_client_name_prompt();
     underline_cursor();
     const int key = edit_field({print_client_row, print_client_column, print_client_width}, field.text,
                                FieldType::item_name, {apply_client_name, &field});
     hide_cursor();
+    clear_print_prompt();
     if (key == key_escape) return false;
     apply_client_name(&field);
     return true;

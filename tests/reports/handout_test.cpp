@@ -9,6 +9,7 @@
 
 #include "choices/main_choice.h"
 #include "documents/documents.h"
+#include "fooditems/food_table.h"
 #include "plan/diet_basis.h"
 #include "plan/diet_plan.h"
 #include "plan/entry_blocks.h"
@@ -359,7 +360,14 @@ TEST_F(Handout, NamesFromFilesAreEscapedOnThePage) {
 // The pages of the fixtures for the page checker (tests/reports/check_handout_pages.py), which runs this
 // test with KORVALE_HANDOUT_PAGES naming the directory to put them in.
 TEST_F(Handout, PagesForTheChecker) {
+    // The shipped table and its side file: the cheddar of the full day and the banana have their plain names
+    // and values, the other fixture foods are not in the table and lack every value.
+    ASSERT_TRUE(copy_into_work_dir(shipped_file("items.asc")));
+    ASSERT_TRUE(copy_into_work_dir(shipped_file("itemsext.asc")));
+    food_table_forget(food_table);
     load_diet();
+    test_work().diet.basis.age = 58;
+    test_work().diet.basis.sex = 'M';
     load_menu();
     std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "%s", "STEW");
     test_work().recipe.lines[0] = food("STEW BEEF", 150, "cup", 60100, 4, 300, 0);
