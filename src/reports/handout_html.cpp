@@ -31,7 +31,9 @@ const char* const page_style =
     "table{border-collapse:collapse}th,td{padding:0 2mm 0 0;text-align:left;font-weight:normal}"
     "th{font-style:italic}td.n,th.n{text-align:right;min-width:10mm}"
     "svg{flex:none}.plan{fill:#b8c8d8}.actual{fill:#20486e}svg text{font-size:8px;fill:#000}"
-    ".scale{stroke:#999;stroke-width:0.5}.practice{margin:0;font-size:9pt}.note{font-size:9pt}";
+    ".scale{stroke:#999;stroke-width:0.5}.practice{margin:0;font-size:9pt}.note{font-size:9pt;margin:0}"
+    "@media print{body{font-size:8.5pt}p{margin:0.5mm 0}section{padding:1mm 0}"
+    "section.nutrients{break-inside:auto;page-break-inside:auto}}";
 
 // The chart of a meal: two bars a group, planned and in the menu, their heights in proportion to the
 // exchange units on one scale marked at every whole exchange (every second one past 6), the tallest bar (at
@@ -80,10 +82,10 @@ void write_meal_chart(DosSafeFile& file, const HandoutMeal& meal) {
         if (meal.actual.units[group] > scale) scale = meal.actual.units[group];
     }
     page_markup(file,
-                "<svg class=\"chart meal\" width=\"244\" height=\"126\" viewBox=\"0 0 244 126\" role=\"img\" "
+                "<svg class=\"chart meal\" width=\"244\" height=\"136\" viewBox=\"0 0 244 136\" role=\"img\" "
                 "aria-label=\"Exchanges planned and in this menu\">"
-                "<rect class=\"plan\" x=\"20\" y=\"0\" width=\"8\" height=\"6\"/><text x=\"30\" y=\"6\">Planned</text>"
-                "<rect class=\"actual\" x=\"76\" y=\"0\" width=\"8\" height=\"6\"/><text x=\"86\" y=\"6\">In this menu</text>");
+                "<rect class=\"plan\" x=\"20\" y=\"128\" width=\"8\" height=\"6\"/><text x=\"30\" y=\"134\">Planned</text>"
+                "<rect class=\"actual\" x=\"76\" y=\"128\" width=\"8\" height=\"6\"/><text x=\"86\" y=\"134\">In this menu</text>");
     write_chart_scale(file, scale);
     for (int group = 0; group < exchange_groups; ++group) {
         const int x = chart_left + 4 + group * 37;
@@ -177,8 +179,10 @@ void write_calories_and_carbohydrate(DosSafeFile& file, const HandoutMeal& meal)
     char planned[16];
     grams_text(meal.actual.grams[2], actual, sizeof actual);
     grams_text(meal.planned_carbohydrate, planned, sizeof planned);
-    page_format(file, "<p>Calories: %lld (plan %d) &#183; Carbohydrate: %s g (plan %s g)</p><p class=\"nutrients\">",
+    page_format(file, "<p>Calories: %lld (plan %d) &#183; Carbohydrate: %s g (plan %s g)</p>",
                 static_cast<long long>(meal.actual.calories), meal.planned_calories, actual, planned);
+    if (meal.actual.foods == 0) return;
+    page_markup(file, "<p class=\"nutrients\">");
     char text[96];
     meal_nutrient_text(meal.actual.nutrients, nutrient_sodium, text, sizeof text);
     page_text(file, text);
