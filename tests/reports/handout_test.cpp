@@ -364,6 +364,7 @@ TEST_F(Handout, PagesForTheChecker) {
     // and values, the other fixture foods are not in the table and lack every value.
     ASSERT_TRUE(copy_into_work_dir(shipped_file("items.asc")));
     ASSERT_TRUE(copy_into_work_dir(shipped_file("itemsext.asc")));
+    ASSERT_TRUE(copy_into_work_dir(shipped_file("itemsptr.dat")));
     food_table_forget(food_table);
     load_diet();
     test_work().diet.basis.age = 58;
