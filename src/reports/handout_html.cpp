@@ -44,7 +44,7 @@ constexpr int chart_left = 16;
 
 const char chart_group_labels[6][6] = {"Milk", "Veg", "Fruit", "Bread", "Meat", "Fat"};
 
-void write_bar(DosSafeFile& file, const char* kind, int x, uint32_t value, uint32_t scale, const char* group,
+void write_bar(std::string& file, const char* kind, int x, uint32_t value, uint32_t scale, const char* group,
                const char* whose) {
     const int64_t height = static_cast<int64_t>(value) * chart_bar_area * 10 / scale;
     page_format(file, "<rect class=\"%s\" x=\"%d\" y=\"", kind, x);
@@ -61,7 +61,7 @@ void write_bar(DosSafeFile& file, const char* kind, int x, uint32_t value, uint3
 }
 
 // The scale: a line and its figure at each whole exchange up to the top of the chart.
-void write_chart_scale(DosSafeFile& file, uint32_t scale) {
+void write_chart_scale(std::string& file, uint32_t scale) {
     const uint32_t step = scale > 600 ? 200 : 100;
     for (uint32_t units = 0; units <= scale; units += step) {
         const int64_t y = chart_base * 10 - static_cast<int64_t>(units) * chart_bar_area * 10 / scale;
@@ -75,7 +75,7 @@ void write_chart_scale(DosSafeFile& file, uint32_t scale) {
     }
 }
 
-void write_meal_chart(DosSafeFile& file, const HandoutMeal& meal) {
+void write_meal_chart(std::string& file, const HandoutMeal& meal) {
     uint32_t scale = 100;
     for (int group = 0; group < exchange_groups; ++group) {
         if (meal.planned_units[group] > scale) scale = meal.planned_units[group];
@@ -99,7 +99,7 @@ void write_meal_chart(DosSafeFile& file, const HandoutMeal& meal) {
 
 // The day's calories, planned and in the menu, as two bars across, the longer 200 pixels wide, each with
 // its figure at its end.
-void write_day_chart(DosSafeFile& file, const HandoutMeal& day) {
+void write_day_chart(std::string& file, const HandoutMeal& day) {
     const uint32_t planned = static_cast<uint32_t>(day.planned_calories > 0 ? day.planned_calories : 0);
     const int64_t eaten = day.actual.calories;
     const uint32_t actual = static_cast<uint32_t>(eaten < 0 ? 0 : eaten > INT32_MAX ? INT32_MAX : eaten);
@@ -128,13 +128,13 @@ void write_day_chart(DosSafeFile& file, const HandoutMeal& day) {
     page_markup(file, "</svg>");
 }
 
-void write_head(DosSafeFile& file, int16_t kind, const DayWork& work) {
+void write_head(std::string& file, int16_t kind, const DayWork& work) {
     HandoutHeading heading;
     handout_heading(kind, work, heading);
     page_head(file, heading);
 }
 
-void write_food_rows(DosSafeFile& file, const LineList& list) {
+void write_food_rows(std::string& file, const LineList& list) {
     for (int16_t at = 0; at <= list_last_line(list); ++at) {
         const MealEntry* entry = list.lines[at];
         if (entry_is_empty(*entry)) continue;
@@ -151,7 +151,7 @@ void write_food_rows(DosSafeFile& file, const LineList& list) {
 const char* const food_table_head = "<table><tr><th>Food</th><th>Amount</th><th class=\"n\">Calories</th></tr>";
 
 template <typename Unit>
-void write_group_cells(DosSafeFile& file, const Unit units[6]) {
+void write_group_cells(std::string& file, const Unit units[6]) {
     for (int group = 0; group < exchange_groups; ++group) {
         char shown[16];
         exchange_text(static_cast<uint32_t>(units[group]), shown, sizeof shown);
@@ -159,12 +159,12 @@ void write_group_cells(DosSafeFile& file, const Unit units[6]) {
     }
 }
 
-void write_group_head(DosSafeFile& file, const char* first) {
+void write_group_head(std::string& file, const char* first) {
     page_format(file, "<tr><th>%s</th>", first);
     for (const char* name : handout_group_names) page_format(file, "<th class=\"n\">%s</th>", name);
 }
 
-void write_exchanges(DosSafeFile& file, const HandoutMeal& meal) {
+void write_exchanges(std::string& file, const HandoutMeal& meal) {
     page_markup(file, "<table>");
     write_group_head(file, "Exchanges");
     page_markup(file, "</tr><tr><td>Planned</td>");
@@ -174,7 +174,7 @@ void write_exchanges(DosSafeFile& file, const HandoutMeal& meal) {
     page_markup(file, "</tr></table>");
 }
 
-void write_calories_and_carbohydrate(DosSafeFile& file, const HandoutMeal& meal) {
+void write_calories_and_carbohydrate(std::string& file, const HandoutMeal& meal) {
     char actual[16];
     char planned[16];
     grams_text(meal.actual.grams[2], actual, sizeof actual);
@@ -193,7 +193,7 @@ void write_calories_and_carbohydrate(DosSafeFile& file, const HandoutMeal& meal)
 }
 
 // The day's ten values against the targets, with the notes that go with them.
-void write_day_nutrients(DosSafeFile& file, const MenuHandout& handout) {
+void write_day_nutrients(std::string& file, const MenuHandout& handout) {
     page_markup(file, "<section class=\"nutrients\"><div><h2>Nutrients of the day</h2><table><tr><th>Nutrient</th>"
                       "<th>In this menu</th><th>Target</th><th class=\"n\">Share</th><th>Mark</th></tr>");
     for (int nutrient = 0; nutrient < nutrient_count; ++nutrient) {
@@ -218,7 +218,7 @@ void write_day_nutrients(DosSafeFile& file, const MenuHandout& handout) {
     page_markup(file, "</div></section>\n");
 }
 
-void write_menu_page(DayWork& work, const ExchangeValues& values, DosSafeFile& file) {
+void write_menu_page(DayWork& work, const ExchangeValues& values, std::string& file) {
     MenuHandout handout;
     const DietPlan plan = handout_plan(work.diet, work.allocation.tables, values);
     gather_menu_handout(work.menu, work.diet, plan, values, handout);
@@ -251,7 +251,7 @@ void write_menu_page(DayWork& work, const ExchangeValues& values, DosSafeFile& f
     page_foot(file);
 }
 
-void write_portion_list(DosSafeFile& file, const PortionList& list) {
+void write_portion_list(std::string& file, const PortionList& list) {
     page_markup(file, "<section class=\"portions\"><div><h2>Your choices</h2>");
     for (int group = 0; group < exchange_groups; ++group) {
         const PortionGroup& shown = list.groups[group];
@@ -275,7 +275,7 @@ void write_portion_list(DosSafeFile& file, const PortionList& list) {
     page_markup(file, "</div></section>\n");
 }
 
-void write_grams_table(DosSafeFile& file, const DietPlan& plan, const Diet& diet, const ExchangeValues& values) {
+void write_grams_table(std::string& file, const DietPlan& plan, const Diet& diet, const ExchangeValues& values) {
     page_markup(file, "<section><div><h2>Grams per meal</h2><table><tr><th>Meal</th>"
                       "<th class=\"n\">Protein</th><th class=\"n\">Fat</th><th class=\"n\">Carbohydrate</th>"
                       "<th class=\"n\">Calories</th></tr>");
@@ -292,7 +292,7 @@ void write_grams_table(DosSafeFile& file, const DietPlan& plan, const Diet& diet
     page_markup(file, "</table></div></section>\n");
 }
 
-void write_diet_page(DayWork& work, const ExchangeValues& values, DosSafeFile& file) {
+void write_diet_page(DayWork& work, const ExchangeValues& values, std::string& file) {
     const DietPlan plan = handout_plan(work.diet, work.allocation.tables, values);
     write_head(file, kind_diet, work);
     char adult[96];
@@ -315,7 +315,7 @@ void write_diet_page(DayWork& work, const ExchangeValues& values, DosSafeFile& f
     page_foot(file);
 }
 
-void write_recipe_page(DayWork& work, DosSafeFile& file) {
+void write_recipe_page(DayWork& work, std::string& file) {
     Recipe& recipe = work.recipe;
     ServingFigures serving;
     gather_serving(recipe, serving);
@@ -344,7 +344,7 @@ void write_recipe_page(DayWork& work, DosSafeFile& file) {
 
 }  // namespace
 
-void page_head(DosSafeFile& file, const HandoutHeading& heading) {
+void page_head(std::string& file, const HandoutHeading& heading) {
     char date[32];
     handout_date_text(date, sizeof date);
     page_markup(file, "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
@@ -370,16 +370,16 @@ void page_head(DosSafeFile& file, const HandoutHeading& heading) {
     page_markup(file, "</header>\n");
 }
 
-void page_foot(DosSafeFile& file) { page_markup(file, "</body>\n</html>\n"); }
+void page_foot(std::string& file) { page_markup(file, "</body>\n</html>\n"); }
 
 int16_t write_handout_page(DayWork& work, int16_t kind, const ExchangeValues& values, char* file_name, size_t size) {
     std::snprintf(file_name, size, "%s.html", documents[kind].name[0] ? documents[kind].name : "KORVALE");
-    DosSafeFile file;
-    if (dos_safe_create(file_name, &file) != 0) return -1;
+    std::string file;
+    file.reserve(16384);
     switch (kind) {
     case kind_diet: write_diet_page(work, values, file); break;
     case kind_menu: write_menu_page(work, values, file); break;
     default: write_recipe_page(work, file); break;
     }
-    return dos_safe_commit(&file) == 0 ? 0 : -1;
+    return write_file_whole(file_name, file);
 }

@@ -148,7 +148,7 @@ int16_t print_grams_per_meal(const DietPlan& plan, const DietBasis& basis, const
     for (int row = 0; row < total_rows; ++row) {
         ReportLine line;
         line_start(line);
-        char label[32];
+        char label[128];
         std::snprintf(label, sizeof label, "  %s", handout_meal_names[row]);
         line_add_left(line, label, label_width);
         const int16_t widths[3] = {10, 10, 14};
@@ -196,7 +196,7 @@ int16_t print_diet_handout(DayWork& work, const ExchangeValues& values) {
         handout_line("Exchanges per meal") || print_group_heading("  Meal"))
         return print_given_up;
     for (int row = 0; row < total_rows; ++row) {
-        char label[32];
+        char label[128];
         std::snprintf(label, sizeof label, "  %s", handout_meal_names[row]);
         if (print_group_row(label, plan.exchange_units[row])) return print_given_up;
     }

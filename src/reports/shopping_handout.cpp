@@ -111,8 +111,7 @@ int16_t print_shopping_list(const DayWork& work, const ShoppingList& list, const
 int16_t write_shopping_page(const DayWork& work, const ShoppingList& list, const char* name, char* file_name,
                             size_t size) {
     std::snprintf(file_name, size, "%s-shop.html", name[0] ? name : "KORVALE");
-    DosSafeFile file;
-    if (dos_safe_create(file_name, &file) != 0) return -1;
+    std::string file;
     page_head(file, shopping_heading(work, list, name));
     int16_t group = -1;
     for (const ShoppingFood& food : list.foods) {
@@ -133,7 +132,7 @@ int16_t write_shopping_page(const DayWork& work, const ShoppingList& list, const
     if (group >= 0) page_markup(file, "</table></div></section>\n");
     if (list.foods.empty()) page_markup(file, "<p>No foods in these menus.</p>\n");
     page_foot(file);
-    return dos_safe_commit(&file) == 0 ? 0 : -1;
+    return write_file_whole(file_name, file);
 }
 
 int16_t write_menus_csv(const MenuLines* menus, int count, const char* name, char* file_name, size_t size) {
@@ -146,5 +145,5 @@ int16_t write_menus_csv(const MenuLines* menus, int count, const char* name, cha
         nutrient_headers[nutrient] = headers[nutrient].c_str();
     }
     const CsvExtraColumns extra{nutrient_count, nutrient_headers, nutrient_column};
-    return csv_file_write(file_name, week_csv(menus, count, &extra)) == 0 ? 0 : -1;
+    return write_file_whole(file_name, week_csv(menus, count, &extra));
 }

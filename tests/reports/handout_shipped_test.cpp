@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "documents/documents.h"
 #include "fooditems/food_table.h"
 #include "nutrition/exchange_values.h"
@@ -267,6 +269,31 @@ TEST_F(ShippedHandout, TheShoppingListOfTheMenuPrintedAsAPageAndItsSpreadsheet) 
     EXPECT_EQ(rows[1].substr(0, 36), "26|Breakfast|BREAD,WHT|2|1.6|2.8|0.4");
     EXPECT_NE(rows[1].find("|274|"), std::string::npos) << rows[1];
     EXPECT_EQ(rows[5], "26|Lunch|A<B> & CO|1|unknown|unknown|unknown|unknown|unknown|unknown|unknown|unknown|unknown|unknown");
+}
+
+}  // namespace
+
+namespace {
+
+ino_t inode_of(const char* name) {
+    struct stat status {};
+    return stat(name, &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(ShippedHandout, APageThatHoldsTheSameBytesIsNotWrittenAgainAndAChangedOneIsReplacedWhole) {
+    put_foods(0, {{"BREAD,WHT", 100}});
+    char name[32];
+    ASSERT_EQ(write_handout_page(test_work(), kind_menu, exchange_values_original, name, sizeof name), 0);
+    const std::string first = file_text("MONDAY.html");
+    const ino_t written = inode_of("MONDAY.html");
+    ASSERT_NE(written, 0u);
+    ASSERT_EQ(write_handout_page(test_work(), kind_menu, exchange_values_original, name, sizeof name), 0);
+    EXPECT_EQ(inode_of("MONDAY.html"), written);
+    put_foods(0, {{"BREAD,WHT", 200}});
+    ASSERT_EQ(write_handout_page(test_work(), kind_menu, exchange_values_original, name, sizeof name), 0);
+    EXPECT_NE(inode_of("MONDAY.html"), written);
+    EXPECT_NE(file_text("MONDAY.html"), first);
+    EXPECT_NE(file_text("MONDAY.html").find("<td>2 slices</td>"), std::string::npos);
 }
 
 }  // namespace
