@@ -83,28 +83,40 @@ int16_t print_handout_meal(Menu& menu, int16_t meal, const HandoutMeal& figures)
     return print_exchanges(figures.planned_units, figures.actual.units);
 }
 
-// The day's ten values against the targets: a line each, the mark on a line of its own under the target.
+// One nutrient of the day: its name, the day's value and the share, then its target where the line has
+// room for it, the mark under the target; else the target and the mark on a second line under the value.
+int16_t print_nutrient_row(const NutrientRowText& row) {
+    constexpr int16_t target_column = 53;
+    ReportLine line;
+    line_start(line);
+    line_add(line, "  ");
+    line_add_left(line, row.name, 14);
+    line_add_left(line, row.value, 30);
+    line_add_right(line, row.share, 5);
+    line_add(line, "  ");
+    const bool fits = line.length == target_column && line.length + static_cast<int>(std::strlen(row.target)) <= 79;
+    if (fits) line_add(line, row.target);
+    while (line.length > 0 && line.text[line.length - 1] == ' ') line.text[--line.length] = 0;
+    if (handout_line(line.text)) return print_given_up;
+    char text[256];
+    if (fits) {
+        if (!row.mark[0]) return 0;
+        std::snprintf(text, sizeof text, "%*s%s", target_column, "", row.mark);
+        return handout_line(text);
+    }
+    std::snprintf(text, sizeof text, "%s%s%s", row.target, row.mark[0] ? "; " : "", row.mark);
+    return print_wrapped(text, "                ", "                ");
+}
+
+// The day's ten values against the targets, and the notes that go with them.
 int16_t print_day_nutrients(const MenuHandout& handout) {
-    if (handout_page_break_before(nutrient_count + 6)) return print_given_up;
-    if (handout_line("  Nutrients          In this menu                      Target                Share"))
-        return print_given_up;
+    if (handout_page_break_before(nutrient_count + 8)) return print_given_up;
+    if (handout_line("  Nutrient      In this menu                  Share  Target")) return print_given_up;
     const NutrientSum& day = handout.rows[total_day_row].actual.nutrients;
     for (int nutrient = 0; nutrient < nutrient_count; ++nutrient) {
         NutrientRowText row;
         nutrient_row_text(day, handout.targets, nutrient, row);
-        ReportLine line;
-        line_start(line);
-        line_add(line, "  ");
-        line_add_left(line, row.name, 17);
-        line_add_left(line, row.value, 34);
-        line_add_left(line, row.target, 21);
-        line_add_right(line, row.share, 5);
-        if (handout_line(line.text)) return print_given_up;
-        if (row.mark[0]) {
-            char text[128];
-            std::snprintf(text, sizeof text, "%53s%s", "", row.mark);
-            if (handout_line(text)) return print_given_up;
-        }
+        if (print_nutrient_row(row)) return print_given_up;
     }
     for (int nutrient = 0; nutrient < nutrient_count; ++nutrient)
         if (const char* note = target_note(nutrient))

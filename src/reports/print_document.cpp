@@ -52,13 +52,14 @@ MenuLines menu_on_screen(const DayWork& work) {
 }
 
 // The files written beside the handout: the message line names them, or the one that could not be written.
-void say_written(bool practice_said, const char* page, int16_t page_result, const char* csv, int16_t csv_result) {
+void say_written(const char* what, bool practice_said, const char* page, int16_t page_result, const char* csv,
+                 int16_t csv_result) {
     if (practice_said) return;
     if (page_result != 0) return show_lasting_message("Can't write ", page);
     if (csv[0] && csv_result != 0) return show_lasting_message("Can't write ", csv);
     char both[48];
     std::snprintf(both, sizeof both, csv[0] ? "%s and %s" : "%s", page, csv);
-    show_lasting_message("Handout page written to ", both);
+    show_lasting_message(what, both);
 }
 
 // The handout goes to the printer and, whatever the printer does, to its page (and for a menu its
@@ -74,7 +75,7 @@ int16_t print_handout_of(DayWork& work, int16_t kind) {
         const MenuLines menu = menu_on_screen(work);
         csv_result = write_menus_csv(&menu, 1, documents[kind_menu].name, csv, sizeof csv);
     }
-    say_written(practice_said, page, page_result, csv, csv_result);
+    say_written("Handout page written to ", practice_said, page, page_result, csv, csv_result);
     switch (kind) {
     case kind_diet:
         return print_diet_handout(work, values);
@@ -96,7 +97,7 @@ int16_t print_shopping_of(DayWork& work, const MenuLines* menus, int count) {
     char csv[32];
     const int16_t page_result = write_shopping_page(work, list, name, page, sizeof page);
     const int16_t csv_result = write_menus_csv(menus, count, name, csv, sizeof csv);
-    say_written(practice_said, page, page_result, csv, csv_result);
+    say_written("Shopping list written to ", practice_said, page, page_result, csv, csv_result);
     return print_shopping_list(work, list, name);
 }
 

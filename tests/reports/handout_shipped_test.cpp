@@ -132,9 +132,12 @@ TEST_F(ShippedHandout, TheDaysNutrientsAgainstTheTargetsAndTheFoodsThatLackAValu
             if (line.rfind("  " + name + " ", 0) == 0) return line;
         return std::string();
     };
-    EXPECT_EQ(row("Sodium"), "  Sodium           411 mg, 1 food without a value    at most 2,300 mg (CDRR) 18 %");
-    EXPECT_EQ(row("Fibre").substr(0, 53), "  Fibre            2.4 g, 1 food without a value     ");
+    EXPECT_EQ(row("Sodium"), "  Sodium        411 mg, 1 food without a value 18 %  at most 2,300 mg (CDRR)");
+    EXPECT_EQ(row("Fibre").substr(0, 53), "  Fibre         2.4 g, 1 food without a value   9 %  ");
     EXPECT_NE(row("Fibre").find("at least"), std::string::npos);
+    // A target too long for the line goes under the value with its mark.
+    EXPECT_NE(handout.find(end + "  Folate        "), std::string::npos);
+    EXPECT_NE(handout.find(end + "                reference 400 "), std::string::npos) << handout;
     EXPECT_NE(handout.find("below AI on what is known"), std::string::npos);
     EXPECT_NE(handout.find("Note: Potassium"), std::string::npos);
 }
@@ -234,7 +237,7 @@ TEST_F(ShippedHandout, TheShoppingListOfTheMenuPrintedAsAPageAndItsSpreadsheet) 
     EXPECT_SHOWN(7, 3, "║   Printing:    Shopping list  F7 - to toggle                ║");
     scenario_keys({"ENTER", "Ann", "ENTER"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_SHOWN(24, 1, "Handout page written to MONDAY-shop.html and MONDAY.csv");
+    EXPECT_SHOWN(24, 1, "Shopping list written to MONDAY-shop.html and MONDAY.csv");
     const std::string list = file_text("lpt1.prn");
     EXPECT_EQ(list.substr(0, 26), "Shopping list for MONDAY  ");
     EXPECT_NE(list.find("For: Ann" + end), std::string::npos);

@@ -186,8 +186,8 @@ TEST_F(Handout, MenuHandoutAsPrinted) {
         "",
     });
     // The day's ten values against the targets follow; JANE has no age or sex, so none has a target.
-    expected += lines({"  Nutrients          In this menu                      Target                Share"});
-    expected += "  Fibre            unknown                           no target: no age or sex     " + end;
+    expected += lines({"  Nutrient      In this menu                  Share  Target",
+                       "  Fibre         unknown                              no target: no age or sex"});
     const std::string handout = printed([] { return print_menu_handout(test_work(), exchange_values_original); });
     EXPECT_EQ(handout.substr(0, expected.size()), expected);
 }
