@@ -9,9 +9,6 @@
 #include "fooditems/food_table.h"
 #include "nutrition/exchange_groups.h"
 
-namespace {
-
-// A field read only within its bytes, whatever a damaged line holds; trailing blanks dropped.
 void field_text(const char* field, size_t field_size, char* text, size_t size) {
     size_t length = strnlen(field, field_size);
     if (length >= size) length = size - 1;
@@ -19,8 +16,6 @@ void field_text(const char* field, size_t field_size, char* text, size_t size) {
     while (length > 0 && text[length - 1] == ' ') --length;
     text[length] = 0;
 }
-
-}  // namespace
 
 void handout_line_of(const MealEntry& entry, HandoutLine& line) {
     char name[sizeof entry.name + 1];

@@ -3,6 +3,7 @@
 // sum of the lines as printed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "fooditems/meal_entry.h"
@@ -17,6 +18,10 @@ struct HandoutLine {
     uint32_t units[6];     // hundredths of an exchange unit of the amount as said
     NutrientSum nutrients; // the ten values of the amount as said
 };
+
+// A field of a line read only within its `field_size` bytes, whatever a damaged line holds, into `text`
+// (`size` bytes), trailing blanks dropped.
+void field_text(const char* field, size_t field_size, char* text, size_t size);
 
 // The line of `entry`, its name looked up in the food table's side file.
 void handout_line_of(const MealEntry& entry, HandoutLine& line);

@@ -11,6 +11,7 @@
 #include "plan/household_amounts.h"
 #include "plan/nutrients.h"
 #include "reports/fractions.h"
+#include "reports/handout_lines.h"
 #include "reports/handout_page.h"
 #include "reports/handout_text_parts.h"
 #include "reports/print_text.h"
@@ -18,14 +19,6 @@
 #include "reports/week_csv.h"
 
 namespace {
-
-void field_text(const char* field, size_t field_size, char* text, size_t size) {
-    size_t length = strnlen(field, field_size);
-    if (length >= size) length = size - 1;
-    std::memcpy(text, field, length);
-    while (length > 0 && text[length - 1] == ' ') --length;
-    text[length] = 0;
-}
 
 std::string plain_name_of(const MealEntry& food) {
     char name[sizeof food.name + 1];
