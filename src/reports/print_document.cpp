@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "choices/main_choice.h"
 #include "nutrition/exchange_values.h"
@@ -44,13 +45,6 @@ bool read_practice(DayWork& work) {
     return true;
 }
 
-// The menus a shopping list and the spreadsheet cover: the menu on screen.
-MenuLines menu_on_screen(const DayWork& work) {
-    MenuLines menu;
-    menu_lines_from_meals(work.menu.meals, documents[kind_menu].name, menu);
-    return menu;
-}
-
 // The files written beside the handout: the message line names them, or the one that could not be written.
 void say_written(const char* what, bool practice_said, const char* page, int16_t page_result, const char* csv,
                  int16_t csv_result) {
@@ -72,8 +66,10 @@ int16_t print_handout_of(DayWork& work, int16_t kind) {
     const int16_t page_result = write_handout_page(work, kind, values, page, sizeof page);
     int16_t csv_result = 0;
     if (kind == kind_menu) {
-        const MenuLines menu = menu_on_screen(work);
-        csv_result = write_menus_csv(&menu, 1, documents[kind_menu].name, csv, sizeof csv);
+        // The menu on screen alone, whatever days a shopping list covers.
+        std::vector<MenuLines> menu(1);
+        menu_lines_from_meals(work.menu.meals, documents[kind_menu].name, menu[0]);
+        csv_result = write_menus_csv(menu.data(), 1, documents[kind_menu].name, csv, sizeof csv);
     }
     say_written("Handout page written to ", practice_said, page, page_result, csv, csv_result);
     switch (kind) {
@@ -86,7 +82,7 @@ int16_t print_handout_of(DayWork& work, int16_t kind) {
     }
 }
 
-// The shopping list of the menus given (the menu on screen): printed, written as NAME-shop.html, and the
+// The shopping list of the menus given: printed, written as NAME-shop.html, and the
 // menus' spreadsheet NAME.csv beside it.
 int16_t print_shopping_of(DayWork& work, const MenuLines* menus, int count) {
     const bool practice_said = read_practice(work);
@@ -104,8 +100,8 @@ int16_t print_shopping_of(DayWork& work, const MenuLines* menus, int count) {
 int16_t print_choice(DayWork& work, int16_t kind, PrintChoice choice) {
     if (choice == PrintChoice::report) return print_report_of(work, kind);
     if (choice == PrintChoice::handout) return print_handout_of(work, kind);
-    const MenuLines menu = menu_on_screen(work);
-    return print_shopping_of(work, &menu, 1);
+    const std::vector<MenuLines> menus = shopping_menus(work);
+    return print_shopping_of(work, menus.data(), static_cast<int>(menus.size()));
 }
 
 PrintChoice next_choice(PrintChoice choice, int16_t kind) {

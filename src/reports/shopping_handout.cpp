@@ -55,6 +55,12 @@ void nutrient_column(const MealEntry& line, int column, char* text, size_t size)
 
 }  // namespace
 
+std::vector<MenuLines> shopping_menus(const DayWork& work) {
+    std::vector<MenuLines> menus(1);
+    menu_lines_from_meals(work.menu.meals, documents[kind_menu].name, menus[0]);
+    return menus;
+}
+
 void gather_shopping_list(const MenuLines* menus, int count, ShoppingList& list) {
     build_shopping_list_from_files(menus, count, list);
 }

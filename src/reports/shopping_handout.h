@@ -4,10 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "plan/day_work.h"
 #include "plan/menu_lines.h"
 #include "plan/shopping_list.h"
+
+// The menus a shopping list and its spreadsheet cover, from the print box: the menu on screen. (The week
+// screen's marked days come in here once the day's work holds them.)
+std::vector<MenuLines> shopping_menus(const DayWork& work);
 
 // The list of `count` menus (the marked days of the week, or the menu on screen), the food table opened for it.
 void gather_shopping_list(const MenuLines* menus, int count, ShoppingList& list);
