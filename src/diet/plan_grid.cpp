@@ -64,6 +64,7 @@ void apply_typed_cell(void* owner) {
     if (store_plan_cell(plan, cell.form, cell.row, cell.column, cell.text)) alarm();
     if (plan_cell_value(plan, cell.form, cell.row, cell.column) != cell.before) {
         recompute_plan_column(cell.basis, cell.work, cell.form, cell.column);
+        cell.work.diet.plan_edited = cell.form == DisplayForm::pfc_grams ? PlanEdited::pfc_grams : PlanEdited::exchange_units;
         mark_diet_changed();
     }
 }

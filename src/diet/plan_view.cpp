@@ -134,6 +134,7 @@ void diet_compute_plan(DayWork& work, DisplayForm form) {
     if (!values_usable(work) || !figure_meant(kcal)) return;
     if (const char* missing = load_allocation_tables(work.allocation)) show_message("Can't find ", missing);
     compute_plan_under(work.diet.plan, kcal, work.allocation.tables, work.exchange_values.values);
+    work.diet.plan_edited = PlanEdited::none;
     show_plan(work.diet.plan, form);
     mark_diet_changed();
 }

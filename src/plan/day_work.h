@@ -11,6 +11,7 @@
 #include "plan/exchange_values_file.h"
 #include "plan/menu.h"
 #include "plan/menu_diets.h"
+#include "plan/practice_file.h"
 #include "plan/recipe_data.h"
 #include "plan/week_marks.h"
 
@@ -53,6 +54,13 @@ struct DayWork {
     // The nutrient targets the day is read against (F8 on the meal choice screen): targets.txt or the
     // built-in table; read when the program starts and whenever the meal choice screen is entered.
     TargetsInForce targets;
+    // The client's name the handouts are printed for: asked at the first handout of the run and kept for
+    // the run, offered again (F8 in the print box) for the next; empty when none was given.
+    char client_name[41] = {};
+    bool client_name_asked = false;
+    // The practice's name and contact lines as practice.txt of the working directory gave them at the
+    // last handout (read again for each); no lines when there is no file or it was refused.
+    PracticeDetails practice;
 };
 
 // Takes the values in force from exchval.txt of the current directory.

@@ -206,8 +206,14 @@ HouseholdAmount household_amount(int16_t quantity, const FoodMeasure& food) {
         set_said(said, 0, 1);
         return said;
     }
+    char own_word[16];
+    food_measure_word(food.measure, own_word, sizeof own_word);
     const FoodMeasureKind kind = food_measure_kind(food.measure);
-    if (kind.kind == UnitKind::count) {
+    if (!own_word[0]) {
+        // No measure (a line whose food is not in the table): a count of nothing in particular, "1 1/2".
+        say_count(quantity, food, said);
+        for (size_t length = std::strlen(said.text); length > 0 && said.text[length - 1] == ' ';) said.text[--length] = 0;
+    } else if (kind.kind == UnitKind::count) {
         say_count(quantity, food, said);
     } else if (kind.kind == UnitKind::weight) {
         say_in_scales(weight_scales, 2, quantity, kind.size, said);

@@ -4,14 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "nutrition/exchange_values.h"
 #include "plan/day_work.h"
 
 // Each prints the handout of its document on the port in use: 0 when it was all sent, print_given_up
-// when the user gave up at a prompt. A page break is a form feed.
-int16_t print_menu_handout(Menu& menu, const Diet& diet);
-int16_t print_diet_handout(const Diet& diet);
-int16_t print_recipe_handout(Recipe& recipe);
+// when the user gave up at a prompt. A page break is a form feed. `values` are the exchange values in force.
+int16_t print_menu_handout(DayWork& work, const ExchangeValues& values);
+int16_t print_diet_handout(DayWork& work, const ExchangeValues& values);
+int16_t print_recipe_handout(DayWork& work);
 
 // Writes the handout of the document of `kind` as NAME.html in the working directory, whole or not at
 // all; the file's name goes into `file_name`. 0, or -1 when it could not be written.
-int16_t write_handout_page(DayWork& work, int16_t kind, char* file_name, size_t size);
+int16_t write_handout_page(DayWork& work, int16_t kind, const ExchangeValues& values, char* file_name, size_t size);

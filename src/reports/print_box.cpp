@@ -14,18 +14,25 @@ void box_row(const char* text, int16_t row) { put_text(text, row, print_box_left
 
 }  // namespace
 
-void draw_print_box(const char* kind_name, const char* document_name, int16_t port, bool handout) {
+void draw_print_box(const char* kind_name, const char* document_name, int16_t port, PrintChoice choice,
+                    const char* client_name) {
+    static const char* const choice_names[3] = {"Report", "Handout", "Shopping list"};
     box_row(rule_top(), 3);
     box_row(cp437("║ Printing                                                    ║"), 4);
     int16_t after = put_text(kind_name, 4, 14, 0, attribute_box, screen_last_column);
     put_text(document_name, 4, static_cast<int16_t>(after + 1), 0, attribute_box, screen_last_column);
     box_row(empty_row(), 5);
-    box_row(cp437("║   Printing on: LPT1         F6 - to toggle                  ║"), 6);
+    box_row(cp437("║   Printing on: LPT1           F6 - to toggle                ║"), 6);
     put_text(port == 0 ? "LPT1" : "LPT2", 6, 20, 0, attribute_box, screen_last_column);
-    box_row(cp437("║   Printing:    Report       F7 - to toggle                  ║"), 7);
-    put_text(handout ? "Handout" : "Report ", 7, 20, 0, attribute_box, screen_last_column);
+    box_row(cp437("║   Printing:                   F7 - to toggle                ║"), 7);
+    put_text(choice_names[static_cast<int>(choice)], 7, 20, 0, attribute_box, screen_last_column);
     box_row(cp437("║   Press Any Key when ready to start, or ESC to exit...      ║"), 8);
     box_row(empty_row(), 9);
+    if (choice != PrintChoice::report) {
+        box_row(cp437("║   Client:                                  F8 - to change   ║"), print_client_row);
+        put_text(client_name, print_client_row, print_client_column, 0, attribute_box,
+                 print_client_column + print_client_width - 1);
+    }
     box_row(rule_bottom(), 10);
 }
 
@@ -45,6 +52,10 @@ void show_not_ready_prompt() {
 
 void show_out_of_paper_prompt() {
     box_row(cp437("║          Printer out of paper, press Any Key when ready...  ║"), print_prompt_row);
+}
+
+void show_client_name_prompt() {
+    box_row(cp437("║   Type the client's name for the handout, then ENTER...     ║"), print_prompt_row);
 }
 
 void clear_print_prompt() { box_row(empty_row(), print_prompt_row); }

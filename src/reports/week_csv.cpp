@@ -8,8 +8,8 @@
 #include "nutrition/exchange_groups.h"
 #include "plan/line_list.h"
 #include "platform/cp437.h"
-#include "platform/dos_files.h"
 #include "reports/handout_figures.h"
+#include "reports/handout_page.h"
 
 namespace {
 
@@ -114,8 +114,5 @@ std::string week_csv(const MenuLines* menus, int count, const CsvExtraColumns* e
 }
 
 int csv_file_write(const char* name, const std::string& bytes) {
-    DosSafeFile file;
-    if (dos_safe_create(name, &file) != 0) return -1;
-    dos_safe_write(&file, bytes.data(), bytes.size());
-    return dos_safe_commit(&file) == 0 ? 0 : -1;
+    return write_file_whole(name, bytes);
 }

@@ -28,5 +28,5 @@ void csv_field(std::string& row, const char* text, bool is_text);
 // extra columns when `extra` is given. Names are turned from code page 437 into UTF-8.
 std::string week_csv(const MenuLines* menus, int count, const CsvExtraColumns* extra);
 
-// Writes `bytes` as the file `name` of the working directory, whole or not at all; 0, or -1.
+// Writes `bytes` as the file `name` of the working directory, whole or not at all (write_file_whole); 0, or -1.
 int csv_file_write(const char* name, const std::string& bytes);

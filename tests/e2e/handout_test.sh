@@ -3,7 +3,8 @@
 # the handout, TUESDAY.html its page with a chart for each meal.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
-e2e_seed_shipped items.asc itemsptr.dat alloctab.eu alloctab.pfc
+e2e_seed_shipped items.asc itemsptr.dat alloctab.eu alloctab.pfc itemsext.asc
+printf 'Green Street Dietetics\r\nTel. 555 0100\r\n' > "$E2E_WORK/practice.txt"
 
 e2e_start_korvale
 e2e_plan_diet_jane
@@ -62,12 +63,16 @@ e2e_wait_for "│Breakfast   Plan  │"
 e2e_keys F9
 e2e_wait_for "Printing on: LPT1"
 e2e_expect_text 4 3 "║ Printing Menu TUESDAY"
-e2e_expect_text 7 3 "║   Printing:    Report       F7 - to toggle"
+e2e_expect_text 7 3 "║   Printing:    Report         F7 - to toggle"
 e2e_keys F7
 e2e_wait_for "Printing:    Handout"
+# The first handout of the run asks the client's name on the box's row 9.
+e2e_keys Enter
+e2e_wait_for "F8 - to change" 9
+e2e_type "Ann Smith"
 e2e_keys Enter
 e2e_wait_gone "Printing on:"
-e2e_wait_for "Handout page written to TUESDAY.html" 24
+e2e_wait_for "Handout page written to TUESDAY.html and TUESDAY.csv" 24
 e2e_expect_bells 0
 report=$(e2e_file lpt1.prn)
 page=$(e2e_file TUESDAY.html)
@@ -75,16 +80,21 @@ page=$(e2e_file TUESDAY.html)
 [ -f "$page" ] || e2e_fail "TUESDAY.html was not written"
 head -n 2 "$report" | grep -q $'^Menu for TUESDAY  .* 20[0-9][0-9]\r$' || e2e_fail "the handout begins otherwise: $(head -n 3 "$report" | cat -A)"
 grep -qxF $'Diet: JANE\r' "$report" || e2e_fail "no diet in the handout"
-# Half a banana of 105 calories is 52; two slices of bread of 74.2 are 148.
-grep -qxF $'  BANANAS,RAW                1/2 medium                     52\r' "$report" || e2e_fail "no banana line: $(cat -A "$report")"
-grep -qxF $'  BREAD,WHT                  2 slice                       148\r' "$report" || e2e_fail "no bread line"
-grep -q $'^  Calories: 200 (plan [0-9]*)   Carbohydrate: 40.9 g (plan [0-9.]* g)\r$' "$report" ||
+grep -qxF $'For: Ann Smith\r' "$report" || e2e_fail "no client's name in the handout"
+grep -qxF $'Green Street Dietetics\r' "$report" || e2e_fail "no practice in the handout"
+# Plain names; half a banana of 105 calories is 53 (52.5 rounded); two slices of bread of 74.2 are 148.
+grep -qxF $'  Bananas, raw                            1/2 medium                53\r' "$report" || e2e_fail "no banana line: $(cat -A "$report")"
+grep -qxF $'  Bread, white                            2 slices                 148\r' "$report" || e2e_fail "no bread line"
+grep -q $'^  Calories: 201 (plan [0-9]*)   Carbohydrate: 40.9 g (plan [0-9.]* g)\r$' "$report" ||
     e2e_fail "no calories and carbohydrate of Breakfast: $(cat -A "$report")"
 grep -qxF $'The day\r' "$report" || e2e_fail "no day's totals"
 # The diet plans Breakfast, Lunch, Supper and Bedtime, and nothing for the snacks, which hold no food: a
 # chart for each of the four, and the day's calories.
 [ "$(grep -o 'class="chart meal"' "$page" | wc -l)" = 4 ] || e2e_fail "not four meal charts in the page"
-grep -q '<td>BANANAS,RAW</td><td>1/2 medium</td><td class="n">52</td>' "$page" || e2e_fail "no banana row in the page"
+grep -q '<td>Bananas, raw</td><td>1/2 medium</td><td class="n">53</td>' "$page" || e2e_fail "no banana row in the page"
+# The day's sodium: half a banana (1 mg a banana) and two slices of bread (137 mg a slice).
+grep -qE $'^  Sodium +275 mg ' "$report" || e2e_fail "no day's sodium: $(grep Sodium "$report" | cat -A)"
+[ -f "$(e2e_file TUESDAY.csv)" ] || e2e_fail "TUESDAY.csv was not written"
 grep -q 'data-value="1800"><title>Calories planned: 1800</title>' "$page" || e2e_fail "no day's calories in the page"
 if grep -qiE '<script|https?:' "$page"; then e2e_fail "the page runs or fetches something"; fi
 

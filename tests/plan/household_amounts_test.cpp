@@ -50,6 +50,8 @@ TEST(HouseholdAmounts, SaidAsAClientMeasures) {
         {32767, "lbs", 454, "327 3/4 lb", 32767},
         {0, "cup", 151, "0 cup", 0},
         {-5, "slice", 43, "0 slice", 0},
+        {150, "", 0, "1 1/2", 150},             // a line of no measure: a bare count in halves
+        {100, "   ", 0, "1", 100},
     };
     for (const Case& c : cases) {
         HouseholdAmount said = household_amount(c.quantity, FoodMeasure{c.measure, c.grams});

@@ -140,6 +140,37 @@ def check_day_chart(section):
             raise PageError(f"calories bar {bar['title']}: width {bar['width']}, the figure makes it {expected}")
 
 
+NUTRIENTS = ["Fibre", "Sugars", "Saturated fat", "Cholesterol", "Sodium", "Potassium", "Phosphorus", "Calcium",
+             "Iron", "Folate"]
+VALUE = re.compile(r"^[0-9][0-9,]*(\.[0-9])? (g|mg|\u00b5g)(, ([0-9]+) foods? without a value)?$")
+
+
+def check_nutrients(menu):
+    """The day's ten values against the targets of a man of 58: a row each, in order; of the menu's five
+    foods only the banana is in the table, so every total of what is known says that four foods lack it;
+    every row has its target, a share where the target is a figure."""
+    sections = [section for section in menu.sections if section["class"] == "nutrients"]
+    if len(sections) != 1:
+        raise PageError(f"{len(sections)} nutrient sections, not 1")
+    rows = [row for row in sections[0]["rows"] if row][1:]
+    if [row[0] for row in rows] != NUTRIENTS:
+        raise PageError(f"nutrient rows {[row[0] for row in rows]}")
+    for name, value, target, share, mark in rows:
+        match = VALUE.match(value)
+        if not match or match.group(4) != "4":
+            raise PageError(f"{name}: {value!r} is no total of what is known with 4 foods lacking it")
+        if not target or target.startswith("no target:"):
+            raise PageError(f"{name}: no target for a man of 58 ({target!r})")
+        if target.startswith(("at least", "at most")) and not re.match(r"^[0-9]+ %$", share):
+            raise PageError(f"{name}: no share of {target!r} ({share!r})")
+        if mark and not mark.startswith(("over", "below")):
+            raise PageError(f"{name}: mark {mark!r}")
+    sodium = rows[NUTRIENTS.index("Sodium")]
+    # Half a banana of 1 mg of sodium.
+    if not sodium[1].startswith(("1 mg", "0 mg")):
+        raise PageError(f"sodium {sodium[1]!r}")
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory() as out:
@@ -160,9 +191,10 @@ def main():
     for section in meals:
         check_meal_chart(section)
     check_day_chart(days[0])
-    # The day's calories: 1800 planned, 368 in the menu.
-    if [bar["data-value"] for bar in days[0]["bars"]] != ["1800", "368"]:
+    # The day's calories: 1800 planned, 370 in the menu (the sum of the lines as the page says them).
+    if [bar["data-value"] for bar in days[0]["bars"]] != ["1800", "370"]:
         raise PageError(f"day bars {[bar['data-value'] for bar in days[0]['bars']]}")
+    check_nutrients(menu)
     print("handout pages: well-formed, nothing fetched, charts follow their figures")
     return 0
 

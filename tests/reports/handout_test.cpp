@@ -9,6 +9,7 @@
 
 #include "choices/main_choice.h"
 #include "documents/documents.h"
+#include "fooditems/food_table.h"
 #include "plan/diet_basis.h"
 #include "plan/diet_plan.h"
 #include "plan/entry_blocks.h"
@@ -149,39 +150,46 @@ TEST_F(Handout, MenuHandoutAsPrinted) {
     expected += "Diet: JANE" + end + rule + end + end;
     expected += lines({
         "Breakfast",
-        "  Food                       Amount                   Calories",
-        "  BANANAS,RAW                1/2 medium                     52",
-        "  MILK,SKIM                  1 cup                          86",
-        "  OAT BRAN                   1 1/3 cup                      87",
-        "  Calories: 226 (plan 190)   Carbohydrate: 45.4 g (plan 42 g)",
+        "  Food                                    Amount              Calories",
+        "  BANANAS,RAW                             1/2 medium                53",
+        "  MILK,SKIM                               1 cup                     86",
+        "  OAT BRAN                                1 1/3 cups                88",
+        "  Calories: 227 (plan 190)   Carbohydrate: 45.5 g (plan 42 g)",
+        "  Sodium: unknown   Fibre: unknown",
         "  Exchanges             Milk Vegetable     Fruit     Bread      Meat       Fat",
-        "    Planned              1.0         -       1.0       1.0         -         -",
-        "    In this menu         1.0         -       1.0       1.3         -         -",
+        "    Planned                1         -         1         1         -         -",
+        "    In this menu           1         -         1     1 1/2         -         -",
         "",
         "Lunch",
-        "  Food                       Amount                   Calories",
-        "  BREAD                      2 slice                       140",
-        "  TEA                        1.2 cup                         2",
-        "  Calories: 142 (plan 140)   Carbohydrate: 30 g (plan 30 g)",
+        "  Food                                    Amount              Calories",
+        "  BREAD                                   2 slices                 140",
+        "  TEA                                     1 1/4 cups                 3",
+        "  Calories: 143 (plan 140)   Carbohydrate: 30 g (plan 30 g)",
+        "  Sodium: unknown   Fibre: unknown",
         "  Exchanges             Milk Vegetable     Fruit     Bread      Meat       Fat",
-        "    Planned                -         -         -       2.0         -         -",
-        "    In this menu           -         -         -       2.0         -         -",
+        "    Planned                -         -         -         2         -         -",
+        "    In this menu           -         -         -         2         -         -",
         "",
         "Supper",
         "  No foods in this meal.",
         "  Calories: 0 (plan 165)   Carbohydrate: 0 g (plan 0 g)",
         "  Exchanges             Milk Vegetable     Fruit     Bread      Meat       Fat",
-        "    Planned                -         -         -         -       3.0         -",
+        "    Planned                -         -         -         -         3         -",
         "    In this menu           -         -         -         -         -         -",
         "",
         "The day",
-        "  Calories: 368 (plan 1800)   Carbohydrate: 75.4 g (plan 72 g)",
+        "  Calories: 370 (plan 1800)   Carbohydrate: 75.5 g (plan 72 g)",
+        "  Sodium: unknown   Fibre: unknown",
         "  Exchanges             Milk Vegetable     Fruit     Bread      Meat       Fat",
-        "    Planned              1.0         -       1.0       3.0       3.0         -",
-        "    In this menu         1.0         -       1.0       3.3         -         -",
+        "    Planned                1         -         1         3         3         -",
+        "    In this menu           1         -         1     3 1/2         -         -",
         "",
     });
-    EXPECT_EQ(printed([] { return print_menu_handout(test_work().menu, test_work().diet); }), expected);
+    // The day's ten values against the targets follow; JANE has no age or sex, so none has a target.
+    expected += lines({"  Nutrient      In this menu                  Share  Target",
+                       "  Fibre         unknown                              no target: no age or sex"});
+    const std::string handout = printed([] { return print_menu_handout(test_work(), exchange_values_original); });
+    EXPECT_EQ(handout.substr(0, expected.size()), expected);
 }
 
 TEST_F(Handout, ALongMenuHasAFormFeedBeforeTheMealThatWouldRunPastThePage) {
@@ -189,7 +197,7 @@ TEST_F(Handout, ALongMenuHasAFormFeedBeforeTheMealThatWouldRunPastThePage) {
     // Breakfast of 30 foods takes the page to 42 lines, Lunch of 20 would pass 60.
     for (int line = 0; line < 30; ++line) put_menu_line(line, 0, food("EGG", 100, "large", 7200, 4, 100, 0));
     for (int line = 0; line < 20; ++line) put_menu_line(line, 2, food("RICE", 100, "cup", 20000, 3, 300, 4500));
-    std::string handout = printed([] { return print_menu_handout(test_work().menu, test_work().diet); });
+    std::string handout = printed([] { return print_menu_handout(test_work(), exchange_values_original); });
     size_t feed = handout.find('\f');
     ASSERT_NE(feed, std::string::npos);
     EXPECT_EQ(handout.substr(feed, 8), "\f" + end + "Lunch");
@@ -205,13 +213,13 @@ TEST_F(Handout, DietHandoutAsPrinted) {
         "",
         "Exchanges per meal",
         "  Meal                  Milk Vegetable     Fruit     Bread      Meat       Fat",
-        "  Breakfast              1.0         -       1.0       1.0         -         -",
+        "  Breakfast                1         -         1         1         -         -",
         "  Morning snack            -         -         -         -         -         -",
-        "  Lunch                    -         -         -       2.0         -         -",
+        "  Lunch                    -         -         -         2         -         -",
         "  Afternoon snack          -         -         -         -         -         -",
-        "  Supper                   -         -         -         -       3.0         -",
+        "  Supper                   -         -         -         -         3         -",
         "  Bedtime                  -         -         -         -         -         -",
-        "  The day                1.0         -       1.0       3.0       3.0         -",
+        "  The day                  1         -         1         3         3         -",
         "",
         "Grams per meal",
         "  Meal               Protein       Fat  Carbohydrate  Calories",
@@ -223,8 +231,15 @@ TEST_F(Handout, DietHandoutAsPrinted) {
         "  Bedtime                  0         0             0         0",
         "  The day                 21         9            72      1800",
         "",
+        "Your choices",
+        "",
+        "  Milk: 1 at Breakfast; 1 a day.",
+        "  Fruit: 1 at Breakfast; 1 a day.",
+        "  Bread: 1 at Breakfast, 2 at Lunch; 3 a day.",
+        "  Meat: 3 at Supper; 3 a day.",
+        "",
     });
-    EXPECT_EQ(printed([] { return print_diet_handout(test_work().diet); }), expected);
+    EXPECT_EQ(printed([] { return print_diet_handout(test_work(), exchange_values_original); }), expected);
 }
 
 TEST_F(Handout, RecipeHandoutAsPrinted) {
@@ -242,19 +257,20 @@ TEST_F(Handout, RecipeHandoutAsPrinted) {
     expected += lines({
         "Makes 3 servings.",
         "",
-        "  Food                       Amount                   Calories",
-        "  STEW BEEF                  1 1/2 cup                     901",
-        "  POTATO                     3/4 cup                       112",
-        "  Calories in all: 1014",
+        "  Food                                    Amount              Calories",
+        "  STEW BEEF                               1 1/2 cups               902",
+        "  POTATO                                  3/4 cup                  113",
+        "  Calories in all: 1015",
         "",
         "One serving",
+        "  One serving is 1/3 of the recipe.",
         "  Calories: 338",
         "  Protein: 10.5 g   Fat: 4.5 g   Carbohydrate: 3.7 g",
         "  Exchanges             Milk Vegetable     Fruit     Bread      Meat       Fat",
-        "    One serving            -         -         -       0.2       1.5         -",
+        "    One serving            -         -         -       1/2     1 1/2         -",
         "",
     });
-    EXPECT_EQ(printed([] { return print_recipe_handout(test_work().recipe); }), expected);
+    EXPECT_EQ(printed([] { return print_recipe_handout(test_work()); }), expected);
 }
 
 // The screen a function leaves under the box, then Print over it.
@@ -268,30 +284,52 @@ TEST_F(Handout, F7InThePrintBoxPrintsTheHandoutAndWritesItsPage) {
     load_menu();
     test_work().active_document = kind_menu;
     scenario_start(print_over_a_screen);
-    EXPECT_SHOWN(7, 3, "║   Printing:    Report       F7 - to toggle                  ║");
+    EXPECT_SHOWN(7, 3, "║   Printing:    Report         F7 - to toggle                ║");
     scenario_keys({"F7"});
-    EXPECT_SHOWN(7, 3, "║   Printing:    Handout      F7 - to toggle                  ║");
-    // The port toggle keeps the choice of handout, and F7 again goes back to the report.
+    EXPECT_SHOWN(7, 3, "║   Printing:    Handout        F7 - to toggle                ║");
+    EXPECT_SHOWN(9, 3, "║   Client:                                  F8 - to change   ║");
+    // The port toggle keeps the choice; F7 goes on to the shopping list of a menu, then back to the report.
     scenario_keys({"F6"});
-    EXPECT_SHOWN(6, 3, "║   Printing on: LPT2         F6 - to toggle                  ║");
-    EXPECT_SHOWN(7, 3, "║   Printing:    Handout      F7 - to toggle                  ║");
-    scenario_keys({"F7", "F6", "F7"});
-    EXPECT_SHOWN(7, 3, "║   Printing:    Handout      F7 - to toggle                  ║");
+    EXPECT_SHOWN(6, 3, "║   Printing on: LPT2           F6 - to toggle                ║");
+    EXPECT_SHOWN(7, 3, "║   Printing:    Handout        F7 - to toggle                ║");
+    scenario_keys({"F7"});
+    EXPECT_SHOWN(7, 3, "║   Printing:    Shopping list  F7 - to toggle                ║");
+    scenario_keys({"F7"});
+    EXPECT_SHOWN(7, 3, "║   Printing:    Report         F7 - to toggle                ║");
+    EXPECT_SHOWN(9, 3, "║                                                             ║");
+    scenario_keys({"F6", "F7"});
+    // The first handout of the run asks the client's name on row 9; ENTER keeps it and prints.
     scenario_keys({"ENTER"});
+    ASSERT_FALSE(scenario_finished());
+    scenario_keys({"Ann O'Neill", "ENTER"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_EQ(scenario_result(), kind_menu);
+    EXPECT_STREQ(test_work().client_name, "Ann O'Neill");
     EXPECT_SHOWN(5, 10, "UNDER THE BOX");
-    EXPECT_SHOWN(24, 1, "Handout page written to MONDAY.html");
+    EXPECT_SHOWN(24, 1, "Handout page written to MONDAY.html and MONDAY.csv");
     std::string handout = file_text("lpt1.prn");
     EXPECT_EQ(handout.substr(0, 17), "Menu for MONDAY  ");
-    EXPECT_NE(handout.find("  BANANAS,RAW                1/2 medium                     52" + end), std::string::npos);
+    EXPECT_NE(handout.find("Diet: JANE" + end + "For: Ann O'Neill" + end), std::string::npos);
+    EXPECT_NE(handout.find("  BANANAS,RAW                             1/2 medium                53" + end), std::string::npos);
     std::string page = file_text("MONDAY.html");
     EXPECT_EQ(page.substr(0, 15), "<!DOCTYPE html>");
-    EXPECT_NE(page.find("<td>BANANAS,RAW</td><td>1/2 medium</td><td class=\"n\">52</td>"), std::string::npos);
-    // A print started again without F7 prints the standard report.
+    EXPECT_NE(page.find("<p>For: Ann O&#39;Neill</p>"), std::string::npos);
+    EXPECT_NE(page.find("<td>BANANAS,RAW</td><td>1/2 medium</td><td class=\"n\">53</td>"), std::string::npos);
+    // A print started again without F7 prints the standard report; the next handout asks no name, shows it
+    // on row 9, and F8 offers it again.
     scenario_start(print_over_a_screen);
     scenario_keys({"ENTER"});
     EXPECT_EQ(file_text("lpt1.prn").substr(handout.size(), 12), "Menu MONDAY ");
+    const size_t printed_before = file_text("lpt1.prn").size();
+    scenario_start(print_over_a_screen);
+    scenario_keys({"F7"});
+    EXPECT_SHOWN(9, 3, "║   Client:      Ann O'Neill                 F8 - to change   ║");
+    scenario_keys({"F8", "X", "ENTER"});
+    ASSERT_FALSE(scenario_finished());
+    EXPECT_SHOWN(9, 3, "║   Client:      Xnn O'Neill                 F8 - to change   ║");
+    scenario_keys({"ENTER"});
+    ASSERT_TRUE(scenario_finished());
+    EXPECT_NE(file_text("lpt1.prn").find("For: Xnn O'Neill", printed_before), std::string::npos);
 }
 
 TEST_F(Handout, APageThatCannotBeWrittenIsSaidAndTheHandoutStillPrints) {
@@ -300,7 +338,7 @@ TEST_F(Handout, APageThatCannotBeWrittenIsSaidAndTheHandoutStillPrints) {
     ASSERT_EQ(chmod("MONDAY.html", 0444), 0);
     test_work().active_document = kind_menu;
     scenario_start(print_over_a_screen);
-    scenario_keys({"F7", "ENTER"});
+    scenario_keys({"F7", "ENTER", "ENTER"});
     ASSERT_TRUE(scenario_finished());
     EXPECT_SHOWN(24, 1, "Can't write MONDAY.html");
     EXPECT_EQ(file_text("MONDAY.html"), "old page");
@@ -311,7 +349,7 @@ TEST_F(Handout, NamesFromFilesAreEscapedOnThePage) {
     std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "%s", "SOUP");
     test_work().recipe.lines[0] = food("A<b>&\"'\x82\x01", 100, "<cup>", 100, 0, 0, 0);
     char page_name[32];
-    ASSERT_EQ(write_handout_page(test_work(), kind_recipe, page_name, sizeof page_name), 0);
+    ASSERT_EQ(write_handout_page(test_work(), kind_recipe, exchange_values_original, page_name, sizeof page_name), 0);
     EXPECT_STREQ(page_name, "SOUP.html");
     std::string page = file_text("SOUP.html");
     EXPECT_NE(page.find("<td>A&lt;b&gt;&amp;&quot;&#39;\xC3\xA9 </td><td>1 &lt;cup&gt;</td>"), std::string::npos);
@@ -322,14 +360,22 @@ TEST_F(Handout, NamesFromFilesAreEscapedOnThePage) {
 // The pages of the fixtures for the page checker (tests/reports/check_handout_pages.py), which runs this
 // test with KORVALE_HANDOUT_PAGES naming the directory to put them in.
 TEST_F(Handout, PagesForTheChecker) {
+    // The shipped table and its side file: the cheddar of the full day and the banana have their plain names
+    // and values, the other fixture foods are not in the table and lack every value.
+    ASSERT_TRUE(copy_into_work_dir(shipped_file("items.asc")));
+    ASSERT_TRUE(copy_into_work_dir(shipped_file("itemsext.asc")));
+    ASSERT_TRUE(copy_into_work_dir(shipped_file("itemsptr.dat")));
+    food_table_forget(food_table);
     load_diet();
+    test_work().diet.basis.age = 58;
+    test_work().diet.basis.sex = 'M';
     load_menu();
     std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "%s", "STEW");
     test_work().recipe.lines[0] = food("STEW BEEF", 150, "cup", 60100, 4, 300, 0);
     const char* out = std::getenv("KORVALE_HANDOUT_PAGES");
     auto write_page = [out](int16_t kind) {
         char page_name[32];
-        ASSERT_EQ(write_handout_page(test_work(), kind, page_name, sizeof page_name), 0);
+        ASSERT_EQ(write_handout_page(test_work(), kind, exchange_values_original, page_name, sizeof page_name), 0);
         if (out) {
             ASSERT_TRUE(write_file(std::string(out) + "/" + page_name, file_text(page_name)));
         }

@@ -62,14 +62,14 @@ TEST_F(PrintDocument, NothingOpenSaysSoAndPrintsNothing) {
 TEST_F(PrintDocument, TheBoxTogglesThePortAndEscPrintsNothing) {
     start_with_diet();
     EXPECT_SHOWN(4, 3, "║ Printing Diet JANE                                          ║");
-    EXPECT_SHOWN(6, 3, "║   Printing on: LPT1         F6 - to toggle                  ║");
+    EXPECT_SHOWN(6, 3, "║   Printing on: LPT1           F6 - to toggle                ║");
     EXPECT_SHOWN(8, 3, "║   Press Any Key when ready to start, or ESC to exit...      ║");
     EXPECT_SHOWN(10, 3, "╚═════════════════════════════════════════════════════════════╝");
     EXPECT_EQ(screen_attribute(6, 20), 0x02);
     scenario_keys({"F6"});
-    EXPECT_SHOWN(6, 3, "║   Printing on: LPT2         F6 - to toggle                  ║");
+    EXPECT_SHOWN(6, 3, "║   Printing on: LPT2           F6 - to toggle                ║");
     scenario_keys({"F6"});
-    EXPECT_SHOWN(6, 3, "║   Printing on: LPT1         F6 - to toggle                  ║");
+    EXPECT_SHOWN(6, 3, "║   Printing on: LPT1           F6 - to toggle                ║");
     scenario_keys({"ESC"});
     expect_left(kind_diet);
     EXPECT_FALSE(file_exists("lpt1.prn"));

@@ -1,0 +1,61 @@
+// Working out the portion list.
+#include "reports/portion_list.h"
+
+#include <cstdio>
+#include <string>
+
+#include "fooditems/food_extras.h"
+#include "fooditems/food_table.h"
+#include "nutrition/exchange_groups.h"
+#include "plan/exchange_portions.h"
+#include "plan/line_list.h"
+
+const char* const portion_food_names[6][portion_foods_most] = {
+    {"MILK,NONFAT", "MILK,LF,1% FAT", "YOGURT,PLN,SKIM", "MILK,BTRMLK,LF"},
+    {"BROCCOLI,BLD", "CARROTS,RAW", "GREEN BEANS,BLD", "TOMATOES,RED,RAW"},
+    {"APPLES,RAW,W/SKIN", "BANANAS,RAW", "ORANGES,RAW", "STRAWBERRY,RAW"},
+    {"BREAD,WHL-WHT", "RICE,BRN,LONG,CKD", "PASTA,PLN,CKD", "POTATOES,BKD"},
+    {"CHICKEN,BRST,RSTD", "TUNA,LT,IN WATER", "EGG,WHL,HARD-BLD", "TURKEY,LT MEAT,RSTD"},
+    {"OIL,OLIVE", "MARGARINE,REG", "BUTTER", "MAYONNAISE"},
+};
+
+namespace {
+
+PortionExchange exchange_of(const ExchangeValues& values, int group) {
+    const ExchangeGroupValues& of = values.groups[group];
+    return PortionExchange{of.calories * 100, of.grams[nutrient_protein] * 100, of.grams[nutrient_fat] * 100,
+                           of.grams[nutrient_carbohydrate] * 100};
+}
+
+}  // namespace
+
+void gather_portion_list(const DietPlan& plan, const ExchangeValues& values, PortionList& list) {
+    list = PortionList{};
+    MealEntry foods[exchange_groups * portion_foods_most] = {};
+    LineList lists[exchange_groups] = {};
+    int16_t last_lines[exchange_groups];
+    for (int group = 0; group < exchange_groups; ++group) {
+        for (int at = 0; at < portion_foods_most; ++at) {
+            MealEntry& food = foods[group * portion_foods_most + at];
+            std::snprintf(food.name, sizeof food.name, "%s", portion_food_names[group][at]);
+            food.quantity = 100;
+            lists[group].lines[at] = &food;
+        }
+        last_lines[group] = portion_foods_most - 1;
+        lists[group].last_line = &last_lines[group];
+    }
+    look_up_list_lines(lists, exchange_groups);
+    for (int group = 0; group < exchange_groups; ++group) {
+        PortionGroup& shown = list.groups[group];
+        for (int row = 0; row < plan_rows; ++row) shown.choices[row] = plan.exchange_units[row][group];
+        for (int at = 0; at < portion_foods_most; ++at) {
+            const MealEntry& food = foods[group * portion_foods_most + at];
+            if (food.grams <= 0 && food.calories == 0) continue;  // not in the table
+            const ExchangePortion portion = exchange_portion(food, group, exchange_of(values, group));
+            if (portion.reason[0]) continue;
+            PortionFood& entry = shown.foods[shown.food_count++];
+            std::snprintf(entry.name, sizeof entry.name, "%s", food_plain_name(food_table, food.name).c_str());
+            std::snprintf(entry.amount, sizeof entry.amount, "%s", portion.said.text);
+        }
+    }
+}
