@@ -51,7 +51,6 @@ constexpr char diet_help_lines[][help_room] = {
 };
 constexpr HelpEdges diet_help = {14, 13, 69};
 // The help box is shown once a run, across the screen's openings: the run is one.
-bool diet_help_shown = false;
 
 void show_basis(const BasisForm& form) {
     for (int16_t field = 0; field < basis_fields; ++field) show_basis_field(form, field);
@@ -147,12 +146,10 @@ int16_t act_on_basis_key(DayWork& work, int key, int16_t& field, ScreenEnd& resu
 
 }  // namespace
 
-void diet_screen_reset() { diet_help_shown = false; }
-
 ScreenEnd diet_screen(DayWork& work) {
     BasisForm form;
     draw_diet_screen(form, work.diet, work.display_form);
-    show_help_once(diet_help, diet_help_lines, diet_help_shown);
+    show_help_once(diet_help, diet_help_lines, work.help_shown.diet);
     show_plan_frame(work.display_form);
     show_plan(work.diet.plan, work.display_form);
 

@@ -13,7 +13,7 @@ constexpr int group_fat = 5;
 constexpr int exchange_groups = 6;
 
 // The two-letter codes the food item table uses.
-extern const char* const exchange_group_codes[exchange_groups];
+extern const char exchange_group_codes[exchange_groups][3];
 
 // Calories in one exchange of each group, and its grams of protein, fat and carbohydrate, under the values
 // the program has always used (exchange_values_original of exchange_values.h, where they are defined).

@@ -10,8 +10,12 @@
 #include "plan/menu.h"
 #include "plan/recipe_data.h"
 
-// The help boxes of the Menu and Recipe screens shown in this run: each is shown once a run.
+// The help boxes shown in this run: each is shown once a run.
 struct HelpShown {
+    bool diet = false;
+    bool allocation_editor = false;
+    bool item_editor_main = false;
+    bool item_editor_ex_units = false;
     bool meal_choice = false;
     bool meal_screen = false;
     bool recipe_meal = false;

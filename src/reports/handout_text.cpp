@@ -154,7 +154,7 @@ int16_t print_diet_handout(const Diet& diet) {
         return print_given_up;
     for (int row = 0; row < total_rows; ++row) {
         char label[32];
-        std::snprintf(label, sizeof label, "  %s", handout_meal_names[row]);
+        std::snprintf(label, sizeof label, "  %.15s", handout_meal_names[row]);
         if (print_group_row(label, diet.plan.exchange_units[row])) return print_given_up;
     }
     if (handout_line("") || handout_line("Grams per meal") ||
@@ -164,7 +164,7 @@ int16_t print_diet_handout(const Diet& diet) {
         ReportLine line;
         line_start(line);
         char label[32];
-        std::snprintf(label, sizeof label, "  %s", handout_meal_names[row]);
+        std::snprintf(label, sizeof label, "  %.15s", handout_meal_names[row]);
         line_add_left(line, label, label_width);
         const int16_t widths[3] = {10, 10, 14};
         for (int part = 0; part < 3; ++part) {

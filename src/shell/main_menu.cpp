@@ -105,7 +105,7 @@ static bool exit_sequence(DayWork& work) {
         const Document& document = documents[kind];
         if (!document.loaded || !document.changed) continue;
         char offer[100];
-        std::snprintf(offer, sizeof offer, "%s %s changed.  Press ENTER to save it, enter new name, or press ESC.",
+        std::snprintf(offer, sizeof offer, "%.6s %.12s changed.  Press ENTER to save it, enter new name, or press ESC.",
                       document.kind_name, document.name);
         show_message(offer);
         if (save_document(kind) == save_failed) return false;

@@ -91,7 +91,6 @@ void korvale_reset() {
     day_work = DayWork{};
     documents_reset();
     item_tables_reset();
-    diet_screen_reset();
     tables_reset();
     recipe_screen_reset();
     reports_reset();

@@ -25,8 +25,6 @@
 namespace {
 
 // Each screen's help box is shown once a run, across the editor's openings: the run is one.
-bool main_help_shown = false;
-bool ex_units_help_shown = false;
 
 // The editor open now, for the hang-up: the terminal can go away while any of its keys is read, and the
 // signal's path knows no screen, so the screen function registers its record here while the table is its.
@@ -104,7 +102,7 @@ void switch_screens(ItemEditor& editor, EditorPass& pass) {
     editor.main_screen = !editor.main_screen;
     if (!editor.main_screen && editor.current_field >= ex_units_fields) editor.current_field = ex_units_fields - 1;
     draw_item_editor_frame(editor.main_screen);
-    if (!editor.main_screen && show_item_editor_help(false, ex_units_help_shown)) draw_item_editor_frame(false);
+    if (!editor.main_screen && show_item_editor_help(false, *editor.ex_units_help_shown)) draw_item_editor_frame(false);
     follow(PageMove{false, true, true, nullptr}, pass, current_line(editor));
 }
 
@@ -312,16 +310,15 @@ void item_editor_keep_work() {
 
 void item_editor_reset() {
     open_editor = nullptr;
-    main_help_shown = false;
-    ex_units_help_shown = false;
 }
 
-ScreenEnd item_table_editor() {
+ScreenEnd item_table_editor(HelpShown& help_shown) {
     ItemEditor editor;
+    editor.ex_units_help_shown = &help_shown.item_editor_ex_units;
     ScreenEnd opened = open_editor_table(editor);
     if (opened.ending != Ending::go_on) return opened;
     draw_editor(editor);
-    if (show_item_editor_help(true, main_help_shown)) draw_editor(editor);
+    if (show_item_editor_help(true, help_shown.item_editor_main)) draw_editor(editor);
 
     EditorPass pass;
     for (;;) {

@@ -43,6 +43,8 @@ struct ItemEditor {
     // Which of the two screens shows: the main item screen (measure and PFC values), or the Ex Units
     // screen. The editor opens on the main screen; F5 switches.
     bool main_screen = true;
+    // Whether the Ex Units screen's help box was shown this run: the day's work holds the flag.
+    bool* ex_units_help_shown = nullptr;
 };
 
 // The highest page_start: the page then ends on the last index entry (0 for an index of 50 or fewer).

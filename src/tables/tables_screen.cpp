@@ -49,8 +49,8 @@ ScreenEnd tables_screen(DayWork& work) {
     for (;;) {
         int key = read_key();
         if (key == key_escape) return screen_back;
-        if (key == key_f5) return allocation_table_editor(work.allocation);
-        if (key == key_f6) return item_table_editor();
+        if (key == key_f5) return allocation_table_editor(work.allocation, work.help_shown.allocation_editor);
+        if (key == key_f6) return item_table_editor(work.help_shown);
         int16_t choice = function_key_choice(key);
         if (choice < choice_diet || choice > choice_recipe) {
             alarm();
@@ -65,6 +65,5 @@ ScreenEnd tables_screen(DayWork& work) {
 }
 
 void tables_reset() {
-    allocation_editor_reset();
     item_editor_reset();
 }

@@ -263,8 +263,8 @@ TEST(Corpus, ADamagedWordsFileIsReadWholeOrNamedAndTheSearchStillFinds) {
         WordsFileState state = load_words_file();
         ASSERT_TRUE(state == words_file_read || state == words_file_damaged);
         if (state == words_file_damaged) {
-            EXPECT_EQ(word_form_count, 0);
-            EXPECT_GE(words_file_fault_line, 1);
+            EXPECT_EQ(words_file.count, 0);
+            EXPECT_GE(words_file.fault_line, 1);
         }
         char message[80];
         words_file_message(message, sizeof message);

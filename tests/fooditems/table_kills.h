@@ -79,8 +79,8 @@ inline void kill_at_every_step(const std::function<void()>& prepare, const std::
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            table_steps_taken = 0;
-            table_step_to_kill = step;
+            table_test_hooks.steps_taken = 0;
+            table_test_hooks.step_to_kill = step;
             change();
             _exit(0);
         }

@@ -23,10 +23,10 @@
 
 namespace {
 
-int run_editor() { return ending_code(item_table_editor()); }
+int run_editor() { return ending_code(item_table_editor(test_work().help_shown)); }
 int run_editor_twice() {
-    item_table_editor();
-    return ending_code(item_table_editor());
+    item_table_editor(test_work().help_shown);
+    return ending_code(item_table_editor(test_work().help_shown));
 }
 int run_tables_screen() { return ending_code(tables_screen(test_work())); }
 

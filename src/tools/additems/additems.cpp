@@ -127,7 +127,7 @@ int additems_run() {
     for (int i = 0; i < dialog_table_text_count; ++i)
         additems_messages.texts[item_message_foreign_journal + i] = dialog_table_texts[i];
     item_messages = &additems_messages;
-    table_lock_wait_given_up = dialog_escape_pressed;
+    table_lock_wait.given_up = dialog_escape_pressed;
     dialog_say("\n\n\nThis program add the new food items (located\n");
     dialog_say("in the file ITEMS.NEW) to an existing FOOD ITEM TABLE\n");
     dialog_say("(FIT) without disturbing any additions you have made.\n");

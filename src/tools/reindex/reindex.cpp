@@ -82,7 +82,7 @@ int reindex_run() {
     for (int i = 0; i < dialog_table_text_count; ++i)
         reindex_messages.texts[item_message_foreign_journal + i] = dialog_table_texts[i];
     item_messages = &reindex_messages;
-    table_lock_wait_given_up = dialog_escape_pressed;
+    table_lock_wait.given_up = dialog_escape_pressed;
     TableChange change;
     if (table_change_begin(&change, table_change_makes_index) != 0) {
         dialog_not_run();
