@@ -134,7 +134,7 @@ int16_t act_on_basis_key(DayWork& work, int key, int16_t& field, ScreenEnd& resu
         case key_escape: result = screen_back; break;
         default: {
             // A key of no use here marks the diet changed, as ENTER does.
-            if (function_key_choice(key) < 0) mark_diet_changed();
+            if (function_key_choice(key) == choice_none) mark_diet_changed();
             ScreenEnd next = switch_on_key(key);
             if (next.ending != Ending::stay) result = next;
             show_diet_name();  // a save in the document menu may have named the diet anew

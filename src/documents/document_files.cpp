@@ -15,7 +15,7 @@
 #include "screen/sound.h"
 #include "screen/video.h"
 
-static void document_file_name(const char* name, int16_t kind, char* file_name, size_t size) {
+static void document_file_name(const char* name, DocumentKind kind, char* file_name, size_t size) {
     std::snprintf(file_name, size, "%s%s", name, documents[kind].extension);
 }
 
@@ -27,7 +27,7 @@ static int16_t save_not_done(Document& document, const char* name_before) {
     return save_failed;
 }
 
-int16_t save_document(int16_t kind) {
+int16_t save_document(DocumentKind kind) {
     Document& document = documents[kind];
     char name_before[sizeof document.name];
     std::snprintf(name_before, sizeof name_before, "%s", document.name);
@@ -35,7 +35,7 @@ int16_t save_document(int16_t kind) {
         show_message("Not saved...");
         return save_declined;
     }
-    const InstalledKind& installed = document_kind_rows[kind];
+    const InstalledKind& installed = installed_kind(kind);
     const DocumentKindRow& layout = installed.row;
     char file_name[32];
     document_file_name(document.name, kind, file_name, sizeof file_name);
@@ -51,7 +51,7 @@ int16_t save_document(int16_t kind) {
     return 0;
 }
 
-int read_document_file(int16_t kind, const char* name, uint8_t* bytes) {
+int read_document_file(DocumentKind kind, const char* name, uint8_t* bytes) {
     char file_name[32];
     document_file_name(name, kind, file_name, sizeof file_name);
     // A directory, FIFO or device of that name is there but is no file to read, and is never waited on.
@@ -70,9 +70,9 @@ int read_document_file(int16_t kind, const char* name, uint8_t* bytes) {
     return static_cast<int>(count);
 }
 
-int16_t load_document(int16_t kind, bool* noticed) {
+int16_t load_document(DocumentKind kind, bool* noticed) {
     Document& document = documents[kind];
-    const InstalledKind& installed = document_kind_rows[kind];
+    const InstalledKind& installed = installed_kind(kind);
     const DocumentKindRow& layout = installed.row;
     // The whole file is read before the document is touched: a file that cannot be read leaves the
     // document as it was, while a short one loads as far as it goes.
@@ -89,7 +89,7 @@ int16_t load_document(int16_t kind, bool* noticed) {
     return 0;
 }
 
-void delete_document(int16_t kind, const char* delete_name) {
+void delete_document(DocumentKind kind, const char* delete_name) {
     char file_name[32];
     document_file_name(delete_name, kind, file_name, sizeof file_name);
     hide_cursor();

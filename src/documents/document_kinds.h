@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "documents/documents.h"
 #include "platform/dos_files.h"
 
 // No kind reads more than this from a file: a menu of 7 full columns is the largest.
@@ -31,7 +32,9 @@ struct InstalledKind {
     void* document;
 };
 
-// Indexed by DocumentKind; a kind nobody installed has every entry null.
-extern InstalledKind document_kind_rows[3];
+// Indexed by kind_index; a kind nobody installed has every entry null. One a process, as the documents.
+extern InstalledKind document_kind_rows[document_kinds];
 
-void install_document_kind(int16_t kind, const DocumentKindRow& row, void* document);
+void install_document_kind(DocumentKind kind, const DocumentKindRow& row, void* document);
+// The row of a kind, which must be a document kind.
+const InstalledKind& installed_kind(DocumentKind kind);

@@ -54,14 +54,14 @@ void list_show_page(const NameList name_list, int16_t first, int16_t last) {
 
 }  // namespace
 
-bool document_exists(int16_t kind, const char* name) {
+bool document_exists(DocumentKind kind, const char* name) {
     char file_name[16];
     std::snprintf(file_name, sizeof file_name, "%s%s", name, documents[kind].extension);
     char found[1][13];
     return dos_find_files(file_name, found, 1) == 1;
 }
 
-void list_documents(int16_t kind) {
+void list_documents(DocumentKind kind) {
     const Document& document = documents[kind];
     std::vector<char> listed;
     int16_t last = scan_names(document.pattern, listed);

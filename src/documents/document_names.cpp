@@ -17,7 +17,7 @@
 
 namespace {
 
-void show_kind_message(int16_t kind, const char* text) { show_message(documents[kind].kind_name, text); }
+void show_kind_message(DocumentKind kind, const char* text) { show_message(documents[kind].kind_name, text); }
 
 // A name typed to save a document under, and the document it names.
 struct TypedName {
@@ -40,7 +40,7 @@ void apply_typed_name(void* owner) {
 
 // Takes the name typed: leaves the box on ESC (-1), checks it against the saved documents and stores an
 // accepted one (0); 1 while the user is to type again.
-int16_t take_name(char mode, int16_t kind, char* name, char* chosen) {
+int16_t take_name(char mode, DocumentKind kind, char* name, char* chosen) {
     Document& document = documents[kind];
     for (char* c = name; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
     bool exists = document_exists(kind, name);
@@ -127,7 +127,7 @@ int16_t type_name(int16_t row, int16_t column, char* name) {
     return result;
 }
 
-int16_t name_entry(char mode, int16_t kind, char* chosen) {
+int16_t name_entry(char mode, DocumentKind kind, char* chosen) {
     Document& document = documents[kind];
     constexpr PopUp entry_box = pop_up_with_margin({11, 14, 13, 63}, 0);
     constexpr int16_t entry_row = entry_box.box.top + 1;

@@ -3,11 +3,42 @@
 
 #include <cstdint>
 
-// DocumentKind values.
-constexpr int16_t kind_diet = 0;
-constexpr int16_t kind_menu = 1;
-constexpr int16_t kind_recipe = 2;
+#include "choices/main_choice.h"
+
+// The kinds of document, by their place in the tables of kinds; none where no document is in hand.
+enum class DocumentKind : int16_t {
+    none = -1,
+    diet = 0,
+    menu = 1,
+    recipe = 2,
+};
+// Today's names of the kinds, kept for the many screens that name them so.
+constexpr DocumentKind kind_none = DocumentKind::none;
+constexpr DocumentKind kind_diet = DocumentKind::diet;
+constexpr DocumentKind kind_menu = DocumentKind::menu;
+constexpr DocumentKind kind_recipe = DocumentKind::recipe;
 constexpr int16_t document_kinds = 3;
+// Every kind, in the order of the tables.
+constexpr DocumentKind document_kind_list[document_kinds] = {kind_diet, kind_menu, kind_recipe};
+
+// A kind's place in the tables of kinds, 0 to 2 (-1 for none).
+constexpr int16_t kind_index(DocumentKind kind) { return static_cast<int16_t>(kind); }
+constexpr bool is_document_kind(DocumentKind kind) { return kind_index(kind) >= 0 && kind_index(kind) < document_kinds; }
+
+// The one conversion between choices and kinds: the Diet, Menu and Recipe functions work on the document of
+// their name; every other choice on none.
+constexpr DocumentKind document_of_choice(MainChoice choice) {
+    return choice == MainChoice::diet     ? DocumentKind::diet
+           : choice == MainChoice::menu   ? DocumentKind::menu
+           : choice == MainChoice::recipe ? DocumentKind::recipe
+                                          : DocumentKind::none;
+}
+constexpr MainChoice choice_of_document(DocumentKind kind) {
+    return kind == DocumentKind::diet     ? MainChoice::diet
+           : kind == DocumentKind::menu   ? MainChoice::menu
+           : kind == DocumentKind::recipe ? MainChoice::recipe
+                                          : MainChoice::none;
+}
 
 struct Document {
     const char* kind_name;  // "Diet", "Menu", "Recipe"
@@ -18,11 +49,24 @@ struct Document {
     uint8_t changed;
 };
 
-extern Document documents[document_kinds];
+// The three documents' names and flags, as at program load when made.
+struct Documents {
+    Document of[document_kinds] = {
+        {"Diet", "*.dt", ".dt", "", 0, 0},
+        {"Menu", "*.mn", ".mn", "", 0, 0},
+        {"Recipe", "*.rc", ".rc", "", 0, 0},
+    };
+    Document& operator[](DocumentKind kind) { return of[kind_index(kind)]; }
+    const Document& operator[](DocumentKind kind) const { return of[kind_index(kind)]; }
+};
+
+// The documents of the run. One a process, as the day's work whose documents they name: the hang-up and
+// fault paths, which have nothing handed to them, keep them as they keep the day's work.
+extern Documents documents;
 
 // Empties the document data of the kind (through its row of the document kinds) and clears its loaded
 // and changed flags; the name stays.
-void reset_document(int16_t kind);
+void reset_document(DocumentKind kind);
 
 // Every document unnamed, not loaded and unchanged, and no function entered yet: as at program load.
 void documents_reset();

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "choices/main_choice.h"
+#include "documents/documents.h"
 #include "nutrition/pfc_display.h"
 #include "plan/allocation_files.h"
 #include "plan/diet.h"
@@ -32,8 +34,8 @@ struct DayWork {
     // The form the user last chose with F5 on the Diet, Menu and Recipe screens, which pass it on to what
     // they draw and compute with. The table editors keep forms of their own.
     DisplayForm display_form = DisplayForm::exchange_units;
-    // The MainChoice last entered for choices 0 to 3, and the DocumentKind last entered; -1 until the first.
-    int16_t active_function = -1;
-    int16_t active_document = -1;
+    // The function last entered of Diet to Tables, and the document last entered; none until the first.
+    MainChoice active_function = MainChoice::none;
+    DocumentKind active_document = DocumentKind::none;
     HelpShown help_shown;
 };

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "documents/documents.h"
 #include "fooditems/meal_entry.h"
 #include "plan/diet.h"
 #include "plan/menu.h"
@@ -48,7 +49,7 @@ struct HandoutHeading {
     char title[40];
     char second[40];
 };
-void handout_heading(int16_t kind, HandoutHeading& heading);
+void handout_heading(DocumentKind kind, HandoutHeading& heading);
 
 // One serving of the recipe: its calories, protein, fat, carbohydrate and exchange units.
 struct ServingFigures {

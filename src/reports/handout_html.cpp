@@ -92,7 +92,7 @@ void write_day_chart(DosSafeFile& file, const HandoutMeal& day) {
     page_markup(file, "</svg>");
 }
 
-void write_head(DosSafeFile& file, int16_t kind) {
+void write_head(DosSafeFile& file, DocumentKind kind) {
     HandoutHeading heading;
     handout_heading(kind, heading);
     char date[32];
@@ -254,7 +254,7 @@ void write_recipe_page(Recipe& recipe, DosSafeFile& file) {
 
 }  // namespace
 
-int16_t write_handout_page(DayWork& work, int16_t kind, char* file_name, size_t size) {
+int16_t write_handout_page(DayWork& work, DocumentKind kind, char* file_name, size_t size) {
     std::snprintf(file_name, size, "%s.html", documents[kind].name[0] ? documents[kind].name : "KORVALE");
     DosSafeFile file;
     if (dos_safe_create(file_name, &file) != 0) return -1;

@@ -34,7 +34,7 @@ int16_t page_break_before(int lines) {
 }
 
 // The title on the left and the date on the right of the first line, the second line when there is one, a rule.
-int16_t print_heading(int16_t kind) {
+int16_t print_heading(DocumentKind kind) {
     HandoutHeading heading;
     handout_heading(kind, heading);
     lines_on_page = 0;

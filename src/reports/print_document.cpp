@@ -16,7 +16,7 @@
 
 namespace {
 
-int16_t print_report_of(DayWork& work, int16_t kind) {
+int16_t print_report_of(DayWork& work, DocumentKind kind) {
     switch (kind) {
     case kind_diet:
         return print_diet_report(work.diet);
@@ -28,7 +28,7 @@ int16_t print_report_of(DayWork& work, int16_t kind) {
 }
 
 // The handout goes to the printer and, whatever the printer does, to its page; the message line names the page.
-int16_t print_handout_of(DayWork& work, int16_t kind) {
+int16_t print_handout_of(DayWork& work, DocumentKind kind) {
     char page[32];
     if (write_handout_page(work, kind, page, sizeof page) == 0) {
         show_lasting_message("Handout page written to ", page);
@@ -46,7 +46,7 @@ int16_t print_handout_of(DayWork& work, int16_t kind) {
 }
 
 // Runs the box until the report is printed or the user leaves.
-void print_box_loop(DayWork& work, int16_t kind) {
+void print_box_loop(DayWork& work, DocumentKind kind) {
     printer_port = 0;
     bool handout = false;
     for (;;) {
@@ -83,7 +83,7 @@ ScreenEnd print_document(DayWork& work) {
     uint8_t saved[rect_bytes(print_area)];
     save_rect(print_area, saved);
     hide_cursor();
-    if (work.active_document < kind_diet || work.active_document >= document_kinds) {
+    if (!is_document_kind(work.active_document)) {
         draw_no_document_box();
         read_key();
     } else {
@@ -92,5 +92,5 @@ ScreenEnd print_document(DayWork& work) {
     // A port opened only to read its status is closed again.
     for (uint16_t port = 0; port < printer_ports; ++port) printer_drop_report(port);
     restore_rect(print_area, saved);
-    return switch_to_or_back(work.active_document);
+    return switch_to_or_back(choice_of_document(work.active_document));
 }

@@ -195,7 +195,7 @@ ScreenEnd leave_unopened(const char* message) {
 
 // A function key that leaves for another function, or a document menu: go_on when the editor stays.
 ScreenEnd switch_from_editor(ItemEditor& editor, EditorPass& pass, int key) {
-    if (function_key_choice(key) < 0) {
+    if (function_key_choice(key) == choice_none) {
         alarm();
         return screen_go_on;
     }

@@ -51,7 +51,7 @@ ScreenEnd tables_screen(DayWork& work) {
         if (key == key_escape) return screen_back;
         if (key == key_f5) return allocation_table_editor(work.allocation, work.help_shown.allocation_editor);
         if (key == key_f6) return item_table_editor(work.help_shown);
-        int16_t choice = function_key_choice(key);
+        MainChoice choice = function_key_choice(key);
         if (choice < choice_diet || choice > choice_recipe) {
             alarm();
             continue;
