@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "documents/documents.h"
+#include "documents/document_kind.h"
 #include "platform/dos_files.h"
 
 // No kind reads more than this from a file: a menu of 7 full columns is the largest.

@@ -6,19 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "fooditems/file_stamp.h"
-#include "fooditems/side_file.h"
+#include "fooditems/food_extras_value.h"
 
 struct FoodTable;
-
-struct FoodExtras {
-    SideFileLoad load;       // one SideFood per record of the table, as last read
-    std::vector<char> names; // the records' names then, item_name_length characters each
-    DiskStamp table_stamp;   // items.asc when `load` was made
-    DiskStamp side_stamp;    // itemsext.asc then (not seen: there was none)
-    bool read;               // `load` was made at least once
-    bool refusal_reported;   // the message of a refused side file was handed out once
-};
 
 // The extras of record `record` of the table: its plain name and values, all unknown when the side file
 // is missing or refused, or the record has no line of its own. Reads the files again when they changed.

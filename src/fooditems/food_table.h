@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fooditems/file_stamp.h"
-#include "fooditems/food_extras.h"
+#include "fooditems/food_extras_value.h"
 #include "fooditems/item_index_value.h"
 #include "fooditems/meal_entry.h"
 #include "fooditems/word_search_index.h"
