@@ -19,7 +19,7 @@ struct ConvertedTexts {
 }  // namespace
 
 const char* cp437(const char* utf8) {
-    static ConvertedTexts converted;
+    static ConvertedTexts converted;  // for the whole run, as the texts it converts
     std::lock_guard<std::mutex> lock(converted.guard);
     auto found = converted.texts.find(utf8);
     if (found != converted.texts.end()) return found->second.c_str();

@@ -18,6 +18,8 @@
 
 namespace {
 
+// additems' own wording of the table's messages, the one table of texts of this program; writable because
+// the run puts the drive's paths into it.
 ItemMessages additems_messages = {
     {
         "\n\n Can't open item index...\n",

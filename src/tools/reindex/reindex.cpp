@@ -16,6 +16,8 @@ namespace {
 
 void say(const char* text) { dialog_say(text); }
 
+// reindex's own wording of the table's messages, the one table of texts of this program; writable because
+// the run puts its dialog's texts into it.
 ItemMessages reindex_messages = {
     {
         nullptr,
