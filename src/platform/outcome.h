@@ -5,7 +5,9 @@
 
 struct Outcome {
     bool ok = true;
-    char cause[80] = "";  // a message line's text: what failed and on what, as the user reads it
+    // What failed and on what, as the user reads it (a message line's text, or a utility's line); empty
+    // when the message was shown already, where it happened.
+    char cause[160] = "";
 };
 
 inline Outcome outcome_done() { return Outcome{}; }
