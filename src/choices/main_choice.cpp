@@ -4,7 +4,7 @@
 #include "screen/keys.h"
 
 
-int16_t function_key_choice(int key) {
+MainChoice function_key_choice(int key) {
     switch (key) {
         case key_f1: return choice_diet;
         case key_f2: return choice_menu;
@@ -12,6 +12,6 @@ int16_t function_key_choice(int key) {
         case key_f4: return choice_tables;
         case key_f9: return choice_print;
         case key_f10: return choice_help;
-        default: return -1;
+        default: return choice_none;
     }
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "choices/main_choice.h"
+
 enum class Ending : int16_t {
     go_on,      // on with the work in hand: a document menu settled, a meal chosen, a key dealt with
     back,       // ESC: back to where the user came from
@@ -12,12 +14,14 @@ enum class Ending : int16_t {
 
 struct ScreenEnd {
     Ending ending;
-    int16_t choice;  // the MainChoice to switch to, or the one the document menus settled on; else -1
+    MainChoice choice;  // the choice to switch to, or the one the document menus settled on; else none
 };
 
-constexpr ScreenEnd screen_go_on{Ending::go_on, -1};
-constexpr ScreenEnd screen_back{Ending::back, -1};
-constexpr ScreenEnd screen_stay{Ending::stay, -1};
-constexpr ScreenEnd switch_to(int16_t choice) { return {Ending::switch_to, choice}; }
-// On to `choice` again, or back to the main menu when there is none (-1).
-constexpr ScreenEnd switch_to_or_back(int16_t choice) { return choice < 0 ? screen_back : switch_to(choice); }
+constexpr ScreenEnd screen_go_on{Ending::go_on, MainChoice::none};
+constexpr ScreenEnd screen_back{Ending::back, MainChoice::none};
+constexpr ScreenEnd screen_stay{Ending::stay, MainChoice::none};
+constexpr ScreenEnd switch_to(MainChoice choice) { return {Ending::switch_to, choice}; }
+// On to `choice` again, or back to the main menu when there is none.
+constexpr ScreenEnd switch_to_or_back(MainChoice choice) {
+    return choice == MainChoice::none ? screen_back : switch_to(choice);
+}

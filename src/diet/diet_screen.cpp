@@ -53,7 +53,6 @@ constexpr char diet_help_lines[][help_room] = {
 };
 constexpr HelpEdges diet_help = {14, 13, 69};
 // The help box is shown once a run, across the screen's openings: the run is one.
-bool diet_help_shown = false;
 
 void show_basis(const BasisForm& form) {
     for (int16_t field = 0; field < basis_fields; ++field) show_basis_field(form, field);
@@ -133,7 +132,7 @@ int16_t act_on_basis_key(BasisForm& form, DayWork& work, int key, int16_t& field
         case key_escape: result = screen_back; break;
         default: {
             // A key of no use here marks the diet changed, as ENTER does.
-            if (function_key_choice(key) < 0) mark_diet_changed();
+            if (function_key_choice(key) == choice_none) mark_diet_changed();
             ScreenEnd next = switch_on_key(key);
             if (next.ending != Ending::stay) result = next;
             show_diet_name();  // a save in the document menu may have named the diet anew
@@ -145,14 +144,12 @@ int16_t act_on_basis_key(BasisForm& form, DayWork& work, int key, int16_t& field
 
 }  // namespace
 
-void diet_screen_reset() { diet_help_shown = false; }
-
 ScreenEnd diet_screen(DayWork& work) {
     // A refused exchval.txt may have been mended since: it is read again.
     if (values_refusal(work) != nullptr) read_values_in_force(work);
     BasisForm form;
     draw_diet_screen(form, work.diet, work.display_form);
-    show_help_once(diet_help, diet_help_lines, diet_help_shown);
+    show_help_once(diet_help, diet_help_lines, work.help_shown.diet);
     show_plan_frame(work.display_form);
     show_plan(work.diet.plan, work.display_form);
 

@@ -6,6 +6,3 @@
 
 // back when left with ESC, otherwise switch_to the MainChoice the main menu is to start next.
 ScreenEnd diet_screen(DayWork& work);
-
-// The screen as at program load: its help box not shown yet.
-void diet_screen_reset();

@@ -8,6 +8,7 @@
 #include "documents/document_kinds.h"
 #include "documents/document_names.h"
 #include "documents/documents.h"
+#include "platform/outcome.h"
 #include "platform/dos_files.h"
 #include "screen/bios_call.h"
 #include "screen/box.h"
@@ -15,19 +16,25 @@
 #include "screen/sound.h"
 #include "screen/video.h"
 
-static void document_file_name(const char* name, int16_t kind, char* file_name, size_t size) {
+static void document_file_name(const char* name, DocumentKind kind, char* file_name, size_t size) {
     std::snprintf(file_name, size, "%s%s", name, documents[kind].extension);
 }
 
-// A save that failed: its message, and the document under the name it had before, since no file holds
-// it under the name typed.
-static int16_t save_not_done(Document& document, const char* name_before) {
-    show_message("Can't save ", document.name);
-    std::snprintf(document.name, sizeof document.name, "%s", name_before);
-    return save_failed;
+// Writes the document of the kind to its file under its name. The new content goes beside the old file
+// and replaces it only once all of it is on disk, so a failed save leaves the old file whole.
+static Outcome write_document_file(DocumentKind kind) {
+    const Document& document = documents[kind];
+    const InstalledKind& installed = installed_kind(kind);
+    char file_name[32];
+    document_file_name(document.name, kind, file_name, sizeof file_name);
+    DosSafeFile file;
+    if (!installed.row.write || dos_safe_create(file_name, &file) != 0) return outcome_failed("Can't save ", document.name);
+    installed.row.write(&file, installed.document);
+    if (dos_safe_commit(&file) != 0) return outcome_failed("Can't save ", document.name);
+    return outcome_done();
 }
 
-int16_t save_document(int16_t kind) {
+int16_t save_document(DocumentKind kind) {
     Document& document = documents[kind];
     char name_before[sizeof document.name];
     std::snprintf(name_before, sizeof name_before, "%s", document.name);
@@ -35,17 +42,17 @@ int16_t save_document(int16_t kind) {
         show_message("Not saved...");
         return save_declined;
     }
-    const InstalledKind& installed = document_kind_rows[kind];
-    const DocumentKindRow& layout = installed.row;
-    char file_name[32];
-    document_file_name(document.name, kind, file_name, sizeof file_name);
-    // The new content goes beside the old file and replaces it only once all of it is on disk, so a
-    // failed save leaves the old file whole; the changed flag is cleared only by a save that succeeded.
-    DosSafeFile file;
-    if (!layout.write || dos_safe_create(file_name, &file) != 0) return save_not_done(document, name_before);
-    layout.write(&file, installed.document);
-    if (dos_safe_commit(&file) != 0) return save_not_done(document, name_before);
+    const Outcome written = write_document_file(kind);
+    if (!written.ok) {
+        // No file holds the document under the name typed: it keeps the name it had before.
+        show_message(written.cause);
+        std::snprintf(document.name, sizeof document.name, "%s", name_before);
+        return save_failed;
+    }
+    // The changed flag is cleared only by a save that succeeded.
     document.changed = 0;
+    const InstalledKind& installed = installed_kind(kind);
+    const DocumentKindRow& layout = installed.row;
     bool said = layout.saved_as && layout.saved_as(installed.context, name_before, document.name) == -1;
     if (layout.after_save && layout.after_save(installed.document) == -1) return 0;
     if (said) return 0;
@@ -53,28 +60,34 @@ int16_t save_document(int16_t kind) {
     return 0;
 }
 
-int read_document_file(int16_t kind, const char* name, uint8_t* bytes) {
+Outcome read_document_bytes(DocumentKind kind, const char* name, uint8_t* bytes, int& count) {
+    count = 0;
     char file_name[32];
     document_file_name(name, kind, file_name, sizeof file_name);
     // A directory, FIFO or device of that name is there but is no file to read, and is never waited on.
     FILE* stream = dos_open_data(file_name, "rb");
-    if (!stream) {
-        show_message(errno == EINVAL ? "Can't read " : "Can't find ", name);
-        return -1;
-    }
-    size_t count = std::fread(bytes, 1, document_file_max_bytes, stream);
+    if (!stream) return outcome_failed(errno == EINVAL ? "Can't read " : "Can't find ", name);
+    size_t read = std::fread(bytes, 1, document_file_max_bytes, stream);
     bool unreadable = std::ferror(stream) != 0;
     std::fclose(stream);
-    if (unreadable) {
-        show_message("Can't read ", name);
-        return -1;
-    }
-    return static_cast<int>(count);
+    if (unreadable) return outcome_failed("Can't read ", name);
+    count = static_cast<int>(read);
+    return outcome_done();
 }
 
-int16_t load_document(int16_t kind, bool* noticed) {
+int read_document_file(DocumentKind kind, const char* name, uint8_t* bytes) {
+    int count = 0;
+    const Outcome read = read_document_bytes(kind, name, bytes, count);
+    if (!read.ok) {
+        show_message(read.cause);
+        return -1;
+    }
+    return count;
+}
+
+int16_t load_document(DocumentKind kind, bool* noticed) {
     Document& document = documents[kind];
-    const InstalledKind& installed = document_kind_rows[kind];
+    const InstalledKind& installed = installed_kind(kind);
     const DocumentKindRow& layout = installed.row;
     // The whole file is read before the document is touched: a file that cannot be read leaves the
     // document as it was, while a short one loads as far as it goes.
@@ -91,7 +104,7 @@ int16_t load_document(int16_t kind, bool* noticed) {
     return 0;
 }
 
-void delete_document(int16_t kind, const char* delete_name) {
+void delete_document(DocumentKind kind, const char* delete_name) {
     char file_name[32];
     document_file_name(delete_name, kind, file_name, sizeof file_name);
     hide_cursor();
@@ -109,7 +122,7 @@ void delete_document(int16_t kind, const char* delete_name) {
         int key = read_key();
         clear_message_line();
         if (key == 'Y' || key == 'y') {
-            const InstalledKind& installed = document_kind_rows[kind];
+            const InstalledKind& installed = installed_kind(kind);
             if (dos_remove(file_name) != 0)
                 show_message("Can't find ", delete_name);
             else if (installed.row.after_delete)

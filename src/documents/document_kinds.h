@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "documents/document_kind.h"
 #include "platform/dos_files.h"
 
 // No kind reads more than this from a file: a menu of 7 full columns is the largest.
@@ -45,10 +46,12 @@ struct InstalledKind {
     void* context;  // handed to the hooks that take one
 };
 
-// Indexed by DocumentKind; a kind nobody installed has every entry null.
-extern InstalledKind document_kind_rows[3];
+// Indexed by kind_index; a kind nobody installed has every entry null. One a process, as the documents.
+extern InstalledKind document_kind_rows[document_kinds];
 
-void install_document_kind(int16_t kind, const DocumentKindRow& row, void* document, void* context = nullptr);
+void install_document_kind(DocumentKind kind, const DocumentKindRow& row, void* document, void* context = nullptr);
+// The row of a kind, which must be a document kind.
+const InstalledKind& installed_kind(DocumentKind kind);
 
 // The note of document `name` of the kind for the list, through its row (empty when the kind gives none).
-void document_list_note(int16_t kind, const char* name, char* note, size_t size);
+void document_list_note(DocumentKind kind, const char* name, char* note, size_t size);

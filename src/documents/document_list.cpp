@@ -44,11 +44,11 @@ int16_t scan_names(const char* pattern, std::vector<char>& listed) {
 }
 
 // Whether the kind's list gives each name a row, with its note.
-bool list_with_notes(int16_t kind) { return document_kind_rows[kind].row.list_note != nullptr; }
-int16_t list_page_of(int16_t kind) { return list_with_notes(kind) ? list_rows : list_page; }
+bool list_with_notes(DocumentKind kind) { return installed_kind(kind).row.list_note != nullptr; }
+int16_t list_page_of(DocumentKind kind) { return list_with_notes(kind) ? list_rows : list_page; }
 
 // One page of names from slot `first`; the cells are cleared first so a shorter name leaves nothing of a longer one.
-void list_show_page(int16_t kind, const NameList name_list, int16_t first, int16_t last) {
+void list_show_page(DocumentKind kind, const NameList name_list, int16_t first, int16_t last) {
     fill_rect(list_first_row, 45, list_first_row + list_rows - 1, 73, attribute_box);
     if (list_with_notes(kind)) {
         for (int16_t row = 0; row < list_rows && first + row <= last; ++row) {
@@ -71,14 +71,14 @@ void list_show_page(int16_t kind, const NameList name_list, int16_t first, int16
 
 }  // namespace
 
-bool document_exists(int16_t kind, const char* name) {
+bool document_exists(DocumentKind kind, const char* name) {
     char file_name[16];
     std::snprintf(file_name, sizeof file_name, "%s%s", name, documents[kind].extension);
     char found[1][13];
     return dos_find_files(file_name, found, 1) == 1;
 }
 
-void list_documents(int16_t kind) {
+void list_documents(DocumentKind kind) {
     const Document& document = documents[kind];
     std::vector<char> listed;
     int16_t last = scan_names(document.pattern, listed);

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include "documents/documents.h"
 
 // Whether a saved document of the kind has this (upper-case) name: decided by the file itself.
-bool document_exists(int16_t kind, const char* name);
+bool document_exists(DocumentKind kind, const char* name);
 
 // Shows the saved documents of the kind inside the box the document menu drew (rows 4-21, columns 44-74),
 // every one there is, a page at a time.
-void list_documents(int16_t kind);
+void list_documents(DocumentKind kind);

@@ -36,7 +36,7 @@ constexpr int16_t menu_first_choice_row = menu_top + 3;
 constexpr int16_t menu_name_column = 13;
 constexpr int16_t menu_save_row = menu_first_choice_row + 3;
 
-static void document_menu_draw(int16_t kind) {
+static void document_menu_draw(DocumentKind kind) {
     const Document& document = documents[kind];
     bool loaded = document.loaded != 0;
     put_text("Press:", menu_press_row, menu_text_column, 0, attribute_box, screen_last_column);
@@ -62,13 +62,13 @@ static void document_menu_draw(int16_t kind) {
 
 // The menu drawn again inside its box: a save names the document as it is now saved (or, after a
 // failure, as it was).
-static void document_menu_redraw(const PopUp& menu_box, int16_t kind) {
+static void document_menu_redraw(const PopUp& menu_box, DocumentKind kind) {
     fill_rect(menu_box.box.top + 1, menu_box.box.left + 1, menu_box.box.bottom - 1, menu_box.box.right - 1,
               attribute_box);
     document_menu_draw(kind);
 }
 
-static void document_menu_list(int16_t kind) {
+static void document_menu_list(DocumentKind kind) {
     constexpr PopUp list_box = pop_up_with_margin({4, 44, 21, 74}, 1);
     uint8_t under_list[rect_bytes(list_box.under)];
     open_pop_up(list_box, under_list);
@@ -88,32 +88,33 @@ constexpr MenuStep menu_stays{false, screen_go_on};
 constexpr MenuStep menu_closes(ScreenEnd end) { return {true, end}; }
 
 // ESC, the moves along the key bar and the function keys: the menu closes for the choice they give.
-MenuStep leaving_key(int16_t kind, int key) {
+MenuStep leaving_key(DocumentKind kind, int key) {
     switch (key) {
         case key_escape: return menu_closes(screen_back);
         case key_tab:
-        case key_right: return menu_closes(switch_to(static_cast<int16_t>(kind + 1)));
+        case key_right: return menu_closes(switch_to(choice_of_number(choice_number(choice_of_document(kind)) + 1)));
         case key_backspace:
         case key_left:
         case key_shift_tab:
             // Left of F1-Diet on the key bar stands F10-Help: the move goes on to Help, as F10 would.
-            return menu_closes(switch_to(kind == 0 ? choice_help : static_cast<int16_t>(kind - 1)));
+            return menu_closes(switch_to(kind == kind_diet ? choice_help
+                                                           : choice_of_number(choice_number(choice_of_document(kind)) - 1)));
         default: break;
     }
-    int16_t choice = function_key_choice(key);
-    if (choice >= 0) return menu_closes(switch_to(choice));
+    MainChoice choice = function_key_choice(key);
+    if (choice != choice_none) return menu_closes(switch_to(choice));
     alarm();
     return menu_stays;
 }
 
 // N and O: a changed document is offered for saving first, and one whose save failed is not replaced
 // (its message stays, so does the menu).
-bool may_replace(int16_t kind) {
+bool may_replace(DocumentKind kind) {
     const Document& document = documents[kind];
     return !(document.loaded && document.changed && changed_prompt(kind) == save_failed);
 }
 
-MenuStep begin_new(const PopUp& menu_box, int16_t kind) {
+MenuStep begin_new(const PopUp& menu_box, DocumentKind kind) {
     if (!may_replace(kind)) return menu_stays;
     if (name_entry(name_mode_new, kind) == 0) {
         reset_document(kind);
@@ -126,12 +127,12 @@ MenuStep begin_new(const PopUp& menu_box, int16_t kind) {
 
 // A load that fails leaves its message and the user in this menu; one that could not refill everything
 // says so until a key, before the screen is drawn again.
-MenuStep retrieve_old(const PopUp& menu_box, int16_t kind) {
+MenuStep retrieve_old(const PopUp& menu_box, DocumentKind kind) {
     if (!may_replace(kind)) return menu_stays;
     bool noticed = false;
     if (name_entry(name_mode_old, kind) == 0 && load_document(kind, &noticed) == 0) {
         if (noticed) read_key();
-        const InstalledKind& installed = document_kind_rows[kind];
+        const InstalledKind& installed = installed_kind(kind);
         if (installed.row.after_load) installed.row.after_load(installed.context, documents[kind].name);
         return menu_closes(screen_go_on);
     }
@@ -141,7 +142,7 @@ MenuStep retrieve_old(const PopUp& menu_box, int16_t kind) {
 
 // ENTER, S, N, O, L and D: what they do with the documents of the kind. Any other key leaves the menu
 // for another function, or sounds the alarm.
-MenuStep menu_key(const PopUp& menu_box, int16_t kind, int key) {
+MenuStep menu_key(const PopUp& menu_box, DocumentKind kind, int key) {
     const bool loaded = documents[kind].loaded != 0;
     switch (key) {
         case key_enter:
@@ -175,8 +176,8 @@ MenuStep menu_key(const PopUp& menu_box, int16_t kind, int key) {
 
 }  // namespace
 
-ScreenEnd document_menu(int16_t kind) {
-    if (kind < 0 || kind >= document_kinds) return screen_go_on;
+ScreenEnd document_menu(DocumentKind kind) {
+    if (!is_document_kind(kind)) return screen_go_on;
     hide_cursor();
     int16_t bottom = static_cast<int16_t>((documents[kind].loaded ? 17 : 12) + menu_top);
     // The box of a loaded document is the taller one.
@@ -191,7 +192,7 @@ ScreenEnd document_menu(int16_t kind) {
     return step.end;
 }
 
-int16_t changed_prompt(int16_t kind) {
+int16_t changed_prompt(DocumentKind kind) {
     const Document& document = documents[kind];
     constexpr PopUp prompt_box = pop_up_with_margin({8, 3, 11, 58}, 1);
     uint8_t under_prompt[rect_bytes(prompt_box.under)];

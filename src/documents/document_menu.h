@@ -5,10 +5,11 @@
 #include <cstdint>
 
 #include "choices/screen_end.h"
+#include "documents/documents.h"
 
 // go_on to the function with this document, back for ESC, or switch_to the MainChoice to go to instead.
 // For a kind of 3 or more it goes on at once and shows nothing.
-ScreenEnd document_menu(int16_t kind);
+ScreenEnd document_menu(DocumentKind kind);
 
 // Offers to save the changed document of the kind under its name or a new one; what save_document gave.
-int16_t changed_prompt(int16_t kind);
+int16_t changed_prompt(DocumentKind kind);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include "documents/documents.h"
 
 // Name entry modes.
 constexpr char name_mode_new = 'n';     // the name must not exist
@@ -17,7 +18,7 @@ constexpr int document_name_room = 16;
 
 // 0 when a name was accepted (stored in `chosen`, document_name_room bytes, for modes d and c, else in
 // the document's name), -1 on ESC.
-int16_t name_entry(char mode, int16_t kind, char* chosen = nullptr);
+int16_t name_entry(char mode, DocumentKind kind, char* chosen = nullptr);
 
 // Edits `name` (room for 9 bytes) in place at (row, column); 0 on ENTER, -1 on ESC.
 int16_t type_name(int16_t row, int16_t column, char* name);

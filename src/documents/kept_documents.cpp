@@ -49,9 +49,9 @@ int keep_file(const char* name, void (*write)(DosSafeFile* file, const void* doc
 }
 
 void keep_changed_documents() {
-    for (int16_t kind = kind_diet; kind < document_kinds; ++kind) {
+    for (DocumentKind kind : document_kind_list) {
         const Document& document = documents[kind];
-        const InstalledKind& installed = document_kind_rows[kind];
+        const InstalledKind& installed = installed_kind(kind);
         if (!document.loaded || !document.changed || !installed.row.write) continue;
         char file_name[40];
         std::snprintf(file_name, sizeof file_name, "%s%s", document.name[0] ? document.name : "KORVALE",

@@ -1,6 +1,8 @@
 // The program's food table and the stamps that tell whether its files changed since they were read.
 #include "fooditems/food_table.h"
 
+// korvale's food table. One a process: the open items.asc and its index are the program's, and the
+// screens of other folders still reach it by the forms of the lookups without a table.
 FoodTable food_table = {};
 
 void food_table_forget(FoodTable& table) {

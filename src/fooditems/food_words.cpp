@@ -9,10 +9,7 @@
 
 #include "platform/dos_files.h"
 
-WordForm word_forms[word_form_capacity];
-int16_t word_form_count = 0;
-WordsFileState words_file_state = words_file_not_read;
-int32_t words_file_fault_line = 0;
+WordsFile words_file;
 
 namespace {
 
@@ -92,7 +89,7 @@ bool add_words_line(const char* line, int16_t line_number) {
     while (*first == ' ' || *first == '\t') ++first;
     if (*first == '\0' || *first == '#') return true;
 
-    const int16_t first_form = word_form_count;
+    const int16_t first_form = words_file.count;
     for (const char* form = line;;) {
         const char* comma = std::strchr(form, ',');
         size_t length = comma ? static_cast<size_t>(comma - form) : std::strlen(form);
@@ -101,8 +98,8 @@ bool add_words_line(const char* line, int16_t line_number) {
         text[length] = '\0';
         char words[word_form_length][food_word_length];
         int count = split_food_words(text, words, word_form_length);
-        if (count == 0 || word_form_count >= word_form_capacity) return false;
-        WordForm& entry = word_forms[word_form_count];
+        if (count == 0 || words_file.count >= word_form_capacity) return false;
+        WordForm& entry = words_file.forms[words_file.count];
         entry.words[0] = '\0';
         size_t used = 0;
         for (int i = 0; i < count; ++i) {
@@ -113,11 +110,11 @@ bool add_words_line(const char* line, int16_t line_number) {
             used += word_length;
         }
         entry.line = line_number;
-        ++word_form_count;
+        ++words_file.count;
         if (!comma) break;
         form = comma + 1;
     }
-    return word_form_count - first_form >= 2;
+    return words_file.count - first_form >= 2;
 }
 
 }  // namespace
@@ -142,7 +139,7 @@ LineRead read_words_line(FILE* file, char* line) {
     return length > static_cast<size_t>(words_line_length) ? line_bad : line_read;
 }
 
-// The file's lines into word_forms; 0, or the number of the first line that cannot be read.
+// The file's lines into words_file.forms; 0, or the number of the first line that cannot be read.
 int32_t read_words_lines(FILE* file) {
     char line[words_line_length + 2];
     int32_t line_number = 0;
@@ -151,9 +148,9 @@ int32_t read_words_lines(FILE* file) {
         const LineRead read = read_words_line(file, line);
         if (read == line_at_end) break;
         ++line_number;
-        const int16_t forms_before = word_form_count;
+        const int16_t forms_before = words_file.count;
         if (read == line_bad || !add_words_line(line, lines_of_forms)) return line_number;
-        if (word_form_count > forms_before) ++lines_of_forms;
+        if (words_file.count > forms_before) ++lines_of_forms;
     }
     return std::ferror(file) ? line_number + 1 : 0;
 }
@@ -161,38 +158,38 @@ int32_t read_words_lines(FILE* file) {
 }  // namespace
 
 WordsFileState load_words_file() {
-    word_form_count = 0;
-    words_file_fault_line = 0;
+    words_file.count = 0;
+    words_file.fault_line = 0;
     // Opened as every data file is: a FIFO, device or directory in its place is refused, never waited on.
     FILE* file = dos_open_data(words_file_name, "rb");
     if (!file && errno == EINVAL) {
-        words_file_fault_line = 1;
-        return words_file_state = words_file_damaged;
+        words_file.fault_line = 1;
+        return words_file.state = words_file_damaged;
     }
-    if (!file) return words_file_state = words_file_missing;
+    if (!file) return words_file.state = words_file_missing;
     struct stat status;
     if (fstat(fileno(file), &status) == 0 && status.st_size > words_file_size_limit) {
         std::fclose(file);
-        return words_file_state = words_file_too_large;
+        return words_file.state = words_file_too_large;
     }
-    words_file_fault_line = read_words_lines(file);
+    words_file.fault_line = read_words_lines(file);
     std::fclose(file);
-    if (words_file_fault_line != 0) {
-        word_form_count = 0;
-        return words_file_state = words_file_damaged;
+    if (words_file.fault_line != 0) {
+        words_file.count = 0;
+        return words_file.state = words_file_damaged;
     }
-    return words_file_state = words_file_read;
+    return words_file.state = words_file_read;
 }
 
 void words_file_message(char* text, size_t size) {
-    if (words_file_state == words_file_missing)
+    if (words_file.state == words_file_missing)
         std::snprintf(text, size, "%s is missing: words are found by their beginnings only", words_file_name);
-    else if (words_file_state == words_file_too_large)
+    else if (words_file.state == words_file_too_large)
         std::snprintf(text, size, "%s is larger than %ld KB: words are found by their beginnings only",
                       words_file_name, static_cast<long>(words_file_size_limit / 1024));
-    else if (words_file_state == words_file_damaged)
+    else if (words_file.state == words_file_damaged)
         std::snprintf(text, size, "%s line %ld cannot be read: words are found by their beginnings only",
-                      words_file_name, static_cast<long>(words_file_fault_line));
+                      words_file_name, static_cast<long>(words_file.fault_line));
     else if (size > 0)
         text[0] = '\0';
 }

@@ -27,18 +27,23 @@ struct WordForm {
     char words[word_form_length];
     int16_t line;
 };
-extern WordForm word_forms[word_form_capacity];
-extern int16_t word_form_count;
 
 enum WordsFileState {
     words_file_not_read,
     words_file_read,
     words_file_missing,
-    words_file_damaged,    // words_file_fault_line says where; no form of the file is kept
+    words_file_damaged,    // fault_line says where; no form of the file is kept
     words_file_too_large,  // over words_file_size_limit; not read, no form kept
 };
-extern WordsFileState words_file_state;
-extern int32_t words_file_fault_line;
+
+// words.txt as read last. One a process, as the food table it goes with: the word search reads it.
+struct WordsFile {
+    WordForm forms[word_form_capacity];
+    int16_t count = 0;
+    WordsFileState state = words_file_not_read;
+    int32_t fault_line = 0;
+};
+extern WordsFile words_file;
 
 // Reads words.txt of the current directory. A line is a word's forms separated by commas; empty lines
 // and lines beginning with # are passed over. A line too long, with a control character, with a form

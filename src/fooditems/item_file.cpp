@@ -33,25 +33,29 @@ int16_t parse_whole(const char* text) {
 
 }  // namespace
 
-int open_item_file() {
-    close_item_file();
+int open_item_file(FoodTable& table) {
+    close_item_file(table);
     table_journal_recover_if_idle();
     // Nothing is read as a food from a table that is not whole records: the line at fault is reported.
-    std::vector<char> table;
-    ItemTableOpen read = item_table_read(item_file_name, table);
-    if (read == item_table_opened && !item_table_reported_whole(table)) return -1;
-    item_file = read == item_table_opened ? dos_open_data(item_file_name, "r+") : nullptr;
-    if (!item_file) {
+    std::vector<char> records;
+    ItemTableOpen read = item_table_read(item_file_name, records);
+    if (read == item_table_opened && !item_table_reported_whole(records)) return -1;
+    table.file = read == item_table_opened ? dos_open_data(item_file_name, "r+") : nullptr;
+    if (!table.file) {
         item_report(item_message_cant_open_item_file);
         return -1;
     }
     return 0;
 }
 
-void close_item_file() {
-    if (item_file) std::fclose(item_file);
-    item_file = nullptr;
+int open_item_file() { return open_item_file(food_table); }
+
+void close_item_file(FoodTable& table) {
+    if (table.file) std::fclose(table.file);
+    table.file = nullptr;
 }
+
+void close_item_file() { close_item_file(food_table); }
 
 void item_record_to_entry(const char* record_text, MealEntry* entry) {
     char field[item_width_number_read + 1];
@@ -77,30 +81,32 @@ void item_record_to_entry(const char* record_text, MealEntry* entry) {
     entry->carbohydrate = parse_number(field);
 }
 
-// The search of find_item into `food`: whether a record was found.
-static bool search_food(const char* name, int16_t position, MealEntry* food) {
+// The search of find_item in `table` into `food`: whether a record was found.
+static bool search_food(const FoodTable& table, const char* name, int16_t position, MealEntry* food) {
     size_t length = std::strlen(name);
     // The record text holds columns 0-98: a longer name matches nothing.
     if (length >= static_cast<size_t>(item_record_length)) return false;
     char record_text[item_record_length + 1];
-    if (index_search(item_file, name, static_cast<int>(length), position, record_text) < 0) return false;
+    if (index_search(table, name, static_cast<int>(length), position, record_text) < 0) return false;
     // A free record is no food, whatever was typed to reach it.
     if (std::memcmp(record_text, item_free_key, 4) == 0) return false;
     item_record_to_entry(record_text, food);
     return true;
 }
 
-std::optional<MealEntry> look_up_food(const char* name) {
+std::optional<MealEntry> look_up_food(FoodTable& table, const char* name) {
     const char* at = name;
     while (*at == ' ') ++at;
     if (*at == '\0') return std::nullopt;
-    int16_t position = index_lookup(name);
+    int16_t position = index_lookup(table, name);
     MealEntry food;
-    if (position == -1 || !search_food(name, position, &food)) return std::nullopt;
+    if (position == -1 || !search_food(table, name, position, &food)) return std::nullopt;
     return food;
 }
 
-std::optional<MealEntry> look_up_food_named(const char* name) {
+std::optional<MealEntry> look_up_food(const char* name) { return look_up_food(food_table, name); }
+
+std::optional<MealEntry> look_up_food_named(FoodTable& table, const char* name) {
     // The whole name field: the saved name and the blanks after it, so that no longer name matches.
     char field[item_name_length + 1];
     size_t length = std::strlen(name);
@@ -109,20 +115,28 @@ std::optional<MealEntry> look_up_food_named(const char* name) {
     std::memcpy(field, name, length);
     std::memset(field + length, ' ', static_cast<size_t>(item_name_length) - length);
     field[item_name_length] = '\0';
-    int16_t position = index_lookup(field);
+    int16_t position = index_lookup(table, field);
     MealEntry food;
-    if (position == -1 || !search_food(field, position, &food)) return std::nullopt;
+    if (position == -1 || !search_food(table, field, position, &food)) return std::nullopt;
     return food;
 }
 
-int find_item(const char* name, int16_t position) { return search_food(name, position, &current_item) ? 0 : -1; }
+std::optional<MealEntry> look_up_food_named(const char* name) { return look_up_food_named(food_table, name); }
 
-int read_item_name(char* buffer, int16_t position) {
+int find_item(FoodTable& table, const char* name, int16_t position) {
+    return search_food(table, name, position, &table.current) ? 0 : -1;
+}
+
+int find_item(const char* name, int16_t position) { return find_item(food_table, name, position); }
+
+int read_item_name(const FoodTable& table, char* buffer, int16_t position) {
     buffer[0] = '\0';
     if (position < 0 || position >= index_capacity) return 0;
     char record_text[item_record_length + 1];
-    if (read_item_record(item_file, index_records[position], record_text) != 0) return 0;
+    if (read_item_record(table.file, table.index.records[position], record_text) != 0) return 0;
     std::memcpy(buffer, record_text, static_cast<size_t>(item_name_length));
     buffer[item_name_length] = '\0';
     return 0;
 }
+
+int read_item_name(char* buffer, int16_t position) { return read_item_name(food_table, buffer, position); }

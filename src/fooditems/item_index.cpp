@@ -118,30 +118,34 @@ int index_read_file(ItemIndex& index, const std::vector<char>* table, DiskStamp*
     return 0;
 }
 
-int load_index() {
+int load_index(FoodTable& food) {
     table_journal_recover_if_idle();
     std::vector<char> table;
     DiskStamp table_stamp;
     ItemTableOpen read = item_table_read(item_file_name, table, &table_stamp);
-    if (read == item_table_not_found) return index_read_file(food_table.index, nullptr);  // nothing to check it against
+    if (read == item_table_not_found) return index_read_file(food.index, nullptr);  // nothing to check it against
     if (read != item_table_opened) {
         item_report(item_message_cant_open_item_file);
         return -1;
     }
     if (!item_table_reported_whole(table)) return -1;
-    if (index_read_file(food_table.index, &table, &food_table.index_stamp) != 0) return -1;
+    if (index_read_file(food.index, &table, &food.index_stamp) != 0) return -1;
     // Kept, with its stamp, for the next change: it reads the table again only when the file differs.
-    food_table.bytes = std::move(table);
-    food_table.table_stamp = table_stamp;
+    food.bytes = std::move(table);
+    food.table_stamp = table_stamp;
     return 0;
 }
 
 int16_t index_lookup(const ItemIndex& index, const char* name) { return index_scan(index, name); }
 
-int16_t index_lookup(const char* name) {
-    if (index_count == 0 && load_index() != 0) return -1;
-    return index_scan(food_table.index, name);
+int load_index() { return load_index(food_table); }
+
+int16_t index_lookup(FoodTable& food, const char* name) {
+    if (food.index.count == 0 && load_index(food) != 0) return -1;
+    return index_scan(food.index, name);
 }
+
+int16_t index_lookup(const char* name) { return index_lookup(food_table, name); }
 
 void reposition_index_entry(ItemIndex& index, int16_t position, const char* key) {
     if (position < 0 || position > index.count) return;
@@ -230,6 +234,10 @@ int read_from_file(const void* source, uint16_t record, char* text) {
 }
 
 }  // namespace
+
+int16_t index_search(const FoodTable& food, const char* text, int length, int16_t position, char* record_text) {
+    return index_search_with(food.index, read_from_file, food.file, text, length, position, record_text);
+}
 
 int16_t index_search(FILE* file, const char* text, int length, int16_t position, char* record_text) {
     return index_search_with(food_table.index, read_from_file, file, text, length, position, record_text);

@@ -29,10 +29,12 @@ bool item_text_equal(const char* a, const char* b, int length);
 // Whether two whole names (NUL-ended) are the same, letters a-z taken as A-Z.
 bool item_names_equal(const char* a, const char* b);
 
-// Reads itemsptr.dat into the program's index for the lookups: first a change that a killed program left
+// Reads itemsptr.dat into the index of `food` for its lookups: first a change that a killed program left
 // is finished, then items.asc is read and checked; a table that is not whole records is reported with its
 // line and nothing of it is indexed. Every whole entry of the index file is taken, at most 5000, and an
 // index out of step with the table is made again from it. 0, or -1 (reported) when nothing was loaded.
+int load_index(FoodTable& food);
+// The same for the program's table.
 int load_index();
 // Reads itemsptr.dat into `index`, every whole entry, at most 5000; with `table` (whole records) the index
 // is checked against it and, out of step, made again from the table with item_message_index_rebuilt.
@@ -45,6 +47,8 @@ int index_read_file(ItemIndex& index, const std::vector<char>* table, DiskStamp*
 // The position from which a scan for `name` starts: just before the first key not below its first
 // four characters; -1 when there is none, or when the index cannot be loaded.
 int16_t index_lookup(const ItemIndex& index, const char* name);
+// The same over the index of `food`, loaded first when it is not loaded.
+int16_t index_lookup(FoodTable& food, const char* name);
 int16_t index_lookup(const char* name);
 // Moves the entry at `position`, now carrying `key` (4 characters), to its sorted place.
 void reposition_index_entry(ItemIndex& index, int16_t position, const char* key);
@@ -72,6 +76,8 @@ typedef int (*ItemRecordReader)(const void* source, uint16_t record, char* text)
 // characters equal `text` (letters a-z taken as A-Z), looking no further than the run of keys equal to
 // the first four characters of `text`. Its position, with the record in `record_text` (101 bytes), or -1.
 int16_t index_search(FILE* file, const char* text, int length, int16_t position, char* record_text);
+// The same over the index and the open items.asc of `food`.
+int16_t index_search(const FoodTable& food, const char* text, int length, int16_t position, char* record_text);
 // The same search over `index` and the records that `read` gives from `source`.
 int16_t index_search_with(const ItemIndex& index, ItemRecordReader read, const void* source, const char* text,
                           int length, int16_t position, char* record_text);

@@ -40,3 +40,12 @@ void item_report_count(ItemMessage message, long count) {
     else
         item_messages->report(text);
 }
+
+Outcome item_failure(ItemMessage message) {
+    const char* text = item_messages ? item_messages->texts[message] : nullptr;
+    return outcome_failed(text ? text : "");
+}
+
+void item_report_outcome(const Outcome& outcome) {
+    if (!outcome.ok && outcome.cause[0]) item_report_text(outcome.cause);
+}

@@ -2,6 +2,8 @@
 // line) and additems (console output): the program installs its texts and the way to report them.
 #pragma once
 
+#include "platform/outcome.h"
+
 enum ItemMessage {
     item_message_cant_open_index_lookup,  // a lookup could not load itemsptr.dat
     item_message_writing_index,           // a change of the table writes the index
@@ -38,3 +40,7 @@ void item_report_lasting(ItemMessage message);
 void item_report_count(ItemMessage message, long count);
 // Reports a text of its own (a refused table's line) in the installed way.
 void item_report_text(const char* text);
+// A failure whose cause is the installed text of `message` (empty while none is installed).
+Outcome item_failure(ItemMessage message);
+// Reports the cause of a failure in the installed way; nothing for one done, or whose message stood already.
+void item_report_outcome(const Outcome& outcome);

@@ -24,14 +24,14 @@ bool table_change_failed = false;
 
 namespace {
 
-void report_unopened(ItemTableOpen opened) {
-    if (opened == item_table_read_only)
-        item_report(item_message_table_read_only);
-    else if (opened == item_table_not_read)
-        item_report(item_message_table_not_read);
-    else
-        item_report(item_message_cant_open_item_file);
+Outcome unopened(ItemTableOpen opened) {
+    if (opened == item_table_read_only) return item_failure(item_message_table_read_only);
+    if (opened == item_table_not_read) return item_failure(item_message_table_not_read);
+    return item_failure(item_message_cant_open_item_file);
 }
+
+// A failure whose message was shown where it happened.
+Outcome shown_failure() { return outcome_failed(""); }
 
 // The 100 characters of each of `records` in the table's bytes `from`, one after another, into `texts`.
 void put_records_of(const std::vector<char>& from, const std::vector<uint16_t>& records, std::vector<char>& texts) {
@@ -53,15 +53,15 @@ int put_back(TableChange* change) {
     return 0;
 }
 
-// A change that did not reach the disk: reported, its puts dropped; the program's table keeps its view.
-int16_t failed(TableChange* change, ItemMessage message) {
+// A change that did not reach the disk, for the cause `message`: its puts dropped; the program's table keeps
+// its view.
+Outcome failed(TableChange* change, ItemMessage message) {
     table_change_failed = true;
     change->changed.clear();
     change->bytes = change->table.bytes;
     // The files may have been written and put back: the next change reads them again.
     food_table_forget(food_table);
-    item_report(message);
-    return -1;
+    return item_failure(message);
 }
 
 // Reads the index into the change: the program's own when itemsptr.dat and the table are as it read them.
@@ -91,7 +91,7 @@ bool records_as_read(TableChange* change) {
 
 }  // namespace
 
-int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
+Outcome table_change_open(TableChange* change, TableChangeIndex index) {
     change->table = ItemTableFile{nullptr, {}, 0, DiskStamp{}};
     change->bytes.clear();
     change->changed.clear();
@@ -106,35 +106,37 @@ int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
     change->beside_text.clear();
     change->locked = false;
     TableLock lock = table_lock();
-    if (lock == table_lock_busy) return -1;  // its message stands
-    if (lock == table_lock_no_table) {
-        item_report(item_message_cant_open_item_file);
-        return -1;
-    }
+    if (lock == table_lock_busy) return shown_failure();
+    if (lock == table_lock_no_table) return item_failure(item_message_cant_open_item_file);
     change->locked = true;
     if (!table_journal_finish()) {
         table_change_end(change);
-        return -1;
+        return shown_failure();
     }
     table_step();
     ItemTableOpen opened = item_table_open_known(item_file_name, &change->table, food_table.bytes, food_table.table_stamp);
     if (opened != item_table_opened) {
-        report_unopened(opened);
         table_change_end(change);
-        return -1;
+        return unopened(opened);
     }
     if (!item_table_reported_whole(change->table.bytes)) {
         table_change_end(change);
-        return -1;
+        return shown_failure();
     }
     if (index == table_change_reads_index && read_index(change) != 0) {
         table_change_end(change);
-        return -1;
+        return shown_failure();
     }
     change->bytes = change->table.bytes;
     if (index == table_change_reads_index && !change->index.file_behind)
         change->index_before = index_file_bytes(change->index);
-    return 0;
+    return outcome_done();
+}
+
+int16_t table_change_begin(TableChange* change, TableChangeIndex index) {
+    const Outcome begun = table_change_open(change, index);
+    item_report_outcome(begun);
+    return begun.ok ? 0 : -1;
 }
 
 bool table_change_record_free(const TableChange* change, uint16_t record) {
@@ -216,7 +218,7 @@ int16_t table_change_put_file(TableChange* change, const char* name, const char*
     return 0;
 }
 
-int16_t table_change_commit(TableChange* change) {
+Outcome table_change_write(TableChange* change) {
     TableJournal journal;
     journal.table_records = static_cast<uint32_t>(change->table.records);
     journal.records = change->changed;
@@ -272,7 +274,13 @@ int16_t table_change_commit(TableChange* change) {
     food_table.index_stamp = journal.index.empty() ? change->index_stamp : file_stamp_of(index_file_name);
     food_table.bytes = change->bytes;
     food_table.table_stamp = file_stamp(fileno(change->table.file));
-    return 0;
+    return outcome_done();
+}
+
+int16_t table_change_commit(TableChange* change) {
+    const Outcome written = table_change_write(change);
+    item_report_outcome(written);
+    return written.ok ? 0 : -1;
 }
 
 void table_change_end(TableChange* change) {

@@ -9,6 +9,7 @@
 
 #include "fooditems/item_index.h"
 #include "fooditems/item_table.h"
+#include "platform/outcome.h"
 
 // A change is a value of its own: its copy of the table's bytes and of the index take the puts, and only
 // the commit hands them to the program's table (food_table); a change ended without commit leaves the
@@ -39,7 +40,10 @@ enum TableChangeIndex {
 // items.asc whole and checks it is whole 102-byte records ending CR LF, and reads itemsptr.dat into the
 // change's index, made again from the table (with its message) when it is out of step. A file whose
 // stamp (size, modification time, inode) is as the program last read it is not read again: the program's
-// copy is taken. 0, or -1 after the message, nothing held and nothing changed.
+// copy is taken. Failed with the cause (empty when its message was shown while waiting or finishing an
+// earlier change), nothing held and nothing changed.
+Outcome table_change_open(TableChange* change, TableChangeIndex index = table_change_reads_index);
+// The same, the cause reported: 0, or -1 after the message.
 int16_t table_change_begin(TableChange* change, TableChangeIndex index = table_change_reads_index);
 // Whether `record` of the table, as the change has it, is free ("~~~~" in its first four columns).
 bool table_change_record_free(const TableChange* change, uint16_t record);
@@ -66,9 +70,11 @@ void table_change_put_side(TableChange* change, uint16_t record, const char* row
 int16_t table_change_put_file(TableChange* change, const char* name, const char* text, size_t size);
 // Whether itemsptr.dat can be replaced: there is none, or it has write permission bits.
 bool table_change_index_writable();
-// Writes the records put and the change's index, and hands both to the program's table: 0 when both are on
-// disk; -1 after the message, the table and its index then as they were (or, if even that failed, left for
+// Writes the records put and the change's index, and hands both to the program's table: done when both are
+// on disk; failed with the cause, the table and its index then as they were (or, if even that failed, left for
 // the next open to finish), the program's table untouched.
+Outcome table_change_write(TableChange* change);
+// The same, the cause reported: 0, or -1 after the message.
 int16_t table_change_commit(TableChange* change);
 // Closes the table and lets the lock go.
 void table_change_end(TableChange* change);

@@ -17,12 +17,11 @@
 #include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
 
-int32_t table_steps_taken = 0;
-int32_t table_step_to_kill = 0;
+TableTestHooks table_test_hooks;
 
 void table_step() {
-    ++table_steps_taken;
-    if (table_step_to_kill != 0 && table_steps_taken == table_step_to_kill) raise(SIGKILL);
+    ++table_test_hooks.steps_taken;
+    if (table_test_hooks.step_to_kill != 0 && table_test_hooks.steps_taken == table_test_hooks.step_to_kill) raise(SIGKILL);
 }
 
 int table_sync_directory() {
@@ -101,15 +100,14 @@ JournalRead read_journal(std::vector<uint8_t>& bytes) {
 
 // Fails the journal's write at `step` once when the test hook says so.
 bool journal_fault(int32_t step) {
-    if (table_journal_fault != step) return false;
-    table_journal_fault = 0;
+    if (table_test_hooks.journal_fault != step) return false;
+    table_test_hooks.journal_fault = 0;
     errno = EIO;
     return true;
 }
 
 }  // namespace
 
-int32_t table_journal_fault = 0;
 
 uint64_t table_journal_largest() {
     return journal_head_bytes + static_cast<uint64_t>(index_capacity) * (journal_record_bytes + journal_side_bytes) +

@@ -85,13 +85,16 @@ bool table_journal_finish();
 // reader, before it reads the table. Reports a change that cannot be finished.
 void table_journal_recover_if_idle();
 
-// A test hook: the journal's write fails (EIO, once) at this step: 1 making it, 2 writing, 3 its sync.
-extern int32_t table_journal_fault;
-
-// A test hook: the file-system steps of the table change are counted in table_steps_taken, and the step
-// numbered table_step_to_kill (from 1; 0 for none) kills the program with SIGKILL just before it is taken.
-extern int32_t table_steps_taken;
-extern int32_t table_step_to_kill;
+// The tests' hooks into a table change. One a process: the tests kill and fail the program itself.
+struct TableTestHooks {
+    // The journal's write fails (EIO, once) at this step: 1 making it, 2 writing, 3 its sync.
+    int32_t journal_fault = 0;
+    // The file-system steps of the table change are counted in steps_taken, and the step numbered
+    // step_to_kill (from 1; 0 for none) kills the program with SIGKILL just before it is taken.
+    int32_t steps_taken = 0;
+    int32_t step_to_kill = 0;
+};
+extern TableTestHooks table_test_hooks;
 // Counts one file-system step of a table change (and kills the program there when the test hook says so).
 void table_step();
 // Gets the names of the current directory onto the disk (after a file was made, renamed or removed); 0 or -1.

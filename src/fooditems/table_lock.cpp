@@ -14,14 +14,16 @@
 
 // Process-wide: the lock belongs to the process (flock), so its waits, the way ESC gives one up and the
 // open file that holds it exist once however many changes are made.
-int32_t table_lock_report_ms = 1000;
-int32_t table_lock_give_up_ms = 60000;
-bool (*table_lock_wait_given_up)() = nullptr;
+TableLockWait table_lock_wait;
 
 namespace {
 
-FILE* lock_file = nullptr;
-int32_t lock_depth = 0;
+// The open file that holds the lock, and how many table_lock calls it answers.
+struct HeldLock {
+    FILE* file = nullptr;
+    int32_t depth = 0;
+};
+HeldLock held;
 
 int64_t now_ms() {
     timespec now;
@@ -35,8 +37,8 @@ namespace {
 
 // Takes the lock, waiting for it while another program holds it when `wait` is set.
 TableLock take_lock(bool wait) {
-    if (lock_depth > 0) {
-        ++lock_depth;
+    if (held.depth > 0) {
+        ++held.depth;
         return table_lock_held;
     }
     FILE* file = dos_open_data(item_file_name, "rb");
@@ -50,19 +52,19 @@ TableLock take_lock(bool wait) {
             return table_lock_busy;
         }
         int64_t waited = now_ms() - start;
-        if (waited >= table_lock_give_up_ms || (table_lock_wait_given_up && table_lock_wait_given_up())) {
+        if (waited >= table_lock_wait.give_up_ms || (table_lock_wait.given_up && table_lock_wait.given_up())) {
             std::fclose(file);
             item_report(item_message_table_busy);
             return table_lock_busy;
         }
-        if (!reported && waited >= table_lock_report_ms) {
+        if (!reported && waited >= table_lock_wait.report_ms) {
             item_report(item_message_waiting_for_table);
             reported = true;
         }
         usleep(20000);
     }
-    lock_file = file;
-    lock_depth = 1;
+    held.file = file;
+    held.depth = 1;
     return table_lock_held;
 }
 
@@ -73,10 +75,10 @@ TableLock table_lock() { return take_lock(true); }
 TableLock table_lock_now() { return take_lock(false); }
 
 void table_unlock() {
-    if (lock_depth == 0) return;
-    if (--lock_depth > 0) return;
-    std::fclose(lock_file);  // closing the only descriptor of this open file lets the lock go
-    lock_file = nullptr;
+    if (held.depth == 0) return;
+    if (--held.depth > 0) return;
+    std::fclose(held.file);  // closing the only descriptor of this open file lets the lock go
+    held.file = nullptr;
 }
 
-bool table_lock_is_held() { return lock_depth > 0; }
+bool table_lock_is_held() { return held.depth > 0; }

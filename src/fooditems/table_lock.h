@@ -4,9 +4,16 @@
 
 #include <cstdint>
 
-// How long a writer waits before it says it is waiting, and before it gives up, in milliseconds.
-extern int32_t table_lock_report_ms;
-extern int32_t table_lock_give_up_ms;
+// How a writer waits for the lock. One a process, as the lock it waits for.
+struct TableLockWait {
+    // How long a writer waits before it says it is waiting, and before it gives up, in milliseconds.
+    int32_t report_ms = 1000;
+    int32_t give_up_ms = 60000;
+    // Asked every 20 ms while the lock is waited for, without waiting itself: true gives the wait up (ESC
+    // was pressed). The program installs it; without it only the time gives the wait up.
+    bool (*given_up)() = nullptr;
+};
+extern TableLockWait table_lock_wait;
 
 enum TableLock {
     table_lock_held,       // the lock is this program's until table_unlock
@@ -20,9 +27,6 @@ enum TableLock {
 TableLock table_lock();
 // Takes the lock only when no other program holds it, without waiting or saying anything.
 TableLock table_lock_now();
-// Asked every 20 ms while the lock is waited for, without waiting itself: true gives the wait up (ESC
-// was pressed). The program installs it; without it only the time gives the wait up.
-extern bool (*table_lock_wait_given_up)();
 void table_unlock();
 // Whether this program holds the lock.
 bool table_lock_is_held();

@@ -66,10 +66,10 @@ void add_line(const WordIndex& index, Term& term, int16_t line) {
         if (term.lines[i] == line) return;
     if (term.line_count >= alternative_capacity) return;
     term.lines[term.line_count++] = line;
-    for (int16_t form = 0; form < word_form_count && term.alternative_count < alternative_capacity; ++form) {
-        if (word_forms[form].line != line) continue;
+    for (int16_t form = 0; form < words_file.count && term.alternative_count < alternative_capacity; ++form) {
+        if (words_file.forms[form].line != line) continue;
         WordList words;
-        split_with_singulars(word_forms[form].words, words, phrase_word_capacity);
+        split_with_singulars(words_file.forms[form].words, words, phrase_word_capacity);
         IndexedForm& indexed = term.alternatives[term.alternative_count++];
         indexed.count = words.count;
         for (int j = 0; j < words.count; ++j) {
@@ -130,13 +130,13 @@ void prepare_search(const WordIndex& index, const char* words, SearchText& text)
     text.terms.reserve(term_capacity);
     for (int i = 0; i < text.typed.count; ++i) term_for(text, static_cast<uint8_t>(1u << i));
     WordList form;
-    for (int16_t f = 0; f < word_form_count; ++f) {
-        split_with_singulars(word_forms[f].words, form, phrase_word_capacity);
+    for (int16_t f = 0; f < words_file.count; ++f) {
+        split_with_singulars(words_file.forms[f].words, form, phrase_word_capacity);
         if (form.count > text.typed.count) continue;
         uint8_t named = typed_words_naming(form, text.typed);
         if (named == 0) continue;
         Term* term = term_for(text, named);
-        if (term) add_line(index, *term, word_forms[f].line);
+        if (term) add_line(index, *term, words_file.forms[f].line);
     }
     mark_typed_in_words(index, text);
 }

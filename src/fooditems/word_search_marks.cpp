@@ -7,7 +7,7 @@ namespace {
 
 // Each mark is one word or several standing together, as split_food_words gives them (an apostrophe
 // dropped: REESE'S is REESES). FF is fat-free in this table, not fast food; FAST is FAST FOOD cut short.
-const char* const marks[][3] = {
+const char marks[][3][16] = {
     {"MCD"}, {"MCDONALDS"}, {"REST"}, {"RESTAURANT"}, {"FAST"},
     // Breakfast cereals.
     {"CHEERIOS"}, {"CAPN", "CRUNCH"}, {"WHEATIES"}, {"TRIX"}, {"KIX"}, {"CHEX"}, {"KRISPIES"},
@@ -19,8 +19,8 @@ const char* const marks[][3] = {
     {"MRS", "PATERSONS"},
 };
 
-bool mark_stands_at(const char* const* mark, const char (*words)[food_word_length], int count, int start) {
-    for (int j = 0; j < 3 && mark[j]; ++j)
+bool mark_stands_at(const char (*mark)[16], const char (*words)[food_word_length], int count, int start) {
+    for (int j = 0; j < 3 && mark[j][0]; ++j)
         if (start + j >= count || words[start + j][0] != mark[j][0] || std::strcmp(words[start + j], mark[j]) != 0)
             return false;
     return true;

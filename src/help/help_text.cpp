@@ -7,6 +7,7 @@
 #include "screen/box.h"
 #include "screen/keys.h"
 
+// A test hook: the tests make it fail to see the lines loaded so far shown. One a process, as malloc.
 void* (*help_line_allocator)(size_t size) = std::malloc;
 
 void help_reset() { help_line_allocator = std::malloc; }

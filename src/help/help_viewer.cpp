@@ -34,7 +34,7 @@ namespace {
 // Each function's section of help.txt: the word its heading begins with (the heading is underlined by a
 // line of '=' below it), and the line it stood on when the heading is not found.
 struct HelpSection {
-    int16_t function;
+    MainChoice function;
     char heading[8];
     int16_t line;
 };
@@ -56,7 +56,7 @@ bool is_heading(const char* const* lines, int16_t line, int16_t count, const cha
 
 }  // namespace
 
-int16_t help_first_line(int16_t function, const char* const* lines, int16_t count) {
+int16_t help_first_line(MainChoice function, const char* const* lines, int16_t count) {
     for (const HelpSection& section : help_sections) {
         if (section.function != function) continue;
         for (int16_t line = 0; line < count; ++line) {
@@ -112,7 +112,7 @@ void show_help_pages(int16_t top_row, int16_t left_column, int16_t width, int16_
     }
 }
 
-ScreenEnd help_viewer(int16_t function) {
+ScreenEnd help_viewer(MainChoice function) {
     // Read only: a manual the user may not write still opens. A FIFO or a device in its place is refused,
     // never waited on.
     FILE* file = dos_open_data("help.txt", "rb");

@@ -13,7 +13,7 @@ constexpr int group_fat = 5;
 constexpr int exchange_groups = 6;
 
 // The two-letter codes the food item table uses.
-extern const char* const exchange_group_codes[exchange_groups];
+extern const char exchange_group_codes[exchange_groups][3];
 
 // The calories and grams of one exchange of each group are a choice: exchange_values.h.
 // Calories in one gram of protein, fat and carbohydrate.

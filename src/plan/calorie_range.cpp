@@ -1,7 +1,7 @@
 // The range a daily calorie figure is expected in.
 #include "plan/calorie_range.h"
 
-const char* const calories_out_of_range_message = "Calories seem out of range...";
+const char calories_out_of_range_message[] = "Calories seem out of range...";
 
 bool calories_out_of_range(int32_t kcal) {
     return kcal != 0 && (kcal < calories_least_meant || kcal > calories_most_meant);

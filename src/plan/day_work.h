@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "choices/main_choice.h"
+#include "documents/documents.h"
 #include "nutrition/pfc_display.h"
 #include "plan/allocation_files.h"
 #include "plan/day_targets.h"
@@ -15,8 +17,13 @@
 #include "plan/recipe_data.h"
 #include "plan/week_marks.h"
 
-// The help boxes of the Menu and Recipe screens shown in this run: each is shown once a run.
+// The help boxes shown in this run: each is shown once a run.
 struct HelpShown {
+    bool diet = false;
+    bool allocation_editor = false;
+    bool item_editor_main = false;
+    bool item_editor_ex_units = false;
+    bool item_editor_nutrients = false;
     bool meal_choice = false;
     bool meal_screen = false;
     bool recipe_meal = false;
@@ -36,9 +43,9 @@ struct DayWork {
     // The form the user last chose with F5 on the Diet, Menu and Recipe screens, which pass it on to what
     // they draw and compute with. The table editors keep forms of their own.
     DisplayForm display_form = DisplayForm::exchange_units;
-    // The MainChoice last entered for choices 0 to 3, and the DocumentKind last entered; -1 until the first.
-    int16_t active_function = -1;
-    int16_t active_document = -1;
+    // The function last entered of Diet to Tables, and the document last entered; none until the first.
+    MainChoice active_function = MainChoice::none;
+    DocumentKind active_document = DocumentKind::none;
     HelpShown help_shown;
     // The exchange values in force and where they came from: exchval.txt, the built-in original edition
     // when there is none, or refused (F6 and F7 then refuse to run, giving its message). Read by

@@ -7,7 +7,7 @@
 
 #include "nutrition/energy_equations.h"
 
-const char* const energy_pregnant_and_lactating_question =
+const char energy_pregnant_and_lactating_question[] =
     "Pregnant and lactating both Y? No increment is added for either...";
 
 namespace {

@@ -36,7 +36,7 @@ struct EnergyNeeds {
 };
 
 // The message line's question when a basis is both pregnant and lactating.
-extern const char* const energy_pregnant_and_lactating_question;
+extern const char energy_pregnant_and_lactating_question[];
 
 // The figures and notes for `basis`. With age, sex, weight or height missing (0, or no M or F) only the
 // program's figure, and a note naming what is missing; under 3 years only the program's figure and a note.

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const group_words[exchange_groups] = {"milk", "vegetable", "fruit", "bread", "meat", "fat"};
+const char group_words[exchange_groups][10] = {"milk", "vegetable", "fruit", "bread", "meat", "fat"};
 
 // What a count is made of: the exchange's amount of a nutrient and the food's per measure.
 struct NutrientPair {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-const char* const exchange_values_file = "exchval.txt";
+const char exchange_values_file[] = "exchval.txt";
 
 namespace {
 

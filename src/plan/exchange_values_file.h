@@ -6,7 +6,7 @@
 #include "nutrition/exchange_values_text.h"
 #include "platform/dos_files.h"
 
-extern const char* const exchange_values_file;  // "exchval.txt"
+extern const char exchange_values_file[];  // "exchval.txt"
 
 // The values in force as the file gives them: from the file, the original edition when there is none, or
 // refused (the values are then the original edition's, and must not be used: the message says why, and

@@ -23,7 +23,9 @@ MeasureWord measure_word(const char* measure) {
 
 FoodAmount refusal(const char* format, const char* first, const char* second = "") {
     FoodAmount amount{0, false, ""};
-    std::snprintf(amount.reason, sizeof amount.reason, format, first, second);
+    // A reason past 79 characters (a long measure word) is cut there, as the message line would cut it.
+    const int length = std::snprintf(amount.reason, sizeof amount.reason, format, first, second);
+    if (length < 0) amount.reason[0] = '\0';
     return amount;
 }
 

@@ -119,7 +119,7 @@ void set_said(HouseholdAmount& said, uint64_t numerator, uint64_t denominator) {
 // ("medium", "each") and abbreviations with a blank stay as they are.
 void plural_word(const char* word, char* plural, size_t size) {
     static const char* const unchanged[] = {"each", "medium", "large", "small", "whole", "regular", "extra"};
-    static const char* const irregular[][2] = {{"potato", "potatoes"}, {"tomato", "tomatoes"}, {"leaf", "leaves"}};
+    static const char irregular[][2][9] = {{"potato", "potatoes"}, {"tomato", "tomatoes"}, {"leaf", "leaves"}};
     const size_t length = std::strlen(word);
     bool keep = length == 0 || std::strchr(word, ' ') || word[length - 1] == 's' || word[length - 1] == 'S';
     for (const char* same : unchanged) keep = keep || unit_words_equal(word, same);

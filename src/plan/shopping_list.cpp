@@ -8,7 +8,7 @@
 #include "nutrition/exchange_groups.h"
 #include "plan/meal_lines.h"
 
-const char* const shopping_group_names[shopping_groups] = {"Milk", "Vegetables", "Fruit", "Breads",
+const char shopping_group_names[shopping_groups][11] = {"Milk", "Vegetables", "Fruit", "Breads",
                                                            "Meats", "Fats", "Others"};
 
 namespace {

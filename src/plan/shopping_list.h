@@ -11,7 +11,7 @@
 // The shopping list's groups: the six exchange groups in their order, then the foods of no group.
 constexpr int shopping_groups = 7;
 constexpr int shopping_group_others = 6;
-extern const char* const shopping_group_names[shopping_groups];
+extern const char shopping_group_names[shopping_groups][11];
 
 // A saved recipe's lines, each with its food's values, and the servings it makes.
 struct RecipeLines {

@@ -11,8 +11,8 @@ constexpr int field_count = 6;
 constexpr size_t field_size = target_line_longest + 1;
 constexpr int32_t amount_largest = 9999999;  // 999999.9 in tenths
 
-const char* const group_words[] = {"", "male", "female", "pregnant", "lactating"};
-const char* const kind_words[] = {"at least", "at most", "reference", "shown"};
+const char group_words[][10] = {"", "male", "female", "pregnant", "lactating"};
+const char kind_words[][10] = {"at least", "at most", "reference", "shown"};
 
 bool refuse(char* reason, size_t size, const char* text) {
     std::snprintf(reason, size, "%s", text);

@@ -9,12 +9,12 @@
 #include "plan/target_row_text.h"
 #include "platform/dos_files.h"
 
-const char* const targets_file_name = "targets.txt";
+const char targets_file_name[] = "targets.txt";
 
 namespace {
 
 // The comments at the top of a written file: what a dietitian needs to edit it.
-const char* const targets_file_help[] = {
+const char targets_file_help[][87] = {
     "targets.txt: the daily targets Korvale sets a day's ten nutrients against.",
     "Without this file Korvale uses its built-in table, the one written below (the",
     "dietary reference intakes). This file is the whole table: edit a copy in a",

@@ -7,7 +7,7 @@
 
 #include "plan/nutrient_targets.h"
 
-extern const char* const targets_file_name;  // "targets.txt"
+extern const char targets_file_name[];  // "targets.txt"
 
 // The longest file read: a larger one is refused.
 constexpr int32_t targets_file_largest = 65536;

@@ -121,7 +121,7 @@ ScreenEnd pick_meal(Recipe& recipe) {
             alarm();
             continue;
         }
-        if (function_key_choice(key) < 0) {
+        if (function_key_choice(key) == choice_none) {
             alarm();
             return screen_stay;
         }

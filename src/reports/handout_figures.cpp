@@ -83,9 +83,9 @@ int32_t handout_day_plan_calories(const DietBasis& diet_basis) {
     return diet_basis.input_calories > 0 ? diet_basis.input_calories : diet_basis.suggested_calories;
 }
 
-void handout_heading(int16_t kind, const DayWork& work, HandoutHeading& heading) {
+void handout_heading(DocumentKind kind, const DayWork& work, HandoutHeading& heading) {
     const char* const titles[document_kinds] = {"Diet plan for ", "Menu for ", "Recipe: "};
-    std::snprintf(heading.title, sizeof heading.title, "%s%s", titles[kind], documents[kind].name);
+    std::snprintf(heading.title, sizeof heading.title, "%s%s", titles[kind_index(kind)], documents[kind].name);
     heading.second[0] = 0;
     if (kind == kind_menu && documents[kind_diet].loaded)
         std::snprintf(heading.second, sizeof heading.second, "Diet: %s", documents[kind_diet].name);

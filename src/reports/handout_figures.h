@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "documents/documents.h"
 #include "fooditems/meal_entry.h"
 #include "nutrition/exchange_values.h"
 #include "plan/day_work.h"
@@ -57,7 +58,7 @@ struct HandoutHeading {
     char client[48];
     const PracticeDetails* practice;
 };
-void handout_heading(int16_t kind, const DayWork& work, HandoutHeading& heading);
+void handout_heading(DocumentKind kind, const DayWork& work, HandoutHeading& heading);
 
 // One serving of the recipe: its calories, protein, fat, carbohydrate and exchange units, from the lines as
 // the handout says them, and its weight in grams.

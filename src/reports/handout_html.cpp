@@ -128,7 +128,7 @@ void write_day_chart(std::string& file, const HandoutMeal& day) {
     page_markup(file, "</svg>");
 }
 
-void write_head(std::string& file, int16_t kind, const DayWork& work) {
+void write_head(std::string& file, DocumentKind kind, const DayWork& work) {
     HandoutHeading heading;
     handout_heading(kind, work, heading);
     page_head(file, heading);
@@ -372,7 +372,7 @@ void page_head(std::string& file, const HandoutHeading& heading) {
 
 void page_foot(std::string& file) { page_markup(file, "</body>\n</html>\n"); }
 
-int16_t write_handout_page(DayWork& work, int16_t kind, const ExchangeValues& values, char* file_name, size_t size) {
+int16_t write_handout_page(DayWork& work, DocumentKind kind, const ExchangeValues& values, char* file_name, size_t size) {
     std::snprintf(file_name, size, "%s.html", documents[kind].name[0] ? documents[kind].name : "KORVALE");
     std::string file;
     file.reserve(16384);

@@ -160,8 +160,8 @@ int16_t print_grams_per_meal(const DietPlan& plan, const DietBasis& basis, const
     for (int row = 0; row < total_rows; ++row) {
         ReportLine line;
         line_start(line);
-        char label[128];
-        std::snprintf(label, sizeof label, "  %s", handout_meal_names[row]);
+        char label[32];
+        std::snprintf(label, sizeof label, "  %.15s", handout_meal_names[row]);
         line_add_left(line, label, label_width);
         const int16_t widths[3] = {10, 10, 14};
         for (int part = 0; part < 3; ++part) {

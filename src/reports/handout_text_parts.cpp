@@ -36,7 +36,7 @@ int16_t handout_page_break_before(int lines) {
     return print_text("\f", 1);
 }
 
-int16_t print_handout_heading(int16_t kind, const DayWork& work) {
+int16_t print_handout_heading(DocumentKind kind, const DayWork& work) {
     HandoutHeading heading;
     handout_heading(kind, work, heading);
     return print_heading_of(heading);

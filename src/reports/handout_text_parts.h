@@ -17,7 +17,7 @@ int16_t handout_page_break_before(int lines);
 
 // The title on the left and the date on the right of the first line, the diet and the client's name, the
 // practice's lines, a rule and a blank line.
-int16_t print_handout_heading(int16_t kind, const DayWork& work);
+int16_t print_handout_heading(DocumentKind kind, const DayWork& work);
 int16_t print_heading_of(const HandoutHeading& heading);
 // The heading of the food lines, and the lines of the list that name a food: plain name, amount as said,
 // its calories.

@@ -15,4 +15,4 @@ int16_t print_recipe_handout(DayWork& work);
 
 // Writes the handout of the document of `kind` as NAME.html in the working directory, whole or not at
 // all; the file's name goes into `file_name`. 0, or -1 when it could not be written.
-int16_t write_handout_page(DayWork& work, int16_t kind, const ExchangeValues& values, char* file_name, size_t size);
+int16_t write_handout_page(DayWork& work, DocumentKind kind, const ExchangeValues& values, char* file_name, size_t size);

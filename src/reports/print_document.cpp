@@ -25,7 +25,7 @@
 
 namespace {
 
-int16_t print_report_of(DayWork& work, int16_t kind) {
+int16_t print_report_of(DayWork& work, DocumentKind kind) {
     switch (kind) {
     case kind_diet:
         return print_diet_report(work.diet);
@@ -58,7 +58,7 @@ void say_written(const char* what, bool practice_said, const char* page, int16_t
 
 // The handout goes to the printer and, whatever the printer does, to its page (and for a menu its
 // spreadsheet); the message line names them.
-int16_t print_handout_of(DayWork& work, int16_t kind) {
+int16_t print_handout_of(DayWork& work, DocumentKind kind) {
     const ExchangeValues& values = work.exchange_values.values;
     const bool practice_said = read_practice(work);
     char page[32];
@@ -97,14 +97,14 @@ int16_t print_shopping_of(DayWork& work, const MenuLines* menus, int count) {
     return print_shopping_list(work, list, name);
 }
 
-int16_t print_choice(DayWork& work, int16_t kind, PrintChoice choice) {
+int16_t print_choice(DayWork& work, DocumentKind kind, PrintChoice choice) {
     if (choice == PrintChoice::report) return print_report_of(work, kind);
     if (choice == PrintChoice::handout) return print_handout_of(work, kind);
     const std::vector<MenuLines> menus = shopping_menus(work);
     return print_shopping_of(work, menus.data(), static_cast<int>(menus.size()));
 }
 
-PrintChoice next_choice(PrintChoice choice, int16_t kind) {
+PrintChoice next_choice(PrintChoice choice, DocumentKind kind) {
     if (choice == PrintChoice::report) return PrintChoice::handout;
     if (choice == PrintChoice::handout && kind == kind_menu) return PrintChoice::shopping_list;
     return PrintChoice::report;
@@ -141,7 +141,7 @@ bool ask_client_name(DayWork& work) {
 }
 
 // Runs the box until the report is printed or the user leaves.
-void print_box_loop(DayWork& work, int16_t kind) {
+void print_box_loop(DayWork& work, DocumentKind kind) {
     printer_port = 0;
     PrintChoice choice = PrintChoice::report;
     for (;;) {
@@ -182,7 +182,7 @@ ScreenEnd print_document(DayWork& work) {
     uint8_t saved[rect_bytes(print_area)];
     save_rect(print_area, saved);
     hide_cursor();
-    if (work.active_document < kind_diet || work.active_document >= document_kinds) {
+    if (!is_document_kind(work.active_document)) {
         draw_no_document_box();
         read_key();
     } else {
@@ -191,5 +191,5 @@ ScreenEnd print_document(DayWork& work) {
     // A port opened only to read its status is closed again.
     for (uint16_t port = 0; port < printer_ports; ++port) printer_drop_report(port);
     restore_rect(print_area, saved);
-    return switch_to_or_back(work.active_document);
+    return switch_to_or_back(choice_of_document(work.active_document));
 }

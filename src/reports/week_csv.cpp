@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const fixed_headers[] = {"Menu", "Meal", "Food", "Quantity", "Measure", "Grams", "Calories",
+const char fixed_headers[][15] = {"Menu", "Meal", "Food", "Quantity", "Measure", "Grams", "Calories",
                                      "Protein g", "Fat g", "Carbohydrate g", "Milk EU", "Vegetable EU",
                                      "Fruit EU", "Bread EU", "Meat EU", "Fat EU"};
 

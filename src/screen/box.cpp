@@ -106,6 +106,7 @@ int16_t show_message(const char* text, const char* more) {
 
 namespace {
 
+// The message that stands past the next screen drawn. One a process, as the message line it is shown on.
 char pending_message[81] = "";
 
 }  // namespace

@@ -163,11 +163,15 @@ void field_settle(FieldState& state) {
 }
 
 int edit_field(FieldPlace place, const FieldEdit& field) {
-    field_in_edit = &field;
+    hold_field_in_edit(field);
     const int key = edit_field_text(place, field);
-    field_in_edit = nullptr;
+    release_field_in_edit();
     return key;
 }
+
+void hold_field_in_edit(const FieldEdit& field) { field_in_edit = &field; }
+
+void release_field_in_edit() { field_in_edit = nullptr; }
 
 void apply_field_in_edit() {
     const FieldEdit* field = field_in_edit;

@@ -53,6 +53,11 @@ int edit_field(FieldPlace place, char (&text)[capacity], FieldType type, FieldAp
 
 // Applies the text of the field being typed, once, as its screen said; nothing when no field is typed.
 void apply_field_in_edit();
+// A box that reads the keys of its text itself (the document name box) holds the text as the field in edit
+// while it is typed, so that a hang-up applies it as it applies an edited field; `field` lives until the
+// release.
+void hold_field_in_edit(const FieldEdit& field);
+void release_field_in_edit();
 
 // One field's typing, apart from the screen: the text, the cells it may fill, the cursor and the mode.
 struct FieldState {

@@ -4,8 +4,7 @@
 #include "platform/pc.h"
 #include "screen/bios_call.h"
 
-uint16_t video_segment = colour_text_segment;
-int16_t direct_video = 1;
+VideoState video_state{colour_text_segment, 1};
 
 namespace {
 
@@ -14,7 +13,7 @@ constexpr int16_t row_bytes = screen_columns * 2;
 // Stores one cell of the direct-mode buffer; a cell outside the 25 x 80 buffer is not stored,
 // so a stray position can never write beyond the buffer.
 void video_store_cell(int32_t offset, uint8_t character, uint8_t attribute) {
-    uint8_t* buffer = pc_text_buffer(video_segment);
+    uint8_t* buffer = pc_text_buffer(video_state.segment);
     if (buffer == nullptr || offset < 0 || offset + 1 >= text_buffer_bytes) return;
     buffer[offset] = character;
     buffer[offset + 1] = attribute;
@@ -59,18 +58,18 @@ int16_t put_text_bios(const uint8_t* text, int16_t row, int16_t column, int16_t 
 int16_t put_text(const char* text, int16_t row, int16_t column, int16_t vertical, uint16_t attribute, int16_t last) {
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text);
     uint8_t attribute_byte = static_cast<uint8_t>(attribute & 0xFF);
-    if (direct_video != 0) return put_text_direct(bytes, row, column, vertical, attribute_byte, last);
+    if (video_state.direct != 0) return put_text_direct(bytes, row, column, vertical, attribute_byte, last);
     return put_text_bios(bytes, row, column, vertical, attribute_byte, last);
 }
 
 void select_display() {
-    video_segment = pc_bios_data_word(bios_crt_port_offset) == crt_port_mono ? mono_text_segment
+    video_state.segment = pc_bios_data_word(bios_crt_port_offset) == crt_port_mono ? mono_text_segment
                                                                               : colour_text_segment;
-    direct_video = 1;
+    video_state.direct = 1;
 }
 
-void toggle_direct_video() { direct_video = direct_video == 1 ? 0 : 1; }
+void toggle_direct_video() { video_state.direct = video_state.direct == 1 ? 0 : 1; }
 
 void toggle_video_buffer() {
-    video_segment = video_segment == mono_text_segment ? colour_text_segment : mono_text_segment;
+    video_state.segment = video_state.segment == mono_text_segment ? colour_text_segment : mono_text_segment;
 }

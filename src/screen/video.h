@@ -3,9 +3,14 @@
 
 #include <cstdint>
 
-// Display state. `video_segment` is the segment of `video_buffer` (offset 0): 0xB800 or 0xB000.
-extern uint16_t video_segment;
-extern int16_t direct_video;
+// How the screen is written. One a process, as the emulated PC's display it writes.
+struct VideoState {
+    // The segment of `video_buffer` (offset 0): 0xB800 or 0xB000.
+    uint16_t segment;
+    // 1 writes the buffer directly, 0 through the BIOS.
+    int16_t direct;
+};
+extern VideoState video_state;
 
 // Attributes in use.
 constexpr uint16_t attribute_body = 0x1E;

@@ -7,4 +7,4 @@
 #include "plan/day_work.h"
 
 // Calls the function screen of `choice` on the day's work; returns how it ended: back, or switch_to the next MainChoice.
-ScreenEnd dispatch(DayWork& work, int16_t choice);
+ScreenEnd dispatch(DayWork& work, MainChoice choice);

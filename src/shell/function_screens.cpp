@@ -15,7 +15,7 @@ ScreenEnd help_screen(DayWork& work) { return help_viewer(work.active_function);
 
 }  // namespace
 
-FunctionScreen function_screen(int16_t choice) {
+FunctionScreen function_screen(MainChoice choice) {
     switch (choice) {
     case choice_diet: return diet_screen;
     case choice_menu: return menu_screen;

@@ -12,4 +12,4 @@
 using FunctionScreen = ScreenEnd (*)(DayWork& work);
 
 // The screen of a MainChoice; null where a choice has no function (4 to 7) or its screen is not built yet.
-FunctionScreen function_screen(int16_t choice);
+FunctionScreen function_screen(MainChoice choice);

@@ -25,7 +25,7 @@
 
 // Runs the document menu (Diet, Menu, Recipe) and the function screens from `choice` on; returns the
 // choice the main menu highlights next: the last one dispatched, or the one whose document menu was left with ESC.
-static int16_t main_menu_execute(DayWork& work, int16_t choice) {
+static MainChoice main_menu_execute(DayWork& work, MainChoice choice) {
     ScreenEnd settled = settle_document_menus(choice, true);
     choice = settled.choice;
     if (settled.ending == Ending::back) return choice;
@@ -38,16 +38,18 @@ static int16_t main_menu_execute(DayWork& work, int16_t choice) {
 }
 
 // Moves the highlight along the key bar; from Print or Help (no position of their own) it enters the bar at an end.
-static int16_t main_menu_next(int16_t choice) {
-    return choice < 0 || choice >= key_bar_last ? 0 : static_cast<int16_t>(choice + 1);
+static MainChoice main_menu_next(MainChoice choice) {
+    const int16_t number = choice_number(choice);
+    return choice_of_number(number < 0 || number >= key_bar_last ? 0 : static_cast<int16_t>(number + 1));
 }
-static int16_t main_menu_previous(int16_t choice) {
-    return choice <= 0 || choice > key_bar_last ? key_bar_last : static_cast<int16_t>(choice - 1);
+static MainChoice main_menu_previous(MainChoice choice) {
+    const int16_t number = choice_number(choice);
+    return choice_of_number(number <= 0 || number > key_bar_last ? key_bar_last : static_cast<int16_t>(number - 1));
 }
 
 static bool exit_sequence(DayWork& work);
 
-static void main_menu_loop(DayWork& work, int16_t choice) {
+static void main_menu_loop(DayWork& work, MainChoice choice) {
     for (;;) {
         show_key_bar(key_bar_labels, key_bar_last, choice);
         int key;
@@ -70,8 +72,8 @@ static void main_menu_loop(DayWork& work, int16_t choice) {
         } else if (key == key_enter) {
             choice = main_menu_execute(work, choice);
         } else {
-            int16_t chosen = function_key_choice(key);
-            if (chosen == -1) {
+            MainChoice chosen = function_key_choice(key);
+            if (chosen == choice_none) {
                 alarm();
                 continue;
             }
@@ -102,11 +104,11 @@ static bool offer_allocation_tables(Allocation& allocation) {
 // Offers every changed document, then the allocation tables, for saving; false, back to the main menu
 // with "Can't save NAME" on the message line, when a save failed.
 static bool exit_sequence(DayWork& work) {
-    for (int16_t kind = kind_diet; kind < document_kinds; ++kind) {
+    for (DocumentKind kind : document_kind_list) {
         const Document& document = documents[kind];
         if (!document.loaded || !document.changed) continue;
         char offer[100];
-        std::snprintf(offer, sizeof offer, "%s %s changed.  Press ENTER to save it, enter new name, or press ESC.",
+        std::snprintf(offer, sizeof offer, "%.6s %.12s changed.  Press ENTER to save it, enter new name, or press ESC.",
                       document.kind_name, document.name);
         show_message(offer);
         if (save_document(kind) == save_failed) return false;

@@ -93,7 +93,6 @@ void korvale_reset() {
     read_values_in_force(day_work);
     documents_reset();
     item_tables_reset();
-    diet_screen_reset();
     tables_reset();
     recipe_screen_reset();
     reports_reset();

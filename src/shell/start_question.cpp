@@ -12,20 +12,23 @@ namespace {
 
 // The terminal's modes while the question is asked, put back by a signal that ends the program there;
 // process-wide because there is one terminal and a signal handler must reach its modes.
-termios modes_before;
-volatile sig_atomic_t modes_changed = 0;
-SavedSignals saved_signals;
+struct QuestionTerminal {
+    termios modes_before;
+    volatile sig_atomic_t modes_changed = 0;
+    SavedSignals saved_signals;
+};
+QuestionTerminal question_terminal;
 
 void put_modes_back() {
-    if (!modes_changed) return;
-    modes_changed = 0;
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &modes_before);
+    if (!question_terminal.modes_changed) return;
+    question_terminal.modes_changed = 0;
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &question_terminal.modes_before);
 }
 
 void on_ending_signal(int signal_number, siginfo_t* info, void*) {
     int saved_errno = errno;
     put_modes_back();
-    end_as_signal_would(saved_signals, signal_number, info);
+    end_as_signal_would(question_terminal.saved_signals, signal_number, info);
     errno = saved_errno;
 }
 
@@ -44,18 +47,18 @@ int read_answer_byte() {
 
 StartAnswer ask_on_terminal(const std::string& question) {
     // Without a terminal to ask on, the program goes on as it always has.
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || tcgetattr(STDIN_FILENO, &modes_before) != 0)
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || tcgetattr(STDIN_FILENO, &question_terminal.modes_before) != 0)
         return start_answer_no;
-    termios modes = modes_before;
+    termios modes = question_terminal.modes_before;
     modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
     modes.c_cc[VMIN] = 1;
     modes.c_cc[VTIME] = 0;
-    install_ending_handlers(saved_signals, on_ending_signal);
+    install_ending_handlers(question_terminal.saved_signals, on_ending_signal);
     if (tcsetattr(STDIN_FILENO, TCSADRAIN, &modes) != 0) {
-        restore_saved_signals(saved_signals);
+        restore_saved_signals(question_terminal.saved_signals);
         return start_answer_no;
     }
-    modes_changed = 1;
+    question_terminal.modes_changed = 1;
     std::fputs(question.c_str(), stdout);
     std::fflush(stdout);
     StartAnswer answer = start_answer_no;
@@ -78,6 +81,6 @@ StartAnswer ask_on_terminal(const std::string& question) {
     std::fputs(answer == start_answer_yes ? "Y\r\n" : answer == start_answer_no ? "N\r\n" : "\r\n", stdout);
     std::fflush(stdout);
     put_modes_back();
-    restore_saved_signals(saved_signals);
+    restore_saved_signals(question_terminal.saved_signals);
     return answer;
 }

@@ -12,10 +12,10 @@ static void welcome_draw() {
     hide_cursor();
     show_title_bar();
     // The key line is always written through BIOS, so it can be read whatever the switches make of direct writes.
-    int16_t way = direct_video;
-    direct_video = 0;
+    int16_t way = video_state.direct;
+    video_state.direct = 0;
     put_text("Screen Display, Press: F5-BIOS/DIRECT   F6-Hercules", message_row, 1, 0, attribute_message, screen_last_column);
-    direct_video = way;
+    video_state.direct = way;
     put_text("W E L C O M E   T O", 6, 28, 0, attribute_body, screen_last_column);
     put_text("K O R V A L E", 8, 31, 0, attribute_body, screen_last_column);
     put_text("Version 2.1", 10, 32, 0, attribute_body, screen_last_column);

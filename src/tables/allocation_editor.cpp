@@ -81,7 +81,6 @@ constexpr char allocation_help_lines[8][help_room] = {
 
 constexpr HelpEdges allocation_help = {8, 13, 56};
 // The help box is shown once a run, whichever editor of the run first opens: the run is one.
-bool allocation_help_shown = false;
 
 // The editor while it is open: the table it shows (the exchange unit table first, F5 the PFC table)
 // and the cell it is at.
@@ -192,14 +191,12 @@ void save_on_leaving(Allocation& allocation) {
 
 }  // namespace
 
-void allocation_editor_reset() { allocation_help_shown = false; }
-
-ScreenEnd allocation_table_editor(Allocation& allocation) {
+ScreenEnd allocation_table_editor(Allocation& allocation, bool& help_shown) {
     AllocationEditor editor{allocation};
     const char* missing = load_allocation_tables(allocation);
     editor_draw(editor);
-    if (!allocation_help_shown) {
-        show_help_once(allocation_help, allocation_help_lines, allocation_help_shown);
+    if (!help_shown) {
+        show_help_once(allocation_help, allocation_help_lines, help_shown);
         editor_draw(editor);
     }
     if (missing) {

@@ -5,7 +5,6 @@
 #include "plan/allocation_files.h"
 
 // back when left with ESC, or switch_to the MainChoice to start next. The tables are saved on leaving;
-// when that fails, the user tries again or leaves them unsaved.
-ScreenEnd allocation_table_editor(Allocation& allocation);
-// The editor as at program load: its help box not shown yet.
-void allocation_editor_reset();
+// when that fails, the user tries again or leaves them unsaved. The help box shows
+// while help_shown is false, which it then sets.
+ScreenEnd allocation_table_editor(Allocation& allocation, bool& help_shown);

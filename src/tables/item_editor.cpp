@@ -27,9 +27,6 @@
 namespace {
 
 // Each screen's help box is shown once a run, across the editor's openings: the run is one.
-bool main_help_shown = false;
-bool ex_units_help_shown = false;
-bool nutrients_help_shown = false;
 
 // The editor open now, for the hang-up: the terminal can go away while any of its keys is read, and the
 // signal's path knows no screen, so the screen function registers its record here while the table is its.
@@ -129,9 +126,10 @@ void switch_screens(ItemEditor& editor, EditorPass& pass) {
                                                             : ItemScreen::main;
     if (editor.current_field >= field_count(editor)) editor.current_field = static_cast<int16_t>(field_count(editor) - 1);
     draw_item_editor_frame(editor.screen);
-    bool& shown = editor.screen == ItemScreen::main       ? main_help_shown
-                  : editor.screen == ItemScreen::ex_units ? ex_units_help_shown
-                                                          : nutrients_help_shown;
+    HelpShown& help = *editor.help_shown;
+    bool& shown = editor.screen == ItemScreen::main       ? help.item_editor_main
+                  : editor.screen == ItemScreen::ex_units ? help.item_editor_ex_units
+                                                          : help.item_editor_nutrients;
     if (show_item_editor_help(editor.screen, shown)) draw_item_editor_frame(editor.screen);
     follow(PageMove{false, true, true, nullptr}, pass, current_line(editor));
 }
@@ -242,7 +240,7 @@ ScreenEnd leave_unopened(const char* message) {
 
 // A function key that leaves for another function, or a document menu: go_on when the editor stays.
 ScreenEnd switch_from_editor(ItemEditor& editor, EditorPass& pass, int key) {
-    if (function_key_choice(key) < 0) {
+    if (function_key_choice(key) == choice_none) {
         alarm();
         return screen_go_on;
     }
@@ -357,20 +355,18 @@ void item_editor_keep_work() {
 
 void item_editor_reset() {
     open_editor = nullptr;
-    main_help_shown = false;
-    ex_units_help_shown = false;
-    nutrients_help_shown = false;
 }
 
-ScreenEnd item_table_editor(const ExchangeValuesRead& values) {
+ScreenEnd item_table_editor(const ExchangeValuesRead& values, HelpShown& help_shown) {
     ItemEditor editor;
+    editor.help_shown = &help_shown;
     editor.values = values.values;
     editor.values_refused = values.source == ExchangeValuesSource::refused;
     std::memcpy(editor.values_refusal, values.message, sizeof editor.values_refusal);
     ScreenEnd opened = open_editor_table(editor);
     if (opened.ending != Ending::go_on) return opened;
     draw_editor(editor);
-    if (show_item_editor_help(ItemScreen::main, main_help_shown)) draw_editor(editor);
+    if (show_item_editor_help(ItemScreen::main, help_shown.item_editor_main)) draw_editor(editor);
 
     EditorPass pass;
     for (;;) {

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "choices/screen_end.h"
+#include "plan/day_work.h"
 #include "plan/exchange_values_file.h"
 
-// back to the main menu, or switch_to the MainChoice to start next.
+// back to the main menu, or switch_to the MainChoice to start next. Its help boxes show once a run.
 // The exchange units it computes are under `values`; none are computed while they are refused.
-ScreenEnd item_table_editor(const ExchangeValuesRead& values);
+ScreenEnd item_table_editor(const ExchangeValuesRead& values, HelpShown& help_shown);
 
 // When the terminal goes away while the editor is open: the page's changes written and the index with
 // them, so that the table and its index on disk agree. Nothing while it is closed.
 void item_editor_keep_work();
 
-// Puts the editor as at program load: its help boxes not yet shown, no page.
+// Puts the editor as at program load: no page.
 void item_editor_reset();

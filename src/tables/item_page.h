@@ -7,6 +7,7 @@
 #include "fooditems/side_file.h"
 #include "nutrition/exchange_values.h"
 #include "nutrition/exchange_values_text.h"
+#include "plan/day_work.h"
 
 constexpr int16_t item_page_lines = 50;
 constexpr int16_t item_screen_rows = 14;  // page lines shown at once, on rows 8 to 21
@@ -61,6 +62,8 @@ struct ItemEditor {
     ExchangeValues values = exchange_values_original;
     bool values_refused = false;
     char values_refusal[exchange_values_message_size]{};
+    // Whether the screens' help boxes were shown this run: the day's work holds the flags.
+    HelpShown* help_shown = nullptr;
 };
 
 // The highest page_start: the page then ends on the last index entry (0 for an index of 50 or fewer).

@@ -60,10 +60,10 @@ ScreenEnd tables_screen(DayWork& work, ExchangeValuesRead& values) {
     for (;;) {
         int key = read_key();
         if (key == key_escape) return screen_back;
-        if (key == key_f5) return allocation_table_editor(work.allocation);
-        if (key == key_f6) return item_table_editor(values);
+        if (key == key_f5) return allocation_table_editor(work.allocation, work.help_shown.allocation_editor);
+        if (key == key_f6) return item_table_editor(values, work.help_shown);
         if (key == key_f7) return exchange_values_editor(values);
-        int16_t choice = function_key_choice(key);
+        MainChoice choice = function_key_choice(key);
         if (choice < choice_diet || choice > choice_recipe) {
             alarm();
             continue;
@@ -77,6 +77,5 @@ ScreenEnd tables_screen(DayWork& work, ExchangeValuesRead& values) {
 }
 
 void tables_reset() {
-    allocation_editor_reset();
     item_editor_reset();
 }

@@ -19,7 +19,7 @@ TEST(FunctionKeys, GiveTheirChoices) {
     const Case cases[] = {{key_f1, 0},     {key_f2, 1},    {key_f3, 2},  {key_f4, 3},  {key_f5, -1},
                           {key_f8, -1},    {key_f9, 8},    {key_f10, 9}, {key_right, -1},
                           {key_extended | 0x85, -1},       {';', -1},    {'C', -1},    {'D', -1}};
-    for (const Case& c : cases) EXPECT_EQ(function_key_choice(c.key), c.choice) << std::hex << c.key;
+    for (const Case& c : cases) EXPECT_EQ(choice_number(function_key_choice(c.key)), c.choice) << std::hex << c.key;
 }
 
 }  // namespace

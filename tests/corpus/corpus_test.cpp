@@ -52,10 +52,10 @@ std::string message_line() { return screen_row(24); }
 const std::string blank_line(80, ' ');
 
 // The bytes of the current document of `kind` as its row writes them.
-FileBytes written_document(int16_t kind, const char* name) {
+FileBytes written_document(DocumentKind kind, const char* name) {
     DosSafeFile file;
     if (dos_safe_create(name, &file) != 0) return {};
-    document_kind_rows[kind].row.write(&file, document_kind_rows[kind].document);
+    installed_kind(kind).row.write(&file, installed_kind(kind).document);
     if (dos_safe_commit(&file) != 0) return {};
     return read_file(name);
 }
@@ -112,7 +112,7 @@ FileBytes recipe_bytes(const char* servings, int last_line) {
 
 // A damaged document taken up with Old in its function's document menu (reached from the welcome screen
 // by `way_in`), then worked on by keys over its screen: no file is left damaged but the document's own.
-void expect_shown_on_its_screen(int16_t kind, const DamagedFile& damaged, std::initializer_list<const char*> way_in) {
+void expect_shown_on_its_screen(DocumentKind kind, const DamagedFile& damaged, std::initializer_list<const char*> way_in) {
     corpus_fresh();
     std::string name = std::string("DAMAGED") + documents[kind].extension;
     ASSERT_TRUE(write_file(name, damaged.bytes));
@@ -263,8 +263,8 @@ TEST(Corpus, ADamagedWordsFileIsReadWholeOrNamedAndTheSearchStillFinds) {
         WordsFileState state = load_words_file();
         ASSERT_TRUE(state == words_file_read || state == words_file_damaged);
         if (state == words_file_damaged) {
-            EXPECT_EQ(word_form_count, 0);
-            EXPECT_GE(words_file_fault_line, 1);
+            EXPECT_EQ(words_file.count, 0);
+            EXPECT_GE(words_file.fault_line, 1);
         }
         char message[80];
         words_file_message(message, sizeof message);

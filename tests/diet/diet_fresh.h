@@ -17,5 +17,4 @@ inline void diet_fresh() {
     install_document_kind(kind_diet, diet_document_row(), &test_work().diet);
     test_work() = DayWork{};
     test_work() = DayWork{};
-    diet_screen_reset();
 }

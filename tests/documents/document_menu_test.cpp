@@ -87,7 +87,7 @@ TEST_F(DocumentMenu, EscRestoresTheScreenUnderTheBox) {
 
 TEST_F(DocumentMenu, KeysThatLeaveTheMenuGiveTheirChoice) {
     struct Case {
-        int16_t kind;
+        int16_t kind;  // by its place in the tables
         const char* key;
         int result;
     };
@@ -98,8 +98,8 @@ TEST_F(DocumentMenu, KeysThatLeaveTheMenuGiveTheirChoice) {
     };
     for (const Case& c : cases) {
         documents_fresh();
-        static int16_t kind;
-        kind = c.kind;
+        static DocumentKind kind;
+        kind = document_kind_list[c.kind];
         scenario_start([] { return ending_code(document_menu(kind)); });
         scenario_keys({c.key});
         ASSERT_TRUE(scenario_finished()) << c.kind << " " << c.key;
@@ -110,10 +110,12 @@ TEST_F(DocumentMenu, KeysThatLeaveTheMenuGiveTheirChoice) {
 }
 
 TEST_F(DocumentMenu, KindsBeyondTheDocumentsShowNothing) {
-    const int16_t kinds[] = {3, 8, 9};
-    for (int16_t value : kinds) {
+    // The kind of Tables, Print and Help, which have no document, and a place past the tables.
+    const DocumentKind kinds[] = {document_of_choice(choice_tables), document_of_choice(choice_print),
+                                  document_of_choice(choice_help), static_cast<DocumentKind>(document_kinds)};
+    for (DocumentKind value : kinds) {
         documents_fresh();
-        static int16_t kind;
+        static DocumentKind kind;
         kind = value;
         scenario_start([] { return ending_code(document_menu(kind)); });
         ASSERT_TRUE(scenario_finished());

@@ -78,4 +78,24 @@ for kept in JANE.dt.save:41 JANE.dt.save1:52 JANE.dt.save2:63 JANE.dt.save3:74; 
     [ "$(od -An -tu1 -N1 "$file" | tr -d ' ')" = "${kept##*:}" ] || e2e_fail "${kept%%:*} does not hold age ${kept##*:}"
 done
 [ ! -e "$(e2e_file JANE.dt)" ] || e2e_fail "a signal wrote JANE.dt itself"
+
+# A hang-up while the diet's new name is typed in the save box: the diet is kept under the name typed.
+rm -f "$E2E_WORK"/*.save*
+e2e_start_korvale
+e2e_begin_diet "jane"
+e2e_type "41"
+e2e_keys Enter
+e2e_wait_for "│  41 │"
+e2e_keys F1
+e2e_wait_for "S - to Save Diet"
+e2e_type "S"
+e2e_wait_for "Type name of Diet: JANE"
+e2e_keys Tab
+e2e_type "bob"
+e2e_wait_for "Type name of Diet: bob"
+e2e_signal HUP
+e2e_expect_exit 129
+e2e_expect_terminal_restored
+[ "$(od -An -tu1 -N1 "$(e2e_file BOB.dt.save)" | tr -d ' ')" = 41 ] || e2e_fail "BOB.dt.save does not hold age 41"
+[ -z "$(ls "$E2E_WORK" | grep -v "^BOB.dt.save$" | grep "\.save")" ] || e2e_fail "the diet was kept under another name"
 e2e_pass

@@ -141,8 +141,8 @@ TEST(TableLock, ASecondWriterWaitsSaysSoOnALongWaitAndGivesUpInTheEnd) {
     table_unlock();
     EXPECT_FALSE(table_lock_is_held());
 
-    table_lock_report_ms = 100;
-    table_lock_give_up_ms = 5000;
+    table_lock_wait.report_ms = 100;
+    table_lock_wait.give_up_ms = 5000;
     pid_t holder = hold_table_elsewhere(400);
     ASSERT_GT(holder, 0);
     EXPECT_EQ(table_lock(), table_lock_held);
@@ -151,7 +151,7 @@ TEST(TableLock, ASecondWriterWaitsSaysSoOnALongWaitAndGivesUpInTheEnd) {
     waitpid(holder, nullptr, 0);
 
     reported.clear();
-    table_lock_give_up_ms = 300;
+    table_lock_wait.give_up_ms = 300;
     holder = hold_table_elsewhere(2000);
     ASSERT_GT(holder, 0);
     EXPECT_EQ(table_lock(), table_lock_busy);

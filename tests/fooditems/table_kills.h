@@ -73,8 +73,8 @@ inline void run_killed_at(int32_t step, const std::function<void()>& change, boo
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        table_steps_taken = 0;
-        table_step_to_kill = step;
+        table_test_hooks.steps_taken = 0;
+        table_test_hooks.step_to_kill = step;
         change();
         _exit(0);
     }

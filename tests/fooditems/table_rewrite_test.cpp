@@ -86,10 +86,10 @@ TEST(TableRewrite, AKillLeavesTheOldUnitsOrTheNewWholeWithTheirValuesFile) {
     shipped_directory();
     const std::vector<unsigned char> old_table = read_file("items.asc");
     const std::vector<unsigned char> side = read_file("itemsext.asc");
-    table_steps_taken = 0;
+    table_test_hooks.steps_taken = 0;
     RewriteCount count{};
     ASSERT_EQ(rewrite_current(&count), 0);
-    const int32_t steps = table_steps_taken;
+    const int32_t steps = table_test_hooks.steps_taken;
     const std::vector<unsigned char> new_table = read_file("items.asc");
     ASSERT_NE(new_table, old_table);
     ASSERT_GT(steps, 20);

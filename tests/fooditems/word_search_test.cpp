@@ -113,7 +113,7 @@ TEST_F(ShippedWordSearch, ALineOfTheUsersOwnIsRead) {
 TEST_F(ShippedWordSearch, WithoutTheWordsFileWordsAreFoundByTheirBeginnings) {
     ASSERT_TRUE(write_file("words.txt", "WHOLE,WHL\nBREAST\nCOTTAGE,COTT\n"));
     ASSERT_EQ(load_words_file(), words_file_damaged);
-    EXPECT_EQ(word_form_count, 0);
+    EXPECT_EQ(words_file.count, 0);
     char message[80];
     words_file_message(message, sizeof message);
     EXPECT_STREQ(message, "words.txt line 2 cannot be read: words are found by their beginnings only");
@@ -250,14 +250,14 @@ TEST(WordsFile, ADamagedLineIsNamedAndNoFormIsKept) {
         SCOPED_TRACE(damage.first);
         ASSERT_TRUE(write_file("words.txt", good + damage.second + good));
         EXPECT_EQ(load_words_file(), words_file_damaged);
-        EXPECT_EQ(words_file_fault_line, 2);
-        EXPECT_EQ(word_form_count, 0);
+        EXPECT_EQ(words_file.fault_line, 2);
+        EXPECT_EQ(words_file.count, 0);
     }
     std::string full;
     for (int line = 0; line < word_form_capacity / 2 + 1; ++line) full += "A" + std::to_string(line) + ",B\n";
     ASSERT_TRUE(write_file("words.txt", full));
     EXPECT_EQ(load_words_file(), words_file_damaged);
-    EXPECT_EQ(words_file_fault_line, word_form_capacity / 2 + 1);
+    EXPECT_EQ(words_file.fault_line, word_form_capacity / 2 + 1);
 }
 
 // A words file of 20 GB (sparse: no disk used) is refused by its size, unread; one within the size but
@@ -267,7 +267,7 @@ TEST(WordsFile, AGiantFileIsRefusedByItsSizeAndANulLineAtOnce) {
     ASSERT_TRUE(write_file("words.txt", "WHOLE,WHL\n"));
     ASSERT_EQ(truncate("words.txt", 20LL * 1024 * 1024 * 1024), 0);
     EXPECT_EQ(load_words_file(), words_file_too_large);
-    EXPECT_EQ(word_form_count, 0);
+    EXPECT_EQ(words_file.count, 0);
     char message[80];
     words_file_message(message, sizeof message);
     EXPECT_STREQ(message, "words.txt is larger than 1024 KB: words are found by their beginnings only");
@@ -275,21 +275,21 @@ TEST(WordsFile, AGiantFileIsRefusedByItsSizeAndANulLineAtOnce) {
     ASSERT_EQ(truncate("words.txt", 0), 0);
     ASSERT_EQ(truncate("words.txt", words_file_size_limit), 0);
     EXPECT_EQ(load_words_file(), words_file_damaged);
-    EXPECT_EQ(words_file_fault_line, 1);
+    EXPECT_EQ(words_file.fault_line, 1);
     ASSERT_TRUE(write_file("words.txt", "WHOLE,WHL\n" + std::string(words_file_size_limit / 2, 'W')));
     EXPECT_EQ(load_words_file(), words_file_damaged);
-    EXPECT_EQ(words_file_fault_line, 2);
+    EXPECT_EQ(words_file.fault_line, 2);
 }
 
 TEST(WordsFile, AFifoOrADirectoryInItsPlaceIsRefusedWithoutWaiting) {
     ASSERT_FALSE(make_work_dir().empty());
     ASSERT_EQ(mkfifo("words.txt", 0644), 0);  // nobody writes it: opening it to read would wait for ever
     EXPECT_EQ(load_words_file(), words_file_damaged);
-    EXPECT_EQ(words_file_fault_line, 1);
+    EXPECT_EQ(words_file.fault_line, 1);
     ASSERT_EQ(std::remove("words.txt"), 0);
     ASSERT_EQ(mkdir("words.txt", 0755), 0);
     EXPECT_EQ(load_words_file(), words_file_damaged);
-    EXPECT_EQ(word_form_count, 0);
+    EXPECT_EQ(words_file.count, 0);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 namespace {
 
 // The function last entered, as the shell hands it to the viewer.
-int16_t entered_function = -1;
+MainChoice entered_function = choice_none;
 
 // A fresh headless machine, no function entered, help lines from the heap, in a new empty working directory.
 class HelpViewer : public ::testing::Test {
@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         headless_reset();
         select_display();
-        entered_function = -1;
+        entered_function = choice_none;
         help_reset();
         make_work_dir();
     }
@@ -65,7 +65,7 @@ TEST_F(HelpViewer, WithoutHelpTxtItSaysSoUntilAKey) {
         EXPECT_SHOWN(24, 1, "Can't open help file...");
         scenario_keys({"SPACE"});
         ASSERT_TRUE(scenario_finished());
-        EXPECT_EQ(scenario_result(), choice_tables);
+        EXPECT_EQ(scenario_result(), choice_number(choice_tables));
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(HelpViewer, EachFunctionOpensAtItsSectionsHeadingWhereverItStands) {
     // shipped manual has it on, a heading not underlined is no heading.
     struct SectionCase {
         const char* name;
-        int16_t function;
+        MainChoice function;
         std::vector<std::pair<int, std::string>> put;  // line, text
         int16_t first;
     };
@@ -101,7 +101,7 @@ TEST_F(HelpViewer, EachFunctionOpensAtItsSectionsHeadingWhereverItStands) {
         {"underline with more: the shipped line", choice_recipe, {{10, "RECIPE:"}, {11, "== x"}}, 320},
         {"heading on the last line: the shipped line", choice_tables, {{599, "TABLES:"}}, 461},
         {"the heading of another function", choice_diet, {{10, "MENU:"}, {11, "====="}}, 116},
-        {"no function", -1, {{10, "DIET:"}, {11, "====="}}, 0},
+        {"no function", choice_none, {{10, "DIET:"}, {11, "====="}}, 0},
     };
     for (const SectionCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,7 +28,7 @@ std::string message_line() {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-void name_document(int16_t kind, const char* name, bool loaded) {
+void name_document(DocumentKind kind, const char* name, bool loaded) {
     std::snprintf(documents[kind].name, sizeof documents[kind].name, "%s", name);
     documents[kind].loaded = loaded ? 1 : 0;
 }

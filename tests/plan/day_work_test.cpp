@@ -48,8 +48,8 @@ TEST(DayWork, AFreshValueIsTheWorkAsAtProgramLoad) {
     EXPECT_FALSE(work.allocation.edits_unsaved);
 
     EXPECT_EQ(work.display_form, DisplayForm::exchange_units);
-    EXPECT_EQ(work.active_function, -1);
-    EXPECT_EQ(work.active_document, -1);
+    EXPECT_EQ(work.active_function, choice_none);
+    EXPECT_EQ(work.active_document, kind_none);
     EXPECT_FALSE(work.help_shown.meal_choice || work.help_shown.meal_screen || work.help_shown.recipe_meal ||
                  work.help_shown.recipe_items);
 }

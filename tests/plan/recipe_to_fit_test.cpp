@@ -267,11 +267,11 @@ TEST_F(RecipeToFit, TheWaitForTheTableIsGivenUpWithEscape) {
     int holder = open("items.asc", O_RDONLY);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(flock(holder, LOCK_EX), 0);
-    int32_t report_ms = table_lock_report_ms;
-    table_lock_report_ms = 0;
+    int32_t report_ms = table_lock_wait.report_ms;
+    table_lock_wait.report_ms = 0;
     headless_queue_keys({"ESC"});
     EXPECT_EQ(fit_serving("SALAD"), RecipeFit::not_written);
-    table_lock_report_ms = report_ms;
+    table_lock_wait.report_ms = report_ms;
     close(holder);
     EXPECT_EQ(screen_text(24, 1, 61), "The food table is in use by another program: nothing changed.");
     EXPECT_EQ(read_file("items.asc"), table_before);

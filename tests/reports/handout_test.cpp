@@ -303,7 +303,7 @@ TEST_F(Handout, F7InThePrintBoxPrintsTheHandoutAndWritesItsPage) {
     ASSERT_FALSE(scenario_finished());
     scenario_keys({"Ann O'Neill", "ENTER"});
     ASSERT_TRUE(scenario_finished());
-    EXPECT_EQ(scenario_result(), kind_menu);
+    EXPECT_EQ(scenario_result(), kind_index(kind_menu));
     EXPECT_STREQ(test_work().client_name, "Ann O'Neill");
     EXPECT_SHOWN(5, 10, "UNDER THE BOX");
     EXPECT_SHOWN(24, 1, "Handout page written to MONDAY.html and MONDAY.csv");
@@ -373,14 +373,14 @@ TEST_F(Handout, PagesForTheChecker) {
     std::snprintf(documents[kind_recipe].name, sizeof documents[kind_recipe].name, "%s", "STEW");
     test_work().recipe.lines[0] = food("STEW BEEF", 150, "cup", 60100, 4, 300, 0);
     const char* out = std::getenv("KORVALE_HANDOUT_PAGES");
-    auto write_page = [out](int16_t kind) {
+    auto write_page = [out](DocumentKind kind) {
         char page_name[32];
         ASSERT_EQ(write_handout_page(test_work(), kind, exchange_values_original, page_name, sizeof page_name), 0);
         if (out) {
             ASSERT_TRUE(write_file(std::string(out) + "/" + page_name, file_text(page_name)));
         }
     };
-    for (int16_t kind : {kind_diet, kind_menu, kind_recipe}) write_page(kind);
+    for (DocumentKind kind : {kind_diet, kind_menu, kind_recipe}) write_page(kind);
     // A full day, every meal of eight foods, for the browser test: it prints on two pages at most.
     std::snprintf(documents[kind_menu].name, sizeof documents[kind_menu].name, "%s", "FULLDAY");
     for (int meal = 0; meal < 6; ++meal)

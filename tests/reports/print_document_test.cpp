@@ -71,7 +71,7 @@ TEST_F(PrintDocument, TheBoxTogglesThePortAndEscPrintsNothing) {
     scenario_keys({"F6"});
     EXPECT_SHOWN(6, 3, "║   Printing on: LPT1           F6 - to toggle                ║");
     scenario_keys({"ESC"});
-    expect_left(kind_diet);
+    expect_left(kind_index(kind_diet));
     EXPECT_FALSE(file_exists("lpt1.prn"));
     EXPECT_FALSE(file_exists("lpt2.prn"));
 }
@@ -79,7 +79,7 @@ TEST_F(PrintDocument, TheBoxTogglesThePortAndEscPrintsNothing) {
 TEST_F(PrintDocument, AnyKeyPrintsOnThePortChosen) {
     start_with_diet();
     scenario_keys({"F6", "ENTER"});
-    expect_left(kind_diet);
+    expect_left(kind_index(kind_diet));
     EXPECT_EQ(file_text("lpt2.prn"), fixture_diet_report());
     EXPECT_FALSE(file_exists("lpt1.prn"));
     // A second report comes after the first, as paper out of a printer.
@@ -98,7 +98,7 @@ TEST_F(PrintDocument, APrinterNotReadyIsWaitedForUntilItIs) {
     EXPECT_SHOWN(8, 3, not_ready);
     ASSERT_EQ(rmdir("lpt1.prn"), 0);
     scenario_keys({"ENTER"});
-    expect_left(kind_diet);
+    expect_left(kind_index(kind_diet));
     EXPECT_EQ(file_text("lpt1.prn"), fixture_diet_report());
 }
 
@@ -108,7 +108,7 @@ TEST_F(PrintDocument, EscAtTheNotReadyPromptLeavesWithNothingPrinted) {
     scenario_keys({"ENTER"});
     EXPECT_SHOWN(8, 3, not_ready);
     scenario_keys({"ESC"});
-    expect_left(kind_diet);
+    expect_left(kind_index(kind_diet));
 }
 
 // A file that may grow no further than `bytes`: the printer runs out of paper there.
@@ -134,7 +134,7 @@ TEST_F(PrintDocument, OutOfPaperInTheMiddleGoesOnAfterAKeyOrEndsWithEsc) {
             EXPECT_EQ(file_text("lpt1.prn"), report.substr(0, room));
             limit_file_size(RLIM_INFINITY);
             scenario_keys({give_up ? "ESC" : "SPACE"});
-            expect_left(kind_diet);
+            expect_left(kind_index(kind_diet));
             EXPECT_EQ(file_text("lpt1.prn"), give_up ? report.substr(0, room) : report);
             scenario_stop();
         }
@@ -145,7 +145,7 @@ TEST_F(PrintDocument, APrintCommandReceivesTheReport) {
     setenv("KORVALE_LPT1", "|cat > got.txt", 1);
     start_with_diet();
     scenario_keys({"ENTER"});
-    expect_left(kind_diet);
+    expect_left(kind_index(kind_diet));
     EXPECT_EQ(file_text("got.txt"), fixture_diet_report());
     EXPECT_FALSE(file_exists("lpt1.prn"));
 }
@@ -158,7 +158,7 @@ TEST_F(PrintDocument, AFailingPrintCommandGetsTheNotReadyPrompt) {
     EXPECT_SHOWN(8, 3, not_ready);
     ASSERT_TRUE(write_file("ready", ""));
     scenario_keys({"ENTER"});
-    expect_left(kind_diet);
+    expect_left(kind_index(kind_diet));
     EXPECT_EQ(file_text("got.txt"), fixture_diet_report());
     // Given up at the prompt, the command never gets the report.
     ASSERT_EQ(std::remove("ready"), 0);
@@ -168,7 +168,7 @@ TEST_F(PrintDocument, AFailingPrintCommandGetsTheNotReadyPrompt) {
     EXPECT_SHOWN(8, 3, not_ready);
     ASSERT_TRUE(write_file("ready", ""));
     scenario_keys({"ESC"});
-    expect_left(kind_diet);
+    expect_left(kind_index(kind_diet));
     EXPECT_FALSE(file_exists("got.txt"));
 }
 

@@ -28,7 +28,7 @@ void reports_fresh() {
     install_document_kind(kind_menu, menu_document_row(), &test_work().menu);
     install_document_kind(kind_recipe, recipe_document_row(), &test_work().recipe);
     documents_reset();
-    for (int16_t kind = 0; kind < document_kinds; ++kind) reset_document(kind);
+    for (DocumentKind kind : document_kind_list) reset_document(kind);
     test_work() = DayWork{};
     reports_reset();
     unsetenv("KORVALE_LPT1");

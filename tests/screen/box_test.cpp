@@ -37,7 +37,7 @@ TEST(Box, FramesInBothStylesAndLeavesTheInside) {
     for (int16_t direct : {1, 0})
         for (const StyleCase& s : styles) {
             screen_fresh();
-            direct_video = direct;
+            video_state.direct = direct;
             put_text("inside", 7, 15, 0, 0x1E, 79);
             draw_box(s.style, 5, 10, 9, 30, attribute_box);
             SCOPED_TRACE(std::to_string(s.style) + (direct ? " direct" : " BIOS"));
@@ -85,7 +85,7 @@ TEST(Box, SidesLongerThanTheLineStringsHaveGaps) {
 
 TEST(Box, ThroughBiosTheSidesPileUpAtTheInnerEdge) {
     screen_fresh();
-    direct_video = 0;
+    video_state.direct = 0;
     draw_box(0, 0, 0, 24, 79, attribute_box);
     // The 23rd row of the sides is never reached: the strings run out at row 22 as in direct mode.
     EXPECT_EQ(screen_char(23, 0), ' ');
@@ -112,7 +112,7 @@ TEST(Box, PopupPatternRestoresWhatTheUserSaw) {
         screen_fresh(c.monochrome);
         scribble_screen();
         if (c.hercules_toggled) toggle_video_buffer();
-        direct_video = c.direct;
+        video_state.direct = c.direct;
         std::vector<uint8_t> before = shown_screen();
 
         const int16_t top = 6, left = 20, bottom = 12, right = 50;
@@ -179,7 +179,7 @@ TEST(MessageLines, LongMessagesStopAtTheLastColumn) {
     std::string text(100, 'm');
     EXPECT_EQ(show_message(text.c_str()), 80);
     EXPECT_EQ(screen_char(24, 79), 'm');
-    direct_video = 0;
+    video_state.direct = 0;
     EXPECT_EQ(show_message(text.c_str()), 79);
 }
 

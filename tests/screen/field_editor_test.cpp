@@ -24,7 +24,7 @@ int run_field() { return edit_field({field_row, field_column, field_width}, fiel
 
 void start_field(const char* text, FieldType type, int16_t width, int16_t direct = 1) {
     screen_fresh();
-    direct_video = direct;
+    video_state.direct = direct;
     std::strcpy(field_text, text);
     field_type = type;
     field_width = width;

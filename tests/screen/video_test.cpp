@@ -46,7 +46,7 @@ TEST(PutText, HorizontalEdgesDifferBetweenDirectAndBiosWriting) {
     for (int direct = 1; direct >= 0; --direct)
         for (const PutTextCase& c : cases) {
             screen_fresh();
-            direct_video = static_cast<int16_t>(direct);
+            video_state.direct = static_cast<int16_t>(direct);
             place_cursor(10, 10);
             int16_t result = put_text(c.text, c.row, c.column, c.vertical, 0x1E, c.last);
             SCOPED_TRACE(std::string(c.name) + (direct ? " (direct)" : " (BIOS)"));
@@ -71,7 +71,7 @@ TEST(PutText, VerticalReturnsTheColumnDirectlyAndTheRowAfterThroughBios) {
     EXPECT_EQ(screen_text(12, 41, 1), "Z");
 
     screen_fresh();
-    direct_video = 0;
+    video_state.direct = 0;
     EXPECT_EQ(put_text("ABCD", 2, 40, 1, 0x1E, 3), 3);
     EXPECT_EQ(screen_text(2, 40, 1) + screen_text(3, 40, 1) + screen_text(4, 40, 1), "AD ");
     EXPECT_EQ(put_text("XYZ", 10, 41, 1, 0x1E, 24), 13);
@@ -83,7 +83,7 @@ TEST(PutText, VerticalReturnsTheColumnDirectlyAndTheRowAfterThroughBios) {
 TEST(PutText, WritesTheAttributeOfEveryCell) {
     for (int16_t direct : {1, 0}) {
         screen_fresh();
-        direct_video = direct;
+        video_state.direct = direct;
         put_text("Hi", 5, 0, 0, 0x1174, 79);  // only the low byte counts
         EXPECT_EQ(screen_attribute(5, 0), 0x74);
         EXPECT_EQ(screen_attribute(5, 1), 0x74);
@@ -94,11 +94,11 @@ TEST(PutText, WritesTheAttributeOfEveryCell) {
 TEST(PutText, DirectWritingGoesToTheChosenBufferAndBiosToTheShownOne) {
     screen_fresh();
     toggle_video_buffer();
-    ASSERT_EQ(video_segment, mono_text_segment);
+    ASSERT_EQ(video_state.segment, mono_text_segment);
     put_text("D", 0, 0, 0, 0x1E, 79);
     EXPECT_EQ(buffer_cell(mono_text_segment, 0, 0)[0], 'D');
     EXPECT_EQ(screen_char(0, 0), ' ');
-    direct_video = 0;
+    video_state.direct = 0;
     put_text("B", 0, 1, 0, 0x1E, 79);
     EXPECT_EQ(screen_char(0, 1), 'B');
     EXPECT_EQ(buffer_cell(mono_text_segment, 0, 1)[0], ' ');
@@ -180,18 +180,18 @@ TEST(BiosCall, CursorServices) {
 
 TEST(Display, SelectionFollowsTheCrtWordAndTogglesComeBack) {
     screen_fresh(true);
-    EXPECT_EQ(video_segment, mono_text_segment);
+    EXPECT_EQ(video_state.segment, mono_text_segment);
     screen_fresh(false);
-    EXPECT_EQ(video_segment, colour_text_segment);
-    EXPECT_EQ(direct_video, 1);
+    EXPECT_EQ(video_state.segment, colour_text_segment);
+    EXPECT_EQ(video_state.direct, 1);
     toggle_video_buffer();
-    EXPECT_EQ(video_segment, mono_text_segment);
+    EXPECT_EQ(video_state.segment, mono_text_segment);
     toggle_video_buffer();
-    EXPECT_EQ(video_segment, colour_text_segment);
+    EXPECT_EQ(video_state.segment, colour_text_segment);
     toggle_direct_video();
-    EXPECT_EQ(direct_video, 0);
+    EXPECT_EQ(video_state.direct, 0);
     toggle_direct_video();
-    EXPECT_EQ(direct_video, 1);
+    EXPECT_EQ(video_state.direct, 1);
 }
 
 TEST(Display, Cp437ConvertsOnceAndKeepsThePointer) {
@@ -248,7 +248,7 @@ TEST(Frame, KeyBarThroughBiosShowsTheSameLabels) {
     show_key_bar(key_bar_labels, 6, 1);
     std::string direct_row = screen_row(1);
     screen_fresh();
-    direct_video = 0;
+    video_state.direct = 0;
     show_title_bar();
     show_key_bar(key_bar_labels, 6, 1);
     EXPECT_EQ(screen_row(1), direct_row);

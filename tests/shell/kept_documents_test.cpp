@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <new>
 #include <string>
 #include <vector>
@@ -66,6 +67,57 @@ TEST_F(KeptDocuments, ADocumentNeverNamedIsKeptAsKorvale) {
     documents[kind_diet].changed = 1;
     scenario_hangup();
     EXPECT_EQ(read_file("KORVALE.dt.save").size(), 182u);
+}
+
+TEST_F(KeptDocuments, ANameBeingTypedToSaveUnderIsTheNameTheWorkIsKeptUnder) {
+    // The keys after the main menu, JANE changed; the hang-up comes with the name box open.
+    const struct {
+        const char* label;
+        std::vector<const char*> keys;
+        const char* kept;
+    } cases[] = {
+        {"S, the name typed anew", {"F1", "S", "TAB", "b", "o", "b"}, "BOB.dt.save"},
+        {"S, JANE cut to JA", {"F1", "S", "BS", "BS"}, "JA.dt.save"},
+        {"S, the name cleared: its own name", {"F1", "S", "TAB"}, "JANE.dt.save"},
+        {"the save offered before O", {"F1", "O", "TAB", "B", "O", "B"}, "BOB.dt.save"},
+        {"the save offered before N", {"F1", "N", "TAB", "B", "O", "B"}, "BOB.dt.save"},
+        {"the save offered at exit", {"ESC", "TAB", "B", "O", "B"}, "BOB.dt.save"},
+        {"a name that exists, its Y/N not answered", {"F1", "S", "TAB", "T", "W", "O", "ENTER"}, "TWO.dt.save"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.label);
+        shell_fresh();
+        write_file("TWO.dt", std::string(182, 'x'));
+        start_at_main_menu();
+        set_document(kind_diet, "JANE", true);
+        run_day_work().diet.basis.age = 41;
+        for (const char* key : test.keys) scenario_keys({key});
+        scenario_hangup();
+        std::vector<std::string> expected{"TWO.dt", test.kept};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(directory_names(), expected);
+        if (file_exists(test.kept)) {
+            EXPECT_EQ(read_file(test.kept).at(0), 41);
+        }
+    }
+}
+
+TEST_F(KeptDocuments, ANameTypedForAnotherDocumentLeavesTheWorkUnderItsOwnName) {
+    // O and N after the offer was declined, and D: the name typed is another document's.
+    const std::vector<const char*> cases[] = {
+        {"F1", "O", "ESC", "TAB", "T", "W", "O"},
+        {"F1", "N", "ESC", "TAB", "B", "O", "B"},
+        {"F1", "D", "TAB", "T", "W", "O"},
+    };
+    for (const auto& keys : cases) {
+        shell_fresh();
+        write_file("TWO.dt", std::string(182, 'x'));
+        start_at_main_menu();
+        set_document(kind_diet, "JANE", true);
+        for (const char* key : keys) scenario_keys({key});
+        scenario_hangup();
+        EXPECT_EQ(directory_names(), (std::vector<std::string>{"JANE.dt.save", "TWO.dt"})) << keys[1];
+    }
 }
 
 TEST_F(KeptDocuments, NothingKeptNothingSaid) {

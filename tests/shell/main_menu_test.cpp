@@ -96,8 +96,8 @@ TEST_F(MainMenu, PrintAndHelpHighlightNothingAndTheBarIsEnteredAgainAtAnEnd) {
             EXPECT_SHOWN(24, 1, "Can't open help file...");
         scenario_keys({"SPACE"});
         EXPECT_SHOWN(24, 1, "Press Fkey to proceed, ESC to EXIT...");
-        EXPECT_EQ(run_day_work().active_function, -1);
-        EXPECT_EQ(run_day_work().active_document, -1);
+        EXPECT_EQ(run_day_work().active_function, choice_none);
+        EXPECT_EQ(run_day_work().active_document, kind_none);
         scenario_keys({c.move});
         EXPECT_EQ(highlighted_key_bar_position(), c.position) << c.move;
         scenario_stop();
@@ -199,13 +199,13 @@ TEST_F(Dispatch, SetsTheActiveFunctionAndDocumentOnlyForItsOwnChoices) {
     const Case cases[] = {{1, 1, 1}, {2, 2, 2}, {3, 3, 0}};
     for (const Case& c : cases) {
         shell_fresh();
-        run_day_work().active_function = 0;
-        run_day_work().active_document = 0;
-        static int16_t choice;
-        choice = c.choice;
+        run_day_work().active_function = choice_diet;
+        run_day_work().active_document = kind_diet;
+        static MainChoice choice;
+        choice = static_cast<MainChoice>(c.choice);
         scenario_start([] { return ending_code(dispatch(run_day_work(), choice)); });
-        EXPECT_EQ(run_day_work().active_function, c.function) << c.choice;
-        EXPECT_EQ(run_day_work().active_document, c.document) << c.choice;
+        EXPECT_EQ(choice_number(run_day_work().active_function), c.function) << c.choice;
+        EXPECT_EQ(kind_index(run_day_work().active_document), c.document) << c.choice;
         EXPECT_EQ(headless_beep_count(), 0) << c.choice;
         scenario_stop();
     }
@@ -215,15 +215,15 @@ TEST_F(Dispatch, AChoiceWithoutAFunctionSoundsTheAlarmAndReturnsToTheMainMenu) {
     const int16_t choices[] = {4, 5, 6, 7, -1, 10, 12};
     for (int16_t value : choices) {
         shell_fresh();
-        run_day_work().active_function = 0;
-        run_day_work().active_document = 0;
-        static int16_t choice;
-        choice = value;
+        run_day_work().active_function = choice_diet;
+        run_day_work().active_document = kind_diet;
+        static MainChoice choice;
+        choice = static_cast<MainChoice>(value);
         scenario_start([] { return ending_code(dispatch(run_day_work(), choice)); });
         ASSERT_TRUE(scenario_finished()) << value;
         EXPECT_EQ(scenario_result(), ended_back) << value;
-        EXPECT_EQ(run_day_work().active_function, 0) << value;
-        EXPECT_EQ(run_day_work().active_document, 0) << value;
+        EXPECT_EQ(run_day_work().active_function, choice_diet) << value;
+        EXPECT_EQ(run_day_work().active_document, kind_diet) << value;
         EXPECT_EQ(headless_beep_count(), 1) << value;
     }
 }
@@ -247,8 +247,8 @@ TEST_F(Switching, RunsDocumentMenusUntilTheUserSettles) {
     };
     for (const Case& c : cases) {
         shell_fresh();
-        static int16_t choice;
-        choice = c.choice;
+        static MainChoice choice;
+        choice = static_cast<MainChoice>(c.choice);
         scenario_start([] { return ending_code(switch_function(choice)); });
         if (c.keys.size() > 0) scenario_keys(c.keys);
         ASSERT_TRUE(scenario_finished()) << c.choice;

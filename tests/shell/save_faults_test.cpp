@@ -38,12 +38,12 @@ std::vector<std::string> files_here() {
 const DosFaultStep fault_steps[] = {dos_fault_create, dos_fault_write, dos_fault_flush, dos_fault_sync,
                                     dos_fault_close,  dos_fault_rename, dos_fault_disk_full};
 
-int16_t fault_kind = kind_diet;
+DocumentKind fault_kind = kind_diet;
 int save_fault_kind() { return save_document(fault_kind); }
 
 TEST_F(SaveFaults, EveryStepOfEveryDocumentSave) {
     const struct {
-        int16_t kind;
+        DocumentKind kind;
         const char* file;
     } kinds[] = {{kind_diet, "OLD.dt"}, {kind_menu, "OLD.mn"}, {kind_recipe, "OLD.rc"}};
     for (const auto& kind : kinds) {

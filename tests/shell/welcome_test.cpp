@@ -64,8 +64,8 @@ TEST_F(WelcomeScreen, EachSwitchPressedTwiceComesBackToTheStart) {
         scenario_keys({key});
         scenario_keys({key});
         EXPECT_EQ(screen_dump(), before);
-        EXPECT_EQ(direct_video, 1);
-        EXPECT_EQ(video_segment, colour_text_segment);
+        EXPECT_EQ(video_state.direct, 1);
+        EXPECT_EQ(video_state.segment, colour_text_segment);
         EXPECT_FALSE(scenario_finished());
         scenario_stop();
     }
@@ -75,14 +75,14 @@ TEST_F(WelcomeScreen, BiosWritesShowTheSameScreenAsDirectWrites) {
     scenario_start(korvale_run);
     std::string direct = screen_dump();
     scenario_keys({"F5"});
-    EXPECT_EQ(direct_video, 0);
+    EXPECT_EQ(video_state.direct, 0);
     EXPECT_EQ(screen_dump(), direct);
 }
 
 TEST_F(WelcomeScreen, OtherBufferHidesDirectWritesButNotTheKeyLine) {
     scenario_start(korvale_run);
     scenario_keys({"F6"});
-    EXPECT_EQ(video_segment, mono_text_segment);
+    EXPECT_EQ(video_state.segment, mono_text_segment);
     EXPECT_EQ(screen_text(24, 1, 51), key_line);
     // The welcome texts went into the hidden buffer.
     const uint8_t* hidden = pc_text_buffer(mono_text_segment);

@@ -281,10 +281,10 @@ void soak(unsigned own_seed, int escape_weight) {
         scenario_keys({});
         tally.keys += keys_per_batch;
         ++watch.progress;
-        if (run_day_work().active_function >= 0) tally.entered[run_day_work().active_function] = true;
+        if (run_day_work().active_function != choice_none) tally.entered[choice_number(run_day_work().active_function)] = true;
         // The help viewer is known by its key legend on the screen.
-        if (!tally.entered[choice_help] && screen_row(prompt_row).find("PgUp PgDn Home End to view") != std::string::npos)
-            tally.entered[choice_help] = true;
+        if (!tally.entered[choice_number(choice_help)] && screen_row(prompt_row).find("PgUp PgDn Home End to view") != std::string::npos)
+            tally.entered[choice_number(choice_help)] = true;
         if (!scenario_finished()) continue;
 
         // The program ended (ESC at the main menu with every document saved or declined): its files are
@@ -315,9 +315,9 @@ void soak(unsigned own_seed, int escape_weight) {
 
     // Every function that has a screen was entered through the main menu's keys; Print is known by what
     // it printed to the printer files of the directory.
-    tally.entered[choice_print] = file_exists("lpt1.prn") || file_exists("lpt2.prn");
+    tally.entered[choice_number(choice_print)] = file_exists("lpt1.prn") || file_exists("lpt2.prn");
     for (int16_t choice = 0; choice < main_choices; ++choice) {
-        if (function_screen(choice)) {
+        if (function_screen(choice_of_number(choice))) {
             EXPECT_TRUE(tally.entered[choice]) << "function " << choice << " never entered";
         }
     }

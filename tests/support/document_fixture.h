@@ -6,7 +6,7 @@
 
 #include "documents/documents.h"
 
-inline void set_document(int16_t kind, const char* name, bool changed) {
+inline void set_document(DocumentKind kind, const char* name, bool changed) {
     std::snprintf(documents[kind].name, sizeof documents[kind].name, "%s", name);
     documents[kind].loaded = 1;
     documents[kind].changed = changed ? 1 : 0;

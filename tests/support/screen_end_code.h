@@ -9,7 +9,7 @@ constexpr int ended_go_on = -3;
 
 inline int ending_code(ScreenEnd end) {
     switch (end.ending) {
-        case Ending::switch_to: return end.choice;
+        case Ending::switch_to: return choice_number(end.choice);
         case Ending::back: return ended_back;
         case Ending::stay: return ended_stay;
         case Ending::go_on: break;

@@ -21,10 +21,10 @@
 
 namespace {
 
-int run_editor() { return ending_code(allocation_table_editor(test_work().allocation)); }
+int run_editor() { return ending_code(allocation_table_editor(test_work().allocation, test_work().help_shown.allocation_editor)); }
 int run_editor_twice() {
-    allocation_table_editor(test_work().allocation);
-    return ending_code(allocation_table_editor(test_work().allocation));
+    allocation_table_editor(test_work().allocation, test_work().help_shown.allocation_editor);
+    return ending_code(allocation_table_editor(test_work().allocation, test_work().help_shown.allocation_editor));
 }
 int run_tables_screen() { return ending_code(tables_screen(test_work())); }
 

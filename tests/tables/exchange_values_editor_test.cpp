@@ -18,7 +18,7 @@
 namespace {
 
 int run_tables_screen() { return ending_code(tables_screen(test_work())); }
-int run_editor() { return ending_code(item_table_editor(read_exchange_values_file())); }
+int run_editor() { return ending_code(item_table_editor(read_exchange_values_file(), test_work().help_shown)); }
 
 class ExchangeValuesScreen : public ::testing::Test {
 protected:

@@ -23,10 +23,10 @@
 
 namespace {
 
-int run_editor() { return ending_code(item_table_editor(read_exchange_values_file())); }
+int run_editor() { return ending_code(item_table_editor(read_exchange_values_file(), test_work().help_shown)); }
 int run_editor_twice() {
-    item_table_editor(read_exchange_values_file());
-    return ending_code(item_table_editor(read_exchange_values_file()));
+    item_table_editor(read_exchange_values_file(), test_work().help_shown);
+    return ending_code(item_table_editor(read_exchange_values_file(), test_work().help_shown));
 }
 int run_tables_screen() { return ending_code(tables_screen(test_work())); }
 

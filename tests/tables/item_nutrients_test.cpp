@@ -16,7 +16,7 @@
 
 namespace {
 
-int run_editor() { return ending_code(item_table_editor(read_exchange_values_file())); }
+int run_editor() { return ending_code(item_table_editor(read_exchange_values_file(), test_work().help_shown)); }
 
 class NutrientsScreen : public ::testing::Test {
 protected:

@@ -64,9 +64,9 @@ TEST(AddItemsFaults, AFaultAtAnyStepOfEitherSaveLeavesTableAndIndexAsTheyWere) {
         SCOPED_TRACE("journal " + std::to_string(step));
         make_merge_dir();
         auto before = directory_files();
-        table_journal_fault = step;
+        table_test_hooks.journal_fault = step;
         std::string output = run_here(additems_run, " aa");
-        table_journal_fault = 0;
+        table_test_hooks.journal_fault = 0;
         ASSERT_GE(output.size(), tail.size());
         EXPECT_EQ(output.substr(output.size() - tail.size()), tail);
         EXPECT_EQ(directory_files(), before);

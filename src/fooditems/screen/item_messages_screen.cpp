@@ -50,5 +50,5 @@ const ItemMessages item_messages_on_screen = {
 
 void item_messages_use_screen() {
     item_messages = &item_messages_on_screen;
-    table_lock_wait_given_up = escape_pressed;
+    table_lock_wait.given_up = escape_pressed;
 }

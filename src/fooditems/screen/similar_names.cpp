@@ -66,6 +66,61 @@ void build_page(NamesPage& page, int around) {
     for (int position = first; position <= last; ++position) show_name(page, static_cast<int16_t>(position), attribute_box);
 }
 
+// What a key did to the page: it goes on, or the box is done (on ENTER with the food's position, on ESC -1).
+struct NamesStep {
+    bool done;
+    int16_t chosen;
+};
+
+NamesStep names_key(NamesPage& page, int key, char* name) {
+    switch (key) {
+    case key_up:
+    case key_left:
+    case key_shift_tab:
+    case key_backspace:
+        --page.selection;
+        if (page.selection < page.first) build_page(page, page.selection - 1);
+        break;
+    case key_down:
+    case key_right:
+    case key_tab:
+        ++page.selection;
+        if (page.selection > page.last) build_page(page, page.selection - 1);
+        break;
+    case key_home: page.selection = page.first; break;
+    case key_end: page.selection = page.last; break;
+    case key_page_up: build_page(page, page.first); break;
+    case key_page_down: build_page(page, page.last); break;
+    case key_enter: {
+        if (page.selection < 0) {  // an empty index has nothing to choose
+            alarm();
+            break;
+        }
+        char chosen[item_name_length + 1];
+        read_item_name(chosen, page.selection);
+        std::memcpy(name, chosen, sizeof chosen);
+        return {true, page.selection};
+    }
+    case key_escape: return {true, -1};
+    default: alarm(); break;
+    }
+    return {false, -1};
+}
+
+// The names from index position `found` on, chosen from until ENTER or ESC.
+int16_t choose_similar_name(int16_t found, char* name) {
+    NamesPage page;
+    build_page(page, found);
+    for (;;) {
+        show_name(page, page.selection, attribute_highlight);
+        int key = read_key();
+        show_name(page, page.selection, attribute_box);
+        clear_message_line();
+        NamesStep step = names_key(page, key, name);
+        if (step.done) return step.chosen;
+    }
+}
+
 }  // namespace
 
 int16_t similar_names(char* name) {
@@ -84,59 +139,7 @@ int16_t similar_names(char* name) {
     } else {
         // A name below every key starts the list at the first food; one above every food at the last page.
         if (found == -1) found = index_first_not_below(name) == 0 ? -1 : static_cast<int16_t>(food_last_position() - 9);
-        NamesPage page;
-        build_page(page, found);
-        for (bool choosing = true; choosing;) {
-            show_name(page, page.selection, attribute_highlight);
-            int key = read_key();
-            show_name(page, page.selection, attribute_box);
-            clear_message_line();
-            switch (key) {
-            case key_up:
-            case key_left:
-            case key_shift_tab:
-            case key_backspace:
-                --page.selection;
-                if (page.selection < page.first) build_page(page, page.selection - 1);
-                break;
-            case key_down:
-            case key_right:
-            case key_tab:
-                ++page.selection;
-                if (page.selection > page.last) build_page(page, page.selection - 1);
-                break;
-            case key_home:
-                page.selection = page.first;
-                break;
-            case key_end:
-                page.selection = page.last;
-                break;
-            case key_page_up:
-                build_page(page, page.first);
-                break;
-            case key_page_down:
-                build_page(page, page.last);
-                break;
-            case key_enter: {
-                if (page.selection < 0) {  // an empty index has nothing to choose
-                    alarm();
-                    break;
-                }
-                char chosen[item_name_length + 1];
-                read_item_name(chosen, page.selection);
-                std::memcpy(name, chosen, sizeof chosen);
-                result = page.selection;
-                choosing = false;
-                break;
-            }
-            case key_escape:
-                choosing = false;
-                break;
-            default:
-                alarm();
-                break;
-            }
-        }
+        result = choose_similar_name(found, name);
     }
     restore_rect(side_box_saved, saved);
     clear_prompt_line();

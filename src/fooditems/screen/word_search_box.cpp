@@ -48,9 +48,8 @@ const char* const held_label = "CR alone: ";
 const char* const list_prompt = "↑↓ PgUp PgDn Home End, CR to take the food, TAB for other words, ESC to exit";
 const char* const nothing_found = "No food name holds those words: try fewer words, or their beginnings";
 
-int16_t found[index_capacity];
-
 struct FoodList {
+    int16_t found[index_capacity];  // the index positions of the foods found, best first
     int16_t count;
     int16_t top;       // the result shown on the first row
     int16_t selected;  // the result chosen so far
@@ -64,7 +63,7 @@ void show_food(const FoodList& list, int16_t number, uint16_t attribute) {
     std::memset(line, ' ', sizeof line - 1);
     line[sizeof line - 1] = '\0';
     char record[item_record_length + 1];
-    if (number < list.count && read_item_record(item_file, index_records[found[number]], record) == 0) {
+    if (number < list.count && read_item_record(item_file, index_records[list.found[number]], record) == 0) {
         MealEntry entry{};
         item_record_to_entry(record, &entry);
         std::memcpy(line, entry.name, std::strlen(entry.name));
@@ -158,14 +157,14 @@ void show_held_words(const char* held) {
 // Searches `words` and lets the user choose: the chosen index position, -1 for ESC, -2 to type again.
 int16_t search_and_choose(const char* words) {
     FoodList list{};
-    list.count = word_search(food_table, words, found, index_capacity);
+    list.count = word_search(food_table, words, list.found, index_capacity);
     if (list.count == 0) {
         show_message(nothing_found);
         return -2;
     }
     int16_t chosen = choose_food(list);
     clear_list();
-    return chosen < 0 ? chosen : found[chosen];
+    return chosen < 0 ? chosen : list.found[chosen];
 }
 
 }  // namespace

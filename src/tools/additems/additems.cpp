@@ -18,6 +18,8 @@
 
 namespace {
 
+// additems' own wording of the table's messages, the one table of texts of this program; writable because
+// the run puts the drive's paths into it.
 ItemMessages additems_messages = {
     {
         "\n\n Can't open item index...\n",
@@ -121,13 +123,58 @@ bool merge_records(const std::vector<std::string>& records, const std::vector<st
     return true;
 }
 
+// Asks for the drives of ITEMS.NEW and of the table until ITEMS.NEW opens; null when ESC was pressed.
+FILE* open_new_items(DrivePath& new_path, DrivePath& table_path) {
+    for (;;) {
+        dialog_say("Enter the drive letter where the ITEMS.NEW file is\n");
+        dialog_say("located (A, B, C, etc).  Just the single letter, or ");
+        dialog_say("ESC  to quit.\n\n");
+        int new_drive = dialog_key();
+        if (new_drive == key_escape) return nullptr;
+        dialog_say("Enter the drive letter where the FIT (ITEMS.ASC) is\n");
+        dialog_say("located (A, B, C, etc).  Just the single letter, or ");
+        dialog_say("ESC  to quit.\n\n");
+        int table_drive = dialog_key();
+        if (table_drive == key_escape) return nullptr;
+        make_path(new_path, new_drive, "items.new");
+        make_path(table_path, table_drive, item_file_name);
+        FILE* new_items = dos_open_data(new_path.name, "rb");
+        if (new_items) return new_items;
+        std::printf("Can't open new items (%s) ...\n\n", new_path.shown);
+    }
+}
+
+// The records merged into the table in one change: 0, or 1 when the table could not be taken, the
+// records were refused or the change failed.
+int add_to_table(const std::vector<std::string>& records, const std::vector<std::string>& extensions,
+                 const DrivePath& table_path) {
+    // The table and its index are read as they are now and written back in one change, under the lock.
+    char cant_open[64];
+    std::snprintf(cant_open, sizeof cant_open, "\n\nCan't open item file (%s)...", table_path.shown);
+    additems_messages.texts[item_message_cant_open_item_file] = cant_open;
+    int status = 1;
+    TableChange change;
+    if (table_change_begin(&change) == 0) {
+        status = merge_records(records, extensions, change) ? 0 : 1;
+        if (table_change_commit(&change) != 0) {
+            dialog_say("No food was added; the FOOD ITEM TABLE and its INDEX are as they were.\n");
+            status = 1;
+        }
+        // A journal left after the change: the change is not finished.
+        if (table_change_failed) status = 1;
+        table_change_end(&change);
+    }
+    additems_messages.texts[item_message_cant_open_item_file] = nullptr;
+    return status;
+}
+
 }  // namespace
 
 int additems_run() {
     for (int i = 0; i < dialog_table_text_count; ++i)
         additems_messages.texts[item_message_foreign_journal + i] = dialog_table_texts[i];
     item_messages = &additems_messages;
-    table_lock_wait_given_up = dialog_escape_pressed;
+    table_lock_wait.given_up = dialog_escape_pressed;
     dialog_say("\n\n\nThis program add the new food items (located\n");
     dialog_say("in the file ITEMS.NEW) to an existing FOOD ITEM TABLE\n");
     dialog_say("(FIT) without disturbing any additions you have made.\n");
@@ -141,29 +188,10 @@ int additems_run() {
 
     DrivePath new_path;
     DrivePath table_path;
-    FILE* new_items = nullptr;
-    while (!new_items) {
-        dialog_say("Enter the drive letter where the ITEMS.NEW file is\n");
-        dialog_say("located (A, B, C, etc).  Just the single letter, or ");
-        dialog_say("ESC  to quit.\n\n");
-        int new_drive = dialog_key();
-        if (new_drive == key_escape) {
-            dialog_not_run();
-            return 0;
-        }
-        dialog_say("Enter the drive letter where the FIT (ITEMS.ASC) is\n");
-        dialog_say("located (A, B, C, etc).  Just the single letter, or ");
-        dialog_say("ESC  to quit.\n\n");
-        int table_drive = dialog_key();
-        if (table_drive == key_escape) {
-            dialog_not_run();
-            return 0;
-        }
-        make_path(new_path, new_drive, "items.new");
-        make_path(table_path, table_drive, item_file_name);
-        new_items = dos_open_data(new_path.name, "rb");
-        if (!new_items)
-            std::printf("Can't open new items (%s) ...\n\n", new_path.shown);
+    FILE* new_items = open_new_items(new_path, table_path);
+    if (!new_items) {
+        dialog_not_run();
+        return 0;
     }
     dialog_say("New Items opened...\n");
     std::vector<std::string> records;
@@ -171,24 +199,8 @@ int additems_run() {
     bool whole = read_new_records(new_items, records, extensions);
     std::fclose(new_items);
 
-    // The table and its index are read as they are now and written back in one change, under the lock.
-    char cant_open[64];
-    std::snprintf(cant_open, sizeof cant_open, "\n\nCan't open item file (%s)...", table_path.shown);
-    additems_messages.texts[item_message_cant_open_item_file] = cant_open;
     // Refused input, a table that could not be taken or a change that failed: the status says so.
-    int status = 1;
-    TableChange change;
-    if (whole && table_change_begin(&change) == 0) {
-        status = merge_records(records, extensions, change) ? 0 : 1;
-        if (table_change_commit(&change) != 0) {
-            dialog_say("No food was added; the FOOD ITEM TABLE and its INDEX are as they were.\n");
-            status = 1;
-        }
-        // A journal left after the change: the change is not finished.
-        if (table_change_failed) status = 1;
-        table_change_end(&change);
-    }
-    additems_messages.texts[item_message_cant_open_item_file] = nullptr;
+    const int status = whole ? add_to_table(records, extensions, table_path) : 1;
     dialog_all_done();
     return status;
 }

@@ -16,6 +16,8 @@ namespace {
 
 void say(const char* text) { dialog_say(text); }
 
+// reindex's own wording of the table's messages, the one table of texts of this program; writable because
+// the run puts its dialog's texts into it.
 ItemMessages reindex_messages = {
     {
         nullptr,
@@ -82,7 +84,7 @@ int reindex_run() {
     for (int i = 0; i < dialog_table_text_count; ++i)
         reindex_messages.texts[item_message_foreign_journal + i] = dialog_table_texts[i];
     item_messages = &reindex_messages;
-    table_lock_wait_given_up = dialog_escape_pressed;
+    table_lock_wait.given_up = dialog_escape_pressed;
     TableChange change;
     if (table_change_begin(&change, table_change_makes_index) != 0) {
         dialog_not_run();
