@@ -33,9 +33,10 @@ constexpr int16_t last_column = 78;
 
 void text_at(const char* text, int16_t row, int16_t column, int16_t last) { body_text(text, row, column, last); }
 
+// `text` right-aligned in `width` columns (at most 40), cut to them.
 void right_at(const char* text, int16_t width, int16_t row, int16_t column) {
     char cell[48];
-    std::snprintf(cell, sizeof cell, "%*s", width, text);
+    std::snprintf(cell, sizeof cell, "%*.*s", width, 40, text);
     text_at(cell, row, column, static_cast<int16_t>(column + width - 1));
 }
 

@@ -70,6 +70,8 @@ struct DayWork {
     PracticeDetails practice;
 };
 
+// Puts `work` back as at program load, with the values in force taken from exchval.txt.
+void begin_day_work(DayWork& work);
 // Takes the values in force from exchval.txt of the current directory.
 void read_values_in_force(DayWork& work);
 // The message of a refused exchval.txt, or nullptr when the values in force may be used.

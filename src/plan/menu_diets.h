@@ -24,9 +24,9 @@ struct MenuDiets {
     std::vector<MenuDiet> pairs;  // in the order of the file; a menu at most once
     // False once the file was refused: it is then never written over, and the menus load without
     // their diets as they always could.
-    bool usable;
+    bool usable = false;
     // Why the file was refused or a change not written, as one line of at most 79 characters.
-    char reason[80];
+    char reason[80] = {};
 };
 
 // The pairs of `size` bytes of a pairing file (LF or CR LF line ends, empty lines passed over, names
@@ -66,7 +66,7 @@ std::vector<char> menu_diets_bytes(const MenuDiets& diets);
 
 // The pairing file as the day's work holds it: read at its first use in a run and kept with every change.
 struct MenuPairings {
-    MenuDiets diets{};
+    MenuDiets diets;
     bool read = false;
     // A refused file's reason is said once a run, and so is each menu's diet that is no longer there.
     bool refusal_said = false;

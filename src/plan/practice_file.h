@@ -13,8 +13,8 @@ constexpr int practice_line_length = 60;
 constexpr int32_t practice_file_largest = 1024;
 
 struct PracticeDetails {
-    char lines[practice_lines_most][practice_line_length + 1];
-    int16_t count;  // 0: nothing is printed
+    char lines[practice_lines_most][practice_line_length + 1] = {};
+    int16_t count = 0;  // 0: nothing is printed
 };
 
 constexpr size_t practice_message_size = 80;

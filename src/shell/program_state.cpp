@@ -89,8 +89,7 @@ DayWork& run_day_work() { return day_work; }
 
 void korvale_reset() {
     korvale_install();
-    day_work = DayWork{};
-    read_values_in_force(day_work);
+    begin_day_work(day_work);
     documents_reset();
     item_tables_reset();
     tables_reset();
