@@ -236,6 +236,12 @@ Outcome table_change_write(TableChange* change) {
     SideChange side{change->table.records, change->changed,    change->table.bytes,     change->bytes,
                     change->added,         change->added_extensions, change->side_typed, change->side_typed_rows};
     if (!side_rows_for_change(side, journal, old_side_rows)) return failed(change, item_message_record_not_written);
+    // Lines of the side file that stay as they were are not written, and that file is not synced.
+    if (journal.side_texts == old_side_rows) {
+        journal.side_before.clear();
+        journal.side_texts.clear();
+        old_side_rows.clear();
+    }
     // An index that is as the file has it is not written again.
     if (journal.index == change->index_before) journal.index.clear();
     else item_report(item_message_writing_index);

@@ -1,6 +1,7 @@
 // itemsext.asc: read and checked against the table, and kept in step by every change of the table, a kill
 // at any step leaving the record and its line both old or both new.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -146,6 +147,29 @@ TEST(SideFile, AChangeKeepsItInStepAtEveryKill) {
             EXPECT_EQ(load.foods[2].values[side_fibre], 80);
         }
     });
+}
+
+// A change that leaves every line of the side file as it was (a new measure for Banana) does not write that
+// file: its bytes, inode and modification time stay, and only items.asc and the journal are synced.
+TEST(SideFile, AChangeThatLeavesItsLinesAsTheyWereDoesNotWriteIt) {
+    make_side_table();
+    struct stat before;
+    ASSERT_EQ(stat("itemsext.asc", &before), 0);
+    const std::vector<char> side = disk_bytes("itemsext.asc");
+    TableChange change;
+    ASSERT_EQ(table_change_begin(&change), 0);
+    std::string banana = item_record("Banana");
+    item_place(banana, item_column_measure, "slice    ");
+    ASSERT_EQ(table_change_put(&change, 1, banana.c_str()), 0);
+    ASSERT_EQ(table_change_commit(&change), 0);
+    table_change_end(&change);
+    struct stat after;
+    ASSERT_EQ(stat("itemsext.asc", &after), 0);
+    EXPECT_EQ(disk_bytes("itemsext.asc"), side);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(disk_bytes("items.asc").size(), item_table(side_records()).size());
 }
 
 TEST(SideFile, ARowNotOfItsRecordIsMadeBlankAndUnknown) {
