@@ -2,8 +2,8 @@
 #include "fooditems/food_extras.h"
 
 #include <cctype>
-#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "fooditems/food_item.h"
@@ -15,6 +15,16 @@ namespace {
 const SideFood& unknown_food() {
     static const SideFood unknown{};
     return unknown;
+}
+
+// A name as the records are found by: at most `length` characters, trailing blanks dropped, letters a-z
+// taken as A-Z.
+std::string name_key(const char* name, size_t length) {
+    size_t end = strnlen(name, length);
+    while (end > 0 && name[end - 1] == ' ') --end;
+    std::string key(name, end);
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
 }
 
 // The extras read again when items.asc or itemsext.asc is not what they were read from.
@@ -31,27 +41,15 @@ void bring_up_to_date(FoodTable& table) {
         records.clear();
     extras.load = side_file_load(records);
     const size_t count = records.size() / item_line_length;
-    extras.names.assign(count * item_name_length, ' ');
+    extras.records_by_name.clear();
+    extras.records_by_name.reserve(count);
     for (size_t record = 0; record < count; ++record)
-        std::memcpy(&extras.names[record * item_name_length], &records[record * item_line_length], item_name_length);
+        extras.records_by_name.emplace(name_key(&records[record * item_line_length], item_name_length),
+                                       static_cast<uint32_t>(record));
     extras.table_stamp = read_stamp;
     extras.side_stamp = side_now;
     extras.read = true;
     extras.refusal_reported = false;
-}
-
-// Whether the record's name (its first item_name_length characters) is `name`, trailing blanks aside,
-// letters a-z taken as A-Z.
-bool record_named(const char* record_name, const char* name) {
-    size_t length = std::strlen(name);
-    while (length > 0 && name[length - 1] == ' ') --length;
-    if (length > static_cast<size_t>(item_name_length)) return false;
-    for (size_t i = 0; i < static_cast<size_t>(item_name_length); ++i) {
-        char own = i < length ? name[i] : ' ';
-        if (std::toupper(static_cast<unsigned char>(record_name[i])) != std::toupper(static_cast<unsigned char>(own)))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -67,11 +65,12 @@ const SideFood& food_extras_named(FoodTable& table, const char* name) {
     bring_up_to_date(table);
     const SideFileLoad& load = table.extras.load;
     if (load.state != side_file_loaded || !name || name[0] == '\0') return unknown_food();
-    const std::vector<char>& names = table.extras.names;
-    const size_t count = std::min(names.size() / item_name_length, load.foods.size());
-    for (size_t record = 0; record < count; ++record)
-        if (record_named(&names[record * item_name_length], name)) return load.foods[record];
-    return unknown_food();
+    // A name longer than a record's names no record.
+    const std::string key = name_key(name, std::strlen(name));
+    if (key.size() > static_cast<size_t>(item_name_length)) return unknown_food();
+    auto found = table.extras.records_by_name.find(key);
+    if (found == table.extras.records_by_name.end() || found->second >= load.foods.size()) return unknown_food();
+    return load.foods[found->second];
 }
 
 std::string food_plain_name(FoodTable& table, const char* name) {
