@@ -9,6 +9,7 @@
 #include "fooditems/food_item.h"
 #include "fooditems/food_table.h"
 #include "fooditems/item_table.h"
+#include "fooditems/spelt_name.h"
 
 namespace {
 
@@ -76,9 +77,7 @@ const SideFood& food_extras_named(FoodTable& table, const char* name) {
 std::string food_plain_name(FoodTable& table, const char* name) {
     const SideFood& food = food_extras_named(table, name);
     if (!food.plain_name.empty()) return food.plain_name;
-    std::string own(name ? name : "");
-    while (!own.empty() && own.back() == ' ') own.pop_back();
-    return own;
+    return spelt_out_name(words_file, name ? name : "");
 }
 
 std::string food_extras_refusal(FoodTable& table) {

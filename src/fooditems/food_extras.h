@@ -14,7 +14,8 @@ const SideFood& food_extras_of_record(FoodTable& table, uint16_t record);
 // The extras of the food whose whole name is `name` (trailing blanks aside, letters a-z taken as A-Z), as a
 // meal or recipe line names it; all unknown when no record is named so.
 const SideFood& food_extras_named(FoodTable& table, const char* name);
-// The name a client reads for the food `name`: its plain name, or, without one, `name` itself.
+// The name a client reads for the food `name`: its plain name, or, without one, `name` spelt out by the
+// words file (spelt_name.h).
 std::string food_plain_name(FoodTable& table, const char* name);
 // The message of a refused side file, once for the table's run of reads (empty otherwise), for the caller
 // to show on the message line.

@@ -28,9 +28,10 @@ TEST(FoodExtras, FoundByRecordAndByNameAndReadAgainWhenTheFilesChange) {
     FoodTable table{};
     std::vector<std::string> records = item_records({"EGG,HARD-BLD", "APPLES,RAW"}, 1);
     ASSERT_TRUE(write_file("items.asc", item_table(records)));
-    // No side file: every value unknown, the plain name the table's own.
+    // No side file: every value unknown, the plain name the table's own spelt out (with no words file,
+    // only in lower case).
     EXPECT_FALSE(food_extras_named(table, "EGG,HARD-BLD").known[side_sodium]);
-    EXPECT_EQ(food_plain_name(table, "EGG,HARD-BLD"), "EGG,HARD-BLD");
+    EXPECT_EQ(food_plain_name(table, "EGG,HARD-BLD"), "Egg, hard-bld");
     EXPECT_EQ(food_extras_refusal(table), "");
 
     ASSERT_TRUE(write_file("itemsext.asc", side_line(records[0], "Egg, hard-boiled", "124") +
@@ -46,7 +47,7 @@ TEST(FoodExtras, FoundByRecordAndByNameAndReadAgainWhenTheFilesChange) {
     records[0] = item_record("EGG,POACHED");
     ASSERT_TRUE(write_file("items.asc", item_table(records)));
     EXPECT_FALSE(food_extras_named(table, "EGG,POACHED").known[side_sodium]);
-    EXPECT_EQ(food_plain_name(table, "EGG,HARD-BLD"), "EGG,HARD-BLD");
+    EXPECT_EQ(food_plain_name(table, "EGG,HARD-BLD"), "Egg, hard-bld");
 
     // A damaged side file: refused once, named, and every value unknown.
     ASSERT_TRUE(write_file("itemsext.asc", "not a side file\r\n"));

@@ -257,7 +257,7 @@ TEST_F(ShippedHandout, TheShoppingListOfTheMenuPrintedAsAPageAndItsSpreadsheet) 
     EXPECT_EQ(page.substr(0, 15), "<!DOCTYPE html>");
     EXPECT_NE(page.find("<h2>Breads</h2><table><tr><th>Food</th><th>Amount</th></tr><tr><td>Bread, white</td><td>3 slices</td></tr>"),
               std::string::npos) << page;
-    EXPECT_NE(page.find("<td>A&lt;B&gt; &amp; CO</td><td>1</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td>A&lt;b&gt; &amp; co</td><td>1</td>"), std::string::npos);
     for (const char* banned : {"<script", "http:", "https:", "<B>"}) EXPECT_EQ(page.find(banned), std::string::npos) << banned;
     // The spreadsheet: Python's csv module reads a header and a row a line, the nutrients in the last ten
     // columns; a food not in the table has "unknown" there.

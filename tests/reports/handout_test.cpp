@@ -151,9 +151,9 @@ TEST_F(Handout, MenuHandoutAsPrinted) {
     expected += lines({
         "Breakfast",
         "  Food                                    Amount              Calories",
-        "  BANANAS,RAW                             1/2 medium                53",
-        "  MILK,SKIM                               1 cup                     86",
-        "  OAT BRAN                                1 1/3 cups                88",
+        "  Bananas, raw                            1/2 medium                53",
+        "  Milk, skim                              1 cup                     86",
+        "  Oat bran                                1 1/3 cups                88",
         "  Calories: 227 (plan 190)   Carbohydrate: 45.5 g (plan 42 g)",
         "  Sodium: unknown   Fibre: unknown",
         "  Exchanges             Milk Vegetable     Fruit     Bread      Meat       Fat",
@@ -162,8 +162,8 @@ TEST_F(Handout, MenuHandoutAsPrinted) {
         "",
         "Lunch",
         "  Food                                    Amount              Calories",
-        "  BREAD                                   2 slices                 140",
-        "  TEA                                     1 1/4 cups                 3",
+        "  Bread                                   2 slices                 140",
+        "  Tea                                     1 1/4 cups                 3",
         "  Calories: 143 (plan 140)   Carbohydrate: 30 g (plan 30 g)",
         "  Sodium: unknown   Fibre: unknown",
         "  Exchanges             Milk Vegetable     Fruit     Bread      Meat       Fat",
@@ -258,8 +258,8 @@ TEST_F(Handout, RecipeHandoutAsPrinted) {
         "Makes 3 servings.",
         "",
         "  Food                                    Amount              Calories",
-        "  STEW BEEF                               1 1/2 cups               902",
-        "  POTATO                                  3/4 cup                  113",
+        "  Stew beef                               1 1/2 cups               902",
+        "  Potato                                  3/4 cup                  113",
         "  Calories in all: 1015",
         "",
         "One serving",
@@ -310,11 +310,11 @@ TEST_F(Handout, F7InThePrintBoxPrintsTheHandoutAndWritesItsPage) {
     std::string handout = file_text("lpt1.prn");
     EXPECT_EQ(handout.substr(0, 17), "Menu for MONDAY  ");
     EXPECT_NE(handout.find("Diet: JANE" + end + "For: Ann O'Neill" + end), std::string::npos);
-    EXPECT_NE(handout.find("  BANANAS,RAW                             1/2 medium                53" + end), std::string::npos);
+    EXPECT_NE(handout.find("  Bananas, raw                            1/2 medium                53" + end), std::string::npos);
     std::string page = file_text("MONDAY.html");
     EXPECT_EQ(page.substr(0, 15), "<!DOCTYPE html>");
     EXPECT_NE(page.find("<p>For: Ann O&#39;Neill</p>"), std::string::npos);
-    EXPECT_NE(page.find("<td>BANANAS,RAW</td><td>1/2 medium</td><td class=\"n\">53</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td>Bananas, raw</td><td>1/2 medium</td><td class=\"n\">53</td>"), std::string::npos);
     // A print started again without F7 prints the standard report; the next handout asks no name, shows it
     // on row 9, and F8 offers it again.
     scenario_start(print_over_a_screen);
