@@ -31,14 +31,13 @@ constexpr int16_t meal_first_row = 6;
 constexpr int16_t recipe_name_row = 4;
 constexpr int16_t recipe_name_column = 16;
 
-const char* const meal_help_lines[] = {
+constexpr char meal_help_lines[][52] = {
     "   Use Cursor Keys to HIGHLIGHT Meal to Compare    ",
     "   your Recipe to (or NONE to not compare to any). ",
     "        Press ENTER key to Select that Meal.       ",
     "   Press F6 to enter/revise number of servings.    ",
     "           Press any key to continue               ",
 };
-const HelpBox meal_help = {14, 13, 20, 65, 15, 14, meal_help_lines, 5};
 
 void show_servings_line(Recipe& recipe) {
     put_text("F6: Number Servings = ", servings_row, servings_label_column, 0, attribute_body, screen_last_column);
@@ -141,7 +140,7 @@ ScreenEnd choose_compare_meal(Recipe& recipe, bool& help_shown) {
         } else {
             show_meal_list(recipe);
             if (!help_shown) {
-                show_help_once(meal_help, help_shown);
+                show_help_once({14, 13, 65}, meal_help_lines, help_shown);
                 clear_body();
                 show_meal_list(recipe);
             }
