@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "documents/document_kinds.h"
 #include "documents/document_names.h"
@@ -98,9 +99,9 @@ int16_t load_document(DocumentKind kind, bool* noticed) {
     document.loaded = 1;
     document.changed = 0;
     if (layout.read) layout.read(bytes, count, installed.document);
-    const char* notice = layout.rebuild ? layout.rebuild(installed.document) : nullptr;
-    if (notice) show_message(notice);
-    if (noticed) *noticed = notice != nullptr;
+    const std::string notice = layout.rebuild ? layout.rebuild(installed.document) : std::string();
+    if (!notice.empty()) show_message(notice.c_str());
+    if (noticed) *noticed = !notice.empty();
     return 0;
 }
 

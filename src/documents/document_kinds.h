@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "documents/document_kind.h"
 #include "platform/dos_files.h"
@@ -19,8 +20,8 @@ struct DocumentKindRow {
     // Takes the first `count` bytes of a file into the document, which was reset before.
     void (*read)(const uint8_t* bytes, int count, void* document);
     // Refills what the file does not hold (the lines' food values) once the bytes are read; a message that
-    // stands after the load (what could not be refilled), or nullptr. May be null.
-    const char* (*rebuild)(void* document);
+    // stands after the load (what could not be refilled), or empty. May be null.
+    std::string (*rebuild)(void* document);
     // Empties the document's data; may be null.
     void (*reset)(void* document);
     // Runs after a successful save; -1 when it left a message that stands instead of "Saved...". May be null.

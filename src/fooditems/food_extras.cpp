@@ -13,6 +13,8 @@
 
 namespace {
 
+// The extras of a food the side file does not have: one constant, made at its first use (its string
+// cannot be constant data).
 const SideFood& unknown_food() {
     static const SideFood unknown{};
     return unknown;

@@ -30,8 +30,8 @@ struct ItemMessages {
     void (*report_lasting)(const char* text);
 };
 
-// The installed messages; none are shown while it is nullptr.
-extern const ItemMessages* item_messages;
+// The installed messages, copied in at the program's start; none are shown while it is empty.
+extern ItemMessages item_messages;
 
 void item_report(ItemMessage message);
 // Reports `message` so that it stays until a key is pressed.

@@ -23,6 +23,7 @@ struct HeldLock {
     FILE* file = nullptr;
     int32_t depth = 0;
 };
+// One a process, as the lock it holds (flock belongs to the process).
 HeldLock held;
 
 int64_t now_ms() {

@@ -31,9 +31,10 @@ constexpr int16_t unit_prompt_row = 14, unit_row = 15;
 constexpr int16_t amount_prompt_row = 17, amount_row = 18;
 
 // The units listed for each kind of measure, as the box shows them.
-constexpr const char* weight_units[] = {"oz", "lbs", "grams"};
-constexpr const char* volume_units[] = {"tsp", "tbsp", "fl oz", "cup", "pint", "quart", "liter"};
-constexpr const char* count_units[] = {"g", "oz", "lb"};
+using UnitWord = char[6];
+constexpr UnitWord weight_units[] = {"oz", "lbs", "grams"};
+constexpr UnitWord volume_units[] = {"tsp", "tbsp", "fl oz", "cup", "pint", "quart", "liter"};
+constexpr UnitWord count_units[] = {"g", "oz", "lb"};
 
 void conversion_text(const char* text, int16_t row, int16_t column) {
     put_text(text, row, column, 0, attribute_box, side_box.right - 1);
@@ -49,7 +50,7 @@ void show_no_conversion(const char* measure, const char* reason) {
     read_key();
 }
 
-void show_units(const char* const* units, int16_t count) {
+void show_units(const UnitWord* units, int16_t count) {
     for (int16_t row = 0; row < count; ++row) conversion_text(units[row], screen_place(first_unit_row + row), entry_column);
 }
 

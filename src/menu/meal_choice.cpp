@@ -32,7 +32,11 @@ constexpr int16_t calories_row = 21;
 // Row 2 holds the key labels: F5 at column 0, F6 at 14, F8 at 46 (F7's room between them).
 constexpr int16_t f8_label_column = 46;
 
-const char* const choice_eu_lines[4] = {
+// 74 cells a line, each up to 3 bytes, and the end.
+constexpr size_t frame_line_size = 74 * 3 + 1;
+using FrameLines = char[4][frame_line_size];
+
+constexpr FrameLines choice_eu_lines = {
     "                   ┌────────┬────────┬────────┬────────┬────────┬────────┐",
     " Menu:             │ Milk   │ Vegtbl │ Fruit  │ Bread  │ Meat   │ Fat    │",
     "┌──────────────────┼────────┼────────┼────────┼────────┼────────┼────────┤",
@@ -41,7 +45,7 @@ const char* const choice_eu_lines[4] = {
 const char* const choice_eu_plan = "│%s   Plan  │        │        │        │        │        │        │";
 const char* const choice_eu_actual = "│            Actual│        │        │        │        │        │        │";
 
-const char* const choice_pfc_lines[4] = {
+constexpr FrameLines choice_pfc_lines = {
     "                            ┌────────┬────────┬────────┐                  ",
     " Menu:                      │Protein │  Fat   │Carbohyd│                  ",
     "┌───────────────────────────┼────────┼────────┼────────┤                  ",
@@ -50,12 +54,11 @@ const char* const choice_pfc_lines[4] = {
 const char* const choice_pfc_plan = "│%s   Plan           │        │        │        │                  ";
 const char* const choice_pfc_actual = "│            Actual         │        │        │        │                  ";
 
-const char* const meal_choice_help_lines[3] = {
+constexpr char meal_choice_help_lines[][52] = {
     "   Use Cursor Keys to HIGHLIGHT Meal to Plan Next. ",
     "        Press ENTER key to Select that Meal.       ",
     "           Press any key to continue               ",
 };
-const HelpBox meal_choice_help = {14, 13, 18, 65, 15, 14, meal_choice_help_lines, 3};
 
 void clear_body() {
     hide_cursor();
@@ -67,7 +70,7 @@ void clear_body() {
 // The frame of the units of `form`, the labels and the day's calories.
 void show_choice_frame(DayWork& work, DisplayForm form) {
     const bool pfc = form == DisplayForm::pfc_grams;
-    const char* const* lines = pfc ? choice_pfc_lines : choice_eu_lines;
+    const FrameLines& lines = pfc ? choice_pfc_lines : choice_eu_lines;
     body_text(pfc ? "F5-Ex Units " : "F5-PFC Units", 2, 0);
     body_text("F6-Copy Meal", 2, 14);
     // Row 2 holds the labels: F5 (units), F6-Copy Meal, F7-Week and F8-Nutrients.
@@ -113,7 +116,7 @@ void show_whole_choice_screen(DayWork& work, DisplayForm display_form) {
     clear_body();
     show_choice_frame(work, display_form);
     if (!work.help_shown.meal_choice) {
-        show_help_once(meal_choice_help, work.help_shown.meal_choice);
+        show_help_once({14, 13, 65}, meal_choice_help_lines, work.help_shown.meal_choice);
         show_choice_frame(work, display_form);
     }
     show_choice_numbers(work, display_form);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "documents/document_files.h"
 #include "documents/document_kinds.h"
@@ -74,7 +75,8 @@ void report_copy(const CopyResult& result) {
         std::snprintf(text, sizeof text, "%d %s copied, %d left out: Max of 50 items/meal...", result.copied, lines,
                       result.left_out);
     } else if (result.not_found > 0) {
-        std::snprintf(text, sizeof text, "%d %s copied... %s", result.copied, lines, foods_not_found_text(result.not_found));
+        std::snprintf(text, sizeof text, "%d %s copied... %s", result.copied, lines,
+                      foods_not_found_text(result.not_found).c_str());
     } else {
         std::snprintf(text, sizeof text, "%d %s copied...", result.copied, lines);
     }
@@ -92,7 +94,8 @@ void choose_saved_menu(CopyBox& box, MenuFileLines& file) {
     int count = read_document_file(kind_menu, box.copy_name, file_bytes);
     if (count < 0) return;
     menu_file_lines(file_bytes, count, file);
-    if (const char* notice = file_load_notice(nullptr, file.quantities_held)) show_message(notice);
+    const std::string notice = file_load_notice("", file.quantities_held);
+    if (!notice.empty()) show_message(notice.c_str());
     // The same meal of another day is what is copied most.
     box.from_file = true;
     box.source_meal = box.meal;

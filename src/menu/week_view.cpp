@@ -28,8 +28,8 @@ constexpr int16_t figure_columns[week_figure_count + 2] = {11, 17, 22, 27, 32, 3
 constexpr int16_t figure_widths[week_figure_count + 2] = {6, 5, 5, 5, 5, 5, 5, 5, 5, 5, 7, 6};
 constexpr int sodium_cell = week_figure_count;
 constexpr int fibre_cell = week_figure_count + 1;
-const char* const headings[week_figure_count + 2] = {"kcal", "Carb", "Prot", "Fat",  "Milk",   "Vegt",
-                                                      "Frt",  "Brd",  "Meat", "FatU", "Sodium", "Fibre"};
+constexpr char headings[week_figure_count + 2][7] = {"kcal", "Carb", "Prot", "Fat",  "Milk",   "Vegt",
+                                                     "Frt",  "Brd",  "Meat", "FatU", "Sodium", "Fibre"};
 
 // A figure as its cell shows it: whole calories, grams and milligrams, exchanges to a tenth.
 void figure_text(int cell, int64_t value, char* text, size_t size) {

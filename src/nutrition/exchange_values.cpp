@@ -6,7 +6,17 @@ const ExchangeEdition exchange_edition_list[exchange_editions] = {
     {"Today's exchange lists (2014/2019)", "exch2019.txt", exchange_values_current},
 };
 
-const char* const exchange_group_names[exchange_groups] = {"Milk", "Vegetable", "Fruit", "Bread", "Meat", "Fat"};
+const char* exchange_group_name(int group) {
+    switch (group) {
+    case group_milk: return "Milk";
+    case group_vegetable: return "Vegetable";
+    case group_fruit: return "Fruit";
+    case group_bread: return "Bread";
+    case group_meat: return "Meat";
+    case group_fat: return "Fat";
+    }
+    return "";
+}
 
 bool same_exchange_values(const ExchangeValues& a, const ExchangeValues& b) {
     for (int group = 0; group < exchange_groups; ++group) {

@@ -46,8 +46,8 @@ constexpr ExchangeValues exchange_values_current = {{
 
 // An edition the program offers: its name for the screen, the file of data/ that holds it, its values.
 struct ExchangeEdition {
-    const char* name;
-    const char* shipped_file;
+    char name[40];
+    char shipped_file[13];  // a DOS name: 8 + 1 + 3
     ExchangeValues values;
 };
 
@@ -60,7 +60,7 @@ bool same_exchange_values(const ExchangeValues& a, const ExchangeValues& b);
 const ExchangeEdition* exchange_edition_of(const ExchangeValues& values);
 
 // The group's name as the values file and the screens write it: "Milk", "Vegetable", ... "Fat".
-extern const char* const exchange_group_names[exchange_groups];
+const char* exchange_group_name(int group);
 
 // Calories in hundredths of a kcal of six group counts given in hundredths of a unit.
 int64_t exchange_units_calories(const uint16_t units[exchange_groups], const ExchangeValues& values);

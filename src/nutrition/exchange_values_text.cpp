@@ -20,7 +20,7 @@ bool counted_by(int group, int nutrient) {
 
 // Why the group's values cannot be used, into `reason`; false when they can.
 bool group_fault(int group, const ExchangeGroupValues& values, char* reason, size_t size) {
-    const char* name = exchange_group_names[group];
+    const char* name = exchange_group_name(group);
     if (values.calories < 1 || values.calories > exchange_calories_most) {
         std::snprintf(reason, size, "%s kcal must be 1 to %d", name, static_cast<int>(exchange_calories_most));
         return true;
@@ -67,7 +67,7 @@ LineWords line_words(const char* line, size_t length) {
 
 int group_named(const char* word) {
     for (int group = 0; group < exchange_groups; ++group) {
-        const char* name = exchange_group_names[group];
+        const char* name = exchange_group_name(group);
         size_t at = 0;
         while (name[at] != '\0' && (word[at] | 0x20) == (name[at] | 0x20)) ++at;
         if (name[at] == '\0' && word[at] == '\0') return group;
@@ -122,7 +122,7 @@ bool parse_line(ParseState& state, int32_t number, const char* line, size_t leng
         refuse(state, number, reason);
         return false;
     }
-    const char* name = exchange_group_names[group];
+    const char* name = exchange_group_name(group);
     if (state.group_lines[group] != 0) {
         std::snprintf(reason, sizeof reason, "%s is on line %d already", name, static_cast<int>(state.group_lines[group]));
         refuse(state, number, reason);
@@ -168,7 +168,7 @@ ExchangeValuesParse parse_exchange_values(const char* text, size_t size, const c
     for (int group = 0; group < exchange_groups; ++group) {
         if (state.group_lines[group] != 0) continue;
         char reason[exchange_values_message_size];
-        std::snprintf(reason, sizeof reason, "no line gives %s", exchange_group_names[group]);
+        std::snprintf(reason, sizeof reason, "no line gives %s", exchange_group_name(group));
         refuse(state, 0, reason);
         return state.result;
     }
@@ -195,7 +195,7 @@ size_t format_exchange_values(const ExchangeValues& values, char text[exchange_v
         size_t used = static_cast<size_t>(length);
         if (used >= exchange_values_text_size) break;
         length += std::snprintf(text + used, exchange_values_text_size - used, "%-12s%5d%9d%5d%14d\r\n",
-                                exchange_group_names[group], static_cast<int>(group_values.calories),
+                                exchange_group_name(group), static_cast<int>(group_values.calories),
                                 static_cast<int>(group_values.grams[0]), static_cast<int>(group_values.grams[1]),
                                 static_cast<int>(group_values.grams[2]));
     }

@@ -47,6 +47,9 @@ struct DayWork {
     MainChoice active_function = MainChoice::none;
     DocumentKind active_document = DocumentKind::none;
     HelpShown help_shown;
+    // The meal of the diet the recipe is compared with on the Recipe screen (or compare_none), chosen
+    // each time the screen is entered.
+    int16_t compare_meal = compare_none;
     // The exchange values in force and where they came from: exchval.txt, the built-in original edition
     // when there is none, or refused (F6 and F7 then refuse to run, giving its message). Read by
     // read_values_in_force() at start-up and for every new day's work; a DayWork made otherwise holds the

@@ -36,8 +36,6 @@ struct Increment {
     const char* words;
     int32_t kcal;
 };
-const Increment pregnancy_increments[2] = {{"2nd trimester (+340)", 340}, {"3rd trimester (+452)", 452}};
-const Increment lactation_increments[2] = {{"lactating 0-6 months (+330)", 330}, {"lactating after 6 months (+400)", 400}};
 
 int32_t rounded_kcal(double kcal) {
     if (!(kcal > 0)) return 0;
@@ -73,20 +71,21 @@ ActivityLevel activity_level(char letter) {
     return letter == 'M' ? ActivityLevel::moderate : letter == 'A' ? ActivityLevel::active : ActivityLevel::light;
 }
 
-// The increments of the basis: none, or pregnancy's or lactation's two, never both.
-const Increment* increments_of(const EnergyBasis& basis) {
-    if (basis.pregnant == basis.lactating) return nullptr;
-    return basis.pregnant ? pregnancy_increments : lactation_increments;
+// Line 0 or 1 of the increments of a pregnant or a lactating basis.
+Increment increment_line(bool pregnant, int line) {
+    if (pregnant) return line == 0 ? Increment{"2nd trimester (+340)", 340} : Increment{"3rd trimester (+452)", 452};
+    return line == 0 ? Increment{"lactating 0-6 months (+330)", 330} : Increment{"lactating after 6 months (+400)", 400};
 }
 
+// The increments of the basis: none, or pregnancy's or lactation's two, never both.
 void add_increment_lines(EnergyNeeds& needs, const EnergyBasis& basis, EnergySource source, const char* equation,
                          double kcal, bool normal_weight) {
-    const Increment* increments = increments_of(basis);
-    if (increments == nullptr) return;
+    if (basis.pregnant == basis.lactating) return;
     for (int line = 0; line < 2; ++line) {
+        const Increment increment = increment_line(basis.pregnant, line);
         char label[energy_text_size];
-        std::snprintf(label, sizeof label, "%s, %s%s", equation, increments[line].words, normal_weight ? " *" : "");
-        add_figure(needs, source, kcal + increments[line].kcal, label).for_normal_weight = normal_weight;
+        std::snprintf(label, sizeof label, "%s, %s%s", equation, increment.words, normal_weight ? " *" : "");
+        add_figure(needs, source, kcal + increment.kcal, label).for_normal_weight = normal_weight;
     }
 }
 

@@ -9,10 +9,10 @@ bool hold_file_quantity(int16_t& quantity) {
     return true;
 }
 
-const char* file_load_notice(const char* foods_not_found, int16_t quantities_held) {
+std::string file_load_notice(const std::string& foods_not_found, int16_t quantities_held) {
     if (quantities_held <= 0) return foods_not_found;
-    static char text[128];  // the message line shows it at once; the next load writes it again
-    std::snprintf(text, sizeof text, "%s%s%d quantit%s below 0 held at 0.", foods_not_found ? foods_not_found : "",
-                  foods_not_found ? " " : "", quantities_held, quantities_held == 1 ? "y" : "ies");
+    char text[128];
+    std::snprintf(text, sizeof text, "%s%s%d quantit%s below 0 held at 0.", foods_not_found.c_str(),
+                  foods_not_found.empty() ? "" : " ", quantities_held, quantities_held == 1 ? "y" : "ies");
     return text;
 }

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Holds a quantity read from a file: one below 0 (no program writes one) becomes 0. True when it was held.
 bool hold_file_quantity(int16_t& quantity);
 
-// What a load says: the foods not found (foods_not_found_text's, or nullptr) and the quantities held, as one
-// message ("1 quantity below 0 held at 0."), or nullptr when there is nothing to say.
-const char* file_load_notice(const char* foods_not_found, int16_t quantities_held);
+// What a load says: the foods not found (foods_not_found_text's, or empty) and the quantities held, as one
+// message ("1 quantity below 0 held at 0."), or empty when there is nothing to say.
+std::string file_load_notice(const std::string& foods_not_found, int16_t quantities_held);

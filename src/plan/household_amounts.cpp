@@ -13,36 +13,40 @@ namespace {
 // A 24th holds an eighth, a quarter and a third of a unit exactly.
 constexpr uint64_t parts = 24;
 
+// The fractions of a unit measured, in 24ths.
+struct Fractions {
+    uint8_t in_24ths[6];
+    int count;
+};
 // A unit a client measures in: its size (hundredths of a gram or of a teaspoon, or of one measure for a
 // count), the fractions of it measured (in 24ths) and the range it is used in, in 24ths (max 0: no end).
 struct Scale {
-    const char* name;
-    const char* plural;
+    char name[6];
+    char plural[6];
     uint64_t size;
-    const uint8_t* fractions;
-    int fraction_count;
+    Fractions fractions;
     uint64_t min_parts;
     uint64_t max_parts;
 };
 
-constexpr uint8_t spoon_fractions[] = {0, 3, 6, 12, 18};
-constexpr uint8_t half_fractions[] = {0, 12};
-constexpr uint8_t cup_fractions[] = {0, 6, 8, 12, 16, 18};
-constexpr uint8_t quarter_fractions[] = {0, 6, 12, 18};
+constexpr Fractions spoon_fractions = {{0, 3, 6, 12, 18}, 5};
+constexpr Fractions half_fractions = {{0, 12}, 2};
+constexpr Fractions cup_fractions = {{0, 6, 8, 12, 16, 18}, 6};
+constexpr Fractions quarter_fractions = {{0, 6, 12, 18}, 4};
 
 const Scale volume_scales[] = {
-    {"tsp", "tsp", 100, spoon_fractions, 5, 3, 3 * parts},
-    {"tbsp", "tbsp", 300, half_fractions, 2, parts, 4 * parts},
-    {"cup", "cups", 4800, cup_fractions, 6, 6, 0},
+    {"tsp", "tsp", 100, spoon_fractions, 3, 3 * parts},
+    {"tbsp", "tbsp", 300, half_fractions, parts, 4 * parts},
+    {"cup", "cups", 4800, cup_fractions, 6, 0},
 };
 const Scale fluid_scales[] = {
-    {"tsp", "tsp", 100, spoon_fractions, 5, 3, 3 * parts},
-    {"tbsp", "tbsp", 300, half_fractions, 2, parts, 2 * parts},
-    {"fl oz", "fl oz", 600, half_fractions, 2, parts, 0},
+    {"tsp", "tsp", 100, spoon_fractions, 3, 3 * parts},
+    {"tbsp", "tbsp", 300, half_fractions, parts, 2 * parts},
+    {"fl oz", "fl oz", 600, half_fractions, parts, 0},
 };
 const Scale weight_scales[] = {
-    {"oz", "oz", 2825, quarter_fractions, 4, 6, 16 * parts},
-    {"lb", "lb", 45200, quarter_fractions, 4, parts, 0},
+    {"oz", "oz", 2825, quarter_fractions, 6, 16 * parts},
+    {"lb", "lb", 45200, quarter_fractions, parts, 0},
 };
 
 // The nearest said amount found so far: its scale and its number of 24ths.
@@ -62,8 +66,8 @@ void consider_scale(const Scale& scale, uint64_t amount, Choice& best) {
     const uint64_t wholes[] = {nearest_whole > 0 ? nearest_whole - 1 : 0, nearest_whole, nearest_whole + 1,
                                scale.min_parts / parts, scale.max_parts > 0 ? (scale.max_parts - 1) / parts : 0};
     for (uint64_t whole : wholes) {
-        for (int i = 0; i < scale.fraction_count; ++i) {
-            const uint64_t count = whole * parts + scale.fractions[i];
+        for (int i = 0; i < scale.fractions.count; ++i) {
+            const uint64_t count = whole * parts + scale.fractions.in_24ths[i];
             if (count < scale.min_parts || (scale.max_parts > 0 && count >= scale.max_parts)) continue;
             const uint64_t distance = distance_between(amount, count * unit);
             const bool larger = best.scale && count * unit > best.count * best.scale->size * 100u;
@@ -186,8 +190,9 @@ void say_count(int16_t quantity, const FoodMeasure& food, HouseholdAmount& said)
     char plural[24];
     food_measure_word(food.measure, word, sizeof word);
     plural_word(word, plural, sizeof plural);
-    // Hundredths of one measure: the count's own scale has the size of its measure, 100.
-    const Scale halves{word, plural, 100, half_fractions, 2, parts / 2, 0};
+    // Hundredths of one measure: the count's own scale has the size of its measure, 100; its words are the
+    // measure's own, said beside it.
+    const Scale halves{"", "", 100, half_fractions, parts / 2, 0};
     Choice best;
     if (choose_scale(&halves, 1, quantity, 100, best))
         say_choice(best, word, plural, 100, said);

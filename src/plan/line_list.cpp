@@ -80,9 +80,9 @@ int16_t look_up_list_lines(LineList* lists, int count) {
     return not_found;
 }
 
-const char* foods_not_found_text(int16_t not_found) {
-    if (not_found <= 0) return nullptr;
-    static char text[64];
+std::string foods_not_found_text(int16_t not_found) {
+    if (not_found <= 0) return "";
+    char text[64];
     std::snprintf(text, sizeof text, "%d food%s not in the food table: kept with no values.", not_found,
                   not_found == 1 ? "" : "s");
     return text;

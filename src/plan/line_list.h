@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "fooditems/meal_entry.h"
 #include "plan/entry_blocks.h"
@@ -34,8 +35,8 @@ bool lists_name_a_food(const LineList* lists, int count);
 // and closed again unless it was open before. The number of lines that name a food not found.
 int16_t look_up_list_lines(LineList* lists, int count);
 // The message a load leaves when lines named foods not found ("2 foods not in the food table: kept with
-// no values."), or nullptr for none.
-const char* foods_not_found_text(int16_t not_found);
+// no values."), or empty for none.
+std::string foods_not_found_text(int16_t not_found);
 
 // What lines add up to: each line's share truncated to hundredths, calories in hundredths.
 struct LineSums {

@@ -77,10 +77,10 @@ void menu_file_read(const uint8_t* bytes, int count, void* document) {
     }
 }
 
-const char* menu_file_rebuild(void* document) {
+std::string menu_file_rebuild(void* document) {
     MenuMeals& menu_meals = static_cast<Menu*>(document)->meals;
     LineList columns[entry_columns];
     for (int16_t column = 0; column < entry_columns; ++column) columns[column] = meal_line_list(menu_meals, column);
-    const char* not_found = foods_not_found_text(look_up_list_lines(columns, entry_columns));
+    const std::string not_found = foods_not_found_text(look_up_list_lines(columns, entry_columns));
     return file_load_notice(not_found, static_cast<Menu*>(document)->quantities_held);
 }

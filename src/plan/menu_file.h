@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "fooditems/meal_entry.h"
 #include "plan/entry_blocks.h"
@@ -24,4 +25,4 @@ void menu_file_write(DosSafeFile* file, const void* document);
 // Takes the first `count` bytes of a menu file into the lines, which were cleared before.
 void menu_file_read(const uint8_t* bytes, int count, void* document);
 // Looks every line read up again in the food table; the message for foods not found, or nullptr.
-const char* menu_file_rebuild(void* document);
+std::string menu_file_rebuild(void* document);

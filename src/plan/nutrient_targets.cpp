@@ -7,6 +7,19 @@
 
 namespace {
 
+// Where the figures of the built-in rows come from.
+enum TargetSource : int8_t {
+    fibre_source,
+    sodium_source,
+    calcium_source,
+    iron_source,
+    phosphorus_source,
+    folate_source,
+    fat_source,
+    sugars_source,
+    cholesterol_source,
+};
+
 // One row of the built-in table, before its texts are copied in.
 struct BuiltInRow {
     Nutrient nutrient;
@@ -16,21 +29,26 @@ struct BuiltInRow {
     TargetKind kind;
     TargetForm form;
     int32_t amount;
-    const char* label;
-    const char* source;
+    char label[target_label_size];
+    TargetSource source;
 };
 
 constexpr int16_t last = target_age_last;
 
-const char* const fibre_source = "Dietary Reference Intakes for energy and macronutrients, 2005";
-const char* const sodium_source = "Dietary Reference Intakes for sodium and potassium, 2019";
-const char* const calcium_source = "Dietary Reference Intakes for calcium and vitamin D, 2011";
-const char* const iron_source = "Dietary Reference Intakes for trace elements, 2001";
-const char* const phosphorus_source = "Dietary Reference Intakes for calcium and related nutrients, 1997";
-const char* const folate_source = "Dietary Reference Intakes for the B vitamins, 1998";
-const char* const fat_source = "Dietary guidelines: saturated fat under 10 % of calories from age 2";
-const char* const sugars_source = "Shown only: the foods give total sugars, the guideline is for added sugars";
-const char* const cholesterol_source = "Shown only: no daily amount is set";
+const char* source_text(TargetSource source) {
+    switch (source) {
+    case fibre_source: return "Dietary Reference Intakes for energy and macronutrients, 2005";
+    case sodium_source: return "Dietary Reference Intakes for sodium and potassium, 2019";
+    case calcium_source: return "Dietary Reference Intakes for calcium and vitamin D, 2011";
+    case iron_source: return "Dietary Reference Intakes for trace elements, 2001";
+    case phosphorus_source: return "Dietary Reference Intakes for calcium and related nutrients, 1997";
+    case folate_source: return "Dietary Reference Intakes for the B vitamins, 1998";
+    case fat_source: return "Dietary guidelines: saturated fat under 10 % of calories from age 2";
+    case sugars_source: return "Shown only: the foods give total sugars, the guideline is for added sugars";
+    case cholesterol_source: return "Shown only: no daily amount is set";
+    }
+    return "";
+}
 
 // Amounts in tenths of the nutrient's unit.
 const BuiltInRow built_in_rows[] = {
@@ -153,7 +171,7 @@ TargetTable built_in_targets() {
         row.form = spec.form;
         row.amount = spec.amount;
         std::snprintf(row.label, sizeof row.label, "%s", spec.label);
-        std::snprintf(row.source, sizeof row.source, "%s", spec.source);
+        std::snprintf(row.source, sizeof row.source, "%s", source_text(spec.source));
     }
     return table;
 }

@@ -23,11 +23,11 @@ enum Nutrient : int {
 constexpr int nutrient_count = 10;
 
 struct NutrientInfo {
-    const char* name;       // as shown: "Saturated fat"
-    const char* file_name;  // as the targets file names it: "saturated fat"
-    const char* unit;       // as shown, in code page 437: "g", "mg", "\xE6g"
-    const char* file_unit;  // as the targets file writes it: "g", "mg", "ug"
-    int decimals;           // 1: held in tenths; 0: held in whole units
+    char name[14];       // as shown: "Saturated fat"
+    char file_name[14];  // as the targets file names it: "saturated fat"
+    char unit[3];        // as shown, in code page 437: "g", "mg", "\xE6g"
+    char file_unit[3];   // as the targets file writes it: "g", "mg", "ug"
+    int decimals;        // 1: held in tenths; 0: held in whole units
 };
 
 // The facts of nutrient `nutrient` (0 to nutrient_count - 1).

@@ -6,7 +6,7 @@
 #include <string>
 #include <sys/stat.h>
 
-const char* const practice_file_name = "practice.txt";
+const char practice_file_name[] = "practice.txt";
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-extern const char* const practice_file_name;  // "practice.txt"
+extern const char practice_file_name[];  // "practice.txt"
 
 constexpr int practice_lines_most = 4;
 constexpr int practice_line_length = 60;

@@ -14,7 +14,7 @@ constexpr uint32_t size_teaspoon = 100, size_tablespoon = 300, size_fluid_ounce 
 constexpr uint32_t size_pint = 9600, size_quart = 19200, size_liter = 20000;
 
 struct UnitName {
-    const char* typed;
+    char typed[13];  // "fluid ounces" and its end
     TypedUnit unit;
 };
 

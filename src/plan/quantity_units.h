@@ -11,7 +11,7 @@ enum class UnitKind : int16_t { weight, volume, count };
 struct TypedUnit {
     UnitKind kind;
     uint32_t size;
-    const char* name;  // the name it is said by: "g", "oz", "lb", "tsp", "tbsp", "fl oz", "cup", ...
+    char name[6];  // the name it is said by: "g", "oz", "lb", "tsp", "tbsp", "fl oz", "cup", ...
 };
 
 // The unit a typed word names without regard to case, blanks around and between words and a final '.'

@@ -7,6 +7,10 @@
 #include "fooditems/meal_entry.h"
 #include "plan/line_limit.h"
 
+// The meal of the diet a recipe is compared with: 0 (Breakfast) to 5 (Bedtime), or this, no meal: the
+// plan's whole-day row.
+constexpr int16_t compare_none = 6;
+
 constexpr int16_t servings_fewest = 1;
 constexpr int16_t servings_most = 99;
 

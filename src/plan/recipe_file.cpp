@@ -49,7 +49,7 @@ void recipe_file_read(const uint8_t* bytes, int count, void* document) {
     }
 }
 
-const char* recipe_file_rebuild(void* document) {
+std::string recipe_file_rebuild(void* document) {
     Recipe& recipe = *static_cast<Recipe*>(document);
     // A load from within the recipe screen finds the food table open, and leaves it open.
     LineList lines = recipe_line_list(recipe);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/dos_files.h"
 
@@ -18,4 +19,4 @@ void recipe_file_read(const uint8_t* bytes, int count, void* document);
 // Looks every line of a loaded recipe up in the food table again: a food found gives the line its
 // current values and the saved quantity, one not found keeps its name and quantity with zero values
 // (so it counts nothing). Then the totals are computed.
-const char* recipe_file_rebuild(void* document);
+std::string recipe_file_rebuild(void* document);

@@ -16,8 +16,6 @@
 #include "screen/sound.h"
 #include "screen/video.h"
 
-int16_t compare_meal = compare_none;
-
 const char* compare_meal_label(int16_t meal) { return meal == compare_none ? "NONE     " : meal_labels[meal]; }
 
 
@@ -31,14 +29,13 @@ constexpr int16_t meal_first_row = 6;
 constexpr int16_t recipe_name_row = 4;
 constexpr int16_t recipe_name_column = 16;
 
-const char* const meal_help_lines[] = {
+constexpr char meal_help_lines[][52] = {
     "   Use Cursor Keys to HIGHLIGHT Meal to Compare    ",
     "   your Recipe to (or NONE to not compare to any). ",
     "        Press ENTER key to Select that Meal.       ",
     "   Press F6 to enter/revise number of servings.    ",
     "           Press any key to continue               ",
 };
-const HelpBox meal_help = {14, 13, 20, 65, 15, 14, meal_help_lines, 5};
 
 void show_servings_line(Recipe& recipe) {
     put_text("F6: Number Servings = ", servings_row, servings_label_column, 0, attribute_body, screen_last_column);
@@ -59,8 +56,8 @@ void show_meal_list(Recipe& recipe) {
     show_servings_line(recipe);
 }
 
-void show_meal_label(uint16_t attribute) {
-    put_text(compare_meal_label(compare_meal), static_cast<int16_t>(meal_first_row + 2 * compare_meal),
+void show_meal_label(int16_t meal, uint16_t attribute) {
+    put_text(compare_meal_label(meal), static_cast<int16_t>(meal_first_row + 2 * meal),
              meal_list_column + 1, 0, attribute, screen_last_column);
 }
 
@@ -72,8 +69,8 @@ void clear_body() {
 }
 
 // Without a diet there is nothing to compare with: the servings, then ENTER.
-ScreenEnd confirm_servings(Recipe& recipe) {
-    compare_meal = compare_none;
+ScreenEnd confirm_servings(Recipe& recipe, int16_t& meal) {
+    meal = compare_none;
     for (;;) {
         show_servings_line(recipe);
         put_text("    Press ENTER if ok ", 16, servings_label_column, 0, attribute_body, screen_last_column);
@@ -89,22 +86,22 @@ ScreenEnd confirm_servings(Recipe& recipe) {
 
 // The meal list of a loaded diet; switch_to the choice after a confirmed function key, stay when the
 // screen starts again.
-ScreenEnd pick_meal(Recipe& recipe) {
+ScreenEnd pick_meal(Recipe& recipe, int16_t& meal) {
     for (;;) {
-        show_meal_label(attribute_field);
+        show_meal_label(meal, attribute_field);
         int key = read_key();
-        show_meal_label(attribute_body);
+        show_meal_label(meal, attribute_body);
         switch (key) {
             case key_tab:
             case key_right:
             case key_down:
-                compare_meal = compare_meal == compare_none ? 0 : static_cast<int16_t>(compare_meal + 1);
+                meal = meal == compare_none ? 0 : static_cast<int16_t>(meal + 1);
                 continue;
             case key_backspace:
             case key_left:
             case key_shift_tab:
             case key_up:
-                compare_meal = compare_meal == 0 ? compare_none : static_cast<int16_t>(compare_meal - 1);
+                meal = meal == 0 ? compare_none : static_cast<int16_t>(meal - 1);
                 continue;
             case key_enter:
                 return screen_go_on;
@@ -131,28 +128,24 @@ ScreenEnd pick_meal(Recipe& recipe) {
 
 }  // namespace
 
-ScreenEnd choose_compare_meal(Recipe& recipe, bool& help_shown) {
+ScreenEnd choose_compare_meal(Recipe& recipe, int16_t& meal, bool& help_shown) {
     for (;;) {
         clear_body();
         show_servings_line(recipe);
         ScreenEnd result;
         if (!documents[kind_diet].loaded) {
-            result = confirm_servings(recipe);
+            result = confirm_servings(recipe, meal);
         } else {
             show_meal_list(recipe);
             if (!help_shown) {
-                show_help_once(meal_help, help_shown);
+                show_help_once({14, 13, 65}, meal_help_lines, help_shown);
                 clear_body();
                 show_meal_list(recipe);
             }
-            result = pick_meal(recipe);
+            result = pick_meal(recipe, meal);
             if (result.ending == Ending::stay) continue;
         }
         clear_body();
         return result;
     }
-}
-
-void compare_meal_reset() {
-    compare_meal = compare_none;
 }

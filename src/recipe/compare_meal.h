@@ -6,18 +6,11 @@
 #include "choices/screen_end.h"
 #include "plan/recipe_data.h"
 
-constexpr int16_t compare_none = 6;  // no meal: the plan's whole-day row
-
-// The meal the recipe is compared with, 0 (Breakfast) to 5 (Bedtime), or compare_none.
-extern int16_t compare_meal;
 // The 9-character label of a meal the recipe may be compared with: the Menu's, "NONE     " for compare_none.
 const char* compare_meal_label(int16_t meal);
 
 
 // The meal choice (with a loaded diet) or the servings prompt (without one); F6 sets the servings. Ends
-// go_on with the meal chosen in compare_meal, back for ESC, or switch_to a MainChoice. The help box is
+// go_on with the meal chosen in `meal`, back for ESC, or switch_to a MainChoice. The help box is
 // shown the first time, when `help_shown` is not set yet.
-ScreenEnd choose_compare_meal(Recipe& recipe, bool& help_shown);
-
-// compare_meal NONE, as at program load.
-void compare_meal_reset();
+ScreenEnd choose_compare_meal(Recipe& recipe, int16_t& meal, bool& help_shown);

@@ -1,4 +1,4 @@
-// The recipe's item list: the line editor over the recipe's lines, beside the plan of compare_meal.
+// The recipe's item list: the line editor over the recipe's lines, beside the plan of the meal compared.
 #include "recipe/item_list.h"
 
 #include <cstdio>
@@ -7,7 +7,6 @@
 #include "plan/line_list.h"
 #include "plan/recipe_document.h"
 #include "plan/recipe_totals.h"
-#include "recipe/compare_meal.h"
 #include "recipe/recipe_view.h"
 
 namespace {
@@ -15,7 +14,7 @@ namespace {
 DayWork& work_of(void* context) { return *static_cast<DayWork*>(context); }
 
 void draw_compared_meal(void* work, DisplayForm form) {
-    draw_recipe_screen(work_of(work).diet.plan, form, compare_meal);
+    draw_recipe_screen(work_of(work).diet.plan, form, work_of(work).compare_meal);
 }
 
 void show_totals(void* work, DisplayForm form) { show_recipe_totals(work_of(work).recipe, form); }

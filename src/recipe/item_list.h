@@ -4,7 +4,7 @@
 #include "choices/screen_end.h"
 #include "plan/day_work.h"
 
-// Runs the item list of the work's recipe for compare_meal from its first line; ends back to the meal choice, or switch_to a
-// MainChoice confirmed by its document menu.
+// Runs the item list of the work's recipe, beside the meal it is compared with, from its first line; ends
+// back to the meal choice, or switch_to a MainChoice confirmed by its document menu.
 ScreenEnd item_list(DayWork& work);
 

@@ -13,10 +13,10 @@ ScreenEnd recipe_screen(DayWork& work) {
     show_title_bar();
     show_key_bar(key_bar_labels, key_bar_last, choice_recipe);
     open_item_file();
-    compare_meal = compare_none;
+    work.compare_meal = compare_none;
     ScreenEnd result;
     for (;;) {
-        result = choose_compare_meal(work.recipe, work.help_shown.recipe_meal);
+        result = choose_compare_meal(work.recipe, work.compare_meal, work.help_shown.recipe_meal);
         if (result.ending != Ending::go_on) break;
         result = item_list(work);
         if (result.ending == Ending::switch_to) break;
@@ -25,5 +25,3 @@ ScreenEnd recipe_screen(DayWork& work) {
     hide_cursor();
     return result;
 }
-
-void recipe_screen_reset() { compare_meal_reset(); }

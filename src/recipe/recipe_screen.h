@@ -6,6 +6,3 @@
 
 // back to the main menu, or switch_to the MainChoice to go straight on to.
 ScreenEnd recipe_screen(DayWork& work);
-
-// The help boxes not shown yet, as at program load.
-void recipe_screen_reset();

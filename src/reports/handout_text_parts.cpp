@@ -15,7 +15,8 @@
 namespace {
 
 constexpr int page_lines = 60;
-// The lines printed on the page of the handout being printed.
+// The lines printed on the page of the handout being printed. One a process, as the page in the one
+// printer: one handout prints at a time.
 int lines_on_page = 0;
 
 constexpr int16_t name_width = 40;

@@ -10,7 +10,7 @@
 #include "plan/exchange_portions.h"
 #include "plan/line_list.h"
 
-const char* const portion_food_names[6][portion_foods_most] = {
+const char portion_food_names[6][portion_foods_most][portion_food_name_size] = {
     {"MILK,NONFAT", "MILK,LF,1% FAT", "YOGURT,PLN,SKIM", "MILK,BTRMLK,LF"},
     {"BROCCOLI,BLD", "CARROTS,RAW", "GREEN BEANS,BLD", "TOMATOES,RED,RAW"},
     {"APPLES,RAW,W/SKIN", "BANANAS,RAW", "ORANGES,RAW", "STRAWBERRY,RAW"},

@@ -3,6 +3,7 @@
 // under the exchange values in force.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "nutrition/exchange_values.h"
@@ -26,7 +27,8 @@ struct PortionList {
 };
 
 // The everyday foods of group `group` (0 to 5) as the food table names them, `portion_foods_most` of them.
-extern const char* const portion_food_names[6][portion_foods_most];
+constexpr size_t portion_food_name_size = 20;  // a food table name: up to 19 characters
+extern const char portion_food_names[6][portion_foods_most][portion_food_name_size];
 
 // The list for `plan`; the foods are looked up in the food table (items.asc opened for it).
 void gather_portion_list(const DietPlan& plan, const ExchangeValues& values, PortionList& list);

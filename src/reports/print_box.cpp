@@ -16,7 +16,7 @@ void box_row(const char* text, int16_t row) { put_text(text, row, print_box_left
 
 void draw_print_box(const char* kind_name, const char* document_name, int16_t port, PrintChoice choice,
                     const char* client_name) {
-    static const char* const choice_names[3] = {"Report", "Handout", "Shopping list"};
+    static constexpr char choice_names[3][14] = {"Report", "Handout", "Shopping list"};
     box_row(rule_top(), 3);
     box_row(cp437("║ Printing                                                    ║"), 4);
     int16_t after = put_text(kind_name, 4, 14, 0, attribute_box, screen_last_column);

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-// 0 for LPT1, 1 for LPT2; set to LPT1 each time printing starts.
+// 0 for LPT1, 1 for LPT2; set to LPT1 each time printing starts. One a process, as the emulated PC's
+// printer ports: one report prints at a time, and every line of it goes to this port.
 extern int16_t printer_port;
 
 // What print_text returns when the user gave up at a printer prompt.

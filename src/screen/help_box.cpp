@@ -15,15 +15,6 @@ void open_help_box(int16_t top, int16_t left, int16_t bottom, int16_t right) {
 
 }  // namespace
 
-void show_help_once(const HelpBox& box, bool& shown) {
-    if (shown) return;
-    shown = true;
-    open_help_box(box.top, box.left, box.bottom, box.right);
-    for (int16_t line = 0; line < box.line_count; ++line)
-        put_text(box.lines[line], screen_place(box.text_row + line), box.text_column, attribute_box);
-    read_key();
-}
-
 void show_help_lines_once(HelpEdges edges, const char* lines, size_t room, int16_t count, bool& shown) {
     if (shown) return;
     shown = true;

@@ -4,22 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
-struct HelpBox {
-    int16_t top, left, bottom, right;  // the frame's own rows and columns
-    int16_t text_row, text_column;     // where the first line is written
-    const char* const* lines;          // code page 437 texts, one a row
-    int16_t line_count;
-};
-
-// Draws the box (double lines, box attribute) with its lines and waits for a key, unless `shown` says it
-// was shown already in this run; sets `shown`. The caller draws its screen again afterwards.
-void show_help_once(const HelpBox& box, bool& shown);
-
 // A help box whose lines are a table of characters, `room` bytes a line: the lines start on the row under
 // its top edge and a column in from its left, and its bottom edge is the row under the last line.
 struct HelpEdges {
     int16_t top, left, right;
 };
+// Draws the box (double lines, box attribute) with its lines and waits for a key, unless `shown` says it
+// was shown already in this run; sets `shown`. The caller draws its screen again afterwards.
 void show_help_lines_once(HelpEdges edges, const char* lines, size_t room, int16_t count, bool& shown);
 template <size_t count, size_t room>
 void show_help_once(HelpEdges edges, const char (&lines)[count][room], bool& shown) {

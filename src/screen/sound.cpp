@@ -10,7 +10,8 @@ const int16_t alarm_parameters[10] = {322, 450, 450, 1, 0, 0, 0, 1, 1, 1};
 
 constexpr uint32_t timer_dividend = 1189086;
 
-// The tone bursts' noise, as the PC speaker's one sound makes it: each burst starts it again.
+// The tone bursts' noise, as the PC speaker's one sound makes it: each burst starts it again. One a
+// process, as the speaker.
 uint16_t random_state = 0;
 
 // A frequency below 19 Hz would give a count that does not fit the 16-bit timer; such a frequency

@@ -21,7 +21,6 @@
 #include "platform/ending_signals.h"
 #include "platform/frontend.h"
 #include "recipe/recipe_food_save.h"
-#include "recipe/recipe_screen.h"
 #include "reports/reports_state.h"
 #include "screen/field_editor.h"
 #include "tables/item_editor.h"
@@ -52,7 +51,8 @@ void keep_work_at_hangup() {
     keep_work();
 }
 
-// Memory given back when an allocation fails, so that keeping the work has some to do it with.
+// Memory given back when an allocation fails, so that keeping the work has some to do it with. One a
+// process, as the heap it is taken from and the new handler that gives it back.
 char* memory_reserve = nullptr;
 constexpr size_t memory_reserve_bytes = 256 * 1024;
 
@@ -93,7 +93,6 @@ void korvale_reset() {
     documents_reset();
     item_tables_reset();
     tables_reset();
-    recipe_screen_reset();
     reports_reset();
     help_reset();
 }

@@ -93,7 +93,7 @@ bool read_form(const ValuesForm& form, ExchangeValues& values) {
                 ++digits;
             }
             if (digits <= 0) {
-                show_message(exchange_group_names[row], ": every value must be a whole number");
+                show_message(exchange_group_name(row), ": every value must be a whole number");
                 return false;
             }
             *value_slot(values.groups[row], column) = value;

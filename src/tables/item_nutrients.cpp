@@ -23,7 +23,7 @@ constexpr int16_t form_right = 77;
 constexpr int32_t tenths_most = 999999;     // 99999.9
 constexpr int32_t whole_most = 99999999;
 
-const char* const value_names[side_value_count] = {
+constexpr char value_names[side_value_count][14] = {
     "Fibre", "Sugars", "Saturated fat", "Cholesterol", "Sodium",
     "Potassium", "Phosphorus", "Calcium", "Iron", "Folate",
 };

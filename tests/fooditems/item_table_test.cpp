@@ -128,7 +128,7 @@ pid_t hold_table_elsewhere(int hold_ms) {
 
 TEST(TableLock, ASecondWriterWaitsSaysSoOnALongWaitAndGivesUpInTheEnd) {
     ASSERT_FALSE(make_work_dir().empty());
-    item_messages = &lock_messages;
+    item_messages = lock_messages;
     EXPECT_EQ(table_lock(), table_lock_no_table);
     EXPECT_FALSE(table_lock_is_held());
     ASSERT_TRUE(write_file("items.asc", item_table(item_records({"Apple"}, 1))));
@@ -162,7 +162,7 @@ TEST(TableLock, ASecondWriterWaitsSaysSoOnALongWaitAndGivesUpInTheEnd) {
     // The lock goes with a killed holder.
     EXPECT_EQ(table_lock(), table_lock_held);
     table_unlock();
-    item_messages = nullptr;
+    item_messages = ItemMessages{};
 }
 
 }  // namespace

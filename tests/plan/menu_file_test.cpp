@@ -133,9 +133,7 @@ TEST(FileQuantities, AMenuAndARecipeHoldQuantitiesBelowZeroOnLoad) {
     EXPECT_EQ(test_work().menu.meals.entries[0][0].quantity, 0);
     EXPECT_EQ(test_work().menu.meals.entries[1][0].quantity, 0);
     EXPECT_EQ(test_work().menu.meals.entries[2][0].quantity, 50);
-    const char* notice = menu_file_rebuild(&test_work().menu);
-    ASSERT_NE(notice, nullptr);
-    EXPECT_STREQ(notice, "3 foods not in the food table: kept with no values. 2 quantities below 0 held at 0.");
+    EXPECT_EQ(menu_file_rebuild(&test_work().menu), "3 foods not in the food table: kept with no values. 2 quantities below 0 held at 0.");
 
     Recipe& recipe = test_work().recipe;
     recipe = Recipe{};
@@ -148,9 +146,7 @@ TEST(FileQuantities, AMenuAndARecipeHoldQuantitiesBelowZeroOnLoad) {
     recipe = Recipe{};
     recipe_file_read(bytes.data(), static_cast<int>(bytes.size()), &recipe);
     EXPECT_EQ(recipe.lines[0].quantity, 0);
-    notice = recipe_file_rebuild(&recipe);
-    ASSERT_NE(notice, nullptr);
-    EXPECT_STREQ(notice, "1 food not in the food table: kept with no values. 1 quantity below 0 held at 0.");
+    EXPECT_EQ(recipe_file_rebuild(&recipe), "1 food not in the food table: kept with no values. 1 quantity below 0 held at 0.");
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(MenuLookup, EveryLineTakesTheTablesValuesAndKeepsItsQuantity) {
     menu_line(1, 0, "", 0);
     menu_line(2, 0, "MILK,WHOLE", 75);
     menu_line(0, 6, "APPLES,RAW,W/SKIN  ", 200);
-    EXPECT_EQ(menu_file_rebuild(&test_work().menu), nullptr);
+    EXPECT_EQ(menu_file_rebuild(&test_work().menu), "");
     const MealEntry& bread = test_work().menu.meals.entries[0][0];
     EXPECT_STREQ(bread.name, "BREAD,WHITE");
     EXPECT_STREQ(bread.measure, "slice  ");  // as the record holds it
@@ -65,16 +65,14 @@ TEST_F(MenuLookup, ALineIsTheFoodOfItsWholeNameOrNone) {
     menu_line(1, 0, "HONEY", 100);
     menu_line(0, 2, "MILK,WHOLE", 100);
     menu_line(1, 2, "~~~~", 100);  // a free record is no food
-    const char* message = menu_file_rebuild(&test_work().menu);
-    ASSERT_NE(message, nullptr);
-    EXPECT_STREQ(message, "3 foods not in the food table: kept with no values.");
+    EXPECT_EQ(menu_file_rebuild(&test_work().menu), "3 foods not in the food table: kept with no values.");
     EXPECT_STREQ(test_work().menu.meals.entries[0][0].name, "EGG,WHL,RAW");
     EXPECT_EQ(test_work().menu.meals.entries[0][0].quantity, 200);
     EXPECT_EQ(test_work().menu.meals.entries[0][0].eu[4], 0);
     EXPECT_STREQ(test_work().menu.meals.entries[1][0].name, "HONEY");
     EXPECT_STREQ(test_work().menu.meals.entries[0][2].name, "MILK,WHOLE");
     EXPECT_EQ(test_work().menu.meals.entries[0][2].eu[0], 100);
-    EXPECT_STREQ(foods_not_found_text(1), "1 food not in the food table: kept with no values.");
+    EXPECT_EQ(foods_not_found_text(1), "1 food not in the food table: kept with no values.");
 }
 
 TEST_F(MenuLookup, WithoutTheTableEveryLineIsCleared) {

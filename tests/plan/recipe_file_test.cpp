@@ -112,7 +112,7 @@ TEST_F(RecipeFile, ALoadedRecipeTakesTheTablesCurrentValues) {
     put_recipe_line(2, {"BREAD, WHITE", 200, 0, 0, {}, 0, 0, 0});
     Bytes bytes = written();
     read_back(bytes);
-    EXPECT_STREQ(recipe_file_rebuild(&test_work().recipe), "1 food not in the food table: kept with no values.");
+    EXPECT_EQ(recipe_file_rebuild(&test_work().recipe), "1 food not in the food table: kept with no values.");
 
     EXPECT_STREQ(test_work().recipe.lines[0].name, "MILK, WHOLE");
     EXPECT_EQ(test_work().recipe.lines[0].quantity, 300);

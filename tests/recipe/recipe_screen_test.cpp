@@ -35,7 +35,6 @@ class RecipeScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         recipe_fresh();
-        recipe_screen_reset();
         test_work() = DayWork{};
         test_work().diet.plan = DietPlan{};
         ASSERT_FALSE(make_work_dir().empty());
@@ -134,7 +133,7 @@ TEST_F(RecipeScreen, WithADietTheMealIsChosenAndNoneComparesWithTheWholeDay) {
     scenario_keys({"DOWN", "DOWN", "ENTER"});
     EXPECT_EQ(screen_text(5, 4, 9), "Lunch    ");
     EXPECT_EQ(screen_text(5, 52, 8), "     2.3");
-    EXPECT_EQ(compare_meal, 2);
+    EXPECT_EQ(test_work().compare_meal, 2);
 }
 
 TEST_F(RecipeScreen, FoodsAndQuantitiesGiveTheTotalsAndTheServing) {

@@ -259,10 +259,11 @@ TEST_F(Switching, RunsDocumentMenusUntilTheUserSettles) {
 
 TEST(ItemMessagesOnScreen, KorvaleInstallsThemAtStartUp) {
     headless_reset();
-    item_messages = nullptr;
+    item_messages = ItemMessages{};
     ASSERT_FALSE(make_work_dir().empty());
     scenario_start(korvale_run);
-    EXPECT_EQ(item_messages, &item_messages_on_screen);
+    EXPECT_STREQ(item_messages.texts[item_message_cant_open_item_file], "Can't open item file...");
+    EXPECT_EQ(item_messages.report, item_messages_on_screen().report);
     scenario_stop();
     forget_index();
     EXPECT_EQ(open_item_file(), -1);

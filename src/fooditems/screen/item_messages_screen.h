@@ -3,6 +3,7 @@
 
 #include "fooditems/item_messages.h"
 
-extern const ItemMessages item_messages_on_screen;
+// korvale's texts and its ways of showing them.
+ItemMessages item_messages_on_screen();
 // Installs them, and ESC as the way to give up a wait for the table's lock; korvale does so once at start-up.
 void item_messages_use_screen();

@@ -18,24 +18,27 @@
 
 namespace {
 
-// additems' own wording of the table's messages, the one table of texts of this program; writable because
-// the run puts the drive's paths into it.
-ItemMessages additems_messages = {
-    {
-        "\n\n Can't open item index...\n",
-        "\n\nWriting new item index...please wait\n",
-        "\n\nCan't write item index...\n",
-        nullptr,  // with the path the user named: set by the run
-        "\n\nCan't write item file...\n",
-        "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n"
-        "Press ESC to give up.\n",
-        "\n\nThe FOOD ITEM TABLE is still in use by another program; nothing changed.\n",
-        "\n\nThe INDEX did not match the FOOD ITEM TABLE; it was made again from the table.\n",
-        "\n\nA change of the FOOD ITEM TABLE left unfinished could not be finished; nothing changed.\n",
-    },
-    dialog_report,
-    nullptr,
-};
+// additems' own wording of the table's messages, the one table of texts of this program; the run puts the
+// drive's paths into the installed copy.
+ItemMessages additems_messages() {
+    const ItemMessages messages = {
+        {
+            "\n\n Can't open item index...\n",
+            "\n\nWriting new item index...please wait\n",
+            "\n\nCan't write item index...\n",
+            nullptr,  // with the path the user named: set by the run
+            "\n\nCan't write item file...\n",
+            "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n"
+            "Press ESC to give up.\n",
+            "\n\nThe FOOD ITEM TABLE is still in use by another program; nothing changed.\n",
+            "\n\nThe INDEX did not match the FOOD ITEM TABLE; it was made again from the table.\n",
+            "\n\nA change of the FOOD ITEM TABLE left unfinished could not be finished; nothing changed.\n",
+        },
+        dialog_report,
+        nullptr,
+    };
+    return messages;
+}
 
 static_assert(item_message_table_not_read - item_message_foreign_journal + 1 == dialog_table_text_count);
 
@@ -151,7 +154,7 @@ int add_to_table(const std::vector<std::string>& records, const std::vector<std:
     // The table and its index are read as they are now and written back in one change, under the lock.
     char cant_open[64];
     std::snprintf(cant_open, sizeof cant_open, "\n\nCan't open item file (%s)...", table_path.shown);
-    additems_messages.texts[item_message_cant_open_item_file] = cant_open;
+    item_messages.texts[item_message_cant_open_item_file] = cant_open;
     int status = 1;
     TableChange change;
     if (table_change_begin(&change) == 0) {
@@ -164,16 +167,16 @@ int add_to_table(const std::vector<std::string>& records, const std::vector<std:
         if (table_change_failed) status = 1;
         table_change_end(&change);
     }
-    additems_messages.texts[item_message_cant_open_item_file] = nullptr;
+    item_messages.texts[item_message_cant_open_item_file] = nullptr;
     return status;
 }
 
 }  // namespace
 
 int additems_run() {
+    item_messages = additems_messages();
     for (int i = 0; i < dialog_table_text_count; ++i)
-        additems_messages.texts[item_message_foreign_journal + i] = dialog_table_texts[i];
-    item_messages = &additems_messages;
+        item_messages.texts[item_message_foreign_journal + i] = dialog_table_texts[i];
     table_lock_wait.given_up = dialog_escape_pressed;
     dialog_say("\n\n\nThis program add the new food items (located\n");
     dialog_say("in the file ITEMS.NEW) to an existing FOOD ITEM TABLE\n");

@@ -16,24 +16,27 @@ namespace {
 
 void say(const char* text) { dialog_say(text); }
 
-// reindex's own wording of the table's messages, the one table of texts of this program; writable because
-// the run puts its dialog's texts into it.
-ItemMessages reindex_messages = {
-    {
+// reindex's own wording of the table's messages, the one table of texts of this program; the run puts its
+// dialog's texts into the installed copy.
+ItemMessages reindex_messages() {
+    const ItemMessages messages = {
+        {
+            nullptr,
+            nullptr,
+            "\n\nCan't write new index (itemsptr.dat) ...",
+            "Can't open item file\n",
+            nullptr,
+            "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n"
+            "Press ESC to give up.\n",
+            "\n\nThe FOOD ITEM TABLE is still in use by another program; nothing changed.\n",
+            nullptr,
+            "\n\nA change of the FOOD ITEM TABLE left unfinished could not be finished; nothing changed.\n",
+        },
+        dialog_report,
         nullptr,
-        nullptr,
-        "\n\nCan't write new index (itemsptr.dat) ...",
-        "Can't open item file\n",
-        nullptr,
-        "\n\nWaiting for another program to finish with the FOOD ITEM TABLE...\n"
-        "Press ESC to give up.\n",
-        "\n\nThe FOOD ITEM TABLE is still in use by another program; nothing changed.\n",
-        nullptr,
-        "\n\nA change of the FOOD ITEM TABLE left unfinished could not be finished; nothing changed.\n",
-    },
-    dialog_report,
-    nullptr,
-};
+    };
+    return messages;
+}
 
 // The keys of every record, in record order, into the change's index: the number of records.
 int read_keys(TableChange& change) {
@@ -81,9 +84,9 @@ int reindex_run() {
     say("\nReading FIT record:\n");
 
     // The table is read, checked and given its new index under the lock, in one change.
+    item_messages = reindex_messages();
     for (int i = 0; i < dialog_table_text_count; ++i)
-        reindex_messages.texts[item_message_foreign_journal + i] = dialog_table_texts[i];
-    item_messages = &reindex_messages;
+        item_messages.texts[item_message_foreign_journal + i] = dialog_table_texts[i];
     table_lock_wait.given_up = dialog_escape_pressed;
     TableChange change;
     if (table_change_begin(&change, table_change_makes_index) != 0) {
