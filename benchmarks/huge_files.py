@@ -8,7 +8,6 @@ a fresh copy of the shipped data, each bounded by a timeout. Run by hand: see RE
 import argparse
 import os
 import re
-import select
 import shutil
 import statistics
 import subprocess
@@ -89,21 +88,17 @@ def run_tool(program, keys, work, timeout):
 def wait_for(program, marker, limit):
     """Reads until `marker` has come; the time of the read that brought it, or None after `limit` seconds."""
     deadline = time.perf_counter() + limit
+    last = None
     while marker not in program.seen:
-        left = deadline - time.perf_counter()
-        if left <= 0:
+        if time.perf_counter() > deadline:
             return None
-        ready, _, _ = select.select([program.master], [], [], left)
-        if not ready:
-            return None
-        try:
-            data = os.read(program.master, 65536)
-        except OSError:
-            return None
-        if not data:
-            return None
-        program.seen += data
-    return time.perf_counter()
+        # Reads in slices of a millisecond; one that ends at once (the program gone) waits as long.
+        got = program.read_for(0.001)
+        if got is None:
+            time.sleep(0.001)
+        else:
+            last = got
+    return last
 
 
 def quiet_after(program, key, limit):
