@@ -15,8 +15,10 @@ import sys
 import tempfile
 import time
 
-from key_latency import KEYS, Program
-from terminal_output import SOURCE, build, seed
+# The benchmarks imported below are left without compiled copies beside them.
+sys.dont_write_bytecode = True
+from key_latency import KEYS, Program  # noqa: E402
+from terminal_output import SOURCE, build, seed  # noqa: E402
 
 GB = 1 << 30
 # Each case: its name and the sparse files made in the copy of the shipped data (name, size).
