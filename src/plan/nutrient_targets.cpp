@@ -161,17 +161,17 @@ bool row_amount(const TargetRow& row, int32_t day_calories, int32_t& amount) {
 
 TargetTable built_in_targets() {
     TargetTable table{};
-    for (const BuiltInRow& spec : built_in_rows) {
+    for (const BuiltInRow& built : built_in_rows) {
         TargetRow& row = table.rows[table.count++];
-        row.nutrient = static_cast<int8_t>(spec.nutrient);
-        row.group = spec.group;
-        row.age_from = spec.age_from;
-        row.age_to = spec.age_to;
-        row.kind = spec.kind;
-        row.form = spec.form;
-        row.amount = spec.amount;
-        std::snprintf(row.label, sizeof row.label, "%s", spec.label);
-        std::snprintf(row.source, sizeof row.source, "%s", source_text(spec.source));
+        row.nutrient = static_cast<int8_t>(built.nutrient);
+        row.group = built.group;
+        row.age_from = built.age_from;
+        row.age_to = built.age_to;
+        row.kind = built.kind;
+        row.form = built.form;
+        row.amount = built.amount;
+        std::snprintf(row.label, sizeof row.label, "%s", built.label);
+        std::snprintf(row.source, sizeof row.source, "%s", source_text(built.source));
     }
     return table;
 }
