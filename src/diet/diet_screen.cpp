@@ -49,6 +49,7 @@ constexpr char diet_help_lines[][help_room] = {
     "   You may also directly enter/modify the Diet Plan.   ",
     "   Press F5 to display PRO,FAT,CARB units Diet Plan.   ",
     "   Press F6 to convert EU entries to PFC equivalent.   ",
+    "   Press F8 for the energy needs of the BASIS.         ",
     "               Press any key to continue               ",
 };
 constexpr HelpEdges diet_help = {14, 13, 69};

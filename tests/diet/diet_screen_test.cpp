@@ -141,7 +141,8 @@ TEST_F(DietScreen, TheOtherFormDrawnOverTheFirstLeavesNothingOfIt) {
 TEST_F(DietScreen, HelpBoxOnTheFirstEntryOnly) {
     scenario_start(run_diet_screen_twice);
     EXPECT_EQ(screen_text(15, 14, 55), "   Use TAB/Cursor Keys to Enter/Modify BASIS FOR DIET. ");
-    EXPECT_EQ(screen_text(20, 14, 55), "               Press any key to continue               ");
+    EXPECT_EQ(screen_text(20, 14, 55), "   Press F8 for the energy needs of the BASIS.         ");
+    EXPECT_EQ(screen_text(21, 14, 55), "               Press any key to continue               ");
     EXPECT_EQ(screen_text(14, 13, 1), "╔");
     EXPECT_EQ(screen_attribute(15, 20), 0x02);
     EXPECT_FALSE(pc_cursor_visible());
