@@ -9,4 +9,5 @@ void food_table_forget(FoodTable& table) {
     table.bytes.clear();
     table.table_stamp = DiskStamp{};
     table.index_stamp = DiskStamp{};
+    table.checked_stamp = DiskStamp{};
 }

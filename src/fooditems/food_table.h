@@ -19,6 +19,7 @@ struct FoodTable {
     std::vector<char> bytes;   // items.asc as this program last read or wrote it whole
     DiskStamp table_stamp;     // items.asc when `bytes` were read or written
     DiskStamp index_stamp;     // itemsptr.dat when `index` was read or written
+    DiskStamp checked_stamp;   // items.asc when open_item_file last read it whole and found whole records
     WordIndex words;           // the names prepared for the word search, brought up to date by each search
     FoodExtras extras;         // itemsext.asc as read against the table, brought up to date by each look
 };

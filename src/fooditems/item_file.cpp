@@ -31,16 +31,30 @@ int16_t parse_whole(const char* text) {
     return static_cast<int16_t>(value);
 }
 
+// Reads items.asc whole and checks it: 0, 1 when it could not be read, or -1 when it is not whole records
+// (reported). A table found whole keeps its stamp in `table`, unless it was written while it was read.
+int checked_read(FoodTable& table) {
+    std::vector<char> records;
+    DiskStamp stamp{};
+    if (item_table_read(item_file_name, records, &stamp) != item_table_opened) return 1;
+    if (!item_table_reported_whole(records)) return -1;
+    if (file_stamps_equal(stamp, file_stamp_of(item_file_name))) table.checked_stamp = stamp;
+    return 0;
+}
+
 }  // namespace
 
 int open_item_file(FoodTable& table) {
     close_item_file(table);
     table_journal_recover_if_idle();
-    // Nothing is read as a food from a table that is not whole records: the line at fault is reported.
-    std::vector<char> records;
-    ItemTableOpen read = item_table_read(item_file_name, records);
-    if (read == item_table_opened && !item_table_reported_whole(records)) return -1;
-    table.file = read == item_table_opened ? dos_open_data(item_file_name, "r+") : nullptr;
+    // Nothing is read as a food from a table that is not whole records: the line at fault is reported. A
+    // table as it was when found whole, or as this program read or wrote it whole, is not read again.
+    const DiskStamp now = file_stamp_of(item_file_name);
+    const bool known = file_stamps_equal(now, table.checked_stamp) ||
+                       (!table.bytes.empty() && file_stamps_equal(now, table.table_stamp));
+    const int read = known ? 0 : checked_read(table);
+    if (read < 0) return -1;
+    table.file = read == 0 ? dos_open_data(item_file_name, "r+") : nullptr;
     if (!table.file) {
         item_report(item_message_cant_open_item_file);
         return -1;

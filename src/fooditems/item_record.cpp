@@ -3,15 +3,17 @@
 
 #include <cstring>
 
+#include <unistd.h>
+
 #include "fooditems/food_item.h"
 #include "fooditems/item_messages.h"
 
 int read_item_record(FILE* file, uint16_t record, char* text) {
     text[0] = '\0';
     if (!file) return -1;
-    if (std::fseek(file, item_record_offset(record), SEEK_SET) != 0) return -1;
-    size_t got = std::fread(text, 1, item_record_length, file);
-    if (got != static_cast<size_t>(item_record_length)) {
+    // Read where it stands, past the stream's buffer: one call, and nothing buffered from before a change.
+    ssize_t got = pread(fileno(file), text, item_record_length, item_record_offset(record));
+    if (got != static_cast<ssize_t>(item_record_length)) {
         // Beyond the end of the file, or cut short: nothing of it is kept.
         std::memset(text, 0, item_record_length + 1);
         std::clearerr(file);

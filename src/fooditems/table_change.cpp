@@ -42,6 +42,25 @@ void put_records_of(const std::vector<char>& from, const std::vector<uint16_t>& 
     }
 }
 
+// The program's table `held`, read with the stamp `held_stamp`, is the change's table as read (`read`, read
+// with `read_stamp`).
+bool same_image(const std::vector<char>& held, const DiskStamp& read_stamp, const DiskStamp& held_stamp,
+                const std::vector<char>& read) {
+    return !held.empty() && held.size() == read.size() && file_stamps_equal(read_stamp, held_stamp);
+}
+
+// The 100 characters of each of `records` from the bytes `from` over the same place in `to`, of `from`'s size.
+void put_changed(const std::vector<char>& from, const std::vector<uint16_t>& records, std::vector<char>& to) {
+    if (to.size() != from.size()) {
+        to = from;
+        return;
+    }
+    for (uint16_t record : records) {
+        size_t offset = static_cast<size_t>(item_record_offset(record));
+        std::memcpy(to.data() + offset, from.data() + offset, item_record_length);
+    }
+}
+
 // Puts the records of the table as read back over the file, for a change that failed after it began to
 // write them; 0, or -1.
 int put_back(TableChange* change) {
@@ -274,13 +293,16 @@ Outcome table_change_write(TableChange* change) {
     }
     // A stream korvale holds open on the table must not go on reading what it buffered before.
     if (food_table.file) std::fflush(food_table.file);
-    change->table.bytes = change->bytes;
+    // The program's table takes the change, with the stamps of both files as written: only the records
+    // written differ from the bytes read, so a table it held as read gets those alone.
+    const bool held = same_image(food_table.bytes, change->table.stamp, food_table.table_stamp, change->table.bytes);
+    put_changed(change->bytes, change->changed, change->table.bytes);
+    if (held) put_changed(change->bytes, change->changed, food_table.bytes);
+    else food_table.bytes = change->bytes;
     change->changed.clear();
     change->index.file_behind = false;
-    // The program's table takes the change, with the stamps of both files as written.
     food_table.index = change->index;
     food_table.index_stamp = journal.index.empty() ? change->index_stamp : file_stamp_of(index_file_name);
-    food_table.bytes = change->bytes;
     food_table.table_stamp = file_stamp(fileno(change->table.file));
     return outcome_done();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -231,6 +232,30 @@ TEST(ItemRecords, ATableCutShortIsRefusedAndAnIndexBeyondTheTableIsMadeAgain) {
     EXPECT_EQ(trimmed(screen_text(24, 1, 79).c_str()), "Item index did not match items.asc: made again from the table.");
     // A record's name is never written where no record is.
     EXPECT_EQ(write_item_record(item_file, 9, item_record("Fig").c_str()), -1);
+    close_item_file();
+}
+
+TEST(ItemRecords, ATableSpoiltAfterItWasFoundWholeIsRefusedAtTheNextOpen) {
+    std::vector<std::string> records = item_records({"Apple", "Banana", "Cherry", "Date"}, 0);
+    std::string table = item_table(records);
+    forget_index();
+    item_messages_use_screen();
+    ASSERT_FALSE(make_work_dir().empty());
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    ASSERT_TRUE(write_file("items.asc", table));
+    ASSERT_EQ(open_item_file(), 0);
+    ASSERT_EQ(open_item_file(), 0);
+    // Of the same size, put in place by another program: a new file, not the one found whole.
+    std::string spoilt = table;
+    spoilt[item_line_length + 5] = '\x01';
+    ASSERT_TRUE(write_file("items.new", spoilt));
+    ASSERT_EQ(std::rename("items.new", "items.asc"), 0);
+    EXPECT_EQ(open_item_file(), -1);
+    EXPECT_EQ(trimmed(screen_text(24, 1, 79).c_str()), "items.asc: line 2 holds a control character; nothing changed.");
+    // Mended, it opens again.
+    ASSERT_TRUE(write_file("items.new", table));
+    ASSERT_EQ(std::rename("items.new", "items.asc"), 0);
+    EXPECT_EQ(open_item_file(), 0);
     close_item_file();
 }
 
