@@ -5,6 +5,11 @@
 // screens of other folders still reach it by the forms of the lookups without a table.
 FoodTable food_table = {};
 
+bool food_table_known_whole(const FoodTable& table, const DiskStamp& stamp) {
+    return file_stamps_equal(stamp, table.checked_stamp) ||
+           (!table.bytes.empty() && file_stamps_equal(stamp, table.table_stamp));
+}
+
 void food_table_forget(FoodTable& table) {
     table.bytes.clear();
     table.table_stamp = DiskStamp{};

@@ -28,5 +28,9 @@ struct FoodTable {
 // program's value, and is handed to the screens, once those take it as a parameter.
 extern FoodTable food_table;
 
+// Whether `stamp` is items.asc as this program last found it whole records: read whole and checked by a
+// lookup's open, or read or written whole with the index checked against it.
+bool food_table_known_whole(const FoodTable& table, const DiskStamp& stamp);
+
 // Forgets what the program read of the table: the next lookup and change read both files again.
 void food_table_forget(FoodTable& table);

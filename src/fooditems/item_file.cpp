@@ -49,10 +49,7 @@ int open_item_file(FoodTable& table) {
     table_journal_recover_if_idle();
     // Nothing is read as a food from a table that is not whole records: the line at fault is reported. A
     // table as it was when found whole, or as this program read or wrote it whole, is not read again.
-    const DiskStamp now = file_stamp_of(item_file_name);
-    const bool known = file_stamps_equal(now, table.checked_stamp) ||
-                       (!table.bytes.empty() && file_stamps_equal(now, table.table_stamp));
-    const int read = known ? 0 : checked_read(table);
+    const int read = food_table_known_whole(table, file_stamp_of(item_file_name)) ? 0 : checked_read(table);
     if (read < 0) return -1;
     table.file = read == 0 ? dos_open_data(item_file_name, "r+") : nullptr;
     if (!table.file) {

@@ -138,9 +138,8 @@ Outcome table_change_open(TableChange* change, TableChangeIndex index) {
         table_change_end(change);
         return unopened(opened);
     }
-    // Bytes this program read whole or wrote itself were checked then; a table read again is checked now.
-    const bool known = !food_table.bytes.empty() && file_stamps_equal(change->table.stamp, food_table.table_stamp);
-    if (!known && !item_table_reported_whole(change->table.bytes)) {
+    // A table this program found whole as it stands was checked then; a table read again is checked now.
+    if (!food_table_known_whole(food_table, change->table.stamp) && !item_table_reported_whole(change->table.bytes)) {
         table_change_end(change);
         return shown_failure();
     }
