@@ -326,7 +326,10 @@ Outcome table_change_write(TableChange* change) {
     std::vector<char> old_side_rows;
     const Outcome made = make_journal(change, journal, old_side_rows);
     if (!made.ok) return made;
-    if (table_change_answers_first()) {
+    // Only a change of items.asc's records alone: the index, the side file and a file beside the table are
+    // read by this program from the disk, and are written before the answer.
+    const bool records_alone = journal.index.empty() && journal.side_before.empty() && journal.beside_name.empty();
+    if (records_alone && table_change_answers_first()) {
         if (table_journal_put(journal) != 0) {
             table_journal_remove();
             return failed(change, item_message_index_not_written);

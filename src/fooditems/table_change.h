@@ -9,6 +9,7 @@
 
 #include "fooditems/item_index.h"
 #include "fooditems/item_table.h"
+#include "fooditems/table_change_failed.h"
 #include "platform/outcome.h"
 
 // A change is a value of its own: its copy of the table's bytes and of the index take the puts, and only
@@ -78,16 +79,3 @@ Outcome table_change_write(TableChange* change);
 int16_t table_change_commit(TableChange* change);
 // Closes the table and lets the lock go.
 void table_change_end(TableChange* change);
-// Whether a change made while the lock is held around it (the item editor's session) is answered before
-// its syncs: its journal written, not synced, and the program's table taking it at once; its journal's sync
-// and the writes and syncs of the table are left for table_change_settle, which the program calls once the
-// answer is on screen and which the next change and the lock's release call first. A kill in between finds
-// the journal, and the next open finishes the change. Off unless the program turns it on.
-void table_change_answer_first(bool on);
-// Makes the syncs and writes that a change answered first left; a failure is reported (the change put back,
-// or left for the next open to finish) and the program's table read again. Whether there was such a change.
-bool table_change_settle();
-
-
-// Whether a change of the table failed in this run: the program then does not end with status 0.
-extern bool table_change_failed;

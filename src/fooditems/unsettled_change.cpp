@@ -6,7 +6,8 @@
 #include "fooditems/food_table.h"
 #include "fooditems/index_entry.h"
 #include "fooditems/item_messages.h"
-#include "fooditems/table_change.h"
+#include "fooditems/kept_journal.h"
+#include "fooditems/table_change_failed.h"
 #include "fooditems/table_lock.h"
 
 namespace {
@@ -89,4 +90,9 @@ bool table_change_settle() {
     food_table.table_stamp = file_stamp_of(item_file_name);
     if (!journal.index.empty()) food_table.index_stamp = file_stamp_of(index_file_name);
     return true;
+}
+
+void unsettled_change_drop() {
+    unsettled = UnsettledChange{};
+    kept_journal_forget();
 }

@@ -11,7 +11,7 @@
 #include "documents/kept_documents.h"
 #include "fooditems/item_reset.h"
 #include "fooditems/screen/item_messages_screen.h"
-#include "fooditems/table_change.h"
+#include "fooditems/unsettled_change.h"
 #include "help/help_text.h"
 #include "menu/menu_pairing.h"
 #include "menu/menu_screen.h"
