@@ -1,4 +1,5 @@
-// The food table's journal: written whole before a change, applied, removed last; finished at the next open.
+// The food table's journal: written whole before a change, applied, then removed (or, between the changes
+// of a session, marked done and kept for the next one); finished at the next open.
 #include "fooditems/table_journal.h"
 
 #include <fcntl.h>
