@@ -288,8 +288,10 @@ Outcome write_through(TableChange* change, const TableJournal& journal, const st
     }
     if (int applied = table_journal_apply(journal)) {
         // The index was not put in place: with the records put back the change never happened.
-        if (put_back(change) != 0 || side_rows_put_back(change->changed, old_side_rows) != 0)
+        if (put_back(change) != 0 || side_rows_put_back(change->changed, old_side_rows) != 0) {
+            table_journal_leave();
             return failed(change, item_message_unfinished_change);
+        }
         // Synced: a journal back after a crash would otherwise roll forward the change reported as failed.
         if (table_journal_remove() == 0) table_sync_directory();
         return failed(change, applied == table_apply_index_failed ? item_message_index_not_written
@@ -336,7 +338,7 @@ Outcome table_change_write(TableChange* change) {
         }
         std::vector<char> before_texts;
         put_records_of(change->table.bytes, change->changed, before_texts);
-        unsettled_change_hold(journal, before_texts, old_side_rows);
+        unsettled_change_hold(journal, before_texts);
     } else {
         const Outcome written = write_through(change, journal, old_side_rows);
         if (!written.ok) return written;

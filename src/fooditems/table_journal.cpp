@@ -324,6 +324,8 @@ int table_journal_remove() {
     return dos_remove(journal_file_name) == 0 ? 0 : -1;
 }
 
+void table_journal_leave() { kept_journal_forget(); }
+
 int table_journal_done() {
     if (!kept_journal_is(journal_file_name)) return table_journal_remove();
     table_step();

@@ -69,6 +69,8 @@ int table_journal_apply(const TableJournal& journal);
 // Removes the journal once the change is whole on disk; 0, or -1. The removal is not synced: a journal
 // that comes back after a crash finds its after-state on disk and is just removed.
 int table_journal_remove();
+// Leaves the journal where it is for the next open to finish (a change that could not be put back).
+void table_journal_leave();
 // The journal once its change is whole on disk: a kept file marked as no journal for the next change to
 // write over, any other removed; 0, or -1.
 int table_journal_done();

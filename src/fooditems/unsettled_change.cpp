@@ -4,7 +4,6 @@
 #include "fooditems/file_stamp.h"
 #include "fooditems/food_item.h"
 #include "fooditems/food_table.h"
-#include "fooditems/index_entry.h"
 #include "fooditems/item_messages.h"
 #include "fooditems/kept_journal.h"
 #include "fooditems/table_change_failed.h"
@@ -16,7 +15,6 @@ struct UnsettledChange {
     bool held = false;
     TableJournal journal;
     std::vector<char> before_texts;
-    std::vector<char> old_side_rows;
 };
 // One a process: it lives under the table's lock, which is the process's, until the key wait settles it.
 UnsettledChange unsettled;
@@ -29,16 +27,12 @@ void settle_failed(ItemMessage message) {
     item_report(message);
 }
 
-// The change's records and side file lines put back as they were, and synced; 0, or -1.
+// The change's records put back as they were, and synced; 0, or -1.
 int put_back(const UnsettledChange& change) {
     TableJournal undo;
     undo.table_records = change.journal.table_records;
     undo.records = change.journal.records;
     undo.texts = change.before_texts;
-    if (!change.old_side_rows.empty()) {
-        undo.side_before = change.journal.side_before;
-        undo.side_texts = change.old_side_rows;
-    }
     return table_journal_apply(undo) == 0 ? 0 : -1;
 }
 
@@ -54,12 +48,10 @@ void table_change_answer_first(bool on) {
 
 bool table_change_answers_first() { return answer_first && table_lock_nested(); }
 
-void unsettled_change_hold(const TableJournal& journal, const std::vector<char>& before_texts,
-                           const std::vector<char>& old_side_rows) {
+void unsettled_change_hold(const TableJournal& journal, const std::vector<char>& before_texts) {
     unsettled.held = true;
     unsettled.journal = journal;
     unsettled.before_texts = before_texts;
-    unsettled.old_side_rows = old_side_rows;
 }
 
 bool table_change_settle() {
@@ -72,14 +64,14 @@ bool table_change_settle() {
         settle_failed(item_message_index_not_written);
         return true;
     }
-    if (int applied = table_journal_apply(journal)) {
+    if (table_journal_apply(journal) != 0) {
         if (put_back(unsettled) != 0) {
+            table_journal_leave();
             settle_failed(item_message_unfinished_change);
             return true;
         }
         if (table_journal_remove() == 0) table_sync_directory();
-        settle_failed(applied == table_apply_index_failed ? item_message_index_not_written
-                                                          : item_message_record_not_written);
+        settle_failed(item_message_record_not_written);
         return true;
     }
     if (table_journal_done() != 0) {
@@ -88,7 +80,6 @@ bool table_change_settle() {
     }
     // The files as written now are the program's table.
     food_table.table_stamp = file_stamp_of(item_file_name);
-    if (!journal.index.empty()) food_table.index_stamp = file_stamp_of(index_file_name);
     return true;
 }
 

@@ -20,10 +20,9 @@ bool table_change_settle();
 // Whether the change being written is answered first: the program asked for it, and the lock is held
 // around the change (a session of changes, whose key wait settles it).
 bool table_change_answers_first();
-// Holds the change whose journal was just written, not synced: `before_texts` its records' 100 characters
-// before it, `old_side_rows` their side file lines before it (or empty).
-void unsettled_change_hold(const TableJournal& journal, const std::vector<char>& before_texts,
-                           const std::vector<char>& old_side_rows);
+// Holds the change whose journal was just written, not synced: a change of records alone, `before_texts`
+// its records' 100 characters before it.
+void unsettled_change_hold(const TableJournal& journal, const std::vector<char>& before_texts);
 // Drops a change answered first unsettled and the journal file kept, as a program that ends there would:
 // the journal stays on disk for the next open. For a fresh start of the table's state.
 void unsettled_change_drop();
