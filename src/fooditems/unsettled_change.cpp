@@ -59,9 +59,9 @@ bool table_change_settle() {
     unsettled.held = false;
     const TableJournal& journal = unsettled.journal;
     if (table_journal_sync() != 0) {
-        // Nothing of the table or the index was touched yet.
+        // Nothing of the table was touched yet.
         table_journal_remove();
-        settle_failed(item_message_index_not_written);
+        settle_failed(item_message_record_not_written);
         return true;
     }
     if (table_journal_apply(journal) != 0) {
