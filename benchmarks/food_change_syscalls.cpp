@@ -1,6 +1,8 @@
 // One change of a food in the table, as the item editor makes it, for counting its system calls: the
 // shipped table and index are copied into a temporary working directory, the table is opened and its index
-// loaded, and then each change is made between two marks that a trace shows as write(-1, "mark", 4).
+// loaded, and then each change is made between marks that a trace shows as write(-1, "mark", 4). With
+// "session", the changes are made as in korvale's item editor: the lock held around them, each answered
+// before its syncs, which are made (and counted) after it.
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -14,6 +16,8 @@
 #include "fooditems/item_index.h"
 #include "fooditems/item_record.h"
 #include "fooditems/table_change.h"
+#include "fooditems/table_lock.h"
+#include "fooditems/unsettled_change.h"
 
 namespace {
 
@@ -29,8 +33,9 @@ bool copy_file(const std::string& from, const char* to) {
     return ok;
 }
 
-// Made as a system call of its own: a library wrapper may answer a bad descriptor without one.
-void mark() { syscall(SYS_write, -1, "mark", 4); }
+// Made as a system call of its own: a library wrapper may answer a bad descriptor without one. "mark"
+// begins a change, "answer" is where korvale would show it, "ended" is after its last sync.
+void mark(const char* text) { syscall(SYS_write, -1, text, std::strlen(text)); }
 
 // Changes the calories of the food at index position `position`, its name and key as they were.
 bool change_food(int16_t position, int round) {
@@ -51,21 +56,27 @@ bool change_food(int16_t position, int round) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s DATA_DIRECTORY [CHANGES]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s DATA_DIRECTORY [CHANGES [session]]\n", argv[0]);
         return 2;
     }
     int changes = argc > 2 ? std::atoi(argv[2]) : 3;
+    const bool session = argc > 3 && std::strcmp(argv[3], "session") == 0;
     char directory[] = "/tmp/korvale-change-XXXXXX";
     if (!mkdtemp(directory) || chdir(directory) != 0) return 1;
     std::string data = argv[1];
     if (!copy_file(data + "/items.asc", "items.asc") || !copy_file(data + "/itemsptr.dat", "itemsptr.dat")) return 1;
     if (open_item_file() != 0 || index_lookup("A") < 0) return 1;
+    if (session && (table_lock() != table_lock_held)) return 1;
+    table_change_answer_first(session);
     bool ok = true;
     for (int round = 0; round < changes && ok; ++round) {
-        mark();
+        mark("mark");
         ok = change_food(static_cast<int16_t>(10 + round), round);
-        mark();
+        mark("answer");
+        table_change_settle();
+        mark("ended");
     }
+    if (session) table_unlock();
     close_item_file();
     std::remove("items.asc");
     std::remove("itemsptr.dat");

@@ -7,10 +7,13 @@
 
 #include "fooditems/food_item.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/unsettled_change.h"
 
 int read_item_record(FILE* file, uint16_t record, char* text) {
     text[0] = '\0';
     if (!file) return -1;
+    // The disk holds every change of this program once it is settled.
+    table_change_settle();
     // Read where it stands, past the stream's buffer: one call, and nothing buffered from before a change.
     ssize_t got = pread(fileno(file), text, item_record_length, item_record_offset(record));
     if (got != static_cast<ssize_t>(item_record_length)) {

@@ -7,11 +7,13 @@
 #include "fooditems/item_file.h"
 #include "fooditems/item_index.h"
 #include "fooditems/table_change.h"
+#include "fooditems/unsettled_change.h"
 
 void item_tables_reset() {
     close_item_file();
     food_table.index = ItemIndex{};
     food_table.current = MealEntry{};
     food_table_forget(food_table);
+    unsettled_change_drop();
     table_change_failed = false;
 }

@@ -17,6 +17,7 @@
 #include "fooditems/table_change_side.h"
 #include "fooditems/table_journal.h"
 #include "fooditems/table_lock.h"
+#include "fooditems/unsettled_change.h"
 #include "platform/dos_files.h"
 
 // Process-wide: it is the run's exit status, whichever change failed.
@@ -111,6 +112,8 @@ bool records_as_read(TableChange* change) {
 }  // namespace
 
 Outcome table_change_open(TableChange* change, TableChangeIndex index) {
+    // A change answered before its syncs gets them first: this one reads the table it left.
+    table_change_settle();
     change->table = ItemTableFile{nullptr, {}, 0, DiskStamp{}};
     change->bytes.clear();
     change->changed.clear();
@@ -238,8 +241,12 @@ int16_t table_change_put_file(TableChange* change, const char* name, const char*
     return 0;
 }
 
-Outcome table_change_write(TableChange* change) {
-    TableJournal journal;
+namespace {
+
+// The change's journal: its records, their lines of the side file (their old lines into `old_side_rows`),
+// the index when it changes and the file beside the table; failed when the table was changed on disk
+// since the change read it, or a file it must write cannot be.
+Outcome make_journal(TableChange* change, TableJournal& journal, std::vector<char>& old_side_rows) {
     journal.table_records = static_cast<uint32_t>(change->table.records);
     journal.records = change->changed;
     put_records_of(change->bytes, change->changed, journal.texts);
@@ -252,7 +259,6 @@ Outcome table_change_write(TableChange* change) {
     journal.beside_text = change->beside_text;
     // A table changed on disk since it was read (by hand: its stamp kept) is not written over.
     if (!records_as_read(change)) return failed(change, item_message_record_not_written);
-    std::vector<char> old_side_rows;
     SideChange side{change->table.records, change->changed,    change->table.bytes,     change->bytes,
                     change->added,         change->added_extensions, change->side_typed, change->side_typed_rows};
     if (!side_rows_for_change(side, journal, old_side_rows)) return failed(change, item_message_record_not_written);
@@ -270,7 +276,11 @@ Outcome table_change_write(TableChange* change) {
         bool same = false;
         journal.index_before = table_journal_file_sum(index_file_name, journal.index, same);
     }
+    return outcome_done();
+}
 
+// Writes the journal, syncs it, applies it and is done with it; failed with the table as it was.
+Outcome write_through(TableChange* change, const TableJournal& journal, const std::vector<char>& old_side_rows) {
     if (table_journal_write(journal) != 0) {
         // Nothing of the table or the index was touched; a journal half in place goes again.
         table_journal_remove();
@@ -278,22 +288,28 @@ Outcome table_change_write(TableChange* change) {
     }
     if (int applied = table_journal_apply(journal)) {
         // The index was not put in place: with the records put back the change never happened.
-        if (put_back(change) != 0 || side_rows_put_back(change->changed, old_side_rows) != 0)
+        if (put_back(change) != 0 || side_rows_put_back(change->changed, old_side_rows) != 0) {
+            table_journal_leave();
             return failed(change, item_message_unfinished_change);
+        }
         // Synced: a journal back after a crash would otherwise roll forward the change reported as failed.
         if (table_journal_remove() == 0) table_sync_directory();
         return failed(change, applied == table_apply_index_failed ? item_message_index_not_written
                                                                   : item_message_record_not_written);
     }
-    if (table_journal_remove() != 0) {
+    if (table_journal_done() != 0) {
         // The change is whole on disk; the journal left is checked by the next open, but the run says so.
         table_change_failed = true;
         item_report(item_message_journal_left);
     }
+    return outcome_done();
+}
+
+// The program's table takes the change, with the stamps of both files as the change leaves them: only the
+// records written differ from the bytes read, so a table it held as read gets those alone.
+void take_into_program(TableChange* change, const TableJournal& journal) {
     // A stream korvale holds open on the table must not go on reading what it buffered before.
     if (food_table.file) std::fflush(food_table.file);
-    // The program's table takes the change, with the stamps of both files as written: only the records
-    // written differ from the bytes read, so a table it held as read gets those alone.
     const bool held = same_image(food_table.bytes, change->table.stamp, food_table.table_stamp, change->table.bytes);
     put_changed(change->bytes, change->changed, change->table.bytes);
     if (held) put_changed(change->bytes, change->changed, food_table.bytes);
@@ -303,6 +319,31 @@ Outcome table_change_write(TableChange* change) {
     food_table.index = change->index;
     food_table.index_stamp = journal.index.empty() ? change->index_stamp : file_stamp_of(index_file_name);
     food_table.table_stamp = file_stamp(fileno(change->table.file));
+}
+
+}  // namespace
+
+Outcome table_change_write(TableChange* change) {
+    TableJournal journal;
+    std::vector<char> old_side_rows;
+    const Outcome made = make_journal(change, journal, old_side_rows);
+    if (!made.ok) return made;
+    // Only a change of items.asc's records alone: the index, the side file and a file beside the table are
+    // read by this program from the disk, and are written before the answer.
+    const bool records_alone = journal.index.empty() && journal.side_before.empty() && journal.beside_name.empty();
+    if (records_alone && table_change_answers_first()) {
+        if (table_journal_put(journal) != 0) {
+            table_journal_remove();
+            return failed(change, item_message_index_not_written);
+        }
+        std::vector<char> before_texts;
+        put_records_of(change->table.bytes, change->changed, before_texts);
+        unsettled_change_hold(journal, before_texts);
+    } else {
+        const Outcome written = write_through(change, journal, old_side_rows);
+        if (!written.ok) return written;
+    }
+    take_into_program(change, journal);
     return outcome_done();
 }
 

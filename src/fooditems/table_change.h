@@ -9,6 +9,7 @@
 
 #include "fooditems/item_index.h"
 #include "fooditems/item_table.h"
+#include "fooditems/table_change_failed.h"
 #include "platform/outcome.h"
 
 // A change is a value of its own: its copy of the table's bytes and of the index take the puts, and only
@@ -78,7 +79,3 @@ Outcome table_change_write(TableChange* change);
 int16_t table_change_commit(TableChange* change);
 // Closes the table and lets the lock go.
 void table_change_end(TableChange* change);
-
-
-// Whether a change of the table failed in this run: the program then does not end with status 0.
-extern bool table_change_failed;

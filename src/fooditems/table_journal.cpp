@@ -1,4 +1,5 @@
-// The food table's journal: written whole before a change, applied, removed last; finished at the next open.
+// The food table's journal: written whole before a change, applied, then removed (or, between the changes
+// of a session, marked done and kept for the next one); finished at the next open.
 #include "fooditems/table_journal.h"
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include "fooditems/food_item.h"
 #include "fooditems/index_entry.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/kept_journal.h"
 #include "fooditems/side_file.h"
 #include "fooditems/table_lock.h"
 #include "platform/dos_files.h"
@@ -206,18 +208,29 @@ bool table_journal_decode(const uint8_t* bytes, size_t size, TableJournal* journ
     return name_bytes == 0 ? text_bytes == 0 : table_journal_beside_name_valid(journal->beside_name);
 }
 
-int table_journal_write(const TableJournal& journal) {
+int table_journal_put(const TableJournal& journal) {
     std::vector<uint8_t> bytes = table_journal_encode(journal);
     table_step();
-    int file = journal_fault(1) ? -1
+    int file = kept_journal_take(journal_file_name);
+    if (file < 0) {
+        file = journal_fault(1) ? -1
                                 : open(journal_file_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (file < 0) return -1;
-    bool ok = !journal_fault(2) && write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        if (file < 0 || !kept_journal_keep(file, journal_file_name, table_lock_nested())) return -1;
+    }
+    bool ok = !journal_fault(2) && pwrite(file, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
+    return ok && kept_journal_resize(bytes.size()) == 0 ? 0 : -1;
+}
+
+int table_journal_sync() {
     table_step();
-    // A new file's sync gets its name onto the disk with it.
-    ok = ok && !journal_fault(3) && fsync(file) == 0;
-    ok = close(file) == 0 && ok;
+    bool ok = !journal_fault(3) && kept_journal_sync() == 0;
+    // Between the changes of a session the file is kept, for the next change to write over.
+    if (!kept_journal_in_session()) ok = kept_journal_forget() == 0 && ok;
     return ok ? 0 : -1;
+}
+
+int table_journal_write(const TableJournal& journal) {
+    return table_journal_put(journal) == 0 && table_journal_sync() == 0 ? 0 : -1;
 }
 
 namespace {
@@ -307,7 +320,16 @@ int table_journal_apply(const TableJournal& journal) {
 
 int table_journal_remove() {
     table_step();
+    kept_journal_forget();
     return dos_remove(journal_file_name) == 0 ? 0 : -1;
+}
+
+void table_journal_leave() { kept_journal_forget(); }
+
+int table_journal_done() {
+    if (!kept_journal_is(journal_file_name)) return table_journal_remove();
+    table_step();
+    return kept_journal_retire();
 }
 
 namespace {
@@ -394,6 +416,9 @@ TableRecovery set_aside() {
 }  // namespace
 
 TableRecovery table_journal_recover() {
+    // The file this program keeps between its changes is its own: idle, or the journal of a change whose
+    // syncs are still to come (settled before the next change); nothing was left to finish.
+    if (kept_journal_is(journal_file_name)) return table_recovery_none;
     std::vector<uint8_t> bytes;
     JournalRead read = read_journal(bytes);
     if (read == journal_absent) return table_recovery_none;

@@ -55,8 +55,12 @@ std::vector<uint8_t> table_journal_encode(const TableJournal& journal);
 bool table_journal_decode(const uint8_t* bytes, size_t size, TableJournal* journal);
 
 // Writes the journal beside the table and gets it, and its name, onto the disk with one sync (its check
-// sum tells a journal cut short on reading); 0, or -1 (no journal).
+// sum tells a journal cut short on reading); 0, or -1 (no journal). While the lock is held around the
+// change (kept_journal.h) the file is kept for the next change to write over.
 int table_journal_write(const TableJournal& journal);
+// The two halves of table_journal_write: the bytes written, not synced; then their sync.
+int table_journal_put(const TableJournal& journal);
+int table_journal_sync();
 // Puts the journal's records into items.asc and its index in place, each on the disk; 0, or which step
 // failed (the journal stays, for the next open to finish; the old index is still in place).
 constexpr int table_apply_records_failed = -1;
@@ -65,6 +69,11 @@ int table_journal_apply(const TableJournal& journal);
 // Removes the journal once the change is whole on disk; 0, or -1. The removal is not synced: a journal
 // that comes back after a crash finds its after-state on disk and is just removed.
 int table_journal_remove();
+// Leaves the journal where it is for the next open to finish (a change that could not be put back).
+void table_journal_leave();
+// The journal once its change is whole on disk: a kept file marked as no journal for the next change to
+// write over, any other removed; 0, or -1.
+int table_journal_done();
 
 enum TableRecovery {
     table_recovery_none,        // no journal was left

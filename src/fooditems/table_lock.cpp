@@ -10,6 +10,7 @@
 
 #include "fooditems/food_item.h"
 #include "fooditems/item_messages.h"
+#include "fooditems/kept_journal.h"
 #include "platform/dos_files.h"
 
 // Process-wide: the lock belongs to the process (flock), so its waits, the way ESC gives one up and the
@@ -22,6 +23,7 @@ namespace {
 struct HeldLock {
     FILE* file = nullptr;
     int32_t depth = 0;
+    void (*before_release)() = nullptr;
 };
 // One a process, as the lock it holds (flock belongs to the process).
 HeldLock held;
@@ -77,9 +79,15 @@ TableLock table_lock_now() { return take_lock(false); }
 
 void table_unlock() {
     if (held.depth == 0) return;
+    if (held.depth == 1 && held.before_release) held.before_release();
     if (--held.depth > 0) return;
+    kept_journal_let_go();
     std::fclose(held.file);  // closing the only descriptor of this open file lets the lock go
     held.file = nullptr;
 }
 
 bool table_lock_is_held() { return held.depth > 0; }
+
+void table_lock_on_release(void (*work)()) { held.before_release = work; }
+
+bool table_lock_nested() { return held.depth > 1; }

@@ -30,3 +30,7 @@ TableLock table_lock_now();
 void table_unlock();
 // Whether this program holds the lock.
 bool table_lock_is_held();
+// Work the program owes before the lock goes (a change's syncs left for after its answer), done then.
+void table_lock_on_release(void (*work)());
+// Whether the lock is held around the one taken last (a session of changes, as the item editor's).
+bool table_lock_nested();

@@ -99,5 +99,8 @@ void pc_clear_port_writes();
 
 // DOS getch: one byte per call, no echo; an extended key arrives as 0 and then its scan code.
 uint8_t pc_getch();
+// Work the program owes for after its answer: done once the screen is shown and before pc_getch waits,
+// when no key is waiting; true when it did some (what it put on the screen is then shown too).
+void pc_on_idle(bool (*work)());
 // DOS kbhit: whether a key is waiting, so that pc_getch would not wait (the screen is shown first).
 bool pc_kbhit();

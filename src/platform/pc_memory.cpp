@@ -16,10 +16,12 @@ static void clear_buffer(uint8_t* buffer) {
 }
 
 void pc_reset(bool monochrome) {
-    // A recording a test turned on outlasts the reset.
+    // A recording a test turned on, and the program's work for its idle time, outlast the reset.
     const bool recording = pc.recording_port_writes;
+    bool (*idle_work)() = pc.idle_work;
     pc = PcState{};
     pc.recording_port_writes = recording;
+    pc.idle_work = idle_work;
     clear_buffer(pc.colour_buffer);
     clear_buffer(pc.mono_buffer);
     pc.crt_port = monochrome ? crt_port_mono : crt_port_colour;

@@ -17,6 +17,7 @@ struct PcState {
     bool pending_scan;
     uint8_t pending_scan_code;
     uint64_t (*timer_clock)();  // milliseconds
+    bool (*idle_work)();        // pc_on_idle's
     bool recording_port_writes;  // tests look at the writes to the I/O ports
     std::vector<PortWrite> port_writes;
 };

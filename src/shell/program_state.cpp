@@ -11,6 +11,7 @@
 #include "documents/kept_documents.h"
 #include "fooditems/item_reset.h"
 #include "fooditems/screen/item_messages_screen.h"
+#include "fooditems/unsettled_change.h"
 #include "help/help_text.h"
 #include "menu/menu_pairing.h"
 #include "menu/menu_screen.h"
@@ -20,6 +21,7 @@
 #include "plan/menu_document.h"
 #include "platform/ending_signals.h"
 #include "platform/frontend.h"
+#include "platform/pc.h"
 #include "recipe/recipe_food_save.h"
 #include "reports/reports_state.h"
 #include "screen/field_editor.h"
@@ -43,6 +45,7 @@ void keep_copies() {
 void keep_work() {
     keep_copies();
     item_editor_keep_work();
+    table_change_settle();
 }
 
 // A hang-up: the field being typed applied first, as leaving it would, so that it is kept with the rest.
@@ -75,6 +78,9 @@ void out_of_memory() {
 
 void korvale_install() {
     item_messages_use_screen();
+    // The item editor's changes are answered before their syncs, which are made while the next key is awaited.
+    table_change_answer_first(true);
+    pc_on_idle(table_change_settle);
     install_document_kind(kind_diet, diet_document_row(), &day_work.diet);
     install_document_kind(kind_menu, menu_kind_row(), &day_work.menu, &day_work);
     install_document_kind(kind_recipe, recipe_kind_row(), &day_work.recipe);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fooditems/item_fixture.h"
+#include "fooditems/table_journal.h"
 #include "platform/headless/headless.h"
 #include "shell/main_menu.h"
 #include "shell_scenario.h"
@@ -61,6 +62,28 @@ TEST_F(ItemEditorFlow, AHangUpInTheMiddleOfAFoodKeepsWhatWasTypedAndItsUnits) {
     meat.erase(meat.find_last_not_of(' ') + 1);
     EXPECT_NE(meat, "0");
     EXPECT_NE(meat, "");
+}
+
+// A food's new calories are shown before their syncs; a sync that then fails says so at once, and the table
+// on disk keeps what it held.
+TEST_F(ItemEditorFlow, AChangeWhoseSyncFailsAfterItsAnswerSaysSoAndChangesNothing) {
+    std::vector<std::string> records = item_records({"APPLE", "BANANA", "CARROT"}, 2);
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsptr.dat", index_in_record_order(records)));
+    scenario_start(korvale_run);
+    scenario_keys({"ENTER", "ESC", "F4", "F6", "x", "DOWN", "TAB", "TAB", "77  "});
+    table_test_hooks.journal_fault = 3;
+    scenario_keys({"DOWN"});
+    table_test_hooks.journal_fault = 0;
+    EXPECT_SHOWN(24, 1, "Can't write item file...");
+    const std::string before = item_table(records);
+    EXPECT_EQ(read_file("items.asc"), std::vector<unsigned char>(before.begin(), before.end()));
+    EXPECT_FALSE(file_exists("items.jnl"));
+    // The next change is written as if nothing had happened.
+    scenario_keys({"UP", "88  ", "DOWN"});
+    std::vector<unsigned char> table = read_file("items.asc");
+    EXPECT_EQ(std::string(table.begin() + item_line_length + item_column_calories,
+                          table.begin() + item_line_length + item_column_calories + 4), "88  ");
 }
 
 }  // namespace
