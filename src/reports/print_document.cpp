@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "choices/main_choice.h"
+#include "fooditems/food_extras.h"
+#include "fooditems/food_table.h"
+#include "fooditems/item_file.h"
 #include "nutrition/exchange_values.h"
 #include "plan/menu_lines.h"
 #include "plan/practice_file.h"
@@ -97,11 +100,24 @@ int16_t print_shopping_of(DayWork& work, const MenuLines* menus, int count) {
     return print_shopping_list(work, list, name);
 }
 
-int16_t print_choice(DayWork& work, DocumentKind kind, PrintChoice choice) {
+int16_t print_chosen(DayWork& work, DocumentKind kind, PrintChoice choice) {
     if (choice == PrintChoice::report) return print_report_of(work, kind);
     if (choice == PrintChoice::handout) return print_handout_of(work, kind);
     const std::vector<MenuLines> menus = shopping_menus(work);
     return print_shopping_of(work, menus.data(), static_cast<int>(menus.size()));
+}
+
+// A print looks up its foods for its page and its printout alike: items.asc is opened for a diet's portion
+// list once for both, and it and itemsext.asc are looked at once for all the foods.
+int16_t print_choice(DayWork& work, DocumentKind kind, PrintChoice choice) {
+    bool opened = false;
+    if (item_file) item_file_check_image(food_table);
+    else if (choice == PrintChoice::handout && kind == kind_diet) opened = open_item_file() == 0;
+    food_extras_hold(food_table);
+    const int16_t result = print_chosen(work, kind, choice);
+    food_extras_let_go(food_table);
+    if (opened) close_item_file();
+    return result;
 }
 
 PrintChoice next_choice(PrintChoice choice, DocumentKind kind) {
