@@ -228,6 +228,43 @@ TEST_F(ShippedHandout, ThePracticesLinesOnTheHandoutAndADamagedFileSaidWithNothi
     EXPECT_EQ(second.substr(0, 16), "Menu for MONDAY ");
 }
 
+// The text of `name` with every `from` in it made `to`, of the same length.
+std::string with_replaced(const std::string& text, const std::string& from, const std::string& to) {
+    std::string changed = text;
+    for (size_t at = changed.find(from); at != std::string::npos; at = changed.find(from, at + to.size()))
+        changed.replace(at, from.size(), to);
+    return changed;
+}
+
+TEST_F(ShippedHandout, EachDietHandoutNamesItsFoodsAsTheSideFileHasThemThenOnPageAndPaperAlike) {
+    Diet& diet = test_work().diet;
+    diet.basis = DietBasis{};
+    diet.basis.age = 40;
+    diet.basis.sex = 'F';
+    diet.basis.weight = 150;
+    diet.basis.height = 65;
+    diet.basis.activity = 'L';
+    diet.basis.input_calories = 1800;
+    std::snprintf(documents[kind_diet].name, sizeof documents[kind_diet].name, "%s", "JANE");
+    compute_plan_under(diet.plan, 1800, test_work().allocation.tables, exchange_values_original);
+    test_work().active_document = kind_diet;
+    test_work().client_name_asked = true;
+    const std::string side = file_text("itemsext.asc");
+    for (const std::string name : {"Bananas, raw", "Ripe bananas"}) {
+        SCOPED_TRACE(name);
+        // Changed on disk between two handouts, as by an editor of the side file.
+        ASSERT_TRUE(write_file("itemsext.asc", with_replaced(side, "Bananas, raw", name)));
+        const size_t printed_before = file_text("lpt1.prn").size();
+        scenario_start(print_over_a_screen);
+        scenario_keys({"F7", "ENTER"});
+        ASSERT_TRUE(scenario_finished());
+        const std::string handout = file_text("lpt1.prn").substr(printed_before);
+        const std::string page = file_text("JANE.html");
+        EXPECT_NE(handout.find(name), std::string::npos) << handout;
+        EXPECT_NE(page.find("<td>" + name + "</td>"), std::string::npos) << page;
+    }
+}
+
 TEST_F(ShippedHandout, TheShoppingListOfTheMenuPrintedAsAPageAndItsSpreadsheet) {
     // White bread at Breakfast and at Lunch, added; milk; a food not in the table with the others.
     put_foods(0, {{"BREAD,WHT", 200}, {"MILK,NONFAT", 100}});
