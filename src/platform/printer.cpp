@@ -50,7 +50,8 @@ struct Printers {
 
 // The printer ports of the one emulated PC: they stay open from byte to byte of a report, which the
 // program sends through the BIOS service one byte per call, and the commands they started outlive it.
-Printers printers = {{{false, false, false, false, false, -1, {}, {}, {}}, {false, false, false, false, false, -1, {}, {}, {}}},
+Printers printers = {{{false, false, false, false, false, -1, {}, {}, {}},
+                      {false, false, false, false, false, -1, {}, {}, {}}},
                      {},
                      -1};
 
