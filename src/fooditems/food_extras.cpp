@@ -33,6 +33,7 @@ std::string name_key(const char* name, size_t length) {
 // The extras read again when items.asc or itemsext.asc is not what they were read from.
 void bring_up_to_date(FoodTable& table) {
     FoodExtras& extras = table.extras;
+    if (extras.held) return;
     DiskStamp table_now = file_stamp_of("items.asc");
     DiskStamp side_now = file_stamp_of(side_file_name);
     bool side_same = side_now.seen ? file_stamps_equal(side_now, extras.side_stamp) : !extras.side_stamp.seen;
@@ -56,6 +57,13 @@ void bring_up_to_date(FoodTable& table) {
 }
 
 }  // namespace
+
+void food_extras_hold(FoodTable& table) {
+    bring_up_to_date(table);
+    table.extras.held = true;
+}
+
+void food_extras_let_go(FoodTable& table) { table.extras.held = false; }
 
 const SideFood& food_extras_of_record(FoodTable& table, uint16_t record) {
     bring_up_to_date(table);

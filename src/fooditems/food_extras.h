@@ -8,6 +8,10 @@
 #include "fooditems/food_table.h"
 #include "fooditems/side_file.h"
 
+// Brings the extras up to date and holds them so until food_extras_let_go: the files are not looked at
+// for each of the many foods of one report.
+void food_extras_hold(FoodTable& table);
+void food_extras_let_go(FoodTable& table);
 // The extras of record `record` of the table: its plain name and values, all unknown when the side file
 // is missing or refused, or the record has no line of its own. Reads the files again when they changed.
 const SideFood& food_extras_of_record(FoodTable& table, uint16_t record);

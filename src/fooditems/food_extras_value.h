@@ -17,4 +17,5 @@ struct FoodExtras {
     DiskStamp side_stamp;    // itemsext.asc then (not seen: there was none)
     bool read;               // `load` was made at least once
     bool refusal_reported;   // the message of a refused side file was handed out once
+    bool held;               // taken as they are, without looking at the files, until let go
 };

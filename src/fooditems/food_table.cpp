@@ -15,4 +15,5 @@ void food_table_forget(FoodTable& table) {
     table.table_stamp = DiskStamp{};
     table.index_stamp = DiskStamp{};
     table.checked_stamp = DiskStamp{};
+    table.records_from_image = false;
 }

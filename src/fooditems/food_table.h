@@ -20,6 +20,7 @@ struct FoodTable {
     DiskStamp table_stamp;     // items.asc when `bytes` were read or written
     DiskStamp index_stamp;     // itemsptr.dat when `index` was read or written
     DiskStamp checked_stamp;   // items.asc when open_item_file last read it whole and found whole records
+    bool records_from_image;   // `file` was found to be `bytes` when opened: its records are read from them
     WordIndex words;           // the names prepared for the word search, brought up to date by each search
     FoodExtras extras;         // itemsext.asc as read against the table, brought up to date by each look
 };

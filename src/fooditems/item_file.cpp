@@ -42,7 +42,20 @@ int checked_read(FoodTable& table) {
     return 0;
 }
 
+// A record of the open table: from the bytes the program holds while they are what the file held when it
+// was checked, else from the file.
+int read_table_record(const void* source, uint16_t record, char* text) {
+    const FoodTable& table = *static_cast<const FoodTable*>(source);
+    if (table.records_from_image && !table.bytes.empty()) return item_table_record(&table.bytes, record, text);
+    return read_item_record(table.file, record, text);
+}
+
 }  // namespace
+
+void item_file_check_image(FoodTable& table) {
+    table.records_from_image = table.file && !table.bytes.empty() &&
+                               file_stamps_equal(file_stamp(fileno(table.file)), table.table_stamp);
+}
 
 int open_item_file(FoodTable& table) {
     close_item_file(table);
@@ -56,6 +69,7 @@ int open_item_file(FoodTable& table) {
         item_report(item_message_cant_open_item_file);
         return -1;
     }
+    item_file_check_image(table);
     return 0;
 }
 
@@ -64,6 +78,7 @@ int open_item_file() { return open_item_file(food_table); }
 void close_item_file(FoodTable& table) {
     if (table.file) std::fclose(table.file);
     table.file = nullptr;
+    table.records_from_image = false;
 }
 
 void close_item_file() { close_item_file(food_table); }
@@ -98,7 +113,9 @@ static bool search_food(const FoodTable& table, const char* name, int16_t positi
     // The record text holds columns 0-98: a longer name matches nothing.
     if (length >= static_cast<size_t>(item_record_length)) return false;
     char record_text[item_record_length + 1];
-    if (index_search(table, name, static_cast<int>(length), position, record_text) < 0) return false;
+    if (index_search_with(table.index, read_table_record, &table, name, static_cast<int>(length), position,
+                          record_text) < 0)
+        return false;
     // A free record is no food, whatever was typed to reach it.
     if (std::memcmp(record_text, item_free_key, 4) == 0) return false;
     item_record_to_entry(record_text, food);
@@ -144,7 +161,7 @@ int read_item_name(const FoodTable& table, char* buffer, int16_t position) {
     buffer[0] = '\0';
     if (position < 0 || position >= index_capacity) return 0;
     char record_text[item_record_length + 1];
-    if (read_item_record(table.file, table.index.records[position], record_text) != 0) return 0;
+    if (read_table_record(&table, table.index.records[position], record_text) != 0) return 0;
     std::memcpy(buffer, record_text, static_cast<size_t>(item_name_length));
     buffer[item_name_length] = '\0';
     return 0;

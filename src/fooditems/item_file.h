@@ -20,6 +20,10 @@ int open_item_file(FoodTable& table);
 int open_item_file();
 void close_item_file(FoodTable& table);
 void close_item_file();
+// Looks whether the open items.asc is as the program holds it (food_table.bytes), and if so has the lookups
+// read its records from there until it is closed; done by each open, and again by a caller that wants a
+// table held open to see what another program wrote since.
+void item_file_check_image(FoodTable& table);
 
 // Each lookup searches the table it is given; its form without one searches the program's table.
 

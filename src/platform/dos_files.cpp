@@ -19,13 +19,16 @@
 namespace {
 
 // The on-disk name of `name`: itself when it exists as written, else the first entry equal to it
-// without regard to case, else `name` unchanged (a file to be created).
-std::string resolve_name(const char* name) {
+// without regard to case, else `name` unchanged (a file to be created). The entries of the current
+// directory go into `listing` when it was read for them.
+std::string resolve_name(const char* name, std::vector<std::string>* listing = nullptr) {
     if (std::strchr(name, '/') || access(name, F_OK) == 0) return name;
     std::string found = name;
     std::vector<std::string> matches;
-    for (const std::string& entry : directory_entries("."))
+    std::vector<std::string> entries = directory_entries(".");
+    for (const std::string& entry : entries)
         if (strcasecmp(entry.c_str(), name) == 0) matches.push_back(entry);
+    if (listing) *listing = std::move(entries);
     if (!matches.empty()) {
         std::sort(matches.begin(), matches.end());
         found = matches.front();
@@ -166,13 +169,15 @@ bool fault_at(DosSafeFile* file, DosFaultStep step) {
 constexpr char temporary_mark[] = ".tmp";  // between the target's name and mkstemp's six characters
 
 // Removes the temporaries of `target` that no save holds: those a killed save left. A save holds a lock
-// on its temporary for as long as it runs, and the lock goes with the process.
-void remove_left_temporaries(const std::string& target) {
+// on its temporary for as long as it runs, and the lock goes with the process. `listing` holds the
+// current directory's entries when they were just read, else it is empty.
+void remove_left_temporaries(const std::string& target, const std::vector<std::string>& listing) {
     size_t slash = target.rfind('/');
     std::string directory_name = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + temporary_mark;
     std::vector<std::string> left;
-    for (const std::string& name : directory_entries(directory_name.c_str())) {
+    const bool listed = slash == std::string::npos && !listing.empty();
+    for (const std::string& name : listed ? listing : directory_entries(directory_name.c_str())) {
         if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
         bool made_by_mkstemp = true;
         for (size_t i = prefix.size(); i < name.size(); ++i)
@@ -201,7 +206,8 @@ int dos_safe_create(const char* name, DosSafeFile* file) {
     size_t free_bytes = 0;
     file->fault = static_cast<int16_t>(take_fault(free_bytes));
     file->room = free_bytes;
-    std::string target = resolve_name(name);
+    std::vector<std::string> listing;
+    std::string target = resolve_name(name, &listing);
     if (target.size() >= sizeof file->target) return -1;
     std::snprintf(file->target, sizeof file->target, "%s", target.c_str());
 
@@ -216,7 +222,7 @@ int dos_safe_create(const char* name, DosSafeFile* file) {
         file->mode = static_cast<uint32_t>(0666 & ~mask);
     }
 
-    remove_left_temporaries(target);
+    remove_left_temporaries(target, listing);
     std::snprintf(file->temporary, sizeof file->temporary, "%s%sXXXXXX", file->target, temporary_mark);
     if (fault_at(file, dos_fault_create)) return -1;
     int descriptor = mkstemp(file->temporary);

@@ -33,6 +33,7 @@ struct PrinterPort {
     bool command;          // the port is a print command
     bool whole_report;     // a regular file: written once the report ends
     bool stuck;            // the last block was not taken whole: the next byte writes the rest first
+    bool lost;             // the file's close reported a late write error: the report is not known whole
     int fd;
     std::string command_text;  // what /bin/sh -c runs
     std::string gathered;      // the report the print command will receive
@@ -49,7 +50,8 @@ struct Printers {
 
 // The printer ports of the one emulated PC: they stay open from byte to byte of a report, which the
 // program sends through the BIOS service one byte per call, and the commands they started outlive it.
-Printers printers = {{{false, false, false, false, -1, {}, {}, {}}, {false, false, false, false, -1, {}, {}, {}}},
+Printers printers = {{{false, false, false, false, false, -1, {}, {}, {}},
+                      {false, false, false, false, false, -1, {}, {}, {}}},
                      {},
                      -1};
 
@@ -136,6 +138,7 @@ void close_port(PrinterPort& printer) {
     printer.command = false;
     printer.whole_report = false;
     printer.stuck = false;
+    printer.lost = false;
     printer.command_text.clear();
     printer.gathered.clear();
     printer.pending.clear();
@@ -149,6 +152,8 @@ bool regular_file(int fd) {
 // Opens the port for a report unless it is open; 0 when it is, else the status saying why not.
 uint8_t open_port(int port) {
     PrinterPort& printer = printers.ports[port];
+    // A report the file may not have taken whole is never said to be through: it can only be dropped.
+    if (printer.lost) return printer_time_out;
     if (printer.open) return 0;
     const char* setting = port_setting(port);
     if (setting[0] == '|') {
@@ -316,7 +321,16 @@ uint8_t printer_end_report(uint16_t port) {
     } else {
         uint8_t written = write_pending(printer);
         if (written & printer_trouble) return written;
-        if (printer.whole_report && fsync(printer.fd) != 0) return printer_time_out;
+        // A spool file needs no sync; a write error the file system reports late (as NFS does) comes with
+        // the close, and is the printer's trouble.
+        if (printer.whole_report) {
+            const int fd = printer.fd;
+            printer.fd = -1;
+            if (close(fd) != 0) {
+                printer.lost = true;
+                return printer_time_out;
+            }
+        }
     }
     close_port(printer);
     return printer_ready;

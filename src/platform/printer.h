@@ -43,10 +43,11 @@ constexpr uint8_t printer_trouble = printer_time_out | printer_io_error | printe
 // status has no trouble bit.
 void bios_printer_service(Registers& regs);
 
-// Ends the report sent to `port` since its last end: a file port has it on disk, a print command is run
-// with it on its standard input. Returns printer_ready, or time-out when the report did not get through
-// (the disk did not take it, or the command could not run, failed or outlasted the wait); the report is
-// then kept, so that ending it again tries again, until it gets through or is dropped.
+// Ends the report sent to `port` since its last end: a file port has it written and closed, a print
+// command is run with it on its standard input. Returns printer_ready, or time-out when the report did not
+// get through (the disk did not take it, or the command could not run, failed or outlasted the wait); the
+// report is then kept, so that ending it again tries again, until it gets through or is dropped. A file
+// whose close reports a late write error answers time-out until the report is dropped.
 uint8_t printer_end_report(uint16_t port);
 
 // Drops a report given up: what a print command has gathered is not run; a file or device keeps what it

@@ -292,7 +292,7 @@ void write_grams_table(std::string& file, const DietPlan& plan, const Diet& diet
     page_markup(file, "</table></div></section>\n");
 }
 
-void write_diet_page(DayWork& work, const ExchangeValues& values, std::string& file) {
+void write_diet_page(DayWork& work, const ExchangeValues& values, const PortionList* portions, std::string& file) {
     const DietPlan plan = handout_plan(work.diet, work.allocation.tables, values);
     write_head(file, kind_diet, work);
     char adult[96];
@@ -310,8 +310,8 @@ void write_diet_page(DayWork& work, const ExchangeValues& values, std::string& f
     page_markup(file, "</table></div></section>\n");
     write_grams_table(file, plan, work.diet, values);
     PortionList list;
-    gather_portion_list(plan, values, list);
-    write_portion_list(file, list);
+    if (!portions) gather_portion_list(plan, values, list);
+    write_portion_list(file, portions ? *portions : list);
     page_foot(file);
 }
 
@@ -372,12 +372,13 @@ void page_head(std::string& file, const HandoutHeading& heading) {
 
 void page_foot(std::string& file) { page_markup(file, "</body>\n</html>\n"); }
 
-int16_t write_handout_page(DayWork& work, DocumentKind kind, const ExchangeValues& values, char* file_name, size_t size) {
+int16_t write_handout_page(DayWork& work, DocumentKind kind, const ExchangeValues& values, char* file_name, size_t size,
+                           const PortionList* portions) {
     std::snprintf(file_name, size, "%s.html", documents[kind].name[0] ? documents[kind].name : "KORVALE");
     std::string file;
     file.reserve(16384);
     switch (kind) {
-    case kind_diet: write_diet_page(work, values, file); break;
+    case kind_diet: write_diet_page(work, values, portions, file); break;
     case kind_menu: write_menu_page(work, values, file); break;
     default: write_recipe_page(work, file); break;
     }

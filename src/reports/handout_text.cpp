@@ -201,7 +201,11 @@ int16_t print_portion_list(const PortionList& list) {
 
 }  // namespace
 
-int16_t print_diet_handout(DayWork& work, const ExchangeValues& values) {
+void diet_portion_list(const DayWork& work, const ExchangeValues& values, PortionList& list) {
+    gather_portion_list(handout_plan(work.diet, work.allocation.tables, values), values, list);
+}
+
+int16_t print_diet_handout(DayWork& work, const ExchangeValues& values, const PortionList* portions) {
     const DietPlan plan = handout_plan(work.diet, work.allocation.tables, values);
     handout_page_start();
     if (print_handout_heading(kind_diet, work) || print_day_calories(work.diet) || handout_line("") ||
@@ -214,8 +218,8 @@ int16_t print_diet_handout(DayWork& work, const ExchangeValues& values) {
     }
     if (handout_line("") || print_grams_per_meal(plan, work.diet.basis, values)) return print_given_up;
     PortionList list;
-    gather_portion_list(plan, values, list);
-    return print_portion_list(list);
+    if (!portions) gather_portion_list(plan, values, list);
+    return print_portion_list(portions ? *portions : list);
 }
 
 int16_t print_recipe_handout(DayWork& work) {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "choices/main_choice.h"
+#include "fooditems/food_extras.h"
+#include "fooditems/food_table.h"
+#include "fooditems/item_file.h"
 #include "nutrition/exchange_values.h"
 #include "plan/menu_lines.h"
 #include "plan/practice_file.h"
@@ -63,7 +66,10 @@ int16_t print_handout_of(DayWork& work, DocumentKind kind) {
     const bool practice_said = read_practice(work);
     char page[32];
     char csv[32] = {};
-    const int16_t page_result = write_handout_page(work, kind, values, page, sizeof page);
+    PortionList portions;
+    if (kind == kind_diet) diet_portion_list(work, values, portions);
+    const int16_t page_result =
+        write_handout_page(work, kind, values, page, sizeof page, kind == kind_diet ? &portions : nullptr);
     int16_t csv_result = 0;
     if (kind == kind_menu) {
         // The menu on screen alone, whatever days a shopping list covers.
@@ -74,7 +80,7 @@ int16_t print_handout_of(DayWork& work, DocumentKind kind) {
     say_written("Handout page written to ", practice_said, page, page_result, csv, csv_result);
     switch (kind) {
     case kind_diet:
-        return print_diet_handout(work, values);
+        return print_diet_handout(work, values, &portions);
     case kind_menu:
         return print_menu_handout(work, values);
     default:
@@ -97,11 +103,21 @@ int16_t print_shopping_of(DayWork& work, const MenuLines* menus, int count) {
     return print_shopping_list(work, list, name);
 }
 
-int16_t print_choice(DayWork& work, DocumentKind kind, PrintChoice choice) {
+int16_t print_chosen(DayWork& work, DocumentKind kind, PrintChoice choice) {
     if (choice == PrintChoice::report) return print_report_of(work, kind);
     if (choice == PrintChoice::handout) return print_handout_of(work, kind);
     const std::vector<MenuLines> menus = shopping_menus(work);
     return print_shopping_of(work, menus.data(), static_cast<int>(menus.size()));
+}
+
+// A print looks up its foods in items.asc and itemsext.asc as they are now: an items.asc held open is looked
+// at again, and both files once for all the foods of the print.
+int16_t print_choice(DayWork& work, DocumentKind kind, PrintChoice choice) {
+    if (item_file) item_file_check_image(food_table);
+    food_extras_hold(food_table);
+    const int16_t result = print_chosen(work, kind, choice);
+    food_extras_let_go(food_table);
+    return result;
 }
 
 PrintChoice next_choice(PrintChoice choice, DocumentKind kind) {

@@ -57,4 +57,24 @@ TEST(FoodExtras, FoundByRecordAndByNameAndReadAgainWhenTheFilesChange) {
     EXPECT_EQ(food_extras_refusal(table), "");
 }
 
+TEST(FoodExtras, HeldTheyStayAsTheyWereAndLetGoTheyAreReadAgain) {
+    ASSERT_FALSE(make_work_dir().empty());
+    FoodTable table{};
+    const std::vector<std::string> records = item_records({"APPLES,RAW"}, 0);
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_TRUE(write_file("itemsext.asc", side_line(records[0], "Apple", "2")));
+    food_extras_hold(table);
+    EXPECT_EQ(food_plain_name(table, "APPLES,RAW"), "Apple");
+    ASSERT_TRUE(write_file("itemsext.asc", side_line(records[0], "Raw apple", "3")));
+    EXPECT_EQ(food_plain_name(table, "APPLES,RAW"), "Apple");
+    food_extras_let_go(table);
+    EXPECT_EQ(food_plain_name(table, "APPLES,RAW"), "Raw apple");
+    EXPECT_EQ(food_extras_named(table, "APPLES,RAW").values[side_sodium], 3);
+    // A hold looks at the files first: what changed before it is seen.
+    ASSERT_TRUE(write_file("itemsext.asc", side_line(records[0], "Apple, raw", "4")));
+    food_extras_hold(table);
+    EXPECT_EQ(food_plain_name(table, "APPLES,RAW"), "Apple, raw");
+    food_extras_let_go(table);
+}
+
 }  // namespace

@@ -322,6 +322,42 @@ int16_t change_record(uint16_t record, const std::string& name) {
     return result;
 }
 
+// The calories field of the food `name` as find_item reads it from the open table.
+uint32_t calories_found(const char* name) {
+    return find_item(name, index_lookup(name)) == 0 ? current_item.calories : 0u;
+}
+
+TEST(ItemRecords, AnOpenTableGivesWhatTheFileHoldsWhicheverProgramWroteIt) {
+    std::vector<std::string> records = item_records({"Apple", "Banana", "Cherry"}, 1);
+    make_table(records);
+    ASSERT_EQ(load_index(), 0);
+    ASSERT_EQ(open_item_file(), 0);
+    // Opened as the program holds it, its records are read from the program's copy.
+    EXPECT_TRUE(food_table.records_from_image);
+    EXPECT_EQ(calories_found("Banana"), 15000u);
+
+    // This program's change, made while the table is open, is found at once.
+    ASSERT_EQ(change_record(3, "Date"), 0);
+    EXPECT_EQ(calories_found("Date"), 15000u);
+    char name[20];
+    read_item_name(name, 3);
+    EXPECT_EQ(trimmed(name), "Date");
+
+    // Another program's change in place is found once the open table is looked at again, or opened again.
+    item_place(records[1], item_column_calories, "  90");
+    records[3] = item_record("Date");
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    item_file_check_image(food_table);
+    EXPECT_FALSE(food_table.records_from_image);
+    EXPECT_EQ(calories_found("Banana"), 9000u);
+    item_place(records[1], item_column_calories, "  95");
+    ASSERT_TRUE(write_file("items.asc", item_table(records)));
+    ASSERT_EQ(open_item_file(), 0);
+    EXPECT_EQ(calories_found("Banana"), 9500u);
+    close_item_file();
+    EXPECT_FALSE(food_table.records_from_image);
+}
+
 TEST(IndexWrite, WritesBackTheEntriesItHoldsWholeOrNotAtAll) {
     make_table(item_records({"Apple", "Banana"}, 2));
     ASSERT_EQ(change_record(2, "CARROT"), 0);

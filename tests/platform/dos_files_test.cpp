@@ -146,6 +146,12 @@ TEST(DosFiles, ATemporaryLeftByAKilledSaveGoesWithTheNextSaveOfThatFile) {
     EXPECT_EQ(dos_safe_commit(&running), 0);
     EXPECT_EQ(read_file("MENU.mn").size(), 5u);
     EXPECT_FALSE(file_exists(held));
+
+    // A file not yet on disk: the temporary a killed save of it left goes with its first save.
+    ASSERT_TRUE(write_file("new.mn.tmpQq11Rr", "half"));
+    EXPECT_EQ(save("new.mn", "first"), 0);
+    EXPECT_FALSE(file_exists("new.mn.tmpQq11Rr"));
+    EXPECT_EQ(read_file("new.mn").size(), 5u);
 }
 
 TEST(DosFiles, AFaultAtAnyStepOfASaveLeavesTheOldFileWholeAndNoTemporary) {

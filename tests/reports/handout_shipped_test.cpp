@@ -61,6 +61,21 @@ protected:
         look_up_list_lines(&list, 1);
     }
 
+    // The diet RAMOS of a lightly active man of 58, 220 pounds and 69 inches, planned at 1800 calories.
+    Diet& plan_ramos() {
+        Diet& diet = test_work().diet;
+        diet.basis = DietBasis{};
+        diet.basis.age = 58;
+        diet.basis.sex = 'M';
+        diet.basis.weight = 220;
+        diet.basis.height = 69;
+        diet.basis.activity = 'L';
+        diet.basis.input_calories = 1800;
+        std::snprintf(documents[kind_diet].name, sizeof documents[kind_diet].name, "%s", "RAMOS");
+        compute_plan_under(diet.plan, 1800, test_work().allocation.tables, exchange_values_original);
+        return diet;
+    }
+
     std::string printed(int16_t result) {
         EXPECT_EQ(result, 0);
         EXPECT_EQ(printer_end_report(0), printer_ready);
@@ -144,16 +159,7 @@ TEST_F(ShippedHandout, TheDaysNutrientsAgainstTheTargetsAndTheFoodsThatLackAValu
 }
 
 TEST_F(ShippedHandout, DietHandoutMakesTheGramsFromUnitsEditedLastAndTheUnitsFromGrams) {
-    Diet& diet = test_work().diet;
-    diet.basis = DietBasis{};
-    diet.basis.age = 58;
-    diet.basis.sex = 'M';
-    diet.basis.weight = 220;
-    diet.basis.height = 69;
-    diet.basis.activity = 'L';
-    diet.basis.input_calories = 1800;
-    std::snprintf(documents[kind_diet].name, sizeof documents[kind_diet].name, "%s", "RAMOS");
-    compute_plan_under(diet.plan, 1800, test_work().allocation.tables, exchange_values_original);
+    Diet& diet = plan_ramos();
     // Breakfast's milk typed over as 3 units: the grams beside them are made from the units, as F6 makes them.
     diet.plan.exchange_units[0][0] = 300;
     diet.plan_edited = PlanEdited::exchange_units;
@@ -226,6 +232,34 @@ TEST_F(ShippedHandout, ThePracticesLinesOnTheHandoutAndADamagedFileSaidWithNothi
     const std::string second = file_text("lpt1.prn").substr(handout.size());
     EXPECT_EQ(second.find("Green Street"), std::string::npos);
     EXPECT_EQ(second.substr(0, 16), "Menu for MONDAY ");
+}
+
+// The text of `name` with every `from` in it made `to`, of the same length.
+std::string with_replaced(const std::string& text, const std::string& from, const std::string& to) {
+    std::string changed = text;
+    for (size_t at = changed.find(from); at != std::string::npos; at = changed.find(from, at + to.size()))
+        changed.replace(at, from.size(), to);
+    return changed;
+}
+
+TEST_F(ShippedHandout, EachDietHandoutNamesItsFoodsAsTheSideFileHasThemThenOnPageAndPaperAlike) {
+    plan_ramos();
+    test_work().active_document = kind_diet;
+    test_work().client_name_asked = true;
+    const std::string side = file_text("itemsext.asc");
+    for (const std::string name : {"Bananas, raw", "Ripe bananas"}) {
+        SCOPED_TRACE(name);
+        // Changed on disk between two handouts, as by an editor of the side file.
+        ASSERT_TRUE(write_file("itemsext.asc", with_replaced(side, "Bananas, raw", name)));
+        const size_t printed_before = file_text("lpt1.prn").size();
+        scenario_start(print_over_a_screen);
+        scenario_keys({"F7", "ENTER"});
+        ASSERT_TRUE(scenario_finished());
+        const std::string handout = file_text("lpt1.prn").substr(printed_before);
+        const std::string page = file_text("RAMOS.html");
+        EXPECT_NE(handout.find(name), std::string::npos) << handout;
+        EXPECT_NE(page.find("<td>" + name + "</td>"), std::string::npos) << page;
+    }
 }
 
 TEST_F(ShippedHandout, TheShoppingListOfTheMenuPrintedAsAPageAndItsSpreadsheet) {
