@@ -15,6 +15,6 @@ inline void diet_fresh() {
     headless_reset();
     documents_reset();
     install_document_kind(kind_diet, diet_document_row(), &test_work().diet);
-    test_work() = DayWork{};
-    test_work() = DayWork{};
+    fresh_test_work();
+    fresh_test_work();
 }

@@ -73,7 +73,7 @@ protected:
     }
     static void new_run() {
         documents_reset();
-        test_work() = DayWork{};
+        fresh_test_work();
     }
     static void load(const char* menu) {
         name_document(kind_menu, menu, false);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST(DayWork, AFreshValueIsTheWorkAsAtProgramLoad) {
     work.allocation.edits_unsaved = true;
     work.display_form = DisplayForm::pfc_grams;
     work.help_shown.meal_screen = true;
-    work = DayWork{};
+    work = std::move(*std::make_unique<DayWork>());
 
     const DietBasis& basis = work.diet.basis;
     EXPECT_EQ(basis.age, 0);

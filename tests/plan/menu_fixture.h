@@ -22,10 +22,10 @@ inline void fresh_menu() {
     documents_reset();
     install_document_kind(kind_diet, diet_document_row(), &test_work().diet);
     install_document_kind(kind_menu, menu_document_row(), &test_work().menu);
-    test_work() = DayWork{};
+    fresh_test_work();
     item_tables_reset();
     item_messages_use_screen();
-    test_work() = DayWork{};
+    fresh_test_work();
 }
 
 // Line `line` of `column` as a food of the given values per measure, and a quantity.

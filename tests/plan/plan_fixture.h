@@ -10,5 +10,5 @@
 inline void plan_fresh() {
     headless_reset();
     documents_reset();
-    test_work() = DayWork{};
+    fresh_test_work();
 }

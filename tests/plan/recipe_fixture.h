@@ -38,8 +38,8 @@ inline void recipe_fresh() {
     item_messages_use_screen();
     install_document_kind(kind_recipe, recipe_kind_row(), &test_work().recipe);
     documents_reset();
-    test_work() = DayWork{};
-    test_work() = DayWork{};
+    fresh_test_work();
+    fresh_test_work();
     forget_index();
 }
 

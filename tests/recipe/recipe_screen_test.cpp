@@ -35,7 +35,7 @@ class RecipeScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         recipe_fresh();
-        test_work() = DayWork{};
+        fresh_test_work();
         test_work().diet.plan = DietPlan{};
         ASSERT_FALSE(make_work_dir().empty());
         std::vector<std::string> records = item_records({"BREAD,WHITE", "MILK,WHOLE"}, 2);

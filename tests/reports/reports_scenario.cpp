@@ -29,7 +29,7 @@ void reports_fresh() {
     install_document_kind(kind_recipe, recipe_document_row(), &test_work().recipe);
     documents_reset();
     for (DocumentKind kind : document_kind_list) reset_document(kind);
-    test_work() = DayWork{};
+    fresh_test_work();
     reports_reset();
     unsetenv("KORVALE_LPT1");
     unsetenv("KORVALE_LPT2");

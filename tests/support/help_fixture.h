@@ -8,7 +8,7 @@
 #include "platform/headless/headless.h"
 
 inline std::string numbered_line(int number) {
-    char text[16];
+    char text[24];
     std::snprintf(text, sizeof text, "Line %03d", number);
     return text;
 }

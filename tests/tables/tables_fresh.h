@@ -17,9 +17,9 @@
 inline void tables_fresh() {
     headless_reset();
     documents_reset();
-    test_work() = DayWork{};
+    fresh_test_work();
     tables_reset();
-    test_work() = DayWork{};
+    fresh_test_work();
 }
 
 // A fresh machine and working directory holding the shipped food table, its index and (`with_side`) its
