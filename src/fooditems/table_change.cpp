@@ -250,6 +250,7 @@ Outcome make_journal(TableChange* change, TableJournal& journal, std::vector<cha
     journal.table_records = static_cast<uint32_t>(change->table.records);
     journal.records = change->changed;
     put_records_of(change->bytes, change->changed, journal.texts);
+    put_records_of(change->table.bytes, change->changed, journal.before_texts);
     for (uint16_t record : change->changed)
         journal.before.push_back(
             table_journal_sum(change->table.bytes.data() + item_record_offset(record), item_record_length));
@@ -268,6 +269,7 @@ Outcome make_journal(TableChange* change, TableJournal& journal, std::vector<cha
         journal.side_texts.clear();
         old_side_rows.clear();
     }
+    journal.side_before_texts = old_side_rows;
     // An index that is as the file has it is not written again.
     if (journal.index == change->index_before) journal.index.clear();
     else item_report(item_message_writing_index);
@@ -336,9 +338,7 @@ Outcome table_change_write(TableChange* change) {
             table_journal_remove();
             return failed(change, item_message_index_not_written);
         }
-        std::vector<char> before_texts;
-        put_records_of(change->table.bytes, change->changed, before_texts);
-        unsettled_change_hold(journal, before_texts);
+        unsettled_change_hold(journal);
     } else {
         const Outcome written = write_through(change, journal, old_side_rows);
         if (!written.ok) return written;

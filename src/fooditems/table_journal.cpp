@@ -37,16 +37,22 @@ int table_sync_directory() {
 
 namespace {
 
-// A journal of this program names a file beside the table (its name's and text's lengths end the head);
-// one of the form before, without them, is still read.
-constexpr uint8_t journal_mark[4] = {'K', 'V', 'J', '3'};
+// A journal of this program keeps each record's and side line's text before the change beside its check
+// sum, so that one cut in the middle of its write by a power cut is told from another table's; it names a
+// file beside the table (its name's and text's lengths end the head). The forms before, without the texts
+// before and without the file beside, are still read.
+constexpr uint8_t journal_mark[4] = {'K', 'V', 'J', '4'};
+constexpr uint8_t journal_mark_sums[4] = {'K', 'V', 'J', '3'};
 constexpr uint8_t journal_mark_before[4] = {'K', 'V', 'J', '2'};
 // mark, table records, records changed, side lines, index check sum before, index bytes; then the beside
 // file's name and text lengths
 constexpr size_t journal_head_before_bytes = 4 + 4 + 2 + 2 + 4 + 4;
 constexpr size_t journal_head_bytes = journal_head_before_bytes + 2 + 4;
-constexpr size_t journal_record_bytes = 2 + 4 + item_record_length;
-constexpr size_t journal_side_bytes = 4 + side_row_length;
+// A record: its number, its check sum before, its text before (this form) and its new text.
+constexpr size_t journal_record_sum_bytes = 2 + 4 + item_record_length;
+constexpr size_t journal_record_bytes = journal_record_sum_bytes + item_record_length;
+constexpr size_t journal_side_sum_bytes = 4 + side_row_length;
+constexpr size_t journal_side_bytes = journal_side_sum_bytes + side_row_length;
 constexpr size_t journal_sum_bytes = 4;
 
 // FNV-1a over the bytes.
@@ -63,6 +69,12 @@ void put_u16(std::vector<uint8_t>& out, uint16_t value) {
 
 void put_u32(std::vector<uint8_t>& out, uint32_t value) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// The `i`th text of `length` bytes of `texts`.
+void put_text(std::vector<uint8_t>& out, const std::vector<char>& texts, size_t i, size_t length) {
+    const char* text = texts.data() + i * length;
+    out.insert(out.end(), text, text + length);
 }
 
 uint16_t get_u16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
@@ -132,7 +144,11 @@ uint32_t table_journal_sum(const void* bytes, size_t size) {
 }
 
 std::vector<uint8_t> table_journal_encode(const TableJournal& journal) {
+    // Without every text before (a journal made by hand) the form of check sums alone is written.
+    const bool texts_before = journal.before_texts.size() == journal.records.size() * item_record_length &&
+                              journal.side_before_texts.size() == journal.side_before.size() * side_row_length;
     std::vector<uint8_t> out(journal_mark, journal_mark + 4);
+    if (!texts_before) std::memcpy(out.data(), journal_mark_sums, 4);
     put_u32(out, journal.table_records);
     put_u16(out, static_cast<uint16_t>(journal.records.size()));
     put_u16(out, static_cast<uint16_t>(journal.side_before.size()));
@@ -143,13 +159,13 @@ std::vector<uint8_t> table_journal_encode(const TableJournal& journal) {
     for (size_t i = 0; i < journal.records.size(); ++i) {
         put_u16(out, journal.records[i]);
         put_u32(out, journal.before[i]);
-        const char* text = journal.texts.data() + i * item_record_length;
-        out.insert(out.end(), text, text + item_record_length);
+        if (texts_before) put_text(out, journal.before_texts, i, item_record_length);
+        put_text(out, journal.texts, i, item_record_length);
     }
     for (size_t i = 0; i < journal.side_before.size(); ++i) {
         put_u32(out, journal.side_before[i]);
-        const char* text = journal.side_texts.data() + i * side_row_length;
-        out.insert(out.end(), text, text + side_row_length);
+        if (texts_before) put_text(out, journal.side_before_texts, i, side_row_length);
+        put_text(out, journal.side_texts, i, side_row_length);
     }
     out.insert(out.end(), journal.index.begin(), journal.index.end());
     out.insert(out.end(), journal.beside_name.begin(), journal.beside_name.end());
@@ -160,7 +176,8 @@ std::vector<uint8_t> table_journal_encode(const TableJournal& journal) {
 
 bool table_journal_decode(const uint8_t* bytes, size_t size, TableJournal* journal) {
     if (size < journal_head_before_bytes + journal_sum_bytes) return false;
-    bool beside = std::memcmp(bytes, journal_mark, 4) == 0;
+    const bool texts_before = std::memcmp(bytes, journal_mark, 4) == 0;
+    const bool beside = texts_before || std::memcmp(bytes, journal_mark_sums, 4) == 0;
     if (!beside && std::memcmp(bytes, journal_mark_before, 4) != 0) return false;
     size_t head = beside ? journal_head_bytes : journal_head_before_bytes;
     if (size < head + journal_sum_bytes) return false;
@@ -175,30 +192,36 @@ bool table_journal_decode(const uint8_t* bytes, size_t size, TableJournal* journ
         return false;
     if (name_bytes > journal_beside_name_most || text_bytes > journal_beside_text_most) return false;
     if (side_lines != 0 && side_lines != records) return false;
-    size_t expected = head + records * journal_record_bytes + side_lines * journal_side_bytes + index_bytes +
-                      name_bytes + text_bytes + journal_sum_bytes;
+    const size_t record_bytes = texts_before ? journal_record_bytes : journal_record_sum_bytes;
+    const size_t side_bytes = texts_before ? journal_side_bytes : journal_side_sum_bytes;
+    size_t expected = head + records * record_bytes + side_lines * side_bytes + index_bytes + name_bytes +
+                      text_bytes + journal_sum_bytes;
     if (size != expected) return false;
     if (check_sum(bytes, size - journal_sum_bytes) != get_u32(bytes + size - journal_sum_bytes)) return false;
+    *journal = TableJournal{};
     journal->table_records = table_records;
     journal->index_before = index_before;
-    journal->records.clear();
-    journal->before.clear();
-    journal->texts.clear();
-    journal->side_before.clear();
-    journal->side_texts.clear();
-    journal->beside_name.clear();
-    journal->beside_text.clear();
     const uint8_t* at = bytes + head;
-    for (size_t i = 0; i < records; ++i, at += journal_record_bytes) {
+    for (size_t i = 0; i < records; ++i, at += record_bytes) {
         uint16_t record = get_u16(at);
         if (record >= table_records) return false;
         journal->records.push_back(record);
         journal->before.push_back(get_u32(at + 2));
-        journal->texts.insert(journal->texts.end(), at + 6, at + 6 + item_record_length);
+        const uint8_t* text = at + 6;
+        if (texts_before) {
+            journal->before_texts.insert(journal->before_texts.end(), text, text + item_record_length);
+            text += item_record_length;
+        }
+        journal->texts.insert(journal->texts.end(), text, text + item_record_length);
     }
-    for (size_t i = 0; i < side_lines; ++i, at += journal_side_bytes) {
+    for (size_t i = 0; i < side_lines; ++i, at += side_bytes) {
         journal->side_before.push_back(get_u32(at));
-        journal->side_texts.insert(journal->side_texts.end(), at + 4, at + 4 + side_row_length);
+        const uint8_t* text = at + 4;
+        if (texts_before) {
+            journal->side_before_texts.insert(journal->side_before_texts.end(), text, text + side_row_length);
+            text += side_row_length;
+        }
+        journal->side_texts.insert(journal->side_texts.end(), text, text + side_row_length);
     }
     journal->index.assign(at, at + index_bytes);
     at += index_bytes;
@@ -352,22 +375,36 @@ uint32_t table_journal_file_sum(const char* name, const std::vector<uint8_t>& ex
 
 namespace {
 
+// Whether `text` is the line `before` (its check sum `sum`, its text when the journal keeps it) or, byte by
+// byte, the line before and the new one `after`: a write cut by a power cut, some of its blocks on the disk.
+bool line_before(const char* text, uint32_t sum, const char* before, const char* after, size_t length) {
+    if (table_journal_sum(text, length) == sum) return true;
+    if (!before) return false;
+    for (size_t i = 0; i < length; ++i)
+        if (text[i] != before[i] && text[i] != after[i]) return false;
+    return true;
+}
+
 // Where the lines of `name` (of `line_length` bytes, `length` of them journaled) stand against the
-// journal: each in its before-state or its after-state.
+// journal: each in its before-state (or part before, part after) or its after-state.
 JournalFit lines_fit(const char* name, const TableJournal& journal, const std::vector<uint32_t>& before,
-                     const std::vector<char>& texts, size_t length, size_t line_length) {
+                     const std::vector<char>& before_texts, const std::vector<char>& texts, size_t length,
+                     size_t line_length) {
     FILE* file = dos_open_data(name, "rb");
     if (!file) return journal_fits_neither;
     struct stat status;
     bool ok = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) &&
               static_cast<uint64_t>(status.st_size) == static_cast<uint64_t>(journal.table_records) * line_length;
+    const bool texts_before = before_texts.size() == before.size() * length;
     bool all_after = true;
     std::vector<char> text(length);
     for (size_t i = 0; ok && i < journal.records.size(); ++i) {
         off_t offset = static_cast<off_t>(journal.records[i]) * static_cast<off_t>(line_length);
         ok = pread(fileno(file), text.data(), length, offset) == static_cast<ssize_t>(length);
-        bool after = ok && std::memcmp(text.data(), texts.data() + i * length, length) == 0;
-        ok = ok && (after || table_journal_sum(text.data(), length) == before[i]);
+        const char* after_text = texts.data() + i * length;
+        bool after = ok && std::memcmp(text.data(), after_text, length) == 0;
+        ok = ok && (after || line_before(text.data(), before[i], texts_before ? before_texts.data() + i * length : nullptr,
+                                         after_text, length));
         all_after = all_after && after;
     }
     std::fclose(file);
@@ -376,11 +413,11 @@ JournalFit lines_fit(const char* name, const TableJournal& journal, const std::v
 
 // Where the table's records, and their lines of the side file, stand against the journal.
 JournalFit records_fit(const TableJournal& journal) {
-    JournalFit records = lines_fit(item_file_name, journal, journal.before, journal.texts, item_record_length,
-                                   item_line_length);
+    JournalFit records = lines_fit(item_file_name, journal, journal.before, journal.before_texts, journal.texts,
+                                   item_record_length, item_line_length);
     if (records == journal_fits_neither || journal.side_before.empty()) return records;
-    JournalFit side = lines_fit(side_file_name, journal, journal.side_before, journal.side_texts, side_row_length,
-                                side_line_length);
+    JournalFit side = lines_fit(side_file_name, journal, journal.side_before, journal.side_before_texts,
+                                journal.side_texts, side_row_length, side_line_length);
     if (side == journal_fits_neither) return side;
     return records == journal_fits_after && side == journal_fits_after ? journal_fits_after : journal_fits_before;
 }

@@ -1,8 +1,9 @@
 // The journal of a change of the food table: the changed records and the whole new index, on disk beside
 // items.asc before either file is touched, so that a change cut off at any point is finished by the next
-// program that opens the table. It names the table it was made for by the state it expects: a check sum
-// of each record it writes and of itemsptr.dat as they were before; it is rolled forward only over that
-// state (or over its own after-state), and any other table keeps what it holds.
+// program that opens the table. It names the table it was made for by the state it expects: each record it
+// writes as it was before (its text and check sum) and a check sum of itemsptr.dat before; it is rolled
+// forward only over that state, over its own after-state, or over a record part before and part after (a
+// write a power cut stopped between its blocks), and any other table keeps what it holds.
 #pragma once
 
 #include <cstddef>
@@ -20,12 +21,15 @@ struct TableJournal {
     uint32_t table_records;       // the records of the table the change was made on
     std::vector<uint16_t> records;  // the records changed
     std::vector<uint32_t> before;   // the check sum of each one's 100 characters before the change
+    std::vector<char> before_texts;  // their 100 characters each before the change (empty in a journal of the
+                                     // form that kept only their check sums)
     std::vector<char> texts;        // their new 100 characters each, in the same order
     uint32_t index_before;          // the check sum of itemsptr.dat before the change (journal_no_file)
     std::vector<uint8_t> index;     // the new itemsptr.dat, whole; empty when the index stays as it is
     // The lines of itemsext.asc for the same records, when there is a side file (else both empty): the
     // check sum of each line's 141 characters before, and their new 141 characters.
     std::vector<uint32_t> side_before;
+    std::vector<char> side_before_texts;  // and their 141 characters before (empty as before_texts is)
     std::vector<char> side_texts;
     // A small file beside the table written whole with the change (the exchange values its units were made
     // under), or an empty name: its name (table_journal_beside_name_valid) and its new bytes.

@@ -14,7 +14,6 @@ namespace {
 struct UnsettledChange {
     bool held = false;
     TableJournal journal;
-    std::vector<char> before_texts;
 };
 // One a process: it lives under the table's lock, which is the process's, until the key wait settles it.
 UnsettledChange unsettled;
@@ -32,7 +31,7 @@ int put_back(const UnsettledChange& change) {
     TableJournal undo;
     undo.table_records = change.journal.table_records;
     undo.records = change.journal.records;
-    undo.texts = change.before_texts;
+    undo.texts = change.journal.before_texts;
     return table_journal_apply(undo) == 0 ? 0 : -1;
 }
 
@@ -48,10 +47,9 @@ void table_change_answer_first(bool on) {
 
 bool table_change_answers_first() { return answer_first && table_lock_nested(); }
 
-void unsettled_change_hold(const TableJournal& journal, const std::vector<char>& before_texts) {
+void unsettled_change_hold(const TableJournal& journal) {
     unsettled.held = true;
     unsettled.journal = journal;
-    unsettled.before_texts = before_texts;
 }
 
 bool table_change_settle() {

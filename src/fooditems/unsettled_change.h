@@ -1,7 +1,6 @@
 // A change of the table answered before its syncs: held until they are made.
 #pragma once
 
-#include <vector>
 
 #include "fooditems/table_journal.h"
 
@@ -20,9 +19,8 @@ bool table_change_settle();
 // Whether the change being written is answered first: the program asked for it, and the lock is held
 // around the change (a session of changes, whose key wait settles it).
 bool table_change_answers_first();
-// Holds the change whose journal was just written, not synced: a change of records alone, `before_texts`
-// its records' 100 characters before it.
-void unsettled_change_hold(const TableJournal& journal, const std::vector<char>& before_texts);
+// Holds the change of records alone whose journal was just written, not synced.
+void unsettled_change_hold(const TableJournal& journal);
 // Drops a change answered first unsettled and the journal file kept, as a program that ends there would:
 // the journal stays on disk for the next open. For a fresh start of the table's state.
 void unsettled_change_drop();

@@ -14,6 +14,7 @@
 #include "fooditems/item_fixture.h"
 #include "fooditems/item_index.h"
 #include "fooditems/table_change.h"
+#include "fooditems/table_journal.h"
 #include "support/workdir.h"
 
 namespace {
@@ -93,6 +94,53 @@ TEST(TableChange, ARecordChangedOnDiskUnderAnUnchangedStampIsNotWrittenOver) {
     EXPECT_EQ(read_file("items.asc"), table);
     EXPECT_FALSE(file_exists("items.jnl"));
     table_change_failed = false;
+}
+
+// A journal of BANANA's record, its name's eighth letter and its calories changed, over a table whose record
+// on disk is `on_disk`; the table then opened as the next program opens it.
+void recover_over(const std::string& before, const std::string& after, const std::string& on_disk) {
+    TableJournal journal{};
+    journal.table_records = 4;
+    journal.records = {1};
+    journal.before = {table_journal_sum(before.data(), before.size())};
+    journal.before_texts.assign(before.begin(), before.end());
+    journal.texts.assign(after.begin(), after.end());
+    journal.index_before = journal_no_file;
+    const std::vector<uint8_t> bytes = table_journal_encode(journal);
+    ASSERT_TRUE(write_file("items.jnl", std::vector<unsigned char>(bytes.begin(), bytes.end())));
+    std::vector<unsigned char> table = read_file("items.asc");
+    std::copy(on_disk.begin(), on_disk.end(), table.begin() + item_line_length);
+    ASSERT_TRUE(write_file("items.asc", table));
+    forget_index();
+    ASSERT_EQ(load_index(), 0);
+}
+
+std::string record_on_disk(int record) {
+    std::vector<unsigned char> table = read_file("items.asc");
+    return std::string(table.begin() + record * item_line_length,
+                       table.begin() + record * item_line_length + item_record_length);
+}
+
+// A record whose write a power cut stopped between its blocks is neither as it was nor as written: the
+// journal's text before tells it from another table's record, and the change is finished.
+TEST(TableChange, ARecordCutInItsWriteIsFinishedFromTheJournalAndAnotherTablesIsNot) {
+    const std::string before = item_record("BANANA");
+    std::string after = before;
+    after[7] = 'Z';
+    item_place(after, item_column_calories, " 999");
+    const std::string cut = after.substr(0, 30) + before.substr(30);
+    make_table(item_records({"APPLE", "BANANA"}, 2));
+    recover_over(before, after, cut);
+    EXPECT_EQ(record_on_disk(1), after);
+    EXPECT_FALSE(file_exists("items.jnl"));
+    EXPECT_FALSE(file_exists("items.jnl.foreign"));
+
+    std::string other = cut;
+    other[60] = '#';  // neither the text before nor the new one
+    make_table(item_records({"APPLE", "BANANA"}, 2));
+    recover_over(before, after, other);
+    EXPECT_EQ(record_on_disk(1), other);
+    EXPECT_TRUE(file_exists("items.jnl.foreign"));
 }
 
 }  // namespace
