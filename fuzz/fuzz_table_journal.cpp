@@ -18,12 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_write("items.asc", table.data(), table.size());
     fuzz_write("itemsptr.dat", index.data(), index.size());
     if (size > 0 && (data[0] & 1)) {
-        // A whole journal: records from the input (two bytes of number, then 100 characters), the index as
-        // it was, so that finishing it is what is tried.
+        // A whole journal: records from the input (two bytes of number, then 100 characters) over the table
+        // as it is, the index as it was, so that finishing it is what is tried.
         TableJournal journal;
         journal.table_records = static_cast<uint32_t>(table.size() / 102);
         for (size_t at = 1; at + 102 <= size; at += 102) {
-            journal.records.push_back(static_cast<uint16_t>((data[at] | data[at + 1] << 8) % journal.table_records));
+            const uint16_t record = static_cast<uint16_t>((data[at] | data[at + 1] << 8) % journal.table_records);
+            const char* before = reinterpret_cast<const char*>(table.data()) + record * 102;
+            journal.records.push_back(record);
+            journal.before.push_back(table_journal_sum(before, 100));
+            journal.before_texts.insert(journal.before_texts.end(), before, before + 100);
             journal.texts.insert(journal.texts.end(), data + at + 2, data + at + 102);
         }
         journal.index.assign(index.begin(), index.end());
