@@ -52,25 +52,25 @@ void unsettled_change_hold(const TableJournal& journal) {
     unsettled.journal = journal;
 }
 
-bool table_change_settle() {
-    if (!unsettled.held) return false;
+TableSettle table_change_settle() {
+    if (!unsettled.held) return table_settle_none;
     unsettled.held = false;
     const TableJournal& journal = unsettled.journal;
     if (table_journal_sync() != 0) {
         // Nothing of the table was touched yet.
         table_journal_remove();
         settle_failed(item_message_record_not_written);
-        return true;
+        return table_settle_failed;
     }
     if (table_journal_apply(journal) != 0) {
         if (put_back(unsettled) != 0) {
             table_journal_leave();
             settle_failed(item_message_unfinished_change);
-            return true;
+            return table_settle_failed;
         }
         if (table_journal_remove() == 0) table_sync_directory();
         settle_failed(item_message_record_not_written);
-        return true;
+        return table_settle_failed;
     }
     if (table_journal_done() != 0) {
         table_change_failed = true;
@@ -78,7 +78,7 @@ bool table_change_settle() {
     }
     // The files as written now are the program's table.
     food_table.table_stamp = file_stamp_of(item_file_name);
-    return true;
+    return table_settle_done;
 }
 
 void unsettled_change_drop() {

@@ -11,9 +11,14 @@
 // release call first. A kill in between finds
 // the journal, and the next open finishes the change. Off unless the program turns it on.
 void table_change_answer_first(bool on);
-// Makes the syncs and writes that a change answered first left; a failure is reported (the change put back,
-// or left for the next open to finish) and the program's table read again. Whether there was such a change.
-bool table_change_settle();
+enum TableSettle {
+    table_settle_none,    // no change was waiting for its syncs
+    table_settle_done,    // its syncs and writes were made
+    table_settle_failed,  // they failed: reported, the change put back or left for the next open to finish
+};
+// Makes the syncs and writes that a change answered first left; after a failure the program's table is read
+// again from the disk.
+TableSettle table_change_settle();
 
 
 // Whether the change being written is answered first: the program asked for it, and the lock is held

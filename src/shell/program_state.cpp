@@ -48,6 +48,14 @@ void keep_work() {
     table_change_settle();
 }
 
+// The key wait's work: the item editor's change answered first gets its syncs; one that did not reach the
+// disk is taken back from the editor's page, which shows the table as it is.
+bool settle_table_changes() {
+    const TableSettle settled = table_change_settle();
+    if (settled == table_settle_failed) item_editor_show_table_again();
+    return settled != table_settle_none;
+}
+
 // A hang-up: the field being typed applied first, as leaving it would, so that it is kept with the rest.
 void keep_work_at_hangup() {
     apply_field_in_edit();
@@ -80,7 +88,7 @@ void korvale_install() {
     item_messages_use_screen();
     // The item editor's changes are answered before their syncs, which are made while the next key is awaited.
     table_change_answer_first(true);
-    pc_on_idle(table_change_settle);
+    pc_on_idle(settle_table_changes);
     install_document_kind(kind_diet, diet_document_row(), &day_work.diet);
     install_document_kind(kind_menu, menu_kind_row(), &day_work.menu, &day_work);
     install_document_kind(kind_recipe, recipe_kind_row(), &day_work.recipe);

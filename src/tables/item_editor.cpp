@@ -353,6 +353,14 @@ void item_editor_keep_work() {
     if (open_editor) finish_page(*open_editor);
 }
 
+void item_editor_show_table_again() {
+    if (!open_editor) return;
+    ItemEditor& editor = *open_editor;
+    read_item_page(editor, editor.page_start);
+    keep_cursor_on_page(editor);
+    show_all_rows(editor);
+}
+
 void item_editor_reset() {
     open_editor = nullptr;
 }

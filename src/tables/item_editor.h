@@ -13,5 +13,9 @@ ScreenEnd item_table_editor(const ExchangeValuesRead& values, HelpShown& help_sh
 // them, so that the table and its index on disk agree. Nothing while it is closed.
 void item_editor_keep_work();
 
+// After a change that did not reach the disk: the editor's page read again from the table and shown, so
+// that it shows what the table holds. Nothing while it is closed.
+void item_editor_show_table_again();
+
 // Puts the editor as at program load: no page.
 void item_editor_reset();

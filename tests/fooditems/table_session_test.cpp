@@ -71,12 +71,12 @@ TEST(TableSession, AChangeIsAnsweredFirstAndSettledOverOneKeptJournal) {
     EXPECT_EQ(std::string(food_table.bytes.data() + item_line_length + item_column_calories, 4), " 111");
     EXPECT_EQ(calories_on_disk(), " 150");
     EXPECT_TRUE(whole_journal_on_disk());
-    EXPECT_TRUE(table_change_settle());
+    EXPECT_EQ(table_change_settle(), table_settle_done);
     EXPECT_EQ(calories_on_disk(), " 111");
     EXPECT_FALSE(whole_journal_on_disk());  // kept, marked as no journal
     const uint64_t kept = journal_inode();
     EXPECT_NE(kept, 0u);
-    EXPECT_FALSE(table_change_settle());
+    EXPECT_EQ(table_change_settle(), table_settle_none);
 
     // The next change writes over the same file; a record read settles it first.
     change_calories(" 222");
@@ -99,7 +99,7 @@ TEST(TableSession, AJournalThatCannotBeSyncedAfterTheAnswerChangesNothingAndSays
     begin_session();
     change_calories(" 111");
     table_test_hooks.journal_fault = 3;
-    EXPECT_TRUE(table_change_settle());
+    EXPECT_EQ(table_change_settle(), table_settle_failed);
     table_test_hooks.journal_fault = 0;
     EXPECT_TRUE(table_change_failed);
     EXPECT_EQ(calories_on_disk(), " 150");

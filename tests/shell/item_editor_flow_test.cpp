@@ -76,6 +76,7 @@ TEST_F(ItemEditorFlow, AChangeWhoseSyncFailsAfterItsAnswerSaysSoAndChangesNothin
     scenario_keys({"DOWN"});
     table_test_hooks.journal_fault = 0;
     EXPECT_SHOWN(24, 1, "Can't write item file...");
+    EXPECT_SHOWN(9, 36, "150 ");  // the page shows the table as it is
     const std::string before = item_table(records);
     EXPECT_EQ(read_file("items.asc"), std::vector<unsigned char>(before.begin(), before.end()));
     EXPECT_FALSE(file_exists("items.jnl"));
