@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""How long korvale takes to answer three keys through a pseudo-terminal, against an ncurses program that
-echoes a key (ncurses_reference echo): the handout printed (ENTER in the print box with F7's handout chosen), a change of a food
+"""How long korvale takes to answer keys through a pseudo-terminal, against an ncurses program that
+echoes a key (ncurses_reference echo): the handout printed (ENTER in the print box with F7's handout chosen), of a
+new diet and of one with a plan (F7 computed for a woman of 30, 130 lb, 64 in, moderately active), a change of a food
 in the item table editor (the Down that leaves the changed calories), and SHIFT F8's word search (the
 ENTER that searches "chicken breast"). Each sample of korvale's key is paired with one of the echo
 program's, run by run; the figure is the median of the paired ratios. Run by hand: see README.md."""
@@ -108,6 +109,11 @@ def print_box(program):
     program.keys("x", "N", "JANE", "Enter", " ", "41", "Enter")
 
 
+def print_box_planned(program):
+    program.keys("x", "N", "JANE", "Enter", " ", "30", "Tab", "f", "Tab", "Tab", "Tab", "130", "Tab", "64", "Tab", "m",
+                 "Tab", "F7")
+
+
 def handout_before(program):
     program.keys("F9", "F7")
 
@@ -126,6 +132,8 @@ def search_before(program, sample):
 
 SCENARIOS = [
     ("handout print (ENTER in the print box)", print_box, lambda p, i: handout_before(p), "Enter", lambda p: None),
+    ("handout print of a planned diet (ENTER)", print_box_planned, lambda p, i: handout_before(p), "Enter",
+     lambda p: None),
     ("food change in the item editor (Down)", item_editor, change_before, "Down", lambda p: p.keys("Up")),
     ("SHIFT F8 word search (ENTER)", item_editor, search_before, "Enter", lambda p: p.keys("Enter")),
 ]
