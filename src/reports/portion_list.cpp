@@ -1,7 +1,7 @@
 // Working out the portion list.
 #include "reports/portion_list.h"
 
-#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "fooditems/food_extras.h"
@@ -27,6 +27,13 @@ PortionExchange exchange_of(const ExchangeValues& values, int group) {
                            of.grams[nutrient_carbohydrate] * 100};
 }
 
+// `text` cut to `size` - 1 characters and a NUL.
+void copy_cut(char* to, size_t size, const char* text, size_t length) {
+    if (length >= size) length = size - 1;
+    std::memcpy(to, text, length);
+    to[length] = '\0';
+}
+
 }  // namespace
 
 void gather_portion_list(const DietPlan& plan, const ExchangeValues& values, PortionList& list) {
@@ -37,7 +44,8 @@ void gather_portion_list(const DietPlan& plan, const ExchangeValues& values, Por
     for (int group = 0; group < exchange_groups; ++group) {
         for (int at = 0; at < portion_foods_most; ++at) {
             MealEntry& food = foods[group * portion_foods_most + at];
-            std::snprintf(food.name, sizeof food.name, "%s", portion_food_names[group][at]);
+            static_assert(sizeof food.name == portion_food_name_size, "a listed name fills a line's name");
+            std::memcpy(food.name, portion_food_names[group][at], sizeof food.name);
             food.quantity = 100;
             lists[group].lines[at] = &food;
         }
@@ -54,8 +62,9 @@ void gather_portion_list(const DietPlan& plan, const ExchangeValues& values, Por
             const ExchangePortion portion = exchange_portion(food, group, exchange_of(values, group));
             if (portion.reason[0]) continue;
             PortionFood& entry = shown.foods[shown.food_count++];
-            std::snprintf(entry.name, sizeof entry.name, "%s", food_plain_name(food_table, food.name).c_str());
-            std::snprintf(entry.amount, sizeof entry.amount, "%s", portion.said.text);
+            const std::string plain = food_plain_name(food_table, food.name);
+            copy_cut(entry.name, sizeof entry.name, plain.c_str(), strnlen(plain.c_str(), plain.size()));
+            copy_cut(entry.amount, sizeof entry.amount, portion.said.text, strnlen(portion.said.text, sizeof portion.said.text));
         }
     }
 }
