@@ -8,6 +8,7 @@
 #include "fooditems/food_table.h"
 #include "nutrition/exchange_groups.h"
 #include "plan/exchange_portions.h"
+#include "plan/household_amounts.h"
 #include "plan/line_list.h"
 
 const char portion_food_names[6][portion_foods_most][portion_food_name_size] = {
@@ -36,26 +37,34 @@ void copy_cut(char* to, size_t size, const char* text, size_t length) {
 
 }  // namespace
 
+bool portion_group_listed(const PortionGroup& group) { return exchange_halves(group.choices[plan_total_row]) != 0; }
+
 void gather_portion_list(const DietPlan& plan, const ExchangeValues& values, PortionList& list) {
     list = PortionList{};
     MealEntry foods[exchange_groups * portion_foods_most] = {};
     LineList lists[exchange_groups] = {};
     int16_t last_lines[exchange_groups];
+    int listed = 0;
     for (int group = 0; group < exchange_groups; ++group) {
+        PortionGroup& shown = list.groups[group];
+        for (int row = 0; row < plan_rows; ++row) shown.choices[row] = plan.exchange_units[row][group];
+        // A group with nothing to choose lists no foods: they are not looked up.
+        if (!portion_group_listed(shown)) continue;
         for (int at = 0; at < portion_foods_most; ++at) {
             MealEntry& food = foods[group * portion_foods_most + at];
             static_assert(sizeof food.name == portion_food_name_size, "a listed name fills a line's name");
             std::memcpy(food.name, portion_food_names[group][at], sizeof food.name);
             food.quantity = 100;
-            lists[group].lines[at] = &food;
+            lists[listed].lines[at] = &food;
         }
-        last_lines[group] = portion_foods_most - 1;
-        lists[group].last_line = &last_lines[group];
+        last_lines[listed] = portion_foods_most - 1;
+        lists[listed].last_line = &last_lines[listed];
+        ++listed;
     }
-    look_up_list_lines(lists, exchange_groups);
+    look_up_list_lines(lists, listed);
     for (int group = 0; group < exchange_groups; ++group) {
         PortionGroup& shown = list.groups[group];
-        for (int row = 0; row < plan_rows; ++row) shown.choices[row] = plan.exchange_units[row][group];
+        if (!portion_group_listed(shown)) continue;
         for (int at = 0; at < portion_foods_most; ++at) {
             const MealEntry& food = foods[group * portion_foods_most + at];
             if (food.grams <= 0 && food.calories == 0) continue;  // not in the table
