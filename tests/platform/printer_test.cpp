@@ -245,13 +245,17 @@ TEST_F(Printer, BytesSentAsARunStopAtTheByteTheServiceWouldAnswerWithTrouble) {
             }
             EXPECT_EQ(sent, test.stops_at);
             EXPECT_EQ(status & printer_trouble, test.trouble);
-            if (!test.trouble) EXPECT_EQ(printer_end_report(0), printer_ready);
+            if (!test.trouble) {
+                EXPECT_EQ(printer_end_report(0), printer_ready);
+            }
             printer_drop_report(0);
             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old_limit), 0);
             printed[as_run] = file_text(test.port[0] == '|' ? "got.txt" : "lpt1.prn");
         }
         EXPECT_EQ(printed[1], printed[0]);
-        if (!test.trouble && test.port[0] != '/') EXPECT_EQ(printed[1], test.text);
+        if (!test.trouble && test.port[0] != '/') {
+            EXPECT_EQ(printed[1], test.text);
+        }
     }
     // A port beyond LPT2 takes nothing.
     size_t sent = 5;
