@@ -1,7 +1,6 @@
 // Reading the side file with the table it belongs to, and finding a food's line by its record or name.
 #include "fooditems/food_extras.h"
 
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,16 +19,6 @@ const SideFood& unknown_food() {
     return unknown;
 }
 
-// A name as the records are found by: at most `length` characters, trailing blanks dropped, letters a-z
-// taken as A-Z.
-std::string name_key(const char* name, size_t length) {
-    size_t end = strnlen(name, length);
-    while (end > 0 && name[end - 1] == ' ') --end;
-    std::string key(name, end);
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
-}
-
 // The extras read again when items.asc or itemsext.asc is not what they were read from.
 void bring_up_to_date(FoodTable& table) {
     FoodExtras& extras = table.extras;
@@ -44,12 +33,7 @@ void bring_up_to_date(FoodTable& table) {
         item_table_check(records.data(), records.size()).check != item_table_whole)
         records.clear();
     extras.load = side_file_load(records);
-    const size_t count = records.size() / item_line_length;
-    extras.records_by_name.clear();
-    extras.records_by_name.reserve(count);
-    for (size_t record = 0; record < count; ++record)
-        extras.records_by_name.emplace(name_key(&records[record * item_line_length], item_name_length),
-                                       static_cast<uint32_t>(record));
+    record_names_build(records.data(), records.size() / item_line_length, extras.records_by_name);
     extras.table_stamp = read_stamp;
     extras.side_stamp = side_now;
     extras.read = true;
@@ -77,11 +61,9 @@ const SideFood& food_extras_named(FoodTable& table, const char* name) {
     const SideFileLoad& load = table.extras.load;
     if (load.state != side_file_loaded || !name || name[0] == '\0') return unknown_food();
     // A name longer than a record's names no record.
-    const std::string key = name_key(name, std::strlen(name));
-    if (key.size() > static_cast<size_t>(item_name_length)) return unknown_food();
-    auto found = table.extras.records_by_name.find(key);
-    if (found == table.extras.records_by_name.end() || found->second >= load.foods.size()) return unknown_food();
-    return load.foods[found->second];
+    const int64_t record = record_names_find(table.extras.records_by_name, name, std::strlen(name));
+    if (record < 0 || static_cast<uint64_t>(record) >= load.foods.size()) return unknown_food();
+    return load.foods[static_cast<size_t>(record)];
 }
 
 std::string food_plain_name(FoodTable& table, const char* name) {

@@ -3,16 +3,14 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 
 #include "fooditems/file_stamp.h"
+#include "fooditems/food_extras_names.h"
 #include "fooditems/side_file.h"
 
 struct FoodExtras {
     SideFileLoad load;       // one SideFood per record of the table, as last read
-    // The records by their names then (item_name_length characters, trailing blanks dropped, letters in
-    // capitals): the first record of each name.
-    std::unordered_map<std::string, uint32_t> records_by_name;
+    RecordNames records_by_name;  // the table's records by their names then
     DiskStamp table_stamp;   // items.asc when `load` was made
     DiskStamp side_stamp;    // itemsext.asc then (not seen: there was none)
     bool read;               // `load` was made at least once

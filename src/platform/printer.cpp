@@ -237,6 +237,35 @@ uint8_t send_byte(int port, uint8_t byte) {
     return written;
 }
 
+// Bytes for a print command or a file port in its report go in with one append up to the byte that
+// ends the file's block; that byte, and every byte of a device or a port that did not take its last
+// block, goes through send_byte, which writes the block and answers for it.
+uint8_t send_run(int port, const char* bytes, size_t length, size_t& sent) {
+    sent = 0;
+    while (sent < length) {
+        uint8_t trouble = open_port(port);
+        if (trouble) return trouble;
+        PrinterPort& printer = printers.ports[port];
+        const size_t left = length - sent;
+        if (printer.command) {
+            printer.gathered.append(bytes + sent, left);
+            sent = length;
+            break;
+        }
+        const size_t room = report_block_bytes > printer.pending.size() ? report_block_bytes - printer.pending.size() : 0;
+        if (printer.whole_report && !printer.stuck && room > 1) {
+            const size_t run = std::min(left, room - 1);
+            printer.pending.append(bytes + sent, run);
+            sent += run;
+            continue;
+        }
+        const uint8_t status = send_byte(port, static_cast<uint8_t>(bytes[sent]));
+        if (status & printer_trouble) return status;
+        ++sent;
+    }
+    return printer_ready;
+}
+
 // Runs the print command with the report on its standard input; its own output goes nowhere, as the
 // screen belongs to the program. True when the command ended with status 0 within the wait; one that
 // takes longer is left to end on its own.
@@ -307,6 +336,12 @@ void bios_printer_service(Registers& regs) {
         }
     }
     regs.ax = static_cast<uint16_t>((status << 8) | (regs.ax & 0xFF));
+}
+
+uint8_t printer_send_bytes(uint16_t port, const char* bytes, size_t length, size_t& sent) {
+    sent = 0;
+    if (port >= printer_ports) return length ? printer_time_out : printer_ready;
+    return send_run(port, bytes, length, sent);
 }
 
 uint8_t printer_end_report(uint16_t port) {

@@ -15,6 +15,7 @@
 // on at once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/pc.h"
@@ -42,6 +43,11 @@ constexpr uint8_t printer_trouble = printer_time_out | printer_io_error | printe
 // EPIPE) answers time-out, a full disk or a file at its size limit out of paper; a byte is sent only when its
 // status has no trouble bit.
 void bios_printer_service(Registers& regs);
+
+// Sends the `length` bytes of `bytes` to `port` (0 LPT1, 1 LPT2) as AH 0 would send each in turn, without a
+// call of the service for each: stops at the first byte answered with a trouble bit, that byte not sent.
+// `sent` counts the bytes sent before it; returns that byte's status, or printer_ready once all are sent.
+uint8_t printer_send_bytes(uint16_t port, const char* bytes, size_t length, size_t& sent);
 
 // Ends the report sent to `port` since its last end: a file port has it written and closed, a print
 // command is run with it on its standard input. Returns printer_ready, or time-out when the report did not

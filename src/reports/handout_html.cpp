@@ -255,7 +255,7 @@ void write_portion_list(std::string& file, const PortionList& list) {
     page_markup(file, "<section class=\"portions\"><div><h2>Your choices</h2>");
     for (int group = 0; group < exchange_groups; ++group) {
         const PortionGroup& shown = list.groups[group];
-        if (exchange_halves(shown.choices[plan_total_row]) == 0) continue;
+        if (!portion_group_listed(shown)) continue;
         char text[256];
         portion_choices_text(shown, handout_group_names[group], text, sizeof text);
         page_markup(file, "<p>");

@@ -183,7 +183,7 @@ int16_t print_portion_list(const PortionList& list) {
     if (handout_page_break_before(14) || handout_line("Your choices") || handout_line("")) return print_given_up;
     for (int group = 0; group < exchange_groups; ++group) {
         const PortionGroup& shown = list.groups[group];
-        if (exchange_halves(shown.choices[total_day_row]) == 0) continue;
+        if (!portion_group_listed(shown)) continue;
         char text[256];
         portion_choices_text(shown, handout_group_names[group], text, sizeof text);
         if (print_wrapped(text, "  ", "    ")) return print_given_up;

@@ -30,5 +30,9 @@ struct PortionList {
 constexpr size_t portion_food_name_size = 20;  // a food table name: up to 19 characters
 extern const char portion_food_names[6][portion_foods_most][portion_food_name_size];
 
-// The list for `plan`; the foods are looked up in the food table (items.asc opened for it).
+// Whether the group is listed: its day holds at least half an exchange to choose.
+bool portion_group_listed(const PortionGroup& group);
+
+// The list for `plan`; the foods of the listed groups are looked up in the food table (items.asc opened
+// for them), a group not listed has none.
 void gather_portion_list(const DietPlan& plan, const ExchangeValues& values, PortionList& list);

@@ -1,5 +1,7 @@
-// print_text: the report byte by byte through the BIOS printer service, each byte until the printer takes it.
+// print_text: the report through the printer service, each byte until the printer takes it.
 #include "reports/print_text.h"
+
+#include <cstring>
 
 #include "platform/printer.h"
 #include "reports/print_box.h"
@@ -9,13 +11,6 @@
 int16_t printer_port = 0;
 
 namespace {
-
-// Sends one byte; its status byte.
-uint8_t send_to_printer(uint8_t byte) {
-    int16_t ax = bios_call(interrupt_printer, static_cast<uint16_t>(printer_send << 8 | byte), 0, 0,
-                           static_cast<uint16_t>(printer_port));
-    return static_cast<uint8_t>(static_cast<uint16_t>(ax) >> 8);
-}
 
 // The prompt of a status in trouble and the user's answer: false when the user gave up with ESC.
 bool wait_for_printer(uint8_t status) {
@@ -29,13 +24,16 @@ bool wait_for_printer(uint8_t status) {
     return key != key_escape;
 }
 
-// Sends one byte until the printer takes it; false when the user gave up.
-bool print_byte(uint8_t byte) {
-    for (;;) {
-        uint8_t status = send_to_printer(byte);
-        if (!(status & printer_trouble)) return true;
-        if (!wait_for_printer(status)) return false;
+// Sends the bytes in turn, each until the printer takes it; false when the user gave up.
+bool print_bytes(const char* bytes, size_t length) {
+    size_t at = 0;
+    while (at < length) {
+        size_t sent = 0;
+        const uint8_t status = printer_send_bytes(static_cast<uint16_t>(printer_port), bytes + at, length - at, sent);
+        at += sent;
+        if ((status & printer_trouble) && !wait_for_printer(status)) return false;
     }
+    return true;
 }
 
 }  // namespace
@@ -47,10 +45,9 @@ uint8_t printer_status() {
 }
 
 int16_t print_text(const char* text, int16_t line_end) {
-    for (const char* byte = text; *byte; ++byte)
-        if (!print_byte(static_cast<uint8_t>(*byte))) return print_given_up;
+    if (!print_bytes(text, std::strlen(text))) return print_given_up;
     // The line end is a part of the report like any other byte: one the printer did not take is not printed.
-    if (line_end == 1 && (!print_byte('\r') || !print_byte('\n'))) return print_given_up;
+    if (line_end == 1 && !print_bytes("\r\n", 2)) return print_given_up;
     return 0;
 }
 

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "fooditems/food_extras_names.h"
 #include "fooditems/food_table.h"
 #include "fooditems/item_fixture.h"
 #include "support/workdir.h"
@@ -75,6 +79,36 @@ TEST(FoodExtras, HeldTheyStayAsTheyWereAndLetGoTheyAreReadAgain) {
     food_extras_hold(table);
     EXPECT_EQ(food_plain_name(table, "APPLES,RAW"), "Apple, raw");
     food_extras_let_go(table);
+}
+
+TEST(FoodExtras, EveryRecordIsFoundByItsNameAsALineGivesIt) {
+    // Thousands of names, some twice and some only in case apart: each name, in either case and with
+    // blanks after it, finds the first record of it, whatever slots the others took.
+    std::vector<std::string> names;
+    for (int food = 0; food < 3000; ++food) names.push_back("FOOD " + std::to_string(food * 7919 % 10007));
+    names.insert(names.end(), {"FOOD 0", "food 7919", "", "NINETEEN CHARACTERS"});
+    std::string records;
+    for (const std::string& name : names) records += name + std::string(item_line_length - name.size(), ' ');
+    RecordNames found;
+    record_names_build(records.data(), names.size(), found);
+    auto upper = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    };
+    std::map<std::string, size_t> firsts;
+    for (size_t record = 0; record < names.size(); ++record) firsts.emplace(upper(names[record]), record);
+    for (size_t record = 0; record < names.size(); ++record) {
+        const size_t first = firsts[upper(names[record])];
+        for (const std::string& line : {names[record] + "   ", upper(names[record]), names[record]}) {
+            EXPECT_EQ(record_names_find(found, line.c_str(), line.size()), static_cast<int64_t>(first)) << line;
+        }
+    }
+    EXPECT_EQ(record_names_find(found, "FOOD 7919", 9), 1);
+    EXPECT_EQ(record_names_find(found, "food 7919", 9), 1);
+    // Names no record has: one only beginning a name, one longer than a name may be.
+    EXPECT_EQ(record_names_find(found, "FOOD", 4), -1);
+    EXPECT_EQ(record_names_find(found, "NINETEEN CHARACTERSX", 20), -1);
+    EXPECT_EQ(record_names_find(RecordNames{}, "FOOD 0", 6), -1);
 }
 
 }  // namespace

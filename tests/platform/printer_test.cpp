@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -197,6 +198,69 @@ TEST_F(Printer, AFifoIsNeverWaitedOnForEver) {
     close(reader);
     EXPECT_EQ(call(printer_send, 'A', 0), printer_time_out);
     EXPECT_EQ(call(printer_read_status, 0, 0), printer_time_out);
+}
+
+TEST_F(Printer, BytesSentAsARunStopAtTheByteTheServiceWouldAnswerWithTrouble) {
+    // Each port sent the same bytes one by one through the service and as one run: the same status at the
+    // same byte, and the same bytes printed.
+    struct Case {
+        const char* port;  // KORVALE_LPT1, empty for lpt1.prn
+        std::string text;
+        size_t file_limit;  // bytes a file may grow to, 0 for no limit
+        size_t stops_at;    // the byte answered with trouble, or the text's size
+        uint8_t trouble;
+    };
+    const std::string report = std::string(140000, 'r');
+    const Case cases[] = {
+        {"", "one\r\ntwo\r\n", 0, 10, 0},
+        // A report past one block of a file whose size limit comes within the second: out of paper at the
+        // byte that ends that block.
+        {"", report, 70000, 2 * 65536 - 1, printer_out_of_paper},
+        {"/dev/full", "AB\r\nC", 0, 3, printer_out_of_paper},
+        {"|cat > got.txt", report, 0, report.size(), 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.port) + " " + std::to_string(test.text.size()));
+        std::string printed[2];
+        for (int as_run = 0; as_run < 2; ++as_run) {
+            printer_reset();
+            unlink("lpt1.prn");
+            unlink("got.txt");
+            if (test.port[0]) setenv("KORVALE_LPT1", test.port, 1);
+            else unsetenv("KORVALE_LPT1");
+            rlimit old_limit{};
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+            rlimit limit = old_limit;
+            if (test.file_limit) limit.rlim_cur = test.file_limit;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+            size_t sent = 0;
+            uint8_t status = printer_ready;
+            if (as_run) {
+                status = printer_send_bytes(0, test.text.data(), test.text.size(), sent);
+            } else {
+                for (; sent < test.text.size(); ++sent) {
+                    status = call(printer_send, static_cast<uint8_t>(test.text[sent]), 0);
+                    if (status & printer_trouble) break;
+                }
+            }
+            EXPECT_EQ(sent, test.stops_at);
+            EXPECT_EQ(status & printer_trouble, test.trouble);
+            if (!test.trouble) {
+                EXPECT_EQ(printer_end_report(0), printer_ready);
+            }
+            printer_drop_report(0);
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old_limit), 0);
+            printed[as_run] = file_text(test.port[0] == '|' ? "got.txt" : "lpt1.prn");
+        }
+        EXPECT_EQ(printed[1], printed[0]);
+        if (!test.trouble && test.port[0] != '/') {
+            EXPECT_EQ(printed[1], test.text);
+        }
+    }
+    // A port beyond LPT2 takes nothing.
+    size_t sent = 5;
+    EXPECT_EQ(printer_send_bytes(2, "A", 1, sent), printer_time_out);
+    EXPECT_EQ(sent, 0u);
 }
 
 }  // namespace

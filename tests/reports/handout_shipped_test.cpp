@@ -16,6 +16,7 @@
 
 #include "documents/documents.h"
 #include "fooditems/food_table.h"
+#include "nutrition/exchange_groups.h"
 #include "nutrition/exchange_values.h"
 #include "plan/diet_plan_values.h"
 #include "plan/line_list.h"
@@ -23,6 +24,7 @@
 #include "platform/dos_date.h"
 #include "platform/printer.h"
 #include "reports/handouts.h"
+#include "reports/portion_list.h"
 #include "reports/print_document.h"
 #include "reports/shopping_handout.h"
 #include "reports_scenario.h"
@@ -240,6 +242,43 @@ std::string with_replaced(const std::string& text, const std::string& from, cons
     for (size_t at = changed.find(from); at != std::string::npos; at = changed.find(from, at + to.size()))
         changed.replace(at, from.size(), to);
     return changed;
+}
+
+TEST_F(ShippedHandout, ThePortionListHasTheFoodsOfEachGroupWithAnythingToChooseAndNoneOfTheOthers) {
+    // A quarter exchange for the day rounds up to a half, and is listed; a little less is none, and its
+    // group lists no foods on the page or the printout.
+    DietPlan plan{};
+    plan.exchange_units[plan_total_row][group_milk] = 25;
+    plan.exchange_units[plan_total_row][group_vegetable] = 24;
+    plan.exchange_units[0][group_meat] = 100;
+    plan.exchange_units[plan_total_row][group_meat] = 100;
+    PortionList list;
+    gather_portion_list(plan, exchange_values_original, list);
+    const struct {
+        int group;
+        bool listed;
+        const char* first_food;
+    } groups[] = {{group_milk, true, "Milk, nonfat"}, {group_vegetable, false, ""}, {group_fruit, false, ""},
+                  {group_meat, true, "Chicken, breast, meat only, roasted"}};
+    for (const auto& group : groups) {
+        SCOPED_TRACE(group.group);
+        const PortionGroup& shown = list.groups[group.group];
+        EXPECT_EQ(portion_group_listed(shown), group.listed);
+        EXPECT_EQ(shown.choices[plan_total_row], plan.exchange_units[plan_total_row][group.group]);
+        if (!group.listed) {
+            EXPECT_EQ(shown.food_count, 0);
+            continue;
+        }
+        ASSERT_EQ(shown.food_count, portion_foods_most);
+        EXPECT_STREQ(shown.foods[0].name, group.first_food);
+    }
+    EXPECT_EQ(list.groups[group_meat].choices[0], 100);
+    // No group with anything to choose: no food is looked up, and a food table that cannot be opened is
+    // nothing to say.
+    ASSERT_EQ(std::remove("items.asc"), 0);
+    food_table_forget(food_table);
+    gather_portion_list(DietPlan{}, exchange_values_original, list);
+    for (const PortionGroup& shown : list.groups) EXPECT_EQ(shown.food_count, 0);
 }
 
 TEST_F(ShippedHandout, EachDietHandoutNamesItsFoodsAsTheSideFileHasThemThenOnPageAndPaperAlike) {
