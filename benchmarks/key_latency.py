@@ -105,13 +105,20 @@ class Program:
 
 # Each key: how korvale is brought to it once, what comes before each sample, the key timed, and what
 # comes after it.
+def first_handout(program):
+    # The first handout asks for the client's name; each after it is printed by ENTER in the print box.
+    program.keys("F9", "F7", "Enter", "JANE DOE", "Enter")
+
+
 def print_box(program):
     program.keys("x", "N", "JANE", "Enter", " ", "41", "Enter")
+    first_handout(program)
 
 
 def print_box_planned(program):
     program.keys("x", "N", "JANE", "Enter", " ", "30", "Tab", "f", "Tab", "Tab", "Tab", "130", "Tab", "64", "Tab", "m",
                  "Tab", "F7")
+    first_handout(program)
 
 
 def handout_before(program):
