@@ -27,7 +27,13 @@ b_wait_for() {
     b_tmux capture-pane -p -t b >&2
     e2e_fail "korvale B: \"$1\" did not appear"
 }
-b_stop() { b_tmux kill-server 2>/dev/null || true; }
+# B's server ended, and its socket with it (a killed server leaves the socket behind).
+b_stop() {
+    local socket
+    socket=$(b_tmux display -p '#{socket_path}' 2>/dev/null) || socket=""
+    b_tmux kill-server 2>/dev/null || true
+    if [ -n "$socket" ]; then rm -f "$socket"; fi
+}
 trap 'status=$?; b_stop; (exit $status); e2e_cleanup' EXIT
 
 # Starts korvale B in the item editor, past its help box.
