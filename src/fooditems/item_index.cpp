@@ -235,10 +235,6 @@ int read_from_file(const void* source, uint16_t record, char* text) {
 
 }  // namespace
 
-int16_t index_search(const FoodTable& food, const char* text, int length, int16_t position, char* record_text) {
-    return index_search_with(food.index, read_from_file, food.file, text, length, position, record_text);
-}
-
 int16_t index_search(FILE* file, const char* text, int length, int16_t position, char* record_text) {
     return index_search_with(food_table.index, read_from_file, file, text, length, position, record_text);
 }

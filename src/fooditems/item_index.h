@@ -76,8 +76,6 @@ typedef int (*ItemRecordReader)(const void* source, uint16_t record, char* text)
 // characters equal `text` (letters a-z taken as A-Z), looking no further than the run of keys equal to
 // the first four characters of `text`. Its position, with the record in `record_text` (101 bytes), or -1.
 int16_t index_search(FILE* file, const char* text, int length, int16_t position, char* record_text);
-// The same over the index and the open items.asc of `food`.
-int16_t index_search(const FoodTable& food, const char* text, int length, int16_t position, char* record_text);
 // The same search over `index` and the records that `read` gives from `source`.
 int16_t index_search_with(const ItemIndex& index, ItemRecordReader read, const void* source, const char* text,
                           int length, int16_t position, char* record_text);

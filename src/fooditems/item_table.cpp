@@ -123,16 +123,3 @@ int item_table_record(const void* bytes, uint16_t record, char* text) {
     text[item_record_length] = '\0';
     return 0;
 }
-
-int item_table_write_span(ItemTableFile* table, const char* bytes, size_t first, size_t end) {
-    if (!table->file || first > end) return -1;
-    int descriptor = fileno(table->file);
-    size_t done = first;
-    while (done < end) {
-        ssize_t wrote = pwrite(descriptor, bytes + done, end - done, static_cast<off_t>(done));
-        if (wrote <= 0) return -1;
-        done += static_cast<size_t>(wrote);
-    }
-    // The records are written over bytes the file already has: its data, not its size, must reach the disk.
-    return fdatasync(descriptor) == 0 ? 0 : -1;
-}

@@ -66,6 +66,3 @@ void item_table_close(ItemTableFile* table);
 // NUL over column 99 (so `text` needs 101 bytes), as read_item_record reads them from the file; 0, or -1
 // (and `text` empty) when it is not whole. Made to be given to index_search_with.
 int item_table_record(const void* bytes, uint16_t record, char* text);
-// Writes bytes [first, end) of `bytes` (a whole image of the table) over the file in one write and gets
-// them onto the disk; 0, or -1.
-int item_table_write_span(ItemTableFile* table, const char* bytes, size_t first, size_t end);

@@ -62,17 +62,6 @@ void put_changed(const std::vector<char>& from, const std::vector<uint16_t>& rec
     }
 }
 
-// Puts the records of the table as read back over the file, for a change that failed after it began to
-// write them; 0, or -1.
-int put_back(TableChange* change) {
-    for (uint16_t record : change->changed) {
-        size_t offset = static_cast<size_t>(item_record_offset(record));
-        if (item_table_write_span(&change->table, change->table.bytes.data(), offset, offset + item_record_length) != 0)
-            return -1;
-    }
-    return 0;
-}
-
 // A change that did not reach the disk, for the cause `message`: its puts dropped; the program's table keeps
 // its view.
 Outcome failed(TableChange* change, ItemMessage message) {
@@ -243,10 +232,10 @@ int16_t table_change_put_file(TableChange* change, const char* name, const char*
 
 namespace {
 
-// The change's journal: its records, their lines of the side file (their old lines into `old_side_rows`),
-// the index when it changes and the file beside the table; failed when the table was changed on disk
-// since the change read it, or a file it must write cannot be.
-Outcome make_journal(TableChange* change, TableJournal& journal, std::vector<char>& old_side_rows) {
+// The change's journal: its records, their lines of the side file, the index when it changes and the file
+// beside the table; failed when the table was changed on disk since the change read it, or a file it must
+// write cannot be.
+Outcome make_journal(TableChange* change, TableJournal& journal) {
     journal.table_records = static_cast<uint32_t>(change->table.records);
     journal.records = change->changed;
     put_records_of(change->bytes, change->changed, journal.texts);
@@ -262,14 +251,14 @@ Outcome make_journal(TableChange* change, TableJournal& journal, std::vector<cha
     if (!records_as_read(change)) return failed(change, item_message_record_not_written);
     SideChange side{change->table.records, change->changed,    change->table.bytes,     change->bytes,
                     change->added,         change->added_extensions, change->side_typed, change->side_typed_rows};
-    if (!side_rows_for_change(side, journal, old_side_rows)) return failed(change, item_message_record_not_written);
+    if (!side_rows_for_change(side, journal, journal.side_before_texts))
+        return failed(change, item_message_record_not_written);
     // Lines of the side file that stay as they were are not written, and that file is not synced.
-    if (journal.side_texts == old_side_rows) {
+    if (journal.side_texts == journal.side_before_texts) {
         journal.side_before.clear();
         journal.side_texts.clear();
-        old_side_rows.clear();
+        journal.side_before_texts.clear();
     }
-    journal.side_before_texts = old_side_rows;
     // An index that is as the file has it is not written again.
     if (journal.index == change->index_before) journal.index.clear();
     else item_report(item_message_writing_index);
@@ -282,7 +271,7 @@ Outcome make_journal(TableChange* change, TableJournal& journal, std::vector<cha
 }
 
 // Writes the journal, syncs it, applies it and is done with it; failed with the table as it was.
-Outcome write_through(TableChange* change, const TableJournal& journal, const std::vector<char>& old_side_rows) {
+Outcome write_through(TableChange* change, const TableJournal& journal) {
     if (table_journal_write(journal) != 0) {
         // Nothing of the table or the index was touched; a journal half in place goes again.
         table_journal_remove();
@@ -290,7 +279,7 @@ Outcome write_through(TableChange* change, const TableJournal& journal, const st
     }
     if (int applied = table_journal_apply(journal)) {
         // The index was not put in place: with the records put back the change never happened.
-        if (put_back(change) != 0 || side_rows_put_back(change->changed, old_side_rows) != 0) {
+        if (table_journal_put_back(journal) != 0) {
             table_journal_leave();
             return failed(change, item_message_unfinished_change);
         }
@@ -327,8 +316,7 @@ void take_into_program(TableChange* change, const TableJournal& journal) {
 
 Outcome table_change_write(TableChange* change) {
     TableJournal journal;
-    std::vector<char> old_side_rows;
-    const Outcome made = make_journal(change, journal, old_side_rows);
+    const Outcome made = make_journal(change, journal);
     if (!made.ok) return made;
     // Only a change of items.asc's records alone: the index, the side file and a file beside the table are
     // read by this program from the disk, and are written before the answer.
@@ -340,7 +328,7 @@ Outcome table_change_write(TableChange* change) {
         }
         unsettled_change_hold(journal);
     } else {
-        const Outcome written = write_through(change, journal, old_side_rows);
+        const Outcome written = write_through(change, journal);
         if (!written.ok) return written;
     }
     take_into_program(change, journal);

@@ -73,16 +73,3 @@ bool side_rows_for_change(const SideChange& change, TableJournal& journal, std::
     }
     return ok;
 }
-
-int side_rows_put_back(const std::vector<uint16_t>& records, const std::vector<char>& old_rows) {
-    if (old_rows.empty()) return 0;
-    int file = open(side_file_name, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (file < 0) return -1;
-    bool ok = true;
-    for (size_t i = 0; ok && i < records.size(); ++i)
-        ok = pwrite(file, old_rows.data() + i * side_row_length, side_row_length, line_offset(records[i])) ==
-             side_row_length;
-    ok = ok && fdatasync(file) == 0;
-    ok = close(file) == 0 && ok;
-    return ok ? 0 : -1;
-}

@@ -24,5 +24,3 @@ struct SideChange {
 // new 141 characters), and their old lines into `old_rows`; nothing when there is no side file in step
 // with the table. False when the side file could not be read.
 bool side_rows_for_change(const SideChange& change, TableJournal& journal, std::vector<char>& old_rows);
-// Writes `old_rows` back over the lines of `records` and syncs them; 0, or -1.
-int side_rows_put_back(const std::vector<uint16_t>& records, const std::vector<char>& old_rows);

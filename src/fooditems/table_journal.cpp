@@ -341,6 +341,16 @@ int table_journal_apply(const TableJournal& journal) {
     return 0;
 }
 
+int table_journal_put_back(const TableJournal& journal) {
+    TableJournal before;
+    before.table_records = journal.table_records;
+    before.records = journal.records;
+    before.texts = journal.before_texts;
+    before.side_before = journal.side_before;
+    before.side_texts = journal.side_before_texts;
+    return table_journal_apply(before) == 0 ? 0 : -1;
+}
+
 int table_journal_remove() {
     table_step();
     kept_journal_forget();

@@ -70,6 +70,9 @@ int table_journal_sync();
 constexpr int table_apply_records_failed = -1;
 constexpr int table_apply_index_failed = -2;
 int table_journal_apply(const TableJournal& journal);
+// Puts the journal's records and their side file lines back as they were before the change (its texts
+// before), each file synced: for a change that failed after it began to write them. 0, or -1.
+int table_journal_put_back(const TableJournal& journal);
 // Removes the journal once the change is whole on disk; 0, or -1. The removal is not synced: a journal
 // that comes back after a crash finds its after-state on disk and is just removed.
 int table_journal_remove();

@@ -26,15 +26,6 @@ void settle_failed(ItemMessage message) {
     item_report(message);
 }
 
-// The change's records put back as they were, and synced; 0, or -1.
-int put_back(const UnsettledChange& change) {
-    TableJournal undo;
-    undo.table_records = change.journal.table_records;
-    undo.records = change.journal.records;
-    undo.texts = change.journal.before_texts;
-    return table_journal_apply(undo) == 0 ? 0 : -1;
-}
-
 void settle_before_release() { table_change_settle(); }
 
 }  // namespace
@@ -63,7 +54,7 @@ TableSettle table_change_settle() {
         return table_settle_failed;
     }
     if (table_journal_apply(journal) != 0) {
-        if (put_back(unsettled) != 0) {
+        if (table_journal_put_back(journal) != 0) {
             table_journal_leave();
             settle_failed(item_message_unfinished_change);
             return table_settle_failed;

@@ -64,7 +64,7 @@ TEST(ItemTableCheck, WholeRecordsEndingCrLfOnly) {
     EXPECT_STREQ(text, "items.asc: line 2 holds a control character; nothing changed.");
 }
 
-TEST(ItemTableFile, RecordsReadFromMemoryAndASpanWrittenInOnePiece) {
+TEST(ItemTableFile, RecordsReadFromMemoryAndTheOpenRefusals) {
     ASSERT_FALSE(make_work_dir().empty());
     ASSERT_TRUE(write_file("items.asc", item_table(item_records({"Apple", "Banana", "Carrot"}, 0)) + "cut"));
     ItemTableFile table;
@@ -76,15 +76,7 @@ TEST(ItemTableFile, RecordsReadFromMemoryAndASpanWrittenInOnePiece) {
     EXPECT_EQ(item_table_record(&table.bytes, 3, text), -1);  // the bytes after the last record are none
     EXPECT_STREQ(text, "");
 
-    std::vector<char> changed = table.bytes;
-    std::string date = item_record("Date");
-    std::copy(date.begin(), date.end(), changed.begin() + item_line_length);
-    size_t end = item_line_length + item_record_length;
-    ASSERT_EQ(item_table_write_span(&table, changed.data(), item_line_length, end), 0);
     item_table_close(&table);
-    std::vector<unsigned char> after = read_file("items.asc");
-    EXPECT_EQ(std::string(after.begin(), after.end()),
-              item_table(item_records({"Apple", "Date", "Carrot"}, 0)) + "cut");
 
     EXPECT_EQ(item_table_open("missing.asc", &table), item_table_not_found);
     ASSERT_EQ(chmod("items.asc", 0444), 0);

@@ -15,6 +15,7 @@
 #include "fooditems/item_index.h"
 #include "fooditems/table_change.h"
 #include "fooditems/table_journal.h"
+#include "platform/dos_files.h"
 #include "support/workdir.h"
 
 namespace {
@@ -141,6 +142,25 @@ TEST(TableChange, ARecordCutInItsWriteIsFinishedFromTheJournalAndAnotherTablesIs
     recover_over(before, after, other);
     EXPECT_EQ(record_on_disk(1), other);
     EXPECT_TRUE(file_exists("items.jnl.foreign"));
+}
+
+// A change whose records are written but whose index cannot be put in place: the records are put back as
+// they were, and the table and its index on disk are the ones before the change.
+TEST(TableChange, AChangeWhoseIndexFailsPutsItsRecordsBack) {
+    make_table(item_records({"APPLE", "BANANA"}, 2));
+    const std::vector<unsigned char> table = read_file("items.asc");
+    const std::vector<unsigned char> index = read_file("itemsptr.dat");
+    TableChange change;
+    ASSERT_EQ(table_change_begin(&change), 0);
+    ASSERT_EQ(table_change_put(&change, 0, item_record("ZZAPPLE").c_str()), 0);
+    dos_fault_inject(dos_fault_rename);
+    EXPECT_EQ(table_change_commit(&change), -1);
+    dos_fault_inject(dos_fault_none);
+    table_change_end(&change);
+    EXPECT_EQ(read_file("items.asc"), table);
+    EXPECT_EQ(read_file("itemsptr.dat"), index);
+    EXPECT_FALSE(file_exists("items.jnl"));
+    forget_index();
 }
 
 }  // namespace
